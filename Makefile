@@ -1,0 +1,66 @@
+# Tessaril: build, run and test.  `make run` and `make test` install what is missing
+# (as root, with apt-get), configure with CMake and build.
+SHELL := /bin/bash
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
+JOBS ?= $(shell nproc)
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev
+
+.PHONY: all deps configure build run test test-engine test-asan check-engine-qt bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = "0" ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing packages:$$missing"; \
+	    echo "Run: sudo apt-get install$$missing"; exit 1; \
+	  fi; \
+	fi
+
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD) && ./tessaril
+
+check-engine-qt:
+	@hits=$$(grep -rlE '#\s*include\s*[<"]Q' src --include='*.cpp' --include='*.h' | \
+	  grep -vE '^src/(platform|widgets|app)/' | \
+	  grep -vE '/(frm|form|GLOTTO|GLottoneu)[^/]*$$' | grep -vE '(Qt|Widget)\.(cpp|h)$$' || true); \
+	if [ -n "$$hits" ]; then echo "Engine files include Qt:"; echo "$$hits"; exit 1; fi; \
+	echo "Engine is free of Qt."
+
+test-engine: build
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 900
+
+test-asan: deps
+	@if [ ! -f $(ASAN_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARIL_ENGINE_ONLY=ON -DTESSARIL_SANITIZE=ON; fi
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && TESSARIL_SLOW_TESTS=0 ctest -j $(JOBS) --output-on-failure --timeout 900
+
+test: check-engine-qt test-engine test-asan
+
+bench: deps
+	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARIL_BENCH=ON; fi
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $(BENCH_BUILD)/*_bench $(BENCH_BUILD)/*_uibench; do \
+	  [ -x "$$b" ] || continue; echo "== $$b"; \
+	  QT_QPA_PLATFORM=offscreen $$b --benchmark_min_time=0.2 || exit 1; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

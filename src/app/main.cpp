@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "core/LOTTO1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessaril"));
+    // The program ends when the main menu is unloaded, not when the last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Main();
+    return QApplication::exec();
+}

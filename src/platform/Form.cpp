@@ -1,0 +1,160 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <map>
+
+namespace {
+std::map<std::string, Forms::Factory>& fabriken()
+{
+    static std::map<std::string, Forms::Factory> f;
+    return f;
+}
+
+// Loaded windows in the order they were loaded.
+std::vector<QPointer<Form>>& geladen()
+{
+    static std::vector<QPointer<Form>> g;
+    return g;
+}
+
+std::string klein(std::string s)
+{
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    Forms::Entfernen(this);
+}
+
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+bool Form::Unload()
+{
+    if (unloading_) return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, 1);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    unloading_ = true;
+    hide();
+    Forms::Entfernen(this);
+    deleteLater();
+    return true;
+}
+
+void Form::Zentrieren()
+{
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect g = s->availableGeometry();
+    move(g.left() + (g.width() - frameGeometry().width()) / 2, g.top() + (g.height() - frameGeometry().height()) / 2);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Closing is unloading; the window deletes itself when the handlers agree.
+    event->ignore();
+    if (!unloading_) Unload();
+}
+
+bool Forms::Register(const std::string& name, Factory factory)
+{
+    fabriken()[name] = std::move(factory);
+    return true;
+}
+
+bool Forms::Known(const std::string& name)
+{
+    return fabriken().count(name) > 0;
+}
+
+Form* Forms::Find(const std::string& name)
+{
+    for (auto& p : geladen())
+        if (p && !p->IsUnloading() && p->objectName().toStdString() == name) return p.data();
+    return nullptr;
+}
+
+bool Forms::Loaded(const std::string& name)
+{
+    const std::string n = klein(name);
+    for (auto& p : geladen())
+        if (p && !p->IsUnloading() && klein(p->objectName().toStdString()) == n) return true;
+    return false;
+}
+
+Form* Forms::Get(const std::string& name)
+{
+    if (Form* f = Find(name)) return f;
+    auto it = fabriken().find(name);
+    if (it == fabriken().end()) return nullptr;
+    Form* f = it->second();
+    geladen().emplace_back(f);
+    f->Form_Load();
+    // The load handler may have unloaded the window again.
+    return Find(name);
+}
+
+Form* Forms::Show(const std::string& name)
+{
+    Form* f = Get(name);
+    if (f) f->Show();
+    return f;
+}
+
+void Forms::Unload(const std::string& name)
+{
+    if (Form* f = Find(name)) f->Unload();
+}
+
+std::vector<Form*> Forms::AllLoaded()
+{
+    std::vector<Form*> r;
+    for (auto& p : geladen())
+        if (p && !p->IsUnloading()) r.push_back(p.data());
+    return r;
+}
+
+void Forms::UnloadAll(Form* ausser)
+{
+    for (Form* f : AllLoaded())
+        if (f != ausser) f->Unload();
+}
+
+void Forms::Entfernen(Form* form)
+{
+    auto& g = geladen();
+    for (auto it = g.begin(); it != g.end();) {
+        if (!*it || it->data() == form) it = g.erase(it);
+        else ++it;
+    }
+}
+
+bool FormGeladen(const std::string& name)
+{
+    return Forms::Loaded(name);
+}

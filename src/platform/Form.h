@@ -1,0 +1,85 @@
+// Windows as single default instances: created and loaded on first use, unloaded
+// on close, created anew on the next use.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the window's objectName, for example "frmSTAT1".
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    // The load handler: runs once, right after the instance is created.
+    virtual void Form_Load() {}
+    // Unload handlers; setting Cancel to non-zero keeps the window loaded.
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { (void)Cancel; (void)UnloadMode; }
+    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+
+    // Loads when needed, shows and raises the window without waiting for it.
+    void Show();
+    void Hide();
+    // Runs the unload handlers; unless cancelled, hides the window, removes it from
+    // the registry and destroys it later. Returns true when it was unloaded.
+    bool Unload();
+    bool IsUnloading() const { return unloading_; }
+
+    // Centres the window on the screen, as windows do when they load.
+    void Zentrieren();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool unloading_ = false;
+};
+
+class Forms {
+public:
+    using Factory = std::function<Form*()>;
+
+    // Registers the factory of a window under its objectName; returns true.
+    static bool Register(const std::string& name, Factory factory);
+    // True when a window of that name is built into the program.
+    static bool Known(const std::string& name);
+    // The loaded instance, creating and loading it when needed; nullptr for an unknown name.
+    static Form* Get(const std::string& name);
+    // The loaded instance or nullptr; never creates one.
+    static Form* Find(const std::string& name);
+    // Whether a window of that name is loaded, ignoring case.
+    static bool Loaded(const std::string& name);
+    // Shows the window (loading it when needed); does nothing for an unknown name.
+    static Form* Show(const std::string& name);
+    // Unloads the window when it is loaded.
+    static void Unload(const std::string& name);
+    static std::vector<Form*> AllLoaded();
+    // Unloads every loaded window except `ausser`.
+    static void UnloadAll(Form* ausser = nullptr);
+
+    template <class T>
+    static T* Get(const std::string& name)
+    {
+        return dynamic_cast<T*>(Get(name));
+    }
+    template <class T>
+    static T* Find(const std::string& name)
+    {
+        return dynamic_cast<T*>(Find(name));
+    }
+
+private:
+    friend class Form;
+    static void Entfernen(Form* form);
+};
+
+// Registers window class C under the objectName N (a string literal).
+#define TESSARIL_FORM(C, N) \
+    static const bool C##_registriert = Forms::Register(N, [] { return static_cast<Form*>(new C); })
+
+// Whether a window of this name is loaded, ignoring case.
+bool FormGeladen(const std::string& name);

@@ -1,0 +1,20 @@
+// The program's start: the engine reports through message boxes, the Saturday
+// series is loaded and the main menu shown.
+#include "core/LOTTO1.h"
+#include "core/Programm.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+
+void PlattformEinrichten()
+{
+    SetzeMeldungHandler([](const std::string& text, int flags, const std::string& titel) {
+        return MsgBox(QString::fromStdString(text), flags, QString::fromStdString(titel));
+    });
+}
+
+void Main()
+{
+    PlattformEinrichten();
+    ZiehungenLaden(0);
+    Forms::Show("frmLSTART");
+}
