@@ -1,0 +1,100 @@
+#include "drawfiles/ZiehungSchreiben.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "core/Dateien.h"
+
+const char* const SchreibfehlerText =
+    "Fehler beim Schreiben! Mögliche Ursachen:\r\n"
+    "1. Die Ziehungsdateien befinden sich auf einen schreibgeschützten Datenträger.\r\n"
+    "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben";
+
+namespace {
+std::string getrimmt(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    size_t e = s.find_last_not_of(' ');
+    return s.substr(a, e - a + 1);
+}
+
+bool nurZiffern(const std::string& s)
+{
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string zwei(int n)
+{
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+std::string kopf(const NeueZiehung& z)
+{
+    const std::string woche = getrimmt(z.woche);
+    std::string s = getrimmt(z.jahr) + "," + zwei(nurZiffern(woche) && woche.size() <= 2 ? std::stoi(woche) : 0);
+    for (int n : z.zahlen) s += "," + zwei(n);
+    return s;
+}
+}  // namespace
+
+std::string ZiehungPruefen(const NeueZiehung& z)
+{
+    const std::string jahr = getrimmt(z.jahr);
+    if (jahr.size() != 4 || !nurZiffern(jahr)) return "Das Spieljahr muss aus vier Ziffern bestehen.";
+    const std::string woche = getrimmt(z.woche);
+    if (woche.empty() || woche.size() > 2 || !nurZiffern(woche) || std::stoi(woche) < 1 || std::stoi(woche) > 53)
+        return "Die Spielwoche muss zwischen 01 und 53 liegen.";
+    for (int i = 0; i < 6; ++i) {
+        if (z.zahlen[i] < 1 || z.zahlen[i] > 49 || (i > 0 && z.zahlen[i] <= z.zahlen[i - 1]))
+            return "Es müssen sechs verschiedene Gewinnzahlen von 1 bis 49 markiert sein.";
+    }
+    if (z.superzahl < 0 || z.superzahl > 9) return "Die Superzahl muss zwischen 0 und 9 liegen.";
+    return {};
+}
+
+std::string Ziehungsdatensatz(const NeueZiehung& z)
+{
+    return kopf(z) + ",00," + std::to_string(z.superzahl);
+}
+
+std::string Bestaetigungsform(const NeueZiehung& z)
+{
+    return kopf(z) + "  SZ:" + std::to_string(z.superzahl);
+}
+
+std::string Bestaetigungsfrage(const std::string& titel, const std::string& datei, const std::string& form)
+{
+    const char* nl = "\r\n";
+    return std::string("Sind die eingegebenen neuen Gewinnzahlen, das Spieljahr und die Spielwoche wirklich richtig?") +
+           nl + "Stimmt die eingestellte Spielart (Samstagslotto, oder Mittwochslotto)?" + nl + nl +
+           "Eingestellte Spielart:             ***  " + titel + "  ***" + nl + nl +
+           "Aktive Ziehungsdatei ist:     " + datei + nl + nl + "Neuer Datensatz:                    " + form + nl +
+           nl + "Den neuen Datensatz jetzt speichern?";
+}
+
+std::string Serienkennung(int spielart)
+{
+    return spielart == 2 ? "Mi" : spielart == 3 ? "M(B)" : "Sa";
+}
+
+std::string Protokollzeile(const std::string& datensatz, int spielart, const std::string& datum)
+{
+    return datensatz + "," + Serienkennung(spielart) + "," + datum;
+}
+
+bool ZeileAnhaengen(const std::string& pfad, const std::string& zeile, bool anlegen)
+{
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) == 0) {
+        if (!(st.st_mode & S_IWUSR)) ::chmod(pfad.c_str(), st.st_mode | S_IWUSR);
+    } else if (!anlegen) {
+        return false;
+    }
+    return DateiAnhaengen(pfad, zeile + "\r\n");
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "TestHelfer.h"
+#include "drawfiles/ZiehungSchreiben.h"
+
+namespace {
+NeueZiehung beispiel()
+{
+    NeueZiehung z;
+    z.jahr = "2024";
+    z.woche = "51";
+    const int n[6] = {3, 11, 23, 34, 40, 47};
+    std::copy(n, n + 6, z.zahlen);
+    z.superzahl = 5;
+    return z;
+}
+}  // namespace
+
+TEST(ZiehungSchreiben, RecordAndConfirmation)
+{
+    const NeueZiehung z = beispiel();
+    EXPECT_EQ(ZiehungPruefen(z), "");
+    EXPECT_EQ(Ziehungsdatensatz(z), "2024,51,03,11,23,34,40,47,00,5");
+    EXPECT_EQ(Bestaetigungsform(z), "2024,51,03,11,23,34,40,47  SZ:5");
+    EXPECT_EQ(Protokollzeile(Ziehungsdatensatz(z), 1, "Sa, 21.12.2024"),
+              "2024,51,03,11,23,34,40,47,00,5,Sa,Sa, 21.12.2024");
+    EXPECT_EQ(Serienkennung(3), "M(B)");
+    const std::string frage = Bestaetigungsfrage("Samstagslotto", "SALOTTO.DAT", Bestaetigungsform(z));
+    EXPECT_NE(frage.find("\r\nEingestellte Spielart:             ***  Samstagslotto  ***\r\n"), std::string::npos);
+    EXPECT_NE(frage.find("Neuer Datensatz:                    2024,51,03,11,23,34,40,47  SZ:5\r\n\r\nDen neuen"),
+              std::string::npos);
+}
+
+TEST(ZiehungSchreiben, RejectsWhatCouldNotBeReadBack)
+{
+    struct Fall { const char* jahr; const char* woche; bool ok; };
+    const Fall faelle[] = {{"2024", "1", true},   {"2024", "53", true}, {"24", "51", false}, {"20a4", "51", false},
+                           {"2024", "54", false}, {"2024", "0", false}, {"2024", "", false}, {"../x", "51", false}};
+    for (const auto& f : faelle) {
+        NeueZiehung z = beispiel();
+        z.jahr = f.jahr;
+        z.woche = f.woche;
+        EXPECT_EQ(ZiehungPruefen(z).empty(), f.ok) << f.jahr << "/" << f.woche;
+    }
+    NeueZiehung z = beispiel();
+    z.zahlen[2] = z.zahlen[1];
+    EXPECT_FALSE(ZiehungPruefen(z).empty());
+}
+
+TEST(ZiehungSchreiben, AppendAddsMissingLineEndAndClearsReadOnly)
+{
+    TempOrdner t;
+    t.schreiben("SALOTTO.DAT", "2024,50,01,02,03,04,05,06,00,1");
+    ::chmod(t.datei("SALOTTO.DAT").c_str(), 0444);
+    ASSERT_TRUE(ZeileAnhaengen(t.datei("SALOTTO.DAT"), "2024,51,03,11,23,34,40,47,00,5", true));
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), "2024,50,01,02,03,04,05,06,00,1\r\n2024,51,03,11,23,34,40,47,00,5\r\n");
+    EXPECT_FALSE(ZeileAnhaengen(t.datei("sa-mi-mib.dat"), "x", false));
+    EXPECT_FALSE(std::filesystem::exists(t.datei("sa-mi-mib.dat")));
+    ASSERT_TRUE(ZeileAnhaengen(t.datei("MALOTTO.DAT"), "y", true));
+    EXPECT_EQ(t.lesen("MALOTTO.DAT"), "y\r\n");
+}
