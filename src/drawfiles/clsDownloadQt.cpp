@@ -1,0 +1,200 @@
+#include "drawfiles/clsDownloadQt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+
+#include "drawfiles/cURL.h"
+
+namespace {
+constexpr int Blockgroesse = 8192;
+constexpr int Zeitlimit = 30000;  // ms without any answer from the server
+
+int64_t jetztMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+clsDownload::clsDownload(QObject* parent) : QObject(parent) {}
+
+QString clsDownload::Server()
+{
+    const QByteArray env = qgetenv("TESSARIL_SERVER");
+    return env.isEmpty() ? QStringLiteral("http://lotto.tessaril.invalid") : QString::fromUtf8(env);
+}
+
+void clsDownload::fehler(int32_t nummer, const QString& text)
+{
+    errorNumber_ = nummer;
+    errorDescription_ = text;
+    emit Update();
+}
+
+void clsDownload::Download(const QString& adresse, const QString& zielordner)
+{
+    stop_ = false;
+    size_ = 0;
+    speed_ = 0;
+    received_ = 0;
+    downloadtime_ = 0;
+    errorNumber_ = 0;
+    errorDescription_.clear();
+    status_ = 1;
+
+    auto aufraeumen = [this] {
+        QCoreApplication::processEvents();
+        status_ = 0;
+    };
+
+    cURL url;
+    if (!url.GetURL(adresse.toStdString()) || url.lScheme() != 3) {
+        fehler(2, QStringLiteral("URL nicht interpretierbar"));
+        return aufraeumen();
+    }
+
+    QUrl qurl;
+    qurl.setScheme(QStringLiteral("http"));
+    qurl.setHost(QString::fromStdString(url.HostName()));
+    qurl.setPort(url.Port());
+    if (!url.UserName().empty()) qurl.setUserName(QString::fromStdString(url.UserName()));
+    if (!url.Password().empty()) qurl.setPassword(QString::fromStdString(url.Password()));
+    qurl.setPath(QString::fromStdString(url.URLPath()), QUrl::TolerantMode);
+    const size_t frage = url.URLExtraInfo().find('?');
+    if (frage == 0) qurl.setQuery(QString::fromStdString(url.URLExtraInfo().substr(1)), QUrl::TolerantMode);
+    if (!qurl.isValid()) {
+        fehler(2, QStringLiteral("URL nicht interpretierbar"));
+        return aufraeumen();
+    }
+
+    QNetworkAccessManager nam;
+    QNetworkRequest req(qurl);
+    req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("http sample"));
+    req.setRawHeader("Accept-Encoding", "identity");
+    req.setRawHeader("Cache-Control", "no-cache");
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    req.setTransferTimeout(Zeitlimit);
+
+    QPointer<QNetworkReply> reply = nam.get(req);
+    QEventLoop schleife;
+    auto warten = [&] {
+        // Wait for more data, the end of the reply, or a stop request (checked by a timer).
+        QTimer t;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, &schleife, &QEventLoop::quit);
+        QObject::connect(reply, &QNetworkReply::readyRead, &schleife, &QEventLoop::quit);
+        QObject::connect(reply, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &schleife, &QEventLoop::quit);
+        t.start(50);
+        schleife.exec();
+        QObject::disconnect(reply, nullptr, &schleife, nullptr);
+    };
+
+    // The answer's head.
+    while (reply && !reply->isFinished() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        if (stop_) {
+            reply->abort();
+            reply->deleteLater();
+            return aufraeumen();
+        }
+        warten();
+    }
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusAttr.isValid()) {
+        reply->deleteLater();
+        fehler(1, QStringLiteral("Server nicht gefunden"));
+        return aufraeumen();
+    }
+    const int statuscode = statusAttr.toInt();
+    if (statuscode != 200) {
+        reply->abort();
+        reply->deleteLater();
+        fehler(statuscode, statuscode == 404 ? QStringLiteral("Seite/Datei nicht gefunden") : QStringLiteral("Unbekannter Fehler"));
+        return aufraeumen();
+    }
+    bool ok = false;
+    const qlonglong laenge = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    if (!ok || laenge <= 0 || laenge > INT32_MAX) {
+        reply->abort();
+        reply->deleteLater();
+        fehler(3, QStringLiteral("Downloadgröße 0 Byte"));
+        return aufraeumen();
+    }
+    size_ = static_cast<int32_t>(laenge);
+
+    const QString dateiname = QString::fromStdString(LetzterPfadteil(url.URLPath()));
+    QString ordner = zielordner;
+    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
+    if (dateiname.isEmpty() || dateiname == QLatin1String(".") || dateiname == QLatin1String("..")) {
+        reply->abort();
+        reply->deleteLater();
+        fehler(2, QStringLiteral("URL nicht interpretierbar"));
+        return aufraeumen();
+    }
+    QSaveFile ziel(ordner + dateiname);
+    if (!ziel.open(QIODevice::WriteOnly)) {
+        reply->abort();
+        reply->deleteLater();
+        fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
+        return aufraeumen();
+    }
+
+    int64_t lesezeit = 1;
+    const int64_t start = jetztMs();
+    bool gestoppt = false;
+    bool schreibfehler = false;
+    while (true) {
+        const int64_t t0 = jetztMs();
+        while (reply && !reply->isFinished() && reply->bytesAvailable() < Blockgroesse && !stop_) warten();
+        if (stop_) {
+            gestoppt = true;
+            break;
+        }
+        const QByteArray block = reply->read(Blockgroesse);
+        const int64_t t1 = jetztMs();
+        if (!block.isEmpty() && ziel.write(block) != block.size()) schreibfehler = true;
+        lesezeit += t1 - t0;
+        received_ += static_cast<int32_t>(block.size());
+        speed_ = received_ / (static_cast<double>(lesezeit) / 1000.0);
+        downloadtime_ = static_cast<int32_t>(t1 - start);
+        if (!block.isEmpty()) emit Update();
+        if (stop_) {
+            gestoppt = true;
+            break;
+        }
+        if (schreibfehler) break;
+        if (block.size() < Blockgroesse && reply->isFinished() && reply->bytesAvailable() == 0) break;
+        if (received_ > size_) break;
+    }
+    if (reply) {
+        if (!reply->isFinished()) reply->abort();
+        reply->deleteLater();
+    }
+
+    if (gestoppt) {
+        ziel.cancelWriting();
+        return aufraeumen();
+    }
+    if (schreibfehler || received_ != size_) {
+        // An incomplete body never replaces a file.
+        ziel.cancelWriting();
+        if (schreibfehler) fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
+        else fehler(4, QStringLiteral("Download unvollständig"));
+        return aufraeumen();
+    }
+    if (!ziel.commit()) fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
+    aufraeumen();
+}
