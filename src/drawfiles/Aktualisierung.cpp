@@ -1,0 +1,107 @@
+#include "drawfiles/Aktualisierung.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "core/Dateien.h"
+
+namespace {
+std::string ordnerMit(const std::string& o)
+{
+    return o.empty() || o.back() == '/' ? o : o + "/";
+}
+
+// Digits with German grouping ("1.234").
+std::string gruppiert(long long n)
+{
+    std::string s = std::to_string(std::llabs(n));
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ".");
+    return (n < 0 ? "-" : "") + s;
+}
+
+std::string rechts(const std::string& s, size_t breite)
+{
+    return s.size() >= breite ? s : std::string(breite - s.size(), ' ') + s;
+}
+}  // namespace
+
+std::string Zeittext(int64_t ms)
+{
+    const int64_t a = ms < 0 ? -ms : ms;
+    const int64_t h = a / 3600000, m = (a / 60000) % 60, s = (a / 1000) % 60, rest = a % 1000;
+    std::string t;
+    if (h != 0) t = std::to_string(h) + " h";
+    if (m != 0 || h != 0) t += (t.empty() ? "" : " ") + std::to_string(m) + " m";
+    t += (t.empty() ? "" : " ") + std::to_string(s) + " s";
+    if (t == "0 s") {
+        char b[32];
+        std::snprintf(b, sizeof b, "%d,%03d s", static_cast<int>(rest / 1000), static_cast<int>(rest % 1000));
+        t = b;
+    }
+    return t;
+}
+
+void Loeschen(const std::string& pfad)
+{
+    ::chmod(pfad.c_str(), 0644);
+    std::remove(pfad.c_str());
+}
+
+bool SicherungskopieAnlegen(const std::string& ordner, const std::string& datei, const std::string& kopie)
+{
+    const std::string o = ordnerMit(ordner);
+    const std::string f = DateiFinden(o, datei);
+    if (f.empty()) return true;
+    const std::string alteKopie = DateiFinden(o, kopie);
+    if (!alteKopie.empty()) Loeschen(alteKopie);
+    return std::rename(f.c_str(), (o + kopie).c_str()) == 0;
+}
+
+void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie)
+{
+    const std::string o = ordnerMit(ordner);
+    const std::string k = DateiFinden(o, kopie);
+    if (!k.empty() && DateiFinden(o, datei).empty()) std::rename(k.c_str(), (o + datei).c_str());
+}
+
+void Wiederherstellen(const std::string& ordner, const std::string& datei, const std::string& kopie)
+{
+    const std::string o = ordnerMit(ordner);
+    const std::string f = DateiFinden(o, datei);
+    if (!f.empty()) Loeschen(f);
+    KopieZurueck(o, datei, kopie);
+}
+
+std::string Erfolgsmeldung(const DrawHistory& h, bool mittwoch)
+{
+    const int32_t n = h.AnzahlZiehungen;
+    if (!h.Gueltig(n)) return {};
+    const size_t k = static_cast<size_t>(n);
+    char kopf[32];
+    std::snprintf(kopf, sizeof kopf, "%04d/%02d", h.Spieljahr[k], h.Spielwoche[k]);
+    std::string zahlen;
+    for (int i = 1; i <= 6; ++i) zahlen += (i > 1 ? ", " : "") + rechts(std::to_string(h.Zahl(n, i)), 2);
+    const std::string datum = k < h.Datum.size() ? h.Datum[k] : std::string();
+    return std::string(mittwoch ? "Letzte eingetragene Mittwochs-Ziehung: " : "Letzte eingetragene Samstags-Ziehung: ") +
+           "\r\n" + datum + "\r\n" + kopf + (mittwoch ? " ->  " : " -> ") + zahlen + (mittwoch ? "   SZ: " : "  SZ: ") +
+           rechts(std::to_string(h.SZ[k]), 2);
+}
+
+std::string Prozent(double anteil, bool mitLeerzeichen)
+{
+    const double p = anteil * 100.0;
+    const long long zehntel = std::llround(p * 10.0);
+    char b[64];
+    std::snprintf(b, sizeof b, "%s,%lld", gruppiert(zehntel / 10).c_str(), std::llabs(zehntel % 10));
+    return std::string(b) + (mitLeerzeichen ? " %" : "%");
+}
+
+std::string Geschwindigkeit(double bytesProSekunde)
+{
+    const long long hundertstel = std::llround(bytesProSekunde / 1024.0 * 100.0);
+    char b[64];
+    std::snprintf(b, sizeof b, "%s,%02lld KB/s", gruppiert(hundertstel / 100).c_str(), std::llabs(hundertstel % 100));
+    return b;
+}

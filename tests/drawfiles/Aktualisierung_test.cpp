@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestHelfer.h"
+#include "drawfiles/Aktualisierung.h"
+
+TEST(Aktualisierung, TimeTexts)
+{
+    const std::pair<int64_t, const char*> faelle[] = {{5300, "5 s"},          {65000, "1 m 5 s"},
+                                                      {3605000, "1 h 0 m 5 s"}, {3725000, "1 h 2 m 5 s"},
+                                                      {532, "0,532 s"},         {47, "0,047 s"},
+                                                      {-532, "0,532 s"},        {0, "0,000 s"}};
+    for (auto [ms, t] : faelle) EXPECT_EQ(Zeittext(ms), t) << ms;
+    EXPECT_EQ(Prozent(0.4567, false), "45,7%");
+    EXPECT_EQ(Prozent(0.4567, true), "45,7 %");
+    EXPECT_EQ(Geschwindigkeit(1234.5 * 1024), "1.234,50 KB/s");
+}
+
+TEST(Aktualisierung, BackupRestoreAndAccept)
+{
+    TempOrdner t;
+    t.schreiben("SALOTTO.DAT", "alt");
+    t.schreiben("Salotto-kopie.dat", "ganz alt");
+    ASSERT_TRUE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
+    EXPECT_FALSE(std::filesystem::exists(t.datei("SALOTTO.DAT")));
+    EXPECT_EQ(t.lesen("Salotto-kopie.dat"), "alt");
+    // Nothing arrived: the copy gets the file's name back.
+    KopieZurueck(t.pfad(), "Salotto.dat", "Salotto-kopie.dat");
+    EXPECT_EQ(t.lesen("Salotto.dat"), "alt");
+    EXPECT_FALSE(std::filesystem::exists(t.datei("Salotto-kopie.dat")));
+    // A rejected file is replaced by the copy.
+    ASSERT_TRUE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
+    t.schreiben("Salotto.dat", "neu und schlecht");
+    Wiederherstellen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat");
+    EXPECT_EQ(t.lesen("Salotto.dat"), "alt");
+    // Without a draw file there is nothing to back up.
+    EXPECT_TRUE(SicherungskopieAnlegen(t.pfad(), "ziehungen.zip", "ziehungen-kopie.zip"));
+}
+
+TEST(Aktualisierung, SuccessMessage)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", "2024,51,03,11,23,34,40,47,00,5\r\n");
+    ZiehungenLaden(0);
+    EXPECT_EQ(Erfolgsmeldung(LOTTO1, false),
+              "Letzte eingetragene Samstags-Ziehung: \r\nSo, 09.10.1955\r\n2024/51 ->  3, 11, 23, 34, 40, 47  SZ:  5");
+    EXPECT_EQ(Erfolgsmeldung(LOTTO1, true).substr(0, 39), "Letzte eingetragene Mittwochs-Ziehung: ");
+    EXPECT_NE(Erfolgsmeldung(LOTTO1, true).find("2024/51 ->   3, 11, 23, 34, 40, 47   SZ:  5"), std::string::npos);
+}
