@@ -272,6 +272,14 @@ bool ListBox::AddItem(const QString& text, int32_t index)
     return true;
 }
 
+int32_t ListBox::NewIndex() const
+{
+    if (newIndex_ != -2) return newIndex_;
+    // A line added to a sorted list knows its place once it is merged in.
+    bereit();
+    return modell_->letzteNeue;
+}
+
 void ListBox::AddItems(const std::vector<QString>& zeilen)
 {
     for (const QString& z : zeilen) AddItem(z);

@@ -89,7 +89,7 @@ public:
     std::string ListS(int32_t i) const { return List(i).toStdString(); }
     void SetList(int32_t i, const QString& text);
     // Index of the line last added by AddItem.
-    int32_t NewIndex() const { return newIndex_; }
+    int32_t NewIndex() const;
 
     // The selected line (single selection), the line with the focus (multiple
     // selection and check boxes), -1 for none. Setting it from code selects the
