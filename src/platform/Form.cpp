@@ -51,13 +51,14 @@ void Form::Hide()
     hide();
 }
 
-bool Form::Unload()
+bool Form::Unload(int unloadMode)
 {
-    if (unloading_) return true;
+    if (unloading_ || handlerLaufen_) return true;
     int cancel = 0;
-    Form_QueryUnload(cancel, 1);
-    if (cancel) return false;
-    Form_Unload(cancel);
+    handlerLaufen_ = true;
+    Form_QueryUnload(cancel, unloadMode);
+    if (!cancel) Form_Unload(cancel);
+    handlerLaufen_ = false;
     if (cancel) return false;
     unloading_ = true;
     hide();
@@ -78,7 +79,7 @@ void Form::closeEvent(QCloseEvent* event)
 {
     // Closing is unloading; the window deletes itself when the handlers agree.
     event->ignore();
-    if (!unloading_) Unload();
+    if (!unloading_) Unload(0);
 }
 
 bool Forms::Register(const std::string& name, Factory factory)

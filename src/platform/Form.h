@@ -26,7 +26,11 @@ public:
     void Hide();
     // Runs the unload handlers; unless cancelled, hides the window, removes it from
     // the registry and destroys it later. Returns true when it was unloaded.
-    bool Unload();
+    // `unloadMode` is what Form_QueryUnload receives: 0 closed by the user through
+    // the window's close box, 1 unloaded by code. An Unload called from within the
+    // window's own unload handlers (a close button run by Form_Unload) returns true
+    // at once and leaves the unloading to the outer call.
+    bool Unload(int unloadMode = 1);
     bool IsUnloading() const { return unloading_; }
 
     // Centres the window on the screen, as windows do when they load.
@@ -37,6 +41,7 @@ protected:
 
 private:
     bool unloading_ = false;
+    bool handlerLaufen_ = false;
 };
 
 class Forms {

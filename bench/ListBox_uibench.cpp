@@ -1,0 +1,39 @@
+// Filling the shared list box with the long result lists of the searches.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "widgets/ListBox.h"
+
+static void FuellenUndAnzeigen(benchmark::State& state, bool sortiert)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<QString> zeilen;
+    zeilen.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) zeilen.push_back(QStringLiteral("%1 Zeile").arg((i * 7919) % n, 7, 10, QLatin1Char('0')));
+    ListBox l;
+    l.SetSorted(sortiert);
+    l.resize(400, 600);
+    l.show();
+    for (auto _ : state) {
+        l.Clear();
+        for (const QString& z : zeilen) l.AddItem(z);
+        QApplication::processEvents();  // the view learns of the lines and paints
+        benchmark::DoNotOptimize(l.ListCount());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+static void BM_ListBoxFuellen(benchmark::State& s) { FuellenUndAnzeigen(s, false); }
+static void BM_ListBoxSortiertFuellen(benchmark::State& s) { FuellenUndAnzeigen(s, true); }
+BENCHMARK(BM_ListBoxFuellen)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBoxSortiertFuellen)->Arg(600000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,587 @@
+#include "widgets/ListBox.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/VB.h"
+
+#if __has_include("core/Sortieren.h")
+#include "core/Sortieren.h"
+#else
+// Stand-in until the shared sorting helpers are available: the same quicksort.
+namespace {
+void QuickSortStr(std::vector<std::string>& a, int32_t low, int32_t high)
+{
+    if (low >= high) return;
+    int32_t i = low, j = high;
+    const int64_t summe = static_cast<int64_t>(low) + high;
+    int64_t mitte = summe / 2;
+    if (summe % 2 != 0 && (mitte % 2 != 0)) ++mitte;  // half to the even neighbour
+    const std::string pivot = a[static_cast<size_t>(mitte)];
+    while (i <= j) {
+        while (a[static_cast<size_t>(i)] < pivot && i < high) ++i;
+        while (pivot < a[static_cast<size_t>(j)] && j > low) --j;
+        if (i <= j) {
+            std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    }
+    if (low < j) QuickSortStr(a, low, j);
+    if (i < high) QuickSortStr(a, i, high);
+}
+}  // namespace
+#endif
+
+int ListBoxVergleich(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t ca = pa[i].unicode(), cb = pb[i].unicode();
+        if (ca == cb) continue;
+        ca = ca < 128 ? (ca >= u'A' && ca <= u'Z' ? static_cast<char16_t>(ca + 32) : ca) : QChar(ca).toLower().unicode();
+        cb = cb < 128 ? (cb >= u'A' && cb <= u'Z' ? static_cast<char16_t>(cb + 32) : cb) : QChar(cb).toLower().unicode();
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// ---------------------------------------------------------------------------
+
+ListBoxModell::ListBoxModell(QObject* parent) : QAbstractListModel(parent) {}
+
+int ListBoxModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(zeilen_.size());
+}
+
+QVariant ListBoxModell::data(const QModelIndex& index, int role) const
+{
+    const int r = index.row();
+    if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= zeilen_.size()) return {};
+    const Zeile& z = zeilen_[static_cast<size_t>(r)];
+    if (role == Qt::DisplayRole) return z.text;
+    if (role == Qt::CheckStateRole && haekchen) return z.haken ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool ListBoxModell::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int r = index.row();
+    if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= zeilen_.size()) return false;
+    if (role == Qt::CheckStateRole && haekchen) {
+        const bool an = value.toInt() == Qt::Checked;
+        Zeile& z = zeilen_[static_cast<size_t>(r)];
+        if (z.haken == an) return true;
+        z.haken = an;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        emit hakenGeaendert(r);
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags ListBoxModell::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (haekchen) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+void ListBoxModell::anhaengenSpaeter(QString text)
+{
+    wartendLetzte_ = static_cast<int32_t>(wartend_.size());
+    wartend_.push_back(std::move(text));
+}
+
+void ListBoxModell::bekanntgeben(std::vector<int32_t>* verschoben)
+{
+    if (wartend_.empty()) return;
+    const size_t n = zeilen_.size(), m = wartend_.size();
+    std::vector<Zeile> neu(m);
+    if (!sortiert) {
+        for (size_t i = 0; i < m; ++i) neu[i].text = std::move(wartend_[i]);
+        beginInsertRows(QModelIndex(), static_cast<int>(n), static_cast<int>(n + m - 1));
+        zeilen_.insert(zeilen_.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
+        letzteNeue = static_cast<int32_t>(n) + wartendLetzte_;
+        wartend_.clear();
+        endInsertRows();
+        return;
+    }
+    // Sorted: order the waiting lines (equal lines keep the order they came in)
+    // and merge them behind equal lines already there, as one by one adding would.
+    std::vector<size_t> reihe(m);
+    std::iota(reihe.begin(), reihe.end(), size_t{0});
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [&](size_t a, size_t b) { return ListBoxVergleich(wartend_[a], wartend_[b]) < 0; });
+    size_t letzteNeuePos = 0;
+    for (size_t i = 0; i < m; ++i) {
+        if (reihe[i] == static_cast<size_t>(wartendLetzte_)) letzteNeuePos = i;
+        neu[i].text = std::move(wartend_[reihe[i]]);
+    }
+    wartend_.clear();
+    if (n == 0 || ListBoxVergleich(zeilen_.back().text, neu.front().text) <= 0) {
+        beginInsertRows(QModelIndex(), static_cast<int>(n), static_cast<int>(n + m - 1));
+        zeilen_.insert(zeilen_.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
+        letzteNeue = static_cast<int32_t>(n + letzteNeuePos);
+        endInsertRows();
+        return;
+    }
+    std::vector<Zeile> alle;
+    alle.reserve(n + m);
+    if (verschoben) verschoben->assign(n, -1);
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const bool alt = j >= m || (i < n && ListBoxVergleich(zeilen_[i].text, neu[j].text) <= 0);
+        if (alt) {
+            if (verschoben) (*verschoben)[i] = static_cast<int32_t>(alle.size());
+            alle.push_back(std::move(zeilen_[i++]));
+        } else {
+            if (j == letzteNeuePos) letzteNeue = static_cast<int32_t>(alle.size());
+            alle.push_back(std::move(neu[j++]));
+        }
+    }
+    beginResetModel();
+    zeilen_ = std::move(alle);
+    endResetModel();
+}
+
+void ListBoxModell::einfuegen(int32_t index, QString text)
+{
+    beginInsertRows(QModelIndex(), index, index);
+    Zeile z;
+    z.text = std::move(text);
+    zeilen_.insert(zeilen_.begin() + index, std::move(z));
+    letzteNeue = index;
+    endInsertRows();
+}
+
+void ListBoxModell::entfernen(int32_t index)
+{
+    beginRemoveRows(QModelIndex(), index, index);
+    zeilen_.erase(zeilen_.begin() + index);
+    endRemoveRows();
+}
+
+void ListBoxModell::leeren()
+{
+    beginResetModel();
+    zeilen_.clear();
+    zeilen_.shrink_to_fit();
+    wartend_.clear();
+    letzteNeue = -1;
+    endResetModel();
+}
+
+void ListBoxModell::ersetzen(std::vector<Zeile> zeilen)
+{
+    beginResetModel();
+    zeilen_ = std::move(zeilen);
+    wartend_.clear();
+    letzteNeue = -1;
+    endResetModel();
+}
+
+void ListBoxModell::geaendert(int32_t i, int rolle)
+{
+    const QModelIndex ix = index(i);
+    emit dataChanged(ix, ix, {rolle});
+}
+
+// ---------------------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent, int style) : QListView(parent), modell_(new ListBoxModell(this))
+{
+    modell_->haekchen = style == 1;
+    setModel(modell_);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTextElideMode(Qt::ElideNone);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { auswahlGeaendert(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { auswahlGeaendert(); });
+    connect(modell_, &ListBoxModell::hakenGeaendert, this, [this](int32_t i) { emit ItemCheck(i); });
+}
+
+void ListBox::bereit() const
+{
+    if (!modell_->wartet()) return;
+    auto* self = const_cast<ListBox*>(this);
+    std::vector<int32_t> versch;
+    std::vector<int32_t> auswahl;
+    int32_t aktuell = -1;
+    if (modell_->sortiert) {
+        for (const QModelIndex& ix : selectionModel()->selectedIndexes()) auswahl.push_back(ix.row());
+        aktuell = currentIndex().isValid() ? currentIndex().row() : -1;
+    }
+    ++self->intern_;
+    modell_->bekanntgeben(&versch);
+    if (!versch.empty()) {
+        // The merge reset the view: put the selection back on its lines.
+        QItemSelectionModel* sm = selectionModel();
+        for (int32_t r : auswahl) sm->select(modell_->index(versch[static_cast<size_t>(r)]), QItemSelectionModel::Select);
+        if (aktuell >= 0) sm->setCurrentIndex(modell_->index(versch[static_cast<size_t>(aktuell)]), QItemSelectionModel::NoUpdate);
+    }
+    --self->intern_;
+    self->letzterIndex_ = ListIndex();
+}
+
+void ListBox::auswahlGeaendert()
+{
+    if (intern_ > 0) return;
+    if (multiSelect_ == 0) {
+        const int32_t i = ListIndex();
+        if (i == letzterIndex_) return;
+        letzterIndex_ = i;
+    } else {
+        letzterIndex_ = ListIndex();
+    }
+    emit Click();
+}
+
+bool ListBox::AddItem(const QString& text, int32_t index)
+{
+    if (index == -1) {
+        modell_->anhaengenSpaeter(text);
+        newIndex_ = modell_->sortiert ? -2 : modell_->anzahl() - 1;
+        if (!geplant_) {
+            geplant_ = true;
+            QTimer::singleShot(0, this, [this] {
+                geplant_ = false;
+                bereit();
+            });
+        }
+        return true;
+    }
+    bereit();
+    if (index < 0 || index > ListCount()) return false;
+    ++intern_;
+    modell_->einfuegen(index, text);
+    --intern_;
+    newIndex_ = index;
+    letzterIndex_ = ListIndex();
+    return true;
+}
+
+int32_t ListBox::NewIndex() const
+{
+    if (newIndex_ != -2) return newIndex_;
+    // A line added to a sorted list knows its place once it is merged in.
+    bereit();
+    return modell_->letzteNeue;
+}
+
+void ListBox::AddItems(const std::vector<QString>& zeilen)
+{
+    for (const QString& z : zeilen) AddItem(z);
+}
+
+void ListBox::AddItems(const std::vector<std::string>& zeilen)
+{
+    for (const std::string& z : zeilen) AddItem(QString::fromStdString(z));
+}
+
+void ListBox::SetzeZeilen(const std::vector<QString>& zeilen)
+{
+    std::vector<ListBoxModell::Zeile> z(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i) z[i].text = zeilen[i];
+    if (modell_->sortiert)
+        std::stable_sort(z.begin(), z.end(), [](const auto& a, const auto& b) { return ListBoxVergleich(a.text, b.text) < 0; });
+    ++intern_;
+    modell_->ersetzen(std::move(z));
+    selectionModel()->clear();
+    --intern_;
+    newIndex_ = -1;
+    letzterIndex_ = -1;
+}
+
+bool ListBox::RemoveItem(int32_t index)
+{
+    bereit();
+    if (index < 0 || index >= ListCount()) return false;
+    const QModelIndex cur = currentIndex();
+    const bool warAktuell = cur.isValid() && cur.row() == index;
+    ++intern_;
+    modell_->entfernen(index);
+    // The removed line's selection does not move to its neighbour.
+    if (warAktuell) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    --intern_;
+    letzterIndex_ = ListIndex();
+    return true;
+}
+
+void ListBox::Clear()
+{
+    ++intern_;
+    modell_->leeren();
+    selectionModel()->clear();
+    --intern_;
+    newIndex_ = -1;
+    letzterIndex_ = -1;
+}
+
+QString ListBox::List(int32_t i) const
+{
+    if (modell_->sortiert) bereit();
+    if (i < 0 || i >= ListCount()) return QString();
+    const int32_t n = modell_->rowCount();
+    if (i < n) return modell_->zeile(i).text;
+    bereit();
+    return modell_->zeile(i).text;
+}
+
+void ListBox::SetList(int32_t i, const QString& text)
+{
+    bereit();
+    if (i < 0 || i >= ListCount()) return;
+    modell_->zeile(i).text = text;
+    modell_->geaendert(i, Qt::DisplayRole);
+}
+
+int32_t ListBox::ListIndex() const
+{
+    if (modell_->sortiert) bereit();
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid()) return -1;
+    if (multiSelect_ == 0 && !modell_->haekchen && !selectionModel()->isSelected(cur)) return -1;
+    return cur.row();
+}
+
+bool ListBox::SetListIndex(int32_t i)
+{
+    bereit();
+    if (i < -1 || i >= ListCount()) return false;
+    const int32_t alt = ListIndex();
+    ++intern_;
+    QItemSelectionModel* sm = selectionModel();
+    if (i == -1) {
+        if (multiSelect_ == 0) sm->clearSelection();
+        sm->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else {
+        const QModelIndex ix = modell_->index(i);
+        if (multiSelect_ == 0) sm->setCurrentIndex(ix, QItemSelectionModel::ClearAndSelect);
+        else sm->setCurrentIndex(ix, QItemSelectionModel::NoUpdate);
+        scrollTo(ix);
+    }
+    --intern_;
+    letzterIndex_ = ListIndex();
+    if (letzterIndex_ != alt) emit Click();
+    return true;
+}
+
+bool ListBox::Selected(int32_t i) const
+{
+    bereit();
+    if (i < 0 || i >= ListCount()) return false;
+    if (modell_->haekchen) return modell_->zeile(i).haken;
+    return selectionModel()->isSelected(modell_->index(i));
+}
+
+void ListBox::SetSelected(int32_t i, bool an)
+{
+    bereit();
+    if (i < 0 || i >= ListCount()) return;
+    if (modell_->haekchen) {
+        modell_->setData(modell_->index(i), an ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        return;
+    }
+    if (multiSelect_ == 0) {
+        if (an) SetListIndex(i);
+        else if (ListIndex() == i) SetListIndex(-1);
+        return;
+    }
+    if (Selected(i) == an) return;
+    ++intern_;
+    selectionModel()->select(modell_->index(i), an ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    --intern_;
+    emit Click();
+}
+
+int32_t ListBox::SelCount() const
+{
+    bereit();
+    if (modell_->haekchen) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < ListCount(); ++i) n += modell_->zeile(i).haken ? 1 : 0;
+        return n;
+    }
+    return static_cast<int32_t>(selectionModel()->selectedIndexes().size());
+}
+
+void ListBox::SetMultiSelect(int modus)
+{
+    if (modus < 0 || modus > 2) return;
+    multiSelect_ = modell_->haekchen ? 0 : modus;
+    setSelectionMode(multiSelect_ == 1   ? QAbstractItemView::MultiSelection
+                     : multiSelect_ == 2 ? QAbstractItemView::ExtendedSelection
+                                         : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::SetSorted(bool an)
+{
+    bereit();
+    if (modell_->sortiert == an) return;
+    modell_->sortiert = an;
+    if (!an || ListCount() < 2) return;
+    std::vector<QString> z;
+    z.reserve(static_cast<size_t>(ListCount()));
+    for (int32_t i = 0; i < ListCount(); ++i) z.push_back(modell_->zeile(i).text);
+    SetzeZeilen(z);
+}
+
+int32_t ListBox::TopIndex() const
+{
+    bereit();
+    const QModelIndex ix = indexAt(QPoint(1, 1));
+    return ix.isValid() ? ix.row() : 0;
+}
+
+void ListBox::SetTopIndex(int32_t i)
+{
+    bereit();
+    if (i < 0 || i >= ListCount()) return;
+    scrollTo(modell_->index(i), QAbstractItemView::PositionAtTop);
+}
+
+int32_t ListBox::ItemData(int32_t i) const
+{
+    bereit();
+    if (i < 0 || i >= ListCount()) return 0;
+    return modell_->zeile(i).daten;
+}
+
+void ListBox::SetItemData(int32_t i, int32_t wert)
+{
+    bereit();
+    if (i < 0 || i >= ListCount()) return;
+    modell_->zeile(i).daten = wert;
+}
+
+void ListBox::SetBackColor(uint32_t bgr)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, VBFarbe(bgr));
+    setPalette(p);
+}
+
+void ListBox::SetForeColor(uint32_t bgr)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, VBFarbe(bgr));
+    setPalette(p);
+}
+
+namespace {
+int vbTaste(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+int vbUmschalt(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+}  // namespace
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    bereit();
+    const QPointF p = e->position();
+    emit MouseDown(vbTaste(e->button()), vbUmschalt(e->modifiers()), p.x() * 15.0, p.y() * 15.0);
+    // Only the left button selects, as in the old list box.
+    if (e->button() != Qt::LeftButton) return;
+    const int32_t vorher = ListIndex();
+    QListView::mousePressEvent(e);
+    // A click on the line already selected is still a Click.
+    const QModelIndex ix = indexAt(p.toPoint());
+    if (multiSelect_ == 0 && ix.isValid() && ListIndex() == vorher && vorher == ix.row()) emit Click();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) QListView::mouseReleaseEvent(e);
+    const QPointF p = e->position();
+    emit MouseUp(vbTaste(e->button()), vbUmschalt(e->modifiers()), p.x() * 15.0, p.y() * 15.0);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) QListView::mouseDoubleClickEvent(e);
+    if (indexAt(e->position().toPoint()).isValid()) emit DblClick();
+}
+
+void ListBox::paintEvent(QPaintEvent* e)
+{
+    bereit();
+    QListView::paintEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+ListBox* alsListBox(QObject* o)
+{
+    auto* l = qobject_cast<ListBox*>(o);
+    if (!l) throw ListBoxFehler(419, QStringLiteral("Zugriff auf dieses Objekt verweigert. Objekt ist keine Listbox."));
+    return l;
+}
+const QString IndexFehler = QStringLiteral("Index außerhalb des gültigen Bereichs.");
+}  // namespace
+
+void AddItem(QObject* liste, const QString& text, int32_t index)
+{
+    ListBox* l = alsListBox(liste);
+    if (!l->AddItem(text, index)) throw ListBoxFehler(9, IndexFehler);
+}
+
+void ClearList(QObject* liste) { alsListBox(liste)->Clear(); }
+
+int32_t GetListCount(QObject* liste) { return alsListBox(liste)->ListCount(); }
+
+int32_t GetListIndex(QObject* liste) { return alsListBox(liste)->ListIndex(); }
+
+QString GetListItem(QObject* liste, int32_t index)
+{
+    ListBox* l = alsListBox(liste);
+    if (index < 0 || index >= l->ListCount()) throw ListBoxFehler(9, IndexFehler);
+    return l->List(index);
+}
+
+void SetListIndex(QObject* liste, int32_t index)
+{
+    ListBox* l = alsListBox(liste);
+    if (!l->SetListIndex(index)) throw ListBoxFehler(1413, IndexFehler);
+}
+
+void ListBoxSortieren(ListBox& liste, bool absteigend)
+{
+    const int32_t n = liste.ListCount();
+    if (n == 0 || liste.Sorted()) return;
+    std::vector<std::string> a;
+    a.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) a.push_back(liste.List(i).toStdString());
+    QuickSortStr(a, 0, n - 1);
+    std::vector<QString> z;
+    z.reserve(a.size());
+    if (absteigend)
+        for (auto it = a.rbegin(); it != a.rend(); ++it) z.push_back(QString::fromStdString(*it));
+    else
+        for (const auto& s : a) z.push_back(QString::fromStdString(s));
+    liste.SetzeZeilen(z);
+}

@@ -1,0 +1,202 @@
+#include "widgets/Tippfeld.h"
+
+#include <QMouseEvent>
+
+#include "core/Ziehungszeile.h"
+#include "platform/VB.h"
+
+namespace {
+constexpr uint32_t MarkiertHintergrund = 0xFFFF00;
+constexpr uint32_t MarkiertText = 0xFF;
+constexpr uint32_t UnmarkiertHintergrund = 0x80000005;
+constexpr uint32_t UnmarkiertText = 0x0;
+
+void faerben(QLabel* l, uint32_t hintergrund, uint32_t text)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, VBFarbe(hintergrund));
+    p.setColor(QPalette::WindowText, VBFarbe(text));
+    l->setPalette(p);
+}
+
+// Two characters of a line as a whole number, as the old conversion reads them
+// (blanks around the digits allowed); false when they are no number.
+bool zahlLesen(const QString& zeile, int spalte, int32_t& wert)
+{
+    const QString teil = zeile.mid(spalte - 1, 2).trimmed();
+    if (teil.isEmpty()) return false;
+    bool ok = false;
+    const int v = teil.toInt(&ok);
+    if (!ok) return false;
+    wert = v;
+    return true;
+}
+}  // namespace
+
+TippfeldLabel::TippfeldLabel(int nummer, QWidget* parent) : QLabel(parent), nummer_(nummer)
+{
+    setObjectName(ArrayName("Bezeichnung6", nummer));
+    setText(QString::number(nummer));
+}
+
+void TippfeldLabel::mousePressEvent(QMouseEvent* e)
+{
+    gedrueckt_ = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void TippfeldLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool klick = gedrueckt_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    gedrueckt_ = false;
+    QLabel::mouseReleaseEvent(e);
+    if (klick) emit Click(nummer_);
+}
+
+TippfeldLabels TippfeldBauen(QWidget* eltern, const TippfeldWerte& w)
+{
+    TippfeldLabels labels{};
+    const QFont schrift = VBSchrift(w.schrift, w.groesse);
+    for (int n = 1; n <= 49; ++n) {
+        auto* l = new TippfeldLabel(n, eltern);
+        const int spalte = (n - 1) % 7, zeile = (n - 1) / 7;
+        l->setGeometry(TwRect(w.links + spalte * (w.breite + w.abstand), w.oben + zeile * (w.hoehe + w.abstand), w.breite,
+                              w.hoehe));
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setFont(schrift);
+        // The designed look until the field is cleared the first time.
+        faerben(l, 0xFFFFFF, 0x0);
+        l->show();
+        l->raise();
+        labels[static_cast<size_t>(n)] = l;
+    }
+    return labels;
+}
+
+void TippfeldMarkierung(QLabel* label, bool markiert)
+{
+    if (!label) return;
+    faerben(label, markiert ? MarkiertHintergrund : UnmarkiertHintergrund, markiert ? MarkiertText : UnmarkiertText);
+    QFont f = label->font();
+    f.setBold(markiert);
+    label->setFont(f);
+}
+
+bool TippfeldIstMarkiert(const QLabel* label)
+{
+    return label && label->font().bold() && VBWert(label->palette().color(QPalette::Window)) == MarkiertHintergrund;
+}
+
+void TippfeldLeeren(const TippfeldLabels& labels)
+{
+    for (int n = 1; n <= 49; ++n) TippfeldMarkierung(labels[static_cast<size_t>(n)], false);
+}
+
+void TippfeldMarkieren(const TippfeldLabels& labels, const std::vector<int32_t>& zahlen)
+{
+    TippfeldLeeren(labels);
+    for (int32_t z : zahlen)
+        if (z >= 1 && z <= 49) TippfeldMarkierung(labels[static_cast<size_t>(z)], true);
+}
+
+Tippfeld::Tippfeld(QWidget* feldEltern, QWidget* anzeigeEltern, const TippfeldWerte& werte, QObject* parent)
+    : QObject(parent ? parent : feldEltern), werte_(werte)
+{
+    labels_ = TippfeldBauen(feldEltern, werte_);
+    for (int n = 1; n <= 49; ++n)
+        connect(labels_[static_cast<size_t>(n)], &TippfeldLabel::Click, this, &Tippfeld::ZahlGeklickt);
+    if (!anzeigeEltern) return;
+
+    List1 = new ListBox(anzeigeEltern);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
+    List1->SetBackColor(werte_.listenHintergrund);
+    List1->SetSorted(werte_.listeSortiert);
+    connect(List1, &ListBox::Click, this, &Tippfeld::List1_Click);
+    connect(List1, &ListBox::MouseDown, this, [this] { List1_MouseDown(); });
+    connect(List1, &ListBox::MouseUp, this, [this] { List1_MouseUp(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &Tippfeld::Timer1_Timer);
+
+    cmdAuto = new QPushButton(QStringLiteral("E"), anzeigeEltern);
+    cmdAuto->setObjectName(QStringLiteral("cmdAuto"));
+    cmdAuto->setToolTip(werte_.hinweisAuto);
+    connect(cmdAuto, &QPushButton::clicked, this, &Tippfeld::cmdAuto_Click);
+
+    AnzeigeIndex = 0;
+    Timer1->start();
+}
+
+bool Tippfeld::ZeileMarkieren(const QString& zeile)
+{
+    Leeren();
+    bool alle = true;
+    for (int spalte : ZiehungszeileSpalten) {
+        int32_t n = 0;
+        if (!zahlLesen(zeile, spalte, n) || n < 1 || n > 49) {
+            alle = false;
+            if (!werte_.fehlerWeiter) return false;
+            continue;
+        }
+        TippfeldMarkierung(labels_[static_cast<size_t>(n)], true);
+    }
+    return alle;
+}
+
+void Tippfeld::List1_Click()
+{
+    if (!List1) return;
+    const int32_t i = List1->ListIndex();
+    // No line selected reads as an empty text, which holds no number.
+    const bool ok = ZeileMarkieren(List1->List(i));
+    if (ok || werte_.fehlerWeiter) AnzeigeIndex = i;
+}
+
+void Tippfeld::List1_MouseDown()
+{
+    if (!List1) return;
+    Timer1->stop();
+    List1_Click();
+}
+
+void Tippfeld::List1_MouseUp()
+{
+    if (!List1) return;
+    if (cmdAuto->text() == QLatin1String("E")) Timer1->start();
+}
+
+void Tippfeld::Timer1_Timer()
+{
+    if (!List1) return;
+    const int32_t n = List1->ListCount();
+    if (n == 0) return;
+    if (AnzeigeIndex < n - 1) ++AnzeigeIndex;
+    else AnzeigeIndex = 0;
+    // A code selection raises Click, which marks the line; selecting the line that
+    // is already selected marks it again here.
+    if (List1->ListIndex() == AnzeigeIndex) List1_Click();
+    else List1->SetListIndex(AnzeigeIndex);
+}
+
+void Tippfeld::cmdAuto_Click()
+{
+    if (!Timer1) return;
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        cmdAuto->setText(QStringLiteral("A"));
+    } else {
+        Timer1->start();
+        cmdAuto->setText(QStringLiteral("E"));
+    }
+}
+
+void Tippfeld::Stoppen()
+{
+    if (Timer1) Timer1->stop();
+}

@@ -1,0 +1,147 @@
+// The window registry: created on first use, found ignoring case, unloaded unless
+// cancelled, created anew afterwards.
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <gtest/gtest.h>
+
+#include "platform/Form.h"
+
+namespace {
+struct Zaehler {
+    int geladen = 0, entladen = 0, zerstoert = 0;
+    int abbrechen = 0;  // Cancel set by the unload handler
+};
+Zaehler& zaehler()
+{
+    static Zaehler z;
+    return z;
+}
+
+class frmFormTest : public Form {
+public:
+    frmFormTest() : Form(QStringLiteral("frmFormTest")) {}
+    ~frmFormTest() override { ++zaehler().zerstoert; }
+    void Form_Load() override { ++zaehler().geladen; }
+    void Form_QueryUnload(int& Cancel, int) override { Cancel = zaehler().abbrechen; }
+    void Form_Unload(int&) override { ++zaehler().entladen; }
+};
+TESSARIL_FORM(frmFormTest, "frmFormTest");
+
+class frmSelbstEntladen : public Form {
+public:
+    frmSelbstEntladen() : Form(QStringLiteral("frmSelbstEntladen")) {}
+    void Form_Load() override { Unload(); }
+};
+TESSARIL_FORM(frmSelbstEntladen, "frmSelbstEntladen");
+
+void loeschenAbwarten()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+}  // namespace
+
+TEST(Forms, ErzeugenFindenEntladenNeuErzeugen)
+{
+    zaehler() = {};
+    EXPECT_TRUE(Forms::Known("frmFormTest"));
+    EXPECT_FALSE(Forms::Known("frmGibtEsNicht"));
+    EXPECT_EQ(Forms::Get("frmGibtEsNicht"), nullptr);
+    EXPECT_EQ(Forms::Show("frmGibtEsNicht"), nullptr);
+    EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
+    EXPECT_FALSE(FormGeladen("frmFormTest"));
+
+    Form* a = Forms::Get("frmFormTest");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->objectName(), QStringLiteral("frmFormTest"));
+    EXPECT_EQ(zaehler().geladen, 1);
+    EXPECT_EQ(Forms::Get("frmFormTest"), a);  // one instance
+    EXPECT_EQ(Forms::Get<frmFormTest>("frmFormTest"), a);
+    EXPECT_EQ(zaehler().geladen, 1);
+    EXPECT_TRUE(FormGeladen("FRMFORMTEST"));
+    EXPECT_TRUE(FormGeladen("frmformtest"));
+    EXPECT_FALSE(a->isVisible());  // loading does not show
+    Forms::Show("frmFormTest");
+    EXPECT_TRUE(a->isVisible());
+
+    // Cancel keeps the window loaded, also when it is closed by its close box.
+    zaehler().abbrechen = 1;
+    EXPECT_FALSE(a->Unload());
+    a->close();
+    EXPECT_TRUE(FormGeladen("frmFormTest"));
+    EXPECT_EQ(Forms::Find("frmFormTest"), a);
+    EXPECT_EQ(zaehler().entladen, 0);
+
+    zaehler().abbrechen = 0;
+    a->close();
+    EXPECT_FALSE(FormGeladen("frmFormTest"));
+    EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
+    EXPECT_EQ(zaehler().entladen, 1);
+    loeschenAbwarten();
+    EXPECT_EQ(zaehler().zerstoert, 1);
+
+    // The next use creates and loads a new instance.
+    Form* b = Forms::Show("frmFormTest");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(zaehler().geladen, 2);
+    EXPECT_TRUE(b->isVisible());
+    Forms::Unload("frmFormTest");
+    EXPECT_FALSE(FormGeladen("frmFormTest"));
+    loeschenAbwarten();
+    EXPECT_EQ(zaehler().zerstoert, 2);
+}
+
+TEST(Forms, EntladenWaehrendDesLadens)
+{
+    EXPECT_EQ(Forms::Get("frmSelbstEntladen"), nullptr);
+    EXPECT_FALSE(FormGeladen("frmSelbstEntladen"));
+    loeschenAbwarten();
+}
+
+TEST(Forms, AlleEntladenAusserEinem)
+{
+    zaehler() = {};
+    Form* a = Forms::Get("frmFormTest");
+    ASSERT_NE(a, nullptr);
+    Forms::UnloadAll(a);
+    EXPECT_TRUE(FormGeladen("frmFormTest"));
+    Forms::UnloadAll();
+    EXPECT_FALSE(FormGeladen("frmFormTest"));
+    EXPECT_TRUE(Forms::AllLoaded().empty());
+    loeschenAbwarten();
+}
+
+namespace {
+// A window whose unload handler runs its close button, which unloads the window.
+class frmSchliessknopf : public Form {
+public:
+    frmSchliessknopf() : Form(QStringLiteral("frmSchliessknopf")) {}
+    void Befehl1_Click()
+    {
+        ++knopf;
+        Unload();
+    }
+    void Form_QueryUnload(int&, int UnloadMode) override { modi.push_back(UnloadMode); }
+    void Form_Unload(int&) override { Befehl1_Click(); }
+    static inline int knopf = 0;
+    static inline std::vector<int> modi;
+};
+TESSARIL_FORM(frmSchliessknopf, "frmSchliessknopf");
+}  // namespace
+
+TEST(Forms, UnloadAusDemEigenenUnloadHandler)
+{
+    auto* f = Forms::Get<frmSchliessknopf>("frmSchliessknopf");
+    ASSERT_NE(f, nullptr);
+    f->Befehl1_Click();
+    EXPECT_EQ(frmSchliessknopf::knopf, 2);  // the button, then once more from Form_Unload
+    EXPECT_FALSE(FormGeladen("frmSchliessknopf"));
+    loeschenAbwarten();
+    // The close box tells QueryUnload that the user closed the window.
+    f = Forms::Get<frmSchliessknopf>("frmSchliessknopf");
+    f->close();
+    EXPECT_EQ(frmSchliessknopf::modi, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(FormGeladen("frmSchliessknopf"));
+    loeschenAbwarten();
+}

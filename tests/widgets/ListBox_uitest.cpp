@@ -1,0 +1,272 @@
+// The shared list box: lines, selection, sorting, check boxes, events and helpers.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "widgets/ListBox.h"
+
+namespace {
+QStringList zeilen(const ListBox& l)
+{
+    QStringList z;
+    for (int32_t i = 0; i < l.ListCount(); ++i) z << l.List(i);
+    return z;
+}
+
+struct Ereignisse {
+    explicit Ereignisse(ListBox& l)
+    {
+        QObject::connect(&l, &ListBox::Click, [this] { folge << QStringLiteral("Click"); });
+        QObject::connect(&l, &ListBox::DblClick, [this] { folge << QStringLiteral("DblClick"); });
+        QObject::connect(&l, &ListBox::MouseDown, [this](int b, int, double, double) { folge << QStringLiteral("MouseDown%1").arg(b); });
+        QObject::connect(&l, &ListBox::MouseUp, [this](int b, int, double, double) { folge << QStringLiteral("MouseUp%1").arg(b); });
+        QObject::connect(&l, &ListBox::ItemCheck, [this](int32_t i) { folge << QStringLiteral("ItemCheck%1").arg(i); });
+    }
+    int anzahl(const QString& e) const { return static_cast<int>(folge.count(e)); }
+    QStringList folge;
+};
+}  // namespace
+
+TEST(ListBox, ZeilenHinzufuegenEinfuegenEntfernen)
+{
+    ListBox l;
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(l.ListIndex(), -1);
+    l.AddItem(QStringLiteral("b"));
+    l.AddItem(std::string("c"));
+    EXPECT_EQ(l.NewIndex(), 1);
+    EXPECT_TRUE(l.AddItem(QStringLiteral("a"), 0));
+    EXPECT_EQ(l.NewIndex(), 0);
+    EXPECT_TRUE(l.AddItem(QStringLiteral("d"), 3));
+    EXPECT_FALSE(l.AddItem(QStringLiteral("x"), 5));
+    EXPECT_FALSE(l.AddItem(QStringLiteral("x"), -2));
+    EXPECT_EQ(zeilen(l), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(l.List(4), QString());
+    EXPECT_EQ(l.List(-1), QString());
+    l.SetList(1, QStringLiteral("B"));
+    EXPECT_TRUE(l.RemoveItem(2));
+    EXPECT_FALSE(l.RemoveItem(3));
+    EXPECT_EQ(zeilen(l), (QStringList{"a", "B", "d"}));
+    l.SetItemData(2, 4711);
+    EXPECT_EQ(l.ItemData(2), 4711);
+    EXPECT_EQ(l.ItemData(9), 0);
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(l.model()->rowCount(), 0);
+}
+
+TEST(ListBox, ListIndexAusDemCodeLoestClickAus)
+{
+    ListBox l;
+    Ereignisse e(l);
+    for (const char* z : {"0", "1", "2"}) l.AddItem(QString::fromLatin1(z));
+    EXPECT_TRUE(l.SetListIndex(1));
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_TRUE(l.Selected(1));
+    EXPECT_EQ(e.anzahl("Click"), 1);
+    l.SetListIndex(1);  // no change, no Click
+    EXPECT_EQ(e.anzahl("Click"), 1);
+    EXPECT_FALSE(l.SetListIndex(3));
+    EXPECT_EQ(l.ListIndex(), 1);
+    l.SetListIndex(-1);
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_FALSE(l.Selected(1));
+    EXPECT_EQ(e.anzahl("Click"), 2);
+    l.SetSelected(2, true);
+    EXPECT_EQ(l.ListIndex(), 2);
+    // Removing the selected line leaves no selection (it does not move to a neighbour).
+    l.RemoveItem(2);
+    EXPECT_EQ(l.ListIndex(), -1);
+    // Removing a line above the selected one keeps the selection on its line.
+    l.SetListIndex(1);
+    l.RemoveItem(0);
+    EXPECT_EQ(l.ListIndex(), 0);
+    EXPECT_EQ(l.List(l.ListIndex()), QStringLiteral("1"));
+    // Clearing is no Click.
+    const int vorher = e.anzahl("Click");
+    l.Clear();
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(e.anzahl("Click"), vorher);
+}
+
+TEST(ListBox, MausKlickMeldetMouseDownClickMouseUp)
+{
+    ListBox l;
+    l.resize(200, 200);
+    for (int i = 0; i < 5; ++i) l.AddItem(QStringLiteral("Zeile %1").arg(i));
+    l.show();
+    QApplication::processEvents();
+    Ereignisse e(l);
+    const QPoint p = l.visualRect(l.model()->index(2, 0)).center();
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(e.folge, (QStringList{"MouseDown1", "Click", "MouseUp1"}));
+    EXPECT_EQ(l.ListIndex(), 2);
+    // A click on the selected line is a Click again; the right button selects nothing.
+    e.folge.clear();
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(e.folge, (QStringList{"MouseDown1", "Click", "MouseUp1"}));
+    e.folge.clear();
+    QTest::mouseClick(l.viewport(), Qt::RightButton, Qt::NoModifier, l.visualRect(l.model()->index(4, 0)).center());
+    EXPECT_EQ(e.folge, (QStringList{"MouseDown2", "MouseUp2"}));
+    EXPECT_EQ(l.ListIndex(), 2);
+    e.folge.clear();
+    QTest::mouseDClick(l.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(e.anzahl("DblClick"), 1);
+}
+
+TEST(ListBox, SortierteListeInDerOrdnungDerListbox)
+{
+    ListBox l;
+    l.SetSorted(true);
+    for (const char* z : {"b", "A", "a", "B", "10", "9", " 9", "_x", "Z", "ä"}) l.AddItem(QString::fromUtf8(z));
+    // Letters ignore case; equal texts keep the order they came in.
+    EXPECT_EQ(zeilen(l), (QStringList{" 9", "10", "9", "_x", "A", "a", "b", "B", "Z", QStringLiteral("ä")}));
+    EXPECT_EQ(l.NewIndex(), 9);
+    // An insert at an index does not sort; a later AddItem goes to its sorted place.
+    l.Clear();
+    for (const char* z : {"2000/05", "1999/12", "2000/01"}) l.AddItem(QString::fromLatin1(z));
+    l.SetListIndex(1);  // "2000/01"
+    l.AddItem(QStringLiteral("1955/41"));
+    EXPECT_EQ(l.NewIndex(), 0);
+    // The selection stays on its line when lines are merged in before it.
+    EXPECT_EQ(l.List(l.ListIndex()), QStringLiteral("2000/01"));
+    EXPECT_EQ(l.ListIndex(), 2);
+    // Switching sorting on sorts what is there.
+    ListBox u;
+    for (const char* z : {"c", "B", "a"}) u.AddItem(QString::fromLatin1(z));
+    u.SetSorted(true);
+    EXPECT_EQ(zeilen(u), (QStringList{"a", "B", "c"}));
+}
+
+TEST(ListBox, MehrfachauswahlUndHaekchen)
+{
+    ListBox m;
+    m.SetMultiSelect(2);
+    Ereignisse e(m);
+    for (int i = 0; i < 4; ++i) m.AddItem(QString::number(i));
+    m.SetSelected(0, true);
+    m.SetSelected(2, true);
+    EXPECT_TRUE(m.Selected(0));
+    EXPECT_FALSE(m.Selected(1));
+    EXPECT_EQ(m.SelCount(), 2);
+    EXPECT_EQ(e.anzahl("Click"), 2);
+    m.SetSelected(0, false);
+    EXPECT_EQ(m.SelCount(), 1);
+
+    ListBox c(nullptr, 1);
+    EXPECT_EQ(c.Style(), 1);
+    Ereignisse ec(c);
+    for (int i = 0; i < 3; ++i) c.AddItem(QString::number(i));
+    c.SetSelected(1, true);
+    EXPECT_TRUE(c.Selected(1));
+    EXPECT_EQ(c.model()->data(c.model()->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(ec.folge, QStringList{"ItemCheck1"});
+    c.SetSelected(1, true);  // unchanged: no event
+    EXPECT_EQ(ec.folge.size(), 1);
+    // Ticking by the user is an ItemCheck too.
+    c.model()->setData(c.model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(c.Selected(2));
+    EXPECT_EQ(c.SelCount(), 2);
+    EXPECT_EQ(ec.folge, (QStringList{"ItemCheck1", "ItemCheck2"}));
+}
+
+TEST(ListBox, VieleZeilenOhneEinzelneWidgets)
+{
+    ListBox l;
+    l.resize(300, 400);
+    l.show();
+    const int32_t n = 600000;
+    for (int32_t i = 0; i < n; ++i) l.AddItem(QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')));
+    EXPECT_EQ(l.ListCount(), n);
+    EXPECT_EQ(l.List(n - 1), QStringLiteral("0599999"));
+    QApplication::processEvents();
+    EXPECT_EQ(l.model()->rowCount(), n);
+    l.SetListIndex(n - 1);
+    EXPECT_GT(l.TopIndex(), n - 100);
+    l.SetTopIndex(1000);
+    EXPECT_EQ(l.TopIndex(), 1000);
+    EXPECT_TRUE(l.findChildren<QLabel*>().isEmpty());
+}
+
+TEST(ListBox, HilfsfunktionenMitFehlernummern)
+{
+    ListBox l;
+    QLabel keineListe;
+    struct Aufruf {
+        const char* name;
+        std::function<void()> f;
+    };
+    for (const Aufruf& a : {Aufruf{"AddItem", [&] { AddItem(&keineListe, QStringLiteral("x")); }},
+                            Aufruf{"ClearList", [&] { ClearList(&keineListe); }},
+                            Aufruf{"GetListCount", [&] { GetListCount(&keineListe); }},
+                            Aufruf{"GetListIndex", [&] { GetListIndex(&keineListe); }},
+                            Aufruf{"GetListItem", [&] { GetListItem(&keineListe, 0); }},
+                            Aufruf{"SetListIndex", [&] { SetListIndex(&keineListe, 0); }},
+                            Aufruf{"null", [&] { GetListCount(nullptr); }}}) {
+        try {
+            a.f();
+            ADD_FAILURE() << a.name;
+        } catch (const ListBoxFehler& f) {
+            EXPECT_EQ(f.Nummer, 419) << a.name;
+            EXPECT_EQ(f.Text, QStringLiteral("Zugriff auf dieses Objekt verweigert. Objekt ist keine Listbox.")) << a.name;
+        }
+    }
+
+    AddItem(&l, QStringLiteral("eins"));
+    AddItem(&l, QStringLiteral("zwei"), -1);
+    AddItem(&l, QStringLiteral("null"), 0);
+    EXPECT_EQ(GetListCount(&l), 3);
+    EXPECT_EQ(GetListItem(&l, 0), QStringLiteral("null"));
+    EXPECT_EQ(GetListIndex(&l), -1);
+    SetListIndex(&l, 2);
+    EXPECT_EQ(GetListIndex(&l), 2);
+    SetListIndex(&l, -1);  // removes the selection, no error
+    EXPECT_EQ(GetListIndex(&l), -1);
+    try {
+        GetListItem(&l, 3);
+        ADD_FAILURE();
+    } catch (const ListBoxFehler& f) {
+        EXPECT_EQ(f.Nummer, 9);
+        EXPECT_EQ(f.Text, QStringLiteral("Index außerhalb des gültigen Bereichs."));
+    }
+    try {
+        SetListIndex(&l, 3);
+        ADD_FAILURE();
+    } catch (const ListBoxFehler& f) {
+        EXPECT_EQ(f.Nummer, 1413);
+        EXPECT_EQ(f.Text, QStringLiteral("Index außerhalb des gültigen Bereichs."));
+    }
+    ClearList(&l);
+    EXPECT_EQ(GetListCount(&l), 0);
+}
+
+TEST(ListBox, ListBoxSortierenNachZeichencode)
+{
+    struct Fall {
+        QStringList vorher;
+        bool absteigend;
+        QStringList nachher;
+    } faelle[] = {
+        {{"B", "a", "C"}, false, {"B", "C", "a"}},
+        {{"B", "a", "C"}, true, {"a", "C", "B"}},
+        {{"10", "9", "01"}, false, {"01", "10", "9"}},
+        {{"x"}, true, {"x"}},
+        {{}, false, {}},
+    };
+    for (const auto& f : faelle) {
+        ListBox l;
+        for (const QString& z : f.vorher) l.AddItem(z);
+        l.SetListIndex(l.ListCount() - 1);
+        ListBoxSortieren(l, f.absteigend);
+        EXPECT_EQ(zeilen(l), f.nachher) << f.vorher.join(',').toStdString();
+        EXPECT_EQ(l.ListIndex(), -1);
+    }
+    // A list that keeps itself sorted stays as it is, in both directions.
+    ListBox s;
+    s.SetSorted(true);
+    for (const char* z : {"b", "C", "a"}) s.AddItem(QString::fromLatin1(z));
+    ListBoxSortieren(s, true);
+    EXPECT_EQ(zeilen(s), (QStringList{"a", "b", "C"}));
+}
