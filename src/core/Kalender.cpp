@@ -44,6 +44,16 @@ const char* WochentagKurz(int w)
 std::string DatumText(int64_t tage)
 {
     const Datumswert d = AusTagesNummer(tage);
+    if (d.jahr >= 0 && d.jahr <= 9999) {
+        // The loaders build thousands of these: no printf.
+        const char* w = WochentagKurz(Wochentag(tage));
+        char b[14] = {w[0], w[1], ',', ' ',
+                      static_cast<char>('0' + d.tag / 10), static_cast<char>('0' + d.tag % 10), '.',
+                      static_cast<char>('0' + d.monat / 10), static_cast<char>('0' + d.monat % 10), '.',
+                      static_cast<char>('0' + d.jahr / 1000), static_cast<char>('0' + d.jahr / 100 % 10),
+                      static_cast<char>('0' + d.jahr / 10 % 10), static_cast<char>('0' + d.jahr % 10)};
+        return std::string(b, sizeof b);
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s, %02d.%02d.%04d", WochentagKurz(Wochentag(tage)), d.tag, d.monat, d.jahr);
     return buf;

@@ -1,6 +1,7 @@
 // Loading the draw files into the shared arrays, and the draw dates.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/Dateien.h"
 #include "core/Kalender.h"
@@ -24,6 +25,27 @@ int32_t* feld(Lotto1State& L, int32_t k, int i)
     std::vector<int32_t>* v[10] = {&L.Spieljahr, &L.Spielwoche, &L.Z1, &L.Z2, &L.Z3,
                                    &L.Z4, &L.Z5, &L.Z6, &L.ZZ, &L.SZ};
     return &(*v[i])[static_cast<size_t>(k)];
+}
+
+// Stores records 1..k of `werte` (ten fields each) into the arrays, which then hold
+// exactly the indexes 0..k. Only the first `gelesen` fields of record k were read:
+// its other fields keep what index k held before when k is 1 and are 0 otherwise,
+// as when the arrays grow by one record at a time. Nothing changes when k is 0.
+void speichern(Lotto1State& L, const std::vector<int32_t>& werte, int32_t k, int gelesen)
+{
+    if (k < 1) return;
+    std::vector<int32_t>* v[10] = {&L.Spieljahr, &L.Spielwoche, &L.Z1, &L.Z2, &L.Z3,
+                                   &L.Z4, &L.Z5, &L.Z6, &L.ZZ, &L.SZ};
+    const size_t n = static_cast<size_t>(k);
+    for (int f = 0; f < 10; ++f) {
+        std::vector<int32_t>& spalte = *v[f];
+        spalte.resize(n + 1, 0);
+        const int32_t* q = werte.data() + f;
+        for (size_t r = 1; r < n; ++r, q += 10) spalte[r] = *q;
+        if (f < gelesen) spalte[n] = *q;
+        else if (n > 1) spalte[n] = 0;
+    }
+    L.Maske.resize(n + 1, 0);
 }
 
 uint8_t serienbit(int spielart)
@@ -58,24 +80,34 @@ void ZiehungenLaden(int)
     }
     if (!DateiLesen(pfad, inhalt)) return;
 
+    // All records are read first and then stored column by column; the arrays end
+    // up exactly as when each record is added as it is read (see speichern).
+    std::vector<int32_t> werte;
+    werte.reserve(inhalt.size() / 3 + 10);
     Ziehungsleser leser(inhalt);
     int32_t k = 0;
+    int gelesen = 10;  // fields read of record k
+    bool abgebrochen = false;
     while (!leser.AmEnde()) {
         // The record counter is a 16-bit number: a 32,768th record is a read failure.
         if (k >= MaxZiehungenProDatei) {
-            L.MaskenBilden();
-            return;
+            abgebrochen = true;
+            break;
         }
         ++k;
-        L.Groesse(k);
-        for (int i = 0; i < 10; ++i) {
-            if (leser.Feld(*feld(L, k, i)) != Ziehungsleser::Ok) {
-                L.MaskenBilden();
-                return;
-            }
+        const size_t basis = werte.size();
+        werte.resize(basis + 10, 0);
+        int i = 0;
+        while (i < 10 && leser.Feld(werte[basis + static_cast<size_t>(i)]) == Ziehungsleser::Ok) ++i;
+        if (i < 10) {
+            gelesen = i;
+            abgebrochen = true;
+            break;
         }
     }
+    speichern(L, werte, k, gelesen);
     L.MaskenBilden();
+    if (abgebrochen) return;
     L.AnzahlZiehungen = k;
     if (k >= 1) L.GeladeneSerien = serienbit(L.Spielart);
     L.Datum.clear();

@@ -14,6 +14,28 @@ Ziehungsleser::Ergebnis Ziehungsleser::Feld(int32_t& wert)
 {
     const size_t n = text_.size();
     if (pos_ >= n) return Dateiende;
+
+    // The usual field: up to nine digits, then a separator or the end. The general
+    // path below gives the same result for it.
+    {
+        size_t p = pos_;
+        int32_t v = 0;
+        while (p < n && p - pos_ < 9) {
+            const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(text_[p])) - '0';
+            if (d > 9) break;
+            v = v * 10 + static_cast<int32_t>(d);
+            ++p;
+        }
+        if (p > pos_ && (p == n || text_[p] == ',' || text_[p] == '\r' || text_[p] == '\n')) {
+            if (p < n) {
+                if (text_[p] == '\r' && p + 1 < n && text_[p + 1] == '\n') p += 2;
+                else ++p;
+            }
+            pos_ = p;
+            wert = v;
+            return Ok;
+        }
+    }
     while (pos_ < n && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     const size_t anfang = pos_;
     while (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;

@@ -247,3 +247,33 @@ TEST(ZiehungenLadenAlle, TrailingEmptyLineIsNoExtraRecord)
     EXPECT_EQ(ZiehungenLadenAlle(1), "3  [2000/03]:-:-");
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
 }
+
+TEST(ZiehungenLaden, FieldFormsAndTheTruncatedLastRecord)
+{
+    ProgrammUmgebung u;
+    // Long runs of leading zeros, signs and the largest 32-bit values read as numbers.
+    u.schreiben("SALOTTO.DAT", "2001,0000000001,+3,-4,0000000000049,2147483647,-2147483648,6,007,9");
+    ZiehungenLaden(0);
+    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    EXPECT_EQ(LOTTO1.Spielwoche[1], 1);
+    EXPECT_EQ(LOTTO1.Z1[1], 3);
+    EXPECT_EQ(LOTTO1.Z2[1], -4);
+    EXPECT_EQ(LOTTO1.Z3[1], 49);
+    EXPECT_EQ(LOTTO1.Z4[1], 2147483647);
+    EXPECT_EQ(LOTTO1.Z5[1], INT32_MIN);
+    EXPECT_EQ(LOTTO1.ZZ[1], 7);
+    EXPECT_EQ(LOTTO1.SZ[1], 9);
+
+    // A record cut short keeps the fields read; its other fields are 0.
+    u.schreiben("SALOTTO.DAT", zeilen(5));
+    ZiehungenLaden(0);
+    u.schreiben("SALOTTO.DAT", "2001,01,1,2,3,4,5,6,0,1\r\n2002,02,11,12\r\n");
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
+    ASSERT_EQ(LOTTO1.Z1.size(), 3u);
+    EXPECT_EQ(LOTTO1.Spieljahr[2], 2002);
+    EXPECT_EQ(LOTTO1.Z2[2], 12);
+    EXPECT_EQ(LOTTO1.Z3[2], 0);
+    EXPECT_EQ(LOTTO1.SZ[2], 0);
+    EXPECT_EQ(LOTTO1.Z6[1], 6);
+}

@@ -1,0 +1,66 @@
+// Number and text formats of the old runtime, always with German separators
+// (decimal ",", grouping "."), whatever the system locale says.
+//
+// Numeric patterns: "0" a digit that is always written, "#" a digit written only
+// when needed, "." the decimal separator, "," between digit places groups the
+// digits in threes (directly before the decimal point or at the end it divides by
+// 1000 instead), "%" multiplies by 100 and stands as itself; other characters,
+// "\x" and "..." are literal text. Up to three sections "positive;negative;zero".
+// The displayed decimals are rounded half away from zero on the value's 15
+// significant digits (7 for single precision), as the old runtime did:
+// Format(2.675, "0.00") is "2,68", Format(0.5, "0") is "1".
+//
+// Text patterns: "@" a character place (blank when the text is used up), "&" a
+// character place (nothing when used up); the text is right-aligned, "!" aligns it
+// left; a longer text is written whole. "<" and ">" turn it to lower or upper case.
+// Widths count characters, not bytes.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+
+std::string Format(double wert, const std::string& muster);
+std::string Format(float wert, const std::string& muster);
+std::string Format(int64_t wert, const std::string& muster);
+template <std::integral T>
+std::string Format(T wert, const std::string& muster)
+{
+    return Format(static_cast<int64_t>(wert), muster);
+}
+// A text under a numeric pattern is formatted as the number it stands for (German
+// notation, see ZahlLesen) and returned unchanged when it is no number: Format("Sa",
+// "00") is "Sa", Format("7", "00") is "07".
+std::string Format(const std::string& text, const std::string& muster);
+std::string Format(const char* text, const std::string& muster);
+
+// A number as text in the runtime's default way: shortest form, up to 15
+// significant digits (7 for single precision), decimal comma, no grouping,
+// exponent form for very large or small values ("1E+15", "1,5E-06").
+std::string ZahlText(double wert);
+std::string ZahlText(float wert);
+template <std::integral T>
+std::string ZahlText(T wert)
+{
+    return std::to_string(wert);
+}
+
+// Reads a number in German notation: blanks around it, an optional sign, digits
+// with "." as thousands separators, "," and decimals, an optional exponent
+// ("E+3"). False when the text is no number; `wert` is then left alone.
+bool ZahlLesen(const std::string& text, double& wert);
+
+// The text padded with blanks on the left (right-aligned) or on the right
+// (left-aligned) to `breite` characters; a longer text stays whole.
+std::string Rechtsbuendig(const std::string& text, size_t breite);
+std::string Linksbuendig(const std::string& text, size_t breite);
+
+// Conversions to whole numbers: to the nearest integer, a half to the even
+// neighbour. CInt keeps the 16-bit range of the old Integer (-32768..32767), CLng
+// the 32-bit range; outside it (and for NaN) they throw std::overflow_error.
+int32_t CInt(double wert);
+int32_t CLng(double wert);
+// Rounds to `stellen` decimals (0..22), a half to the even neighbour:
+// Round(2.5) is 2, Round(0.125, 2) is 0.12. The decimal scaling is done on the
+// binary value, as the runtime did. Throws std::invalid_argument for other `stellen`.
+double Round(double wert, int stellen = 0);

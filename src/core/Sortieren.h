@@ -1,0 +1,84 @@
+// In-place quicksorts of the old program: ascending, not stable, the pivot taken
+// from the middle index (a half rounded to the even neighbour).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Texts compare by their 16-bit character codes, character by character, a text
+// before every longer text that starts with it: upper case before lower case,
+// "10" before "9". The texts are UTF-8; the order is that of their UTF-16 units
+// (for ASCII simply the byte order). Result < 0, 0 or > 0.
+int TextVergleich(const std::string& a, const std::string& b);
+
+namespace sortieren_detail {
+inline bool kleiner(const std::string& a, const std::string& b)
+{
+    return TextVergleich(a, b) < 0;
+}
+template <class T>
+bool kleiner(const T& a, const T& b)
+{
+    return a < b;
+}
+// (lo + hi) / 2 rounded to the nearest whole number, a half to the even one.
+inline int64_t mitte(int64_t lo, int64_t hi)
+{
+    const int64_t s = lo + hi;
+    if (s % 2 == 0) return s / 2;
+    const int64_t unten = (s - 1) / 2;  // s odd: s - 1 even
+    return unten % 2 == 0 ? unten : unten + 1;
+}
+
+template <class T>
+void quickSort(std::vector<T>& a, int64_t lo, int64_t hi)
+{
+    while (lo < hi) {
+        int64_t i = lo, j = hi;
+        const T pivot = a[static_cast<size_t>(mitte(lo, hi))];
+        do {
+            while (kleiner(a[static_cast<size_t>(i)], pivot)) ++i;
+            while (kleiner(pivot, a[static_cast<size_t>(j)])) --j;
+            if (i <= j) {
+                std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        // The two ranges are disjoint, so sorting the smaller one first (by
+        // recursion) and the larger one in this loop gives the same result as the
+        // old order and keeps the recursion shallow.
+        if (j - lo < hi - i) {
+            if (lo < j) quickSort(a, lo, j);
+            lo = i;
+        } else {
+            if (i < hi) quickSort(a, i, hi);
+            hi = j;
+        }
+    }
+}
+}  // namespace sortieren_detail
+
+// Sorts a[lo..hi] (inclusive) ascending; numbers by value, texts as TextVergleich.
+// Indexes outside the vector are clamped to it; lo > hi does nothing.
+template <class T>
+void QuickSort(std::vector<T>& a, int64_t lo, int64_t hi)
+{
+    if (a.empty()) return;
+    if (lo < 0) lo = 0;
+    if (hi > static_cast<int64_t>(a.size()) - 1) hi = static_cast<int64_t>(a.size()) - 1;
+    if (lo >= hi) return;
+    sortieren_detail::quickSort(a, lo, hi);
+}
+template <class T>
+void QuickSort(std::vector<T>& a)
+{
+    QuickSort(a, 0, static_cast<int64_t>(a.size()) - 1);
+}
+
+// Sorts a[low..high] (inclusive) ascending by TextVergleich; elements outside the
+// range stay. Both scans stop at the range's ends. Indexes outside the vector are
+// clamped to it; low > high does nothing.
+void QuickSortStr(std::vector<std::string>& a, int32_t low, int32_t high);
