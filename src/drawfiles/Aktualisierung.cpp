@@ -17,8 +17,14 @@ std::string ordnerMit(const std::string& o)
 std::string gruppiert(long long n)
 {
     std::string s = std::to_string(std::llabs(n));
-    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ".");
-    return (n < 0 ? "-" : "") + s;
+    std::string r;
+    const size_t erste = s.size() % 3 == 0 ? 3 : s.size() % 3;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (i >= erste && (i - erste) % 3 == 0) r.push_back('.');
+        r.push_back(s[i]);
+    }
+    if (n < 0) r.insert(r.begin(), '-');
+    return r;
 }
 
 std::string rechts(const std::string& s, size_t breite)
@@ -32,9 +38,14 @@ std::string Zeittext(int64_t ms)
     const int64_t a = ms < 0 ? -ms : ms;
     const int64_t h = a / 3600000, m = (a / 60000) % 60, s = (a / 1000) % 60, rest = a % 1000;
     std::string t;
-    if (h != 0) t = std::to_string(h) + " h";
-    if (m != 0 || h != 0) t += (t.empty() ? "" : " ") + std::to_string(m) + " m";
-    t += (t.empty() ? "" : " ") + std::to_string(s) + " s";
+    auto teil = [&t](int64_t wert, const char* einheit) {
+        if (!t.empty()) t.push_back(' ');
+        t.append(std::to_string(wert));
+        t.append(einheit);
+    };
+    if (h != 0) teil(h, " h");
+    if (m != 0 || h != 0) teil(m, " m");
+    teil(s, " s");
     if (t == "0 s") {
         char b[32];
         std::snprintf(b, sizeof b, "%d,%03d s", static_cast<int>(rest / 1000), static_cast<int>(rest % 1000));

@@ -38,7 +38,10 @@ std::string kopf(const NeueZiehung& z)
 {
     const std::string woche = getrimmt(z.woche);
     std::string s = getrimmt(z.jahr) + "," + zwei(nurZiffern(woche) && woche.size() <= 2 ? std::stoi(woche) : 0);
-    for (int n : z.zahlen) s += "," + zwei(n);
+    for (int n : z.zahlen) {
+        s.push_back(',');
+        s.append(zwei(n));
+    }
     return s;
 }
 }  // namespace
