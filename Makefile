@@ -31,6 +31,8 @@ configure: deps
 	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
 
 build: configure
+	@# moc's dependency list misses headers added since its last run; make it look again.
+	@rm -f $(BUILD)/*_autogen/timestamp
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -57,6 +59,7 @@ test: check-engine-qt test-engine test-asan
 bench: deps
 	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARIL_BENCH=ON; fi
+	@rm -f $(BENCH_BUILD)/*_autogen/timestamp
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/*_bench $(BENCH_BUILD)/*_uibench; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; \
