@@ -252,6 +252,9 @@ void frmLSTART::aufbauen()
     txtRollo->setObjectName(QStringLiteral("txtRollo"));
     txtRollo->setGeometry(TwRect(180, 120, 10395, 675));
     txtRollo->setFrameShape(QFrame::NoFrame);
+    txtRollo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtRollo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtRollo->document()->setDocumentMargin(1);
     txtRollo->setFont(VBSchrift(QStringLiteral("Verdana"), 12));
     txtRollo->setStyleSheet(QStringLiteral("QPlainTextEdit{background-color:black;color:%1;}").arg(farbeCss(0x008080)));
     txtRollo->setPlainText(QStringLiteral("Mit diesen Programmfunktionen können die Ziehungen des Samstags- und "
