@@ -1,19 +1,11 @@
 #include "core/menu/Auswahlmenue.h"
 
-#include <cstdio>
+#include "core/Format.h"
 
 namespace {
 int serie(int spielart)
 {
     return spielart == 2 || spielart == 3 ? spielart : 1;
-}
-
-std::string ziffern(int32_t wert, int stellen)
-{
-    char buf[32];
-    if (wert < 0) std::snprintf(buf, sizeof buf, "-%0*lld", stellen, -static_cast<long long>(wert));
-    else std::snprintf(buf, sizeof buf, "%0*d", stellen, wert);
-    return buf;
 }
 }  // namespace
 
@@ -53,7 +45,7 @@ bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std:
     // Another window may have left the arrays shorter than the count says.
     if (k >= h.Spieljahr.size() || k >= h.Spielwoche.size() || k >= h.Datum.size()) return false;
     zeile = "*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (" + dateibezeichnung + ") ->  " +
-            ziffern(h.Spieljahr[k], 4) + "/" + ziffern(h.Spielwoche[k], 2) + " vom " + h.Datum[k] + " ***";
+            Format(h.Spieljahr[k], "0000") + "/" + Format(h.Spielwoche[k], "00") + " vom " + h.Datum[k] + " ***";
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "core/menu/Infotext.h"
 
-#include <cstdio>
 #include <ctime>
+
+#include "core/Format.h"
 
 namespace {
 const std::string trenn(67, '_');
@@ -9,12 +10,7 @@ const std::string trenn(67, '_');
 
 std::string Anteiltext(int32_t anzahlZiehungen)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(anzahlZiehungen) * 100.0 / 13983816.0);
-    std::string s = buf;
-    for (auto& c : s)
-        if (c == '.') c = ',';
-    return s;
+    return Format(static_cast<double>(anzahlZiehungen) * 100.0 / 13983816.0, "0.0000");
 }
 
 int AktuellesJahr()

@@ -10,7 +10,7 @@ frmLOINF::frmLOINF() : Form(QStringLiteral("frmLOINF"))
 {
     setWindowTitle(QStringLiteral("INFO"));
     setFixedSize(520, 460);
-    Liste15 = new QListWidget(this);
+    Liste15 = new ListBox(this);
     Liste15->setObjectName(QStringLiteral("Liste15"));
     Liste15->setGeometry(8, 8, 504, 404);
     Liste15->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
@@ -23,8 +23,7 @@ frmLOINF::frmLOINF() : Form(QStringLiteral("frmLOINF"))
 void frmLOINF::Form_Load()
 {
     Zentrieren();
-    for (const std::string& zeile : Infozeilen(LOTTO1.Spielart, LOTTO1.AnzahlZiehungen, AktuellesJahr()))
-        Liste15->addItem(Q(zeile));
+    Liste15->AddItems(Infozeilen(LOTTO1.Spielart, LOTTO1.AnzahlZiehungen, AktuellesJahr()));
 }
 
 void frmLOINF::Befehl1_Click()

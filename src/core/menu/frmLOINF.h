@@ -2,10 +2,10 @@
 // lines about the loaded draws, in one list.
 #pragma once
 
-#include <QListWidget>
 #include <QPushButton>
 
 #include "platform/Form.h"
+#include "widgets/ListBox.h"
 
 class frmLOINF : public Form {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     void Befehl1_Click();
 
     QPushButton* Befehl1 = nullptr;
-    QListWidget* Liste15 = nullptr;
+    ListBox* Liste15 = nullptr;
 
 protected:
     bool event(QEvent* ereignis) override;

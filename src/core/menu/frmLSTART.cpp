@@ -11,23 +11,11 @@
 #include "core/Programm.h"
 #include "core/menu/Auswahlmenue.h"
 #include "platform/MsgBox.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
 #include "platform/VB.h"
+#include "widgets/Tippfeld.h"
 
-// Stand-ins until the shared platform helpers are available.
-namespace {
-void SoundSpielen(int32_t) {}
-bool ShellOeffnen(const QString&) { return false; }
-void TippfeldMarkierung(QLabel* l, bool markiert)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, markiert ? VBFarbe(0xFFFF00) : VBFarbe(0x80000005));
-    p.setColor(QPalette::WindowText, markiert ? VBFarbe(0x0000FF) : QColor(Qt::black));
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(markiert);
-    l->setFont(f);
-}
-}  // namespace
 
 namespace {
 using R = frmLSTART::Reihenfolge;

@@ -12,6 +12,9 @@
 #include "core/menu/frmLOINF.h"
 #include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "widgets/Tippfeld.h"
 
 namespace {
 
@@ -76,6 +79,8 @@ protected:
             boxen.push_back(a);
             return vbOK;
         });
+        SetzeSoundRecorder([this](int32_t n) { klaenge.push_back(n); });
+        SetzeShellRecorder([this](const QString& p) { geoeffnet.push_back(p); });
         Testfenster::geladen = 0;
         Testfenster::ausgefuehrt = 0;
         ZiehungenLaden(0);
@@ -88,12 +93,16 @@ protected:
         if (Menue()) Menue()->Unload();
         aufraeumen();
         SetzeMsgBoxResponder(nullptr);
+        SetzeSoundRecorder(nullptr);
+        SetzeShellRecorder(nullptr);
     }
     QString status() const { return m->Bezeichnung2->text(); }
     QPushButton* knopf(const char* name) const { return m->findChild<QPushButton*>(QLatin1String(name)); }
 
     ProgrammUmgebung u;
     std::vector<MsgBoxAnfrage> boxen;
+    std::vector<int32_t> klaenge;
+    std::vector<QString> geoeffnet;
     frmLSTART* m = nullptr;
 };
 
@@ -190,9 +199,8 @@ TEST_F(Menuetest, StartZustand)
         EXPECT_EQ(l->text(), QString::number(n));
         // Twips: 100 + 416 per column, 270 + 420 per row.
         EXPECT_EQ(l->geometry(), QRect((100 + (n - 1) % 7 * 416) / 15, (270 + (n - 1) / 7 * 420) / 15, 23, 23)) << n;
-        if (l->palette().color(QPalette::Window) == QColor(0, 255, 255)) {
+        if (TippfeldIstMarkiert(l)) {
             ++markiert;
-            EXPECT_TRUE(l->font().bold());
             EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         }
     }
@@ -246,7 +254,7 @@ TEST_F(Menuetest, StatuszeileNachMausbewegungUndBeendenHinweis)
         EXPECT_EQ(status(), QStringLiteral("Beendet das Programm."));
         int markiert = 0;
         for (int n = 1; n <= 49; ++n)
-            if (m->Bezeichnung1[static_cast<size_t>(n)]->palette().color(QPalette::Window) == QColor(0, 255, 255)) ++markiert;
+            if (TippfeldIstMarkiert(m->Bezeichnung1[static_cast<size_t>(n)])) ++markiert;
         EXPECT_EQ(markiert, 6);
     }
     mausBewegen(m);
@@ -346,7 +354,9 @@ TEST_F(Menuetest, ReihenfolgeBeimOeffnen)
     for (const auto& f : faelle) {
         Ersatz e(f.fenster);
         Testfenster::geladen = 0;
+        klaenge.clear();
         knopf(f.knopf)->click();
+        EXPECT_EQ(klaenge, std::vector<int32_t>{1}) << f.knopf;
         Form* w = Forms::Find(f.fenster);
         ASSERT_NE(w, nullptr) << f.knopf;
         EXPECT_EQ(Testfenster::geladen, 1) << f.knopf;
@@ -382,7 +392,9 @@ TEST_F(Menuetest, FensterBleibtGeladenUndNichtGebautesTutNichts)
     // A window this build lacks: nothing happens.
     const auto alt = Forms::Fabrik("frmSJAHR");
     Forms::Unregister("frmSJAHR");
+    klaenge.clear();
     knopf("Befehl9")->click();
+    EXPECT_TRUE(klaenge.empty());
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(FormGeladen("frmSJAHR"));
     if (alt) Forms::Register("frmSJAHR", alt);
@@ -406,13 +418,15 @@ TEST_F(Menuetest, PopupDerTippgeneratoren)
         EXPECT_EQ(eintraege[i]->isChecked(), i == 0);
     }
 
-    m->Befehl1_Click();
+    m->Befehl1->click();
     EXPECT_TRUE(m->mnuOption->isVisible());
+    EXPECT_TRUE(klaenge.empty());
     EXPECT_TRUE(m->isVisible());
     m->mnuOption->hide();
 
     Ersatz e("frmKugel1");
     m->mnuAnimat->trigger();
+    EXPECT_EQ(klaenge, std::vector<int32_t>{1});
     EXPECT_TRUE(FormGeladen("frmKugel1"));
     EXPECT_FALSE(m->isVisible());
     EXPECT_TRUE(m->mnuAnimat->isChecked());
@@ -431,6 +445,7 @@ TEST_F(Menuetest, ExporteLaufenOhneFensterUndMenue)
         if (std::string(fenster) == "frmExcel") m->Command10->click();
         else m->Command11->click();
         EXPECT_EQ(Testfenster::ausgefuehrt, 1) << fenster;
+        EXPECT_EQ(klaenge.back(), 1);
         ASSERT_NE(Forms::Find(fenster), nullptr);
         EXPECT_FALSE(Forms::Find(fenster)->isVisible());
         EXPECT_TRUE(m->isVisible());
@@ -440,19 +455,20 @@ TEST_F(Menuetest, ExporteLaufenOhneFensterUndMenue)
 TEST_F(Menuetest, InfoFensterNebenDemMenue)
 {
     m->Befehl16->click();
+    EXPECT_EQ(klaenge, std::vector<int32_t>{1});
     auto* info = Forms::Find<frmLOINF>("frmLOINF");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(info->windowTitle(), QStringLiteral("INFO"));
     EXPECT_EQ(info->Befehl1->text(), QStringLiteral("&OK"));
-    ASSERT_EQ(info->Liste15->count(), 131);
-    EXPECT_EQ(info->Liste15->item(0)->text(), QStringLiteral("Die neuen Gewinnklassen ab 04.05.2013:"));
-    EXPECT_EQ(info->Liste15->item(123)->text(), QStringLiteral("Anzahl der seit 9.10.1955 gezogenen Kombinationen: 3693"));
-    EXPECT_EQ(info->Liste15->item(124)->text(),
+    ASSERT_EQ(info->Liste15->ListCount(), 131);
+    EXPECT_EQ(info->Liste15->List(0), QStringLiteral("Die neuen Gewinnklassen ab 04.05.2013:"));
+    EXPECT_EQ(info->Liste15->List(123), QStringLiteral("Anzahl der seit 9.10.1955 gezogenen Kombinationen: 3693"));
+    EXPECT_EQ(info->Liste15->List(124),
               QStringLiteral("Entspricht  0,0264% von 13.983.816 möglichen Kombinationen."));
-    EXPECT_EQ(info->Liste15->item(125)->text(), QStringLiteral("(Lotto am Samstag)"));
-    EXPECT_EQ(info->Liste15->item(85)->text(), QStringLiteral("Vierer                   :        13545       135450"));
+    EXPECT_EQ(info->Liste15->List(125), QStringLiteral("(Lotto am Samstag)"));
+    EXPECT_EQ(info->Liste15->List(85), QStringLiteral("Vierer                   :        13545       135450"));
 
     m->Befehl16->click();
     EXPECT_EQ(Forms::Find<frmLOINF>("frmLOINF"), info);
@@ -470,10 +486,10 @@ TEST(InfoFenster, UngezeigtGeladenMitMittwochsreihe)
     auto* info = Forms::Get<frmLOINF>("frmLOINF");
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->isVisible());
-    ASSERT_EQ(info->Liste15->count(), 131);
-    EXPECT_EQ(info->Liste15->item(123)->text(), QStringLiteral("Anzahl der seit 4.6.1986 gezogenen Kombinationen: 0"));
-    EXPECT_EQ(info->Liste15->item(124)->text(), QStringLiteral("Entspricht  0,0000% von 13.983.816 möglichen Kombinationen."));
-    EXPECT_EQ(info->Liste15->item(125)->text(), QStringLiteral("(Lotto am Mittwoch)"));
+    ASSERT_EQ(info->Liste15->ListCount(), 131);
+    EXPECT_EQ(info->Liste15->List(123), QStringLiteral("Anzahl der seit 4.6.1986 gezogenen Kombinationen: 0"));
+    EXPECT_EQ(info->Liste15->List(124), QStringLiteral("Entspricht  0,0000% von 13.983.816 möglichen Kombinationen."));
+    EXPECT_EQ(info->Liste15->List(125), QStringLiteral("(Lotto am Mittwoch)"));
     info->close();
     aufraeumen();
     EXPECT_FALSE(FormGeladen("frmLOINF"));
@@ -496,7 +512,13 @@ TEST_F(Menuetest, InfoMeldungHilfeUndSpende)
     m->Befehl15->click();
     m->cmdSpende->click();
     EXPECT_EQ(boxen.size(), 1u);
+    EXPECT_TRUE(geoeffnet.empty());
     EXPECT_TRUE(m->isVisible());
+    // With the help file next to the program it is opened.
+    u.schreiben("lotto-hilfe.chm", "x");
+    m->Befehl15->click();
+    EXPECT_EQ(geoeffnet, std::vector<QString>{QString::fromStdString(u.datei("lotto-hilfe.chm"))});
+    EXPECT_TRUE(klaenge.empty());
 }
 
 TEST_F(Menuetest, SchliessenSchliesstAlleFenster)
