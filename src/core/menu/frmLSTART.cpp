@@ -16,7 +16,6 @@
 #include "platform/VB.h"
 #include "widgets/Tippfeld.h"
 
-
 namespace {
 using R = frmLSTART::Reihenfolge;
 
@@ -392,8 +391,12 @@ void frmLSTART::Exportieren(const char* fenster)
 {
     if (!Forms::Known(fenster)) return;
     SoundSpielen(1);
-    // The export window is loaded for the run and never shown.
-    if (Form* f = Forms::Get(fenster)) f->Ausfuehren();
+    // The export window is loaded for the run and never shown; a failing export
+    // reports through its own messages, the menu shows none.
+    try {
+        if (Form* f = Forms::Get(fenster)) f->Ausfuehren();
+    } catch (...) {
+    }
 }
 
 void frmLSTART::PopupEintrag(QAction* eintrag, const char* fenster)
