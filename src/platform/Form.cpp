@@ -88,6 +88,17 @@ bool Forms::Register(const std::string& name, Factory factory)
     return true;
 }
 
+void Forms::Unregister(const std::string& name)
+{
+    fabriken().erase(name);
+}
+
+Forms::Factory Forms::Fabrik(const std::string& name)
+{
+    auto it = fabriken().find(name);
+    return it == fabriken().end() ? Factory() : it->second;
+}
+
 bool Forms::Known(const std::string& name)
 {
     return fabriken().count(name) > 0;

@@ -20,6 +20,9 @@ public:
     // Unload handlers; setting Cancel to non-zero keeps the window loaded.
     virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { (void)Cancel; (void)UnloadMode; }
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    // What another window runs on this one without showing it (the menu's export
+    // buttons press the export window's button through it). Does nothing by default.
+    virtual void Ausfuehren() {}
 
     // Loads when needed, shows and raises the window without waiting for it.
     void Show();
@@ -50,6 +53,10 @@ public:
 
     // Registers the factory of a window under its objectName; returns true.
     static bool Register(const std::string& name, Factory factory);
+    // Removes a registration (tests put their own windows in place for a while).
+    static void Unregister(const std::string& name);
+    // The registered factory, or an empty one.
+    static Factory Fabrik(const std::string& name);
     // True when a window of that name is built into the program.
     static bool Known(const std::string& name);
     // The loaded instance, creating and loading it when needed; nullptr for an unknown name.

@@ -1,0 +1,66 @@
+#include "core/menu/Auswahlmenue.h"
+
+#include "core/Format.h"
+
+namespace {
+int serie(int spielart)
+{
+    return spielart == 2 || spielart == 3 ? spielart : 1;
+}
+}  // namespace
+
+std::string Ladeueberschrift(int spielart)
+{
+    return " >>>>>>>>>>>     " + Ziehungsdateiname(serie(spielart)) + " wird geladen      <<<<<<<<<<<";
+}
+
+std::string Serientitel(int spielart)
+{
+    switch (serie(spielart)) {
+    case 2: return "Mittwochslotto 6 aus 49 ";
+    case 3: return "Mittwochslotto 6 aus 49 (B)";
+    default: return "Samstagslotto 6 aus 49";
+    }
+}
+
+std::string Dateibezeichnung(int spielart)
+{
+    switch (serie(spielart)) {
+    case 2: return "MALOTTO.DAT; Mittwochslotto A";
+    case 3: return "MBLOTTO.DAT; Mittwochslotto B";
+    default: return "SALOTTO.DAT; Samstagslotto";
+    }
+}
+
+std::string Startjahr(int spielart)
+{
+    return serie(spielart) == 1 ? "1955" : "1986";
+}
+
+bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std::string& zeile)
+{
+    const int32_t n = h.AnzahlZiehungen;
+    if (n < 1) return false;
+    const auto k = static_cast<size_t>(n);
+    // Another window may have left the arrays shorter than the count says.
+    if (k >= h.Spieljahr.size() || k >= h.Spielwoche.size() || k >= h.Datum.size()) return false;
+    zeile = "*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (" + dateibezeichnung + ") ->  " +
+            Format(h.Spieljahr[k], "0000") + "/" + Format(h.Spielwoche[k], "00") + " vom " + h.Datum[k] + " ***";
+    return true;
+}
+
+std::array<int32_t, 6> Zufallstipp(std::mt19937& generator)
+{
+    std::uniform_real_distribution<double> r(0.0, 1.0);
+    std::array<int32_t, 6> tipp{};
+    bool genommen[50] = {};
+    for (auto& zahl : tipp) {
+        int32_t z;
+        do {
+            z = static_cast<int32_t>(49.0 * r(generator)) + 1;
+        } while (z < 1 || z > 49 || genommen[z]);
+        genommen[z] = true;
+        zahl = z;
+    }
+    return tipp;
+}

@@ -1,0 +1,28 @@
+// What the main menu computes: the texts that belong to a series, its status line
+// and the random tip of its number field.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "core/LOTTO1.h"
+
+// The window caption while a series loads, e.g.
+// " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<".
+std::string Ladeueberschrift(int spielart);
+// The title above the buttons, e.g. "Samstagslotto 6 aus 49".
+std::string Serientitel(int spielart);
+// The label of the draw file in the status line, e.g. "SALOTTO.DAT; Samstagslotto".
+std::string Dateibezeichnung(int spielart);
+// The year of the series' first draw as the hints show it: "1955" or "1986".
+std::string Startjahr(int spielart);
+
+// The status line for the last draw of `h` under the file label. False (and `zeile`
+// untouched) when no draw is loaded or the last draw is incomplete.
+bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std::string& zeile);
+
+// Six distinct numbers 1..49 in drawing order: each is Int(49 * r) + 1 for a uniform
+// r in [0, 1), drawn again while it is already taken.
+std::array<int32_t, 6> Zufallstipp(std::mt19937& generator);
