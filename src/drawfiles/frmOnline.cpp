@@ -1,0 +1,287 @@
+#include "drawfiles/frmOnline.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <cmath>
+
+#include "core/Dateien.h"
+#include "core/LOTTO1.h"
+#include "core/Programm.h"
+#include "core/menu/frmLSTART.h"
+#include "drawfiles/Aktualisierung.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+
+TESSARIL_FORM(frmOnline, "frmOnline");
+
+void Fortschrittsbalken::Setzen(int32_t wert, QColor farbe, double maximum)
+{
+    if (maximum == 0) maximum = 100;
+    if (wert < 0) wert = 0;
+    if (wert > 100) wert = static_cast<int32_t>(std::lround(std::fmod(wert, maximum)));
+    wert_ = wert;
+    maximum_ = maximum;
+    farbe_ = farbe;
+    update();
+}
+
+void Fortschrittsbalken::Leeren()
+{
+    wert_ = 0;
+    update();
+}
+
+void Fortschrittsbalken::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (wert_ <= 0) return;
+    // The bar ends 50 twips short of its exact position, as it always has.
+    const int breite = static_cast<int>(wert_ * width() / maximum_) - Tw(50);
+    if (breite > 0) p.fillRect(0, 0, breite, height(), farbe_);
+}
+
+namespace {
+QString programmOrdner()
+{
+    return QString::fromStdString(ProgrammOrdner());
+}
+
+struct Download {
+    const char* pfad;
+    const char* datei;
+    const char* kopie;
+    int serie;
+};
+const Download downloads[3] = {{"/lotto/ziehungen.zip", "ziehungen.zip", "ziehungen-kopie.zip", 0},
+                               {"/lotto/Salotto.dat", "Salotto.dat", "Salotto-kopie.dat", 1},
+                               {"/lotto/Malotto.dat", "Malotto.dat", "Malotto-kopie.dat", 2}};
+}  // namespace
+
+frmOnline::frmOnline() : Form(QStringLiteral("frmOnline"))
+{
+    setWindowTitle(QStringLiteral("Aktualisierung der Ziehungsdateien"));
+    setFixedSize(Tw(9000), Tw(5400));
+    setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
+
+    Label4 = new QLabel(QStringLiteral("Hinweis: Für die Aktualisierung muss der Computer mit dem Internet verbunden sein. "
+                                       "Das Programm startet selbst keine Verbindung."),
+                        this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setWordWrap(true);
+    Label4->setGeometry(TwRect(240, 120, 8520, 480));
+
+    const char* titel[3] = {"Ziehungsdateien als ZipFile downloaden", "Aktualisieren Samstagslotto (Salotto.dat)",
+                            "Aktualisieren Mittwochslotto (Malotto.dat)"};
+    const char* hinweis[3] = {"Download aller Ziehungsdateien. Für den Fall, dass die Ziehungsdateien nicht mehr vorhanden sind.",
+                              "Aktualisieren Samstagslotto", "Aktualisieren Mittwochslotto"};
+    const int oben[3] = {2040, 720, 1380};
+    for (int i = 0; i < 3; ++i) {
+        cmdStart[static_cast<size_t>(i)] = new QPushButton(QString::fromUtf8(titel[i]), this);
+        cmdStart[static_cast<size_t>(i)]->setObjectName(ArrayName("cmdStart", i));
+        cmdStart[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(hinweis[i]));
+        cmdStart[static_cast<size_t>(i)]->setGeometry(TwRect(240, oben[i], 3900, 540));
+        connect(cmdStart[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdStart_Click(i); });
+    }
+    lblVerz = new QLabel(QStringLiteral("Zielverzeichnis :"), this);
+    lblVerz->setObjectName(QStringLiteral("lblVerz"));
+    lblVerz->setGeometry(TwRect(240, 2760, 3900, 240));
+    txtFolder = new QLineEdit(this);
+    txtFolder->setObjectName(QStringLiteral("txtFolder"));
+    txtFolder->setGeometry(TwRect(240, 3000, 3900, 315));
+    txtSa = new QLineEdit(this);
+    txtMa = new QLineEdit(this);
+    txtURL = new QLineEdit(this);
+    txtSa->setObjectName(QStringLiteral("txtSa"));
+    txtMa->setObjectName(QStringLiteral("txtMa"));
+    txtURL->setObjectName(QStringLiteral("txtURL"));
+    for (QLineEdit* t : {txtSa, txtMa, txtURL}) t->setVisible(false);
+
+    fraStatus = new QGroupBox(QStringLiteral("Status"), this);
+    fraStatus->setObjectName(QStringLiteral("fraStatus"));
+    fraStatus->setGeometry(TwRect(4440, 720, 4320, 2600));
+    const char* info[6] = {"Größe:", "Empfangen:", "Zeit:", "Restzeit:", "Gesamtzeit:", "Geschwindigkeit:"};
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(info[i]), fraStatus);
+        l->setObjectName(ArrayName("lblInfo", i));
+        l->setGeometry(TwRect(120, 300 + 360 * i, 1500, 240));
+        lblInfo[static_cast<size_t>(i)] = l;
+        auto* s = new QLabel(QStringLiteral("0"), fraStatus);
+        s->setObjectName(ArrayName("lblStatus", i));
+        s->setGeometry(TwRect(1680, 300 + 360 * i, 2520, 240));
+        lblStatus[static_cast<size_t>(i)] = s;
+    }
+    Picture1 = new Fortschrittsbalken(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(TwRect(240, 3600, 8520, 360));
+    Label3 = new QLabel(QStringLiteral("0 %"), Picture1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setGeometry(0, 0, Picture1->width(), Picture1->height());
+    Label3->setAttribute(Qt::WA_TranslucentBackground);
+    Command1 = new QPushButton(QStringLiteral("Hilfe"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwRect(240, 4140, 1500, 450));
+    Command2 = new QPushButton(QStringLiteral("<<"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Zum Lotto-Auswahlmenü"));
+    Command2->setGeometry(TwRect(7260, 4140, 1500, 450));
+    auto* status = new QLabel(QStringLiteral("0"), this);
+    status->setObjectName(ArrayName("lblStatus", 6));
+    status->setFrameShape(QFrame::Panel);
+    status->setFrameShadow(QFrame::Sunken);
+    status->setGeometry(TwRect(0, 4860, 9000, 300));
+    lblStatus[6] = status;
+
+    connect(Command1, &QPushButton::clicked, this, &frmOnline::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOnline::Command2_Click);
+    connect(&dl, &clsDownload::Update, this, &frmOnline::dl_Update);
+}
+
+void frmOnline::Form_Load()
+{
+    Zentrieren();
+    QString ordner = programmOrdner();
+    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
+    txtFolder->setText(ordner);
+    const QString server = clsDownload::Server();
+    txtSa->setText(server + QLatin1String(downloads[1].pfad));
+    txtMa->setText(server + QLatin1String(downloads[2].pfad));
+    txtURL->setText(server + QLatin1String(downloads[0].pfad));
+}
+
+void frmOnline::knoepfe(bool an)
+{
+    for (QPushButton* b : cmdStart) b->setEnabled(an);
+}
+
+void frmOnline::cmdStart_Click(int index)
+{
+    if (laeuft_ || index < 0 || index > 2) return;
+    for (int i = 0; i <= 6; ++i) lblStatus[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
+    Label3->setText(QStringLiteral("0 %"));
+    Picture1->Leeren();
+
+    QString ordner = txtFolder->text();
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
+        MsgBox(QStringLiteral("Bitte ein gültiges, vorhandenes Verzeichnis angeben."), vbOKOnly, QString(), this);
+        return;
+    }
+    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
+
+    const Download& d = downloads[index];
+    const std::string programm = ProgrammOrdner();
+    int32_t vorher = 0;
+    if (d.serie) {
+        LOTTO1.Spielart = static_cast<int16_t>(d.serie);
+        if (frmLSTART* m = Menue()) m->SerieWaehlen(d.serie);
+        else ZiehungenLaden(0);
+        vorher = LOTTO1.AnzahlZiehungen;
+    }
+    if (!SicherungskopieAnlegen(programm, d.datei, d.kopie)) {
+        // Without a backup the old file could be lost: nothing is downloaded.
+        MsgBox(QStringLiteral("Die Sicherungskopie ") + QLatin1String(d.kopie) +
+                   QStringLiteral(" konnte nicht angelegt werden. Die Aktualisierung wird nicht gestartet."),
+               vbExclamation, QString(), this);
+        return;
+    }
+    knoepfe(false);
+    laeuft_ = true;
+    lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
+                                  : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
+    const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
+    dl.Download(adresse, ordner);
+    laeuft_ = false;
+
+    if (!d.serie) {
+        KopieZurueck(programm, d.datei, d.kopie);
+    } else if (DateiFinden(programm, d.datei).empty()) {
+        KopieZurueck(programm, d.datei, d.kopie);
+    } else {
+        ZiehungenLaden(0);
+        if (LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
+            Wiederherstellen(programm, d.datei, d.kopie);
+            // Work goes on with the restored file, never with the rejected one.
+            ZiehungenLaden(0);
+            MsgBox(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "
+                                  "Ziehungsdatei auf ihrem Rechner! Ihre Ziehungsdatei wird wieder hergestellt."),
+                   vbOKOnly, QString(), this);
+            if (schliessenNachLauf_) Unload();
+            return;
+        }
+        const std::string kopie = DateiFinden(programm, d.kopie);
+        if (!kopie.empty()) Loeschen(kopie);
+        MsgBox(Q(Erfolgsmeldung(LOTTO1, d.serie == 2)), vbInformation, QStringLiteral("Lotto-Aktualisieren-Nachricht"),
+               this);
+    }
+    knoepfe(true);
+    if (schliessenNachLauf_) Unload();
+}
+
+void frmOnline::dl_Update()
+{
+    if (dl.ErrorNumber() != 0) {
+        lblStatus[6]->setText(QStringLiteral("Status: Fehler ") + QString::number(dl.ErrorNumber()) + QStringLiteral(", ") +
+                              dl.ErrorDescription());
+        return;
+    }
+    const double t = dl.Downloadtime();
+    const double s = dl.Size();
+    const double r = dl.ReceivedBytes();
+    const int64_t gesamt = static_cast<int64_t>(std::nearbyint(t * s / (r + 1)));
+    const int64_t rest = gesamt - static_cast<int64_t>(t);
+    lblStatus[0]->setText(QString::number(dl.Size()) + QStringLiteral(" Bytes"));
+    lblStatus[1]->setText(QString::number(dl.ReceivedBytes()) + QStringLiteral(" Bytes"));
+    lblStatus[2]->setText(Q(Zeittext(static_cast<int64_t>(t))));
+    lblStatus[3]->setText(Q(Zeittext(rest)));
+    lblStatus[4]->setText(Q(Zeittext(gesamt)));
+    lblStatus[5]->setText(Q(Geschwindigkeit(dl.Speed())));
+    const double anteil = s > 0 ? r / s : 0;
+    lblStatus[6]->setText(QStringLiteral("Status: Download  ") + Q(Prozent(anteil, false)) + QStringLiteral(" empfangen"));
+    Label3->setText(Q(Prozent(anteil, true)));
+    Picture1->Setzen(static_cast<int32_t>(std::nearbyint(s > 0 ? r * 100 / s : 0)), QColor(192, 192, 0), 100);
+    QApplication::processEvents();
+}
+
+void frmOnline::Command1_Click()
+{
+    MsgBox(QStringLiteral("Das Programm baut selbst keine Verbindung zum Internet auf. Es muss eine Verbindung ins Internet "
+                          "aktiv sein. Ist keine Verbindung aktiv, erscheint in der Statuszeile die Meldung \"Server nicht "
+                          "gefunden\".\r\n\r\n"
+                          "Die Ziehungsdateien stehen ca. 10 min nach jeder Ziehung aktualisiert zum Download bereit.\r\n\r\n"
+                          "Vor dem Download wird eine Kopie der jeweiligen Ziehungsdatei erstellt. Dies dient der Sicherheit "
+                          "für den Fall, dass keine Verbindung zum Server hergestellt werden kann oder Übertragungsprobleme "
+                          "auftreten.  Wenn die Aktualisierung erfolgreich war, werden die Kopien wieder gelöscht.\r\n\r\n"
+                          "Bei Verlust oder Defekt der Ziehungsdateien (Salotto.dat, Malotto.dat, Mblotto.dat) können diese "
+                          "zusammen als Zip-File neu geladen werden. Sie müssen dann noch mit einem Zip-Programm entpackt "
+                          "werden."),
+           vbInformation, QStringLiteral("Download-Info"), this);
+}
+
+void frmOnline::Command2_Click()
+{
+    MenueZeigen();
+    Unload();
+}
+
+void frmOnline::Form_QueryUnload(int& Cancel, int)
+{
+    if (laeuft_) {
+        // The transfer stops after its current block; the window goes when the
+        // click has finished its steps.
+        dl.StopDownload(true);
+        schliessenNachLauf_ = true;
+        hide();
+        MenueZeigen();
+        Cancel = 1;
+    }
+}
+
+void frmOnline::Form_Unload(int&)
+{
+    MenueZeigen();
+    dl.StopDownload(true);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "TestHelfer.h"
+#include "drawfiles/frmAnzeige.h"
+#include "platform/TestHooks.h"
+#include "widgets/ListBox.h"
+
+namespace {
+int dienstag() { return 1; }
+
+struct Umgebung {
+    ProgrammUmgebung prog;
+    PlattformAttrappe plattform;
+    Umgebung()
+    {
+        frmAnzeige::Heute = dienstag;
+        prog.schreiben("SALOTTO.DAT", "2024,51,01,02,03,04,05,06,00,1\r\n2024,52,07,08,09,10,11,12,13,2\r\n");
+        ZiehungenLaden(0);
+        LOTTO1.Spielart = 1;
+    }
+    ~Umgebung() { Forms::Unload("frmAnzeige"); }
+    frmAnzeige* fenster() { return Forms::Get<frmAnzeige>("frmAnzeige"); }
+};
+}  // namespace
+
+TEST(frmAnzeige, OpensOnTheLastDraw)
+{
+    Umgebung u;
+    frmAnzeige* f = u.fenster();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Bezeichnung13->text(), QStringLiteral("SAMSTAGSLOTTO 6 aus 49"));
+    EXPECT_EQ(f->Bezeichnung2->text(), QStringLiteral("- 2 Gespeicherte Ziehungen von 1955/41 bis 2024/52 -"));
+    EXPECT_EQ(f->Kombi1->currentText(), QStringLiteral("2024"));
+    EXPECT_EQ(f->Kombi2->currentText(), QStringLiteral("53"));
+    EXPECT_EQ(f->Liste1->ListCount(), 2);
+    EXPECT_EQ(f->Liste1->ListIndex(), 1);
+    EXPECT_EQ(f->bezeichnung23->text(), QStringLiteral("Ziehung 2  (von 2 gespeicherten)"));
+    EXPECT_EQ(f->Text[3]->text(), QStringLiteral(" 7"));
+    EXPECT_EQ(f->Text[9]->text(), QStringLiteral("13"));
+    EXPECT_EQ(f->Text[10]->text(), QStringLiteral("-"));
+    EXPECT_EQ(f->lblDate->text(), QStringLiteral("So, 16.10.1955"));
+    EXPECT_FALSE(f->Befehl8->isEnabled());
+}
+
+TEST(frmAnzeige, MarkingNumbersAndSuperzahl)
+{
+    Umgebung u;
+    frmAnzeige* f = u.fenster();
+    for (int n : {17, 3, 45, 8, 22, 30, 40}) f->Label6_Click(n);
+    QStringList z;
+    for (int i = 1; i <= 6; ++i) z << f->lblZ[i]->text();
+    EXPECT_EQ(z.join(' '), QStringLiteral("3 8 17 22 30 45"));
+    EXPECT_FALSE(f->Befehl8->isEnabled());
+    f->cmbSZ->setCurrentIndex(5);
+    f->cmbSZ_Click();
+    EXPECT_TRUE(f->Befehl8->isEnabled());
+    f->Label6_Click(17);
+    EXPECT_EQ(f->lblZ[3]->text(), QStringLiteral("22"));
+    EXPECT_TRUE(f->lblZ[6]->text().isEmpty());
+    EXPECT_FALSE(f->Befehl8->isEnabled());
+    f->cmdClear_Click();
+    EXPECT_TRUE(f->lblZ[1]->text().isEmpty());
+}
+
+TEST(frmAnzeige, SavingAppendsTheRecordAndReloads)
+{
+    Umgebung u;
+    u.prog.schreiben("sa-mi-mib.dat", "");
+    frmAnzeige* f = u.fenster();
+    for (int n : {3, 11, 23, 34, 40, 47}) f->Label6_Click(n);
+    f->cmbSZ->setCurrentIndex(5);
+    f->cmbSZ_Click();
+    f->Kombi1->setCurrentText(QStringLiteral("2024"));
+    f->Kombi2->setCurrentText(QStringLiteral("53"));
+    f->Befehl8_Click();
+    ASSERT_EQ(u.plattform.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.plattform.msgBoxen[0].titel, QStringLiteral("Lottoprogramm Kontroll-Abfrage"));
+    EXPECT_EQ(u.plattform.msgBoxen[1].text,
+              QStringLiteral("Die Gewinnzahlen der letzten Spielwoche wurden in Datei SALOTTO.DAT gespeichert !"));
+    EXPECT_TRUE(u.prog.lesen("SALOTTO.DAT").ends_with("2024,52,07,08,09,10,11,12,13,2\r\n2024,53,03,11,23,34,40,47,00,5\r\n"));
+    EXPECT_EQ(u.prog.lesen("sa-mi-mib.dat"), "2024,53,03,11,23,34,40,47,00,5,Sa,So, 23.10.1955\r\n");
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    EXPECT_EQ(f->Liste1->ListCount(), 3);
+    EXPECT_FALSE(f->Befehl8->isEnabled());
+    EXPECT_EQ(f->Kombi1->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(f->Kombi2->currentText(), QStringLiteral("01"));
+}
+
+TEST(frmAnzeige, NoAnswerWritesNothingAndBadWeekIsRefused)
+{
+    Umgebung u;
+    frmAnzeige* f = u.fenster();
+    for (int n : {3, 11, 23, 34, 40, 47}) f->Label6_Click(n);
+    f->cmbSZ->setCurrentIndex(5);
+    f->cmbSZ_Click();
+    const std::string vorher = u.prog.lesen("SALOTTO.DAT");
+    u.plattform.msgAntworten.push_back(vbNo);
+    f->Befehl8_Click();
+    EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), vorher);
+    EXPECT_TRUE(f->Befehl8->isEnabled());
+    f->Kombi2->setCurrentText(QStringLiteral("54"));
+    f->Befehl8_Click();
+    EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), vorher);
+    EXPECT_EQ(u.plattform.msgBoxen.back().titel, QStringLiteral("Lotto-Fehler"));
+}
