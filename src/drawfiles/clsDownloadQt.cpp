@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int Blockgroesse = 8192;
-constexpr int Zeitlimit = 30000;  // ms without any answer from the server
+int zeitlimit = 30000;  // ms without any answer from the server
 
 int64_t jetztMs()
 {
@@ -28,6 +28,11 @@ int64_t jetztMs()
 }  // namespace
 
 clsDownload::clsDownload(QObject* parent) : QObject(parent) {}
+
+void clsDownload::SetzeZeitlimit(int ms)
+{
+    zeitlimit = ms;
+}
 
 QString clsDownload::Server()
 {
@@ -86,7 +91,7 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    req.setTransferTimeout(Zeitlimit);
+    req.setTransferTimeout(zeitlimit);
 
     QPointer<QNetworkReply> reply = nam.get(req);
     QEventLoop schleife;

@@ -27,6 +27,9 @@ public:
     int32_t ErrorNumber() const { return errorNumber_; }
     QString ErrorDescription() const { return errorDescription_; }
 
+    // Milliseconds without any answer after which a transfer counts as failed.
+    static void SetzeZeitlimit(int ms);
+
     // Address of the download server: TESSARIL_SERVER or the built-in default.
     static QString Server();
 

@@ -75,3 +75,13 @@ TEST(Strukturpruefung, EmptyFileAndExplanations)
     EXPECT_EQ(b[40], "Error 40: Zusatzzahl muß ungleich Zahl1-Zahl6 sein.");
     for (int k = 1; k <= 40; ++k) EXPECT_EQ(b[k].substr(0, 9), Fehlerzeile(k, "", "").substr(0, 8) + ":") << k;
 }
+
+TEST(Strukturpruefung, SurvivesAnyBytes)
+{
+    std::string muell;
+    for (int i = 0; i < 200000; ++i) muell.push_back(static_cast<char>((i * 7919) % 256));
+    muell += std::string(100000, 'x');  // a huge line without line end
+    const Pruefergebnis r = DateiPruefen(muell);
+    EXPECT_GT(r.fehlerzeilen.size(), 0u);
+    for (const auto& z : r.fehlerzeilen) EXPECT_EQ(z.substr(0, 6), "Error ");
+}

@@ -142,3 +142,16 @@ TEST(clsDownload, StopLeavesNoPartialFile)
     EXPECT_EQ(dl.ErrorNumber(), 0);
     EXPECT_FALSE(QFile::exists(dir.path() + "/Salotto.dat"));
 }
+
+TEST(clsDownload, SilentServerTimesOut)
+{
+    QTcpServer stumm;  // accepts connections and never answers
+    stumm.listen(QHostAddress::LocalHost, 0);
+    QTemporaryDir dir;
+    clsDownload::SetzeZeitlimit(300);
+    clsDownload dl;
+    laden(dl, QStringLiteral("http://127.0.0.1:%1/lotto/Salotto.dat").arg(stumm.serverPort()), dir.path() + "/");
+    clsDownload::SetzeZeitlimit(30000);
+    EXPECT_EQ(dl.ErrorNumber(), 1);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Salotto.dat"));
+}
