@@ -172,6 +172,11 @@ frmAnzeige::frmAnzeige() : Form(QStringLiteral("frmAnzeige"))
     Befehl1 = knopf(this, "Befehl1", QStringLiteral("<< &Zurück"), TwRect(120, 8400, 2000, 450));
     Befehl2 = knopf(this, "Befehl2", QStringLiteral("&Info"), TwRect(2280, 8400, 2000, 450));
 
+    // Three buttons of the design that are never shown and have no function.
+    knopf(this, "Befehl3", QStringLiteral("Korrektur mit MS-&Write"), TwRect(0, 0, 10, 10))->setVisible(false);
+    knopf(this, "Befehl11", QStringLiteral("Mittwoch (&B)"), TwRect(0, 0, 10, 10))->setVisible(false);
+    knopf(this, "Befehl12", QStringLiteral("Datei erzeugen"), TwRect(0, 0, 10, 10))->setVisible(false);
+
     Frame1 = rahmen(this, "Frame1", QStringLiteral("Info"), TwRect(5320, 480, 7600, 7400));
     Frame1->setAutoFillBackground(true);
     Text11 = neu<QPlainTextEdit>(Frame1, "Text11", TwRect(120, 300, 7360, 6360));
