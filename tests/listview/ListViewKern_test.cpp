@@ -143,7 +143,7 @@ protected:
 };
 
 // Two columns of 100 pixels; the header is 19 pixels high and rows 15 (8 pt at 96 dpi).
-struct Liste : ::testing::Test {
+struct ListViewListe : ::testing::Test {
     TestListe l;
     void SetUp() override
     {
@@ -162,7 +162,7 @@ struct Liste : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Liste, NumberedErrors)
+TEST_F(ListViewListe, NumberedErrors)
 {
     TestListe leer;
     try {
@@ -199,7 +199,7 @@ TEST_F(Liste, NumberedErrors)
     EXPECT_EQ(l.ColumnCount(), 3);
 }
 
-TEST_F(Liste, CurrentRowFollowsInsertsAndRemovals)
+TEST_F(ListViewListe, CurrentRowFollowsInsertsAndRemovals)
 {
     l.Fuellen(6);
     l.SelectedItem(4);
@@ -228,7 +228,7 @@ TEST_F(Liste, CurrentRowFollowsInsertsAndRemovals)
     EXPECT_EQ(l.SelectedItem(), -1);
 }
 
-TEST_F(Liste, ColumnIndexIsCaseSensitiveWhileKeysAreNot)
+TEST_F(ListViewListe, ColumnIndexIsCaseSensitiveWhileKeysAreNot)
 {
     EXPECT_EQ(l.ColumnIndex("SW"), 1);
     EXPECT_EQ(l.ColumnIndex("sw"), 0);
@@ -252,7 +252,7 @@ TEST_F(Liste, ColumnIndexIsCaseSensitiveWhileKeysAreNot)
     EXPECT_EQ(s.Folge(1), "3,2,1");
 }
 
-TEST_F(Liste, RowHeightFromTheFont)
+TEST_F(ListViewListe, RowHeightFromTheFont)
 {
     EXPECT_EQ(l.TextHeight(), 11);
     EXPECT_EQ(l.ItemHeight(), 15);
@@ -272,7 +272,7 @@ TEST_F(Liste, RowHeightFromTheFont)
     EXPECT_EQ(l.HeaderRect().Bottom, 21);
 }
 
-TEST_F(Liste, VisibleRowsAndVerticalRange)
+TEST_F(ListViewListe, VisibleRowsAndVerticalRange)
 {
     l.ColumnsVisible(false);
     struct Fall {
@@ -307,7 +307,7 @@ TEST_F(Liste, VisibleRowsAndVerticalRange)
     EXPECT_FALSE(l.ScrollBars().Enabled(1));
 }
 
-TEST_F(Liste, HorizontalBarAndAutoSizedColumns)
+TEST_F(ListViewListe, HorizontalBarAndAutoSizedColumns)
 {
     l.ColumnWidth(1, 200);
     l.Groesse(250, 200);
@@ -343,7 +343,7 @@ TEST_F(Liste, HorizontalBarAndAutoSizedColumns)
     EXPECT_EQ(a.Columns().Item(2).WidthAutoSized, 0);
 }
 
-TEST_F(Liste, MakeSureVisibleBringsRowToTop)
+TEST_F(ListViewListe, MakeSureVisibleBringsRowToTop)
 {
     l.Fuellen(100);
     const int32_t vis = l.VisibleRows();
@@ -356,7 +356,7 @@ TEST_F(Liste, MakeSureVisibleBringsRowToTop)
     EXPECT_EQ(l.ScrollBars().Value(0), 100);
 }
 
-TEST_F(Liste, PaintsHeaderRowsAndFillers)
+TEST_F(ListViewListe, PaintsHeaderRowsAndFillers)
 {
     l.Refresh();
     // No rows: header, filler and the rows area in BackColor, no focus.
@@ -379,7 +379,7 @@ TEST_F(Liste, PaintsHeaderRowsAndFillers)
     EXPECT_TRUE(l.maler.Art("etched").empty());
 }
 
-TEST_F(Liste, PaintsOneRowMoreThanFitsAndAsksForEveryCell)
+TEST_F(ListViewListe, PaintsOneRowMoreThanFitsAndAsksForEveryCell)
 {
     struct Zaehler : ICustomDraw {
         std::vector<std::pair<int32_t, int32_t>> zellen;
@@ -408,7 +408,7 @@ TEST_F(Liste, PaintsOneRowMoreThanFitsAndAsksForEveryCell)
     EXPECT_TRUE(rest);
 }
 
-TEST_F(Liste, CellColoursFromTheCallback)
+TEST_F(ListViewListe, CellColoursFromTheCallback)
 {
     struct Farben : ICustomDraw {
         bool ICustomDraw_CustomDraw(int32_t r, int32_t c, int32_t& b, int32_t& f) override
@@ -453,7 +453,7 @@ TEST_F(Liste, CellColoursFromTheCallback)
     EXPECT_EQ(zelle(1, 0).first, -1);
 }
 
-TEST_F(Liste, FocusRectangleOnlyWithFocusAndEnabled)
+TEST_F(ListViewListe, FocusRectangleOnlyWithFocusAndEnabled)
 {
     l.Fuellen(3);
     l.SelectedItem(1);
@@ -474,7 +474,7 @@ TEST_F(Liste, FocusRectangleOnlyWithFocusAndEnabled)
     EXPECT_TRUE(l.maler.Art("focus").empty());
 }
 
-TEST_F(Liste, CheckboxGeometry)
+TEST_F(ListViewListe, CheckboxGeometry)
 {
     l.Checkboxes(true);
     l.CheckboxColor(0x112233);
@@ -491,7 +491,7 @@ TEST_F(Liste, CheckboxGeometry)
     EXPECT_EQ(l.maler.Art("text0").back().r.Left, 22);
 }
 
-TEST_F(Liste, RedrawOffPaintsNothingAndNestedRepaintsAreDropped)
+TEST_F(ListViewListe, RedrawOffPaintsNothingAndNestedRepaintsAreDropped)
 {
     l.Fuellen(5);
     const int vorher = l.malZaehler;
@@ -536,7 +536,7 @@ TEST_F(Liste, RedrawOffPaintsNothingAndNestedRepaintsAreDropped)
 
 // ---------------------------------------------------------------- input
 
-TEST_F(Liste, PressRightOfTheColumnsClearsSelection)
+TEST_F(ListViewListe, PressRightOfTheColumnsClearsSelection)
 {
     l.Fuellen(5);
     l.SelectAll();
@@ -555,7 +555,7 @@ TEST_F(Liste, PressRightOfTheColumnsClearsSelection)
     EXPECT_EQ(l.Auswahl(), "11111");
 }
 
-TEST_F(Liste, HeaderZonesResizeAndPress)
+TEST_F(ListViewListe, HeaderZonesResizeAndPress)
 {
     l.ColumnResizable(1, false);
     struct Fall {
@@ -590,7 +590,7 @@ TEST_F(Liste, HeaderZonesResizeAndPress)
     EXPECT_EQ(l.zeiger, 1);
 }
 
-TEST_F(Liste, HeaderClicksSortAscendingThenDescending)
+TEST_F(ListViewListe, HeaderClicksSortAscendingThenDescending)
 {
     l.Redraw(false);
     for (const char* t : {"b", "c", "a"}) l.ItemText(l.AddItem(), 0, t);
@@ -612,7 +612,7 @@ TEST_F(Liste, HeaderClicksSortAscendingThenDescending)
     EXPECT_EQ(klicks, 3);
 }
 
-TEST_F(Liste, CheckboxHitsToggleWithoutSelecting)
+TEST_F(ListViewListe, CheckboxHitsToggleWithoutSelecting)
 {
     l.Checkboxes(true);
     l.Fuellen(3);
@@ -649,7 +649,7 @@ TEST_F(Liste, CheckboxHitsToggleWithoutSelecting)
     EXPECT_EQ(l.ItemSelected(2), !sel);
 }
 
-TEST_F(Liste, ClicksSelectRangesAndToggles)
+TEST_F(ListViewListe, ClicksSelectRangesAndToggles)
 {
     l.Fuellen(6);
     Klick(0, 50, ZeileY(1));
@@ -682,7 +682,7 @@ TEST_F(Liste, ClicksSelectRangesAndToggles)
     EXPECT_EQ(l.ereignisse.front(), "MouseDown -1 1 0 50 " + std::to_string(static_cast<int>(ZeileY(8))));
 }
 
-TEST_F(Liste, ClickEventsReportTheCurrentRow)
+TEST_F(ListViewListe, ClickEventsReportTheCurrentRow)
 {
     l.Fuellen(4);
     l.ereignisse.clear();
@@ -697,7 +697,7 @@ TEST_F(Liste, ClickEventsReportTheCurrentRow)
     EXPECT_TRUE(l.ereignisse.empty());
 }
 
-TEST_F(Liste, MouseDownReportsContentXAndMouseUpClientX)
+TEST_F(ListViewListe, MouseDownReportsContentXAndMouseUpClientX)
 {
     l.ColumnWidth(1, 600);
     l.Fuellen(3);
@@ -713,7 +713,7 @@ TEST_F(Liste, MouseDownReportsContentXAndMouseUpClientX)
     EXPECT_EQ(l.ColumnFromPoint(700, 0), -1);
 }
 
-TEST_F(Liste, DraggingSelectedRowsMovesThemAsABlock)
+TEST_F(ListViewListe, DraggingSelectedRowsMovesThemAsABlock)
 {
     l.Fuellen(8);
     l.UnSelectAll();
@@ -746,7 +746,7 @@ TEST_F(Liste, DraggingSelectedRowsMovesThemAsABlock)
     l.UserControl_MouseUp(1, 0, 50, ZeileY(6));
 }
 
-TEST_F(Liste, DragSelectionFollowsTheMouseAndAutoScrolls)
+TEST_F(ListViewListe, DragSelectionFollowsTheMouseAndAutoScrolls)
 {
     l.Fuellen(50);
     const int32_t vis = l.VisibleRows();
@@ -773,7 +773,7 @@ TEST_F(Liste, DragSelectionFollowsTheMouseAndAutoScrolls)
     (void)vis;
 }
 
-TEST_F(Liste, KeyboardNavigation)
+TEST_F(ListViewListe, KeyboardNavigation)
 {
     l.Fuellen(40);
     const int32_t vis = l.VisibleRows();
@@ -820,7 +820,7 @@ TEST_F(Liste, KeyboardNavigation)
     EXPECT_EQ(l.ereignisse, (std::vector<std::string>{"KeyDown 40"}));
 }
 
-TEST_F(Liste, DisabledListIgnoresInputButReleasesAndClicks)
+TEST_F(ListViewListe, DisabledListIgnoresInputButReleasesAndClicks)
 {
     l.Fuellen(5);
     l.SelectedItem(2);
@@ -840,7 +840,7 @@ TEST_F(Liste, DisabledListIgnoresInputButReleasesAndClicks)
     EXPECT_EQ(l.ereignisse, (std::vector<std::string>{"ColumnClick 0", "MouseUp 2 1 0 50 26", "Click 2"}));
 }
 
-TEST_F(Liste, RowFromPointWithAndWithoutHitTest)
+TEST_F(ListViewListe, RowFromPointWithAndWithoutHitTest)
 {
     l.Fuellen(5);
     EXPECT_EQ(l.RowFromPoint(10, 26), 0);
