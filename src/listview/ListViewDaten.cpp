@@ -2,8 +2,10 @@
 
 #include "listview/ListViewFehler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 int32_t RundeGerade(double x)
@@ -18,7 +20,7 @@ int32_t RundeGerade(double x)
 namespace {
 
 // Next code point of a UTF-8 text; a stray byte stands for itself (Latin-1).
-char32_t NaechstesZeichen(const std::string& s, size_t& i)
+char32_t NaechstesZeichen(std::string_view s, size_t& i)
 {
     const auto b0 = static_cast<unsigned char>(s[i]);
     auto folge = [&](size_t n) -> unsigned char { return i + n < s.size() ? static_cast<unsigned char>(s[i + n]) : 0; };
@@ -115,7 +117,7 @@ void GewichtAnhaengen(std::string& key, uint32_t w)
 
 }  // namespace
 
-std::string SortSchluessel(const std::string& text)
+std::string SortSchluessel(std::string_view text)
 {
     std::string primaer;
     std::string akzente;
@@ -159,7 +161,7 @@ std::string SortSchluessel(const std::string& text)
     return key;
 }
 
-int32_t TextVergleich(const std::string& a, const std::string& b)
+int32_t TextVergleich(std::string_view a, std::string_view b)
 {
     bool nurAscii = true;
     for (unsigned char c : a) nurAscii = nurAscii && c < 0x80 && c != '-' && c != '\'';
@@ -281,16 +283,71 @@ Column& ColumnCollection::Add(const std::string& key)
 
 // ---------------------------------------------------------------- ListItem
 
-const std::string& ListItem::Text(int32_t col) const
+namespace {
+
+// Block layout: capacity of the character area, the end offset of every text,
+// then the characters.
+uint32_t Lesen(const char* block, size_t slot)
 {
-    if (col < 0 || col >= TextCount()) IndexFehler();
-    return texte_[static_cast<size_t>(col)];
+    uint32_t e;
+    std::memcpy(&e, block + slot * sizeof(uint32_t), sizeof e);
+    return e;
 }
 
-void ListItem::Text(int32_t col, std::string text)
+void Schreiben(char* block, size_t slot, uint32_t wert)
 {
-    if (col < 0 || col >= TextCount()) IndexFehler();
-    texte_[static_cast<size_t>(col)] = std::move(text);
+    std::memcpy(block + slot * sizeof(uint32_t), &wert, sizeof wert);
+}
+
+}  // namespace
+
+std::string_view ListItem::TextOhnePruefung(int32_t col) const
+{
+    if (!block_) return {};
+    const char* b = block_.get();
+    const size_t i = static_cast<size_t>(col);
+    const uint32_t anfang = col == 0 ? 0 : Lesen(b, i);
+    const char* zeichen = b + (static_cast<size_t>(anzahl_) + 1) * sizeof(uint32_t);
+    return std::string_view(zeichen + anfang, Lesen(b, i + 1) - anfang);
+}
+
+std::string_view ListItem::Text(int32_t col) const
+{
+    if (col < 0 || col >= anzahl_) IndexFehler();
+    return TextOhnePruefung(col);
+}
+
+void ListItem::Text(int32_t col, std::string_view text)
+{
+    if (col < 0 || col >= anzahl_) IndexFehler();
+    const std::string_view alt = TextOhnePruefung(col);
+    if (alt == text) return;
+    const size_t n = static_cast<size_t>(anzahl_);
+    const size_t kopf = (n + 1) * sizeof(uint32_t);
+    const size_t c = static_cast<size_t>(col);
+    const uint32_t gesamtAlt = block_ ? Lesen(block_.get(), n) : 0;
+    const uint32_t kapazitaet = block_ ? Lesen(block_.get(), 0) : 0;
+    const size_t gesamt = gesamtAlt - alt.size() + text.size();
+    if (gesamt > UINT32_MAX / 2) IndexFehler();
+    const uint32_t anfang = c == 0 || !block_ ? 0 : Lesen(block_.get(), c);
+    const uint32_t endeAlt = block_ ? Lesen(block_.get(), c + 1) : 0;
+    if (!block_ || gesamt > kapazitaet) {
+        // A new block with room for more texts of the row.
+        const size_t neuKap = gesamt + std::max<size_t>(16, 2 * n) + gesamt / 2;
+        auto neu = std::make_unique<char[]>(kopf + neuKap);
+        Schreiben(neu.get(), 0, static_cast<uint32_t>(neuKap));
+        char* zeichen = neu.get() + kopf;
+        for (size_t i = 1; i <= n; ++i) Schreiben(neu.get(), i, block_ ? Lesen(block_.get(), i) : 0);
+        if (block_) std::memcpy(zeichen, block_.get() + kopf, gesamtAlt);
+        block_ = std::move(neu);
+    }
+    // Shift the texts after the column and write the new one in place.
+    char* b = block_.get();
+    char* zeichen = b + kopf;
+    std::memmove(zeichen + anfang + text.size(), zeichen + endeAlt, gesamtAlt - endeAlt);
+    std::memcpy(zeichen + anfang, text.data(), text.size());
+    const int64_t delta = static_cast<int64_t>(text.size()) - static_cast<int64_t>(alt.size());
+    for (size_t i = c + 1; i <= n; ++i) Schreiben(b, i, static_cast<uint32_t>(Lesen(b, i) + delta));
 }
 
 // ---------------------------------------------------------------- ListItemCollection
@@ -303,13 +360,13 @@ ListItemCollection::ListItemCollection()
 ListItem& ListItemCollection::Item(int32_t index)
 {
     if (index < 0 || index >= ItemCount()) IndexFehler();
-    return *zeilen_[static_cast<size_t>(index)];
+    return zeilen_[static_cast<size_t>(index)];
 }
 
 const ListItem& ListItemCollection::Item(int32_t index) const
 {
     if (index < 0 || index >= ItemCount()) IndexFehler();
-    return *zeilen_[static_cast<size_t>(index)];
+    return zeilen_[static_cast<size_t>(index)];
 }
 
 void ListItemCollection::Clear()
@@ -324,13 +381,12 @@ void ListItemCollection::Sort(int32_t column, int32_t order)
     // keys. Rows with fewer texts than the column sort as an empty text.
     struct Eintrag {
         std::string key;
-        std::unique_ptr<ListItem> zeile;
+        ListItem zeile;
     };
     std::vector<Eintrag> e;
     e.reserve(zeilen_.size());
-    const std::string leer;
     for (auto& z : zeilen_) {
-        const std::string& t = column < z->TextCount() ? z->texte_[static_cast<size_t>(column)] : leer;
+        const std::string_view t = column < z.TextCount() ? z.TextOhnePruefung(column) : std::string_view();
         e.push_back({SortSchluessel(t), std::move(z)});
     }
     const bool absteigend = order == 1;
@@ -364,18 +420,15 @@ void ListItemCollection::RemoveItem(int32_t index)
 ListItem& ListItemCollection::AddItem(int32_t insertAt)
 {
     if (insertAt > ItemCount()) IndexFehler();
-    auto neu = std::make_unique<ListItem>();
-    neu->SetSubItemCount(columnCount_);
-    ListItem& r = *neu;
-    if (insertAt < 0)
-        zeilen_.push_back(std::move(neu));
-    else
-        zeilen_.insert(zeilen_.begin() + insertAt, std::move(neu));
+    ListItem neu;
+    neu.SetSubItemCount(columnCount_);
+    const size_t pos = insertAt < 0 ? zeilen_.size() : static_cast<size_t>(insertAt);
+    zeilen_.insert(zeilen_.begin() + static_cast<ptrdiff_t>(pos), std::move(neu));
     if (ItemCount() > capacity_ - 1) {
         capacity_ = RundeGerade(static_cast<double>(capacity_) / 2.0 + static_cast<double>(capacity_));
         zeilen_.reserve(static_cast<size_t>(capacity_));
     }
-    return r;
+    return zeilen_[pos];
 }
 
 void ListItemCollection::PrepareForItems(int32_t count)

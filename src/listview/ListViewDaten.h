@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Case-insensitive text order as the user's locale sorts: punctuation before digits
 // before letters, letters without regard to case, accented letters right after their
 // base letter, hyphen and apostrophe only as a last tie-break.
 // Result -1 (a before b), 0 (equal) or 1 (a after b).
-int32_t TextVergleich(const std::string& a, const std::string& b);
+int32_t TextVergleich(std::string_view a, std::string_view b);
 // The sort key of a text: two texts compare as their keys do byte by byte.
-std::string SortSchluessel(const std::string& text);
+std::string SortSchluessel(std::string_view text);
 // True when a text reads as a number ("3", " 2 ", "-1,5", "1e2"); `wert` gets it.
 bool TextIstZahl(const std::string& text, double& wert);
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -51,22 +52,37 @@ private:
     std::vector<std::unique_ptr<Column>> spalten_;
 };
 
+// A row. Its texts are packed into one block with room to spare (the end offset
+// of every text, then the characters), so that a list of 100,000 rows of 21 short
+// texts stays small and fills without an allocation per text; a row without any
+// text holds no block.
 class ListItem {
 public:
+    ListItem() = default;
+    ListItem(ListItem&&) noexcept = default;
+    ListItem& operator=(ListItem&&) noexcept = default;
+
     int32_t PictureIndex = 0;
-    bool Checked = false;
     int32_t Tag = 0;
+    bool Checked = false;
     bool Selected = false;
 
-    int32_t TextCount() const { return static_cast<int32_t>(texte_.size()); }
+    int32_t TextCount() const { return anzahl_; }
     // The text in column `col` (error 9 outside the row's texts).
-    const std::string& Text(int32_t col) const;
-    void Text(int32_t col, std::string text);
-    void SetSubItemCount(int32_t count) { texte_.assign(static_cast<size_t>(count < 0 ? 0 : count), std::string()); }
+    std::string_view Text(int32_t col) const;
+    void Text(int32_t col, std::string_view text);
+    // Replaces the texts by `count` empty texts.
+    void SetSubItemCount(int32_t count)
+    {
+        anzahl_ = count < 0 ? 0 : count;
+        block_.reset();
+    }
 
 private:
     friend class ListItemCollection;
-    std::vector<std::string> texte_;
+    std::string_view TextOhnePruefung(int32_t col) const;
+    int32_t anzahl_ = 0;
+    std::unique_ptr<char[]> block_;
 };
 
 // The shell sort of the rows: gaps 1, 4, 13, 40, ... (h = 3h + 1), largest gap not
@@ -121,7 +137,7 @@ public:
     void PrepareForItems(int32_t count);
 
 private:
-    std::vector<std::unique_ptr<ListItem>> zeilen_;
+    std::vector<ListItem> zeilen_;
     int32_t capacity_ = 1000;
     int32_t columnCount_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -67,7 +68,7 @@ public:
     virtual void Kante(const Rechteck& r, bool geaetzt, bool ohneRechts) = 0;
     // Single line, vertically centred, ellipsis at the end; align 0 left, 1 right,
     // 2 centre; "&" marks the next character as the mnemonic.
-    virtual void Text(const Rechteck& r, const std::string& text, int32_t align, int32_t farbe) = 0;
+    virtual void Text(const Rechteck& r, std::string_view text, int32_t align, int32_t farbe) = 0;
     // A one-pixel line from (x1, y1) to (x2, y2) without the end point.
     virtual void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t farbe) = 0;
     // The platform's dotted focus rectangle.
@@ -105,7 +106,7 @@ public:
     void ItemTag(int32_t Index, int32_t lngTag);
     bool ItemSelected(int32_t Index) const { return items_.Item(Index).Selected; }
     void ItemSelected(int32_t Index, bool blnVal);
-    const std::string& ItemText(int32_t Index, int32_t Column) const { return items_.Item(Index).Text(Column); }
+    std::string ItemText(int32_t Index, int32_t Column) const { return std::string(items_.Item(Index).Text(Column)); }
     void ItemText(int32_t Index, int32_t Column, const std::string& strText);
     bool ItemChecked(int32_t Index) const { return items_.Item(Index).Checked; }
     void ItemChecked(int32_t Index, bool blnVal);

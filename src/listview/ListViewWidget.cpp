@@ -150,10 +150,10 @@ public:
         v(x0 + 1, y0 + 1, y1 - 1, innenOL);
     }
 
-    void Text(const Rechteck& r, const std::string& text, int32_t align, int32_t farbe) override
+    void Text(const Rechteck& r, std::string_view text, int32_t align, int32_t farbe) override
     {
         if (text.empty() || r.Breite() <= 0 || farbe < 0) return;
-        const QString t = QString::fromStdString(text);
+        const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
         flags |= align == 1 ? Qt::AlignRight : align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         const QString anzeige = fm_->horizontalAdvance(t) > r.Breite()

@@ -21,7 +21,7 @@ int32_t FehlerNummer(F&& f)
 std::vector<std::string> Spalte(const ListItemCollection& c, int32_t spalte)
 {
     std::vector<std::string> r;
-    for (int32_t i = 0; i < c.ItemCount(); ++i) r.push_back(c.Item(i).Text(spalte));
+    for (int32_t i = 0; i < c.ItemCount(); ++i) r.emplace_back(c.Item(i).Text(spalte));
     return r;
 }
 
@@ -142,6 +142,33 @@ TEST(ListViewItems, InsertMoveAndRemoveShiftRows)
     EXPECT_EQ(Spalte(m2, 0), (std::vector<std::string>{"C", "B"}));
     EXPECT_EQ(FehlerNummer([&] { m2.Item(2); }), 9);
     EXPECT_EQ(FehlerNummer([&] { m2.Item(0).Text(2); }), 9);
+}
+
+TEST(ListViewItems, TextsOfARowInAnyOrder)
+{
+    ListItem z;
+    z.SetSubItemCount(5);
+    for (int32_t c = 0; c < 5; ++c) EXPECT_EQ(z.Text(c), "");
+    z.Text(3, "drei");
+    z.Text(0, "null");
+    z.Text(4, "vier");
+    z.Text(3, "3");
+    z.Text(1, std::string(300, 'x'));  // more than the spare room
+    z.Text(2, "Größe");
+    EXPECT_EQ(z.Text(0), "null");
+    EXPECT_EQ(z.Text(1), std::string(300, 'x'));
+    EXPECT_EQ(z.Text(2), "Größe");
+    EXPECT_EQ(z.Text(3), "3");
+    EXPECT_EQ(z.Text(4), "vier");
+    z.Text(1, "");
+    z.Text(0, "");
+    EXPECT_EQ(z.Text(1), "");
+    EXPECT_EQ(z.Text(2), "Größe");
+    EXPECT_EQ(z.Text(4), "vier");
+    z.SetSubItemCount(2);
+    EXPECT_EQ(z.Text(0), "");
+    EXPECT_EQ(z.Text(1), "");
+    EXPECT_THROW(z.Text(2), ListViewFehler);
 }
 
 TEST(ListViewSort, TextOrderAndDirection)

@@ -34,9 +34,9 @@ struct Maler : IListViewMaler {
     {
         b.push_back({std::string(geaetzt ? "etched" : "raised") + (ohneRechts ? "-noright" : ""), r, -1, {}});
     }
-    void Text(const Rechteck& r, const std::string& text, int32_t align, int32_t farbe) override
+    void Text(const Rechteck& r, std::string_view text, int32_t align, int32_t farbe) override
     {
-        b.push_back({"text" + std::to_string(align), r, farbe, text});
+        b.push_back({"text" + std::to_string(align), r, farbe, std::string(text)});
     }
     void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t farbe) override
     {
