@@ -12,6 +12,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Programme.h"
 #include "platform/Ordner.h"
+#include "platform/Steuerelemente.h"
 #include "core/Dateien.h"
 #include "core/Programm.h"
 #include "platform/VB.h"
@@ -31,36 +32,6 @@ int heuteWirklich()
 const QString Standardtitel =
     QStringLiteral("Neue Ziehungen eingeben (Aktualisieren), schon gespeicherte Ziehungen anzeigen.");
 
-template <class W>
-W* neu(QWidget* eltern, const QString& name, QRect r)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    w->setGeometry(r);
-    return w;
-}
-
-QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect r)
-{
-    auto* l = neu<QLabel>(eltern, name, r);
-    l->setText(text);
-    return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, QRect r)
-{
-    auto* b = neu<QPushButton>(eltern, name, r);
-    b->setText(text);
-    return b;
-}
-
-QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& text, QRect r)
-{
-    auto* g = neu<QGroupBox>(eltern, name, r);
-    g->setTitle(text);
-    return g;
-}
-
 std::string serienTitel(int spielart)
 {
     return spielart == 2 ? "MITTWOCHSLOTTO 6 aus 49" : spielart == 3 ? "MITTWOCHSLOTTO(B) 6 aus 49" : "SAMSTAGSLOTTO 6 aus 49";
@@ -76,14 +47,14 @@ frmAnzeige::frmAnzeige() : Form(QStringLiteral("frmAnzeige"))
     setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     setMouseTracking(true);
 
-    Bezeichnung13 = label(this, "Bezeichnung13", QString(), TwRect(240, 60, 6000, 360));
+    Bezeichnung13 = Beschriftung(this, "Bezeichnung13", QString(), TwRect(240, 60, 6000, 360));
     Bezeichnung13->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
-    Bezeichnung2 = label(this, "Bezeichnung2", QString(), TwRect(6360, 120, 6600, 300));
+    Bezeichnung2 = Beschriftung(this, "Bezeichnung2", QString(), TwRect(6360, 120, 6600, 300));
 
     // Entry.
-    Rahmen1 = rahmen(this, "Rahmen1", QStringLiteral("Die Gewinnzahlen einer neuen Ziehung erfassen"), TwRect(120, 480, 5400, 7800));
+    Rahmen1 = Rahmen(this, "Rahmen1", QStringLiteral("Die Gewinnzahlen einer neuen Ziehung erfassen"), TwRect(120, 480, 5400, 7800));
     Rahmen1->setMouseTracking(true);
-    Frame3 = rahmen(Rahmen1, "Frame3", QStringLiteral(" Die gezogenen Zahlen auswählen"), TwRect(120, 240, 3600, 3480));
+    Frame3 = Rahmen(Rahmen1, "Frame3", QStringLiteral(" Die gezogenen Zahlen auswählen"), TwRect(120, 240, 3600, 3480));
     TippfeldWerte w;
     w.links = 120;
     w.oben = 240;
@@ -97,63 +68,63 @@ frmAnzeige::frmAnzeige() : Form(QStringLiteral("frmAnzeige"))
         Label6[static_cast<size_t>(n)]->setObjectName(ArrayName("Label6", n));
         connect(Label6[static_cast<size_t>(n)], &TippfeldLabel::Click, this, &frmAnzeige::Label6_Click);
     }
-    Frame6 = rahmen(Rahmen1, "Frame6", QString(), TwRect(3840, 240, 600, 600));
-    cmdClear = knopf(Frame6, "cmdClear", QStringLiteral("C"), TwRect(90, 120, 420, 420));
+    Frame6 = Rahmen(Rahmen1, "Frame6", QString(), TwRect(3840, 240, 600, 600));
+    cmdClear = Knopf(Frame6, "cmdClear", QStringLiteral("C"), TwRect(90, 120, 420, 420));
     cmdClear->setToolTip(QStringLiteral("Löscht alle eingegenen Gewinnzahlen im Tippfeld"));
-    Label2 = label(Rahmen1, "Label2", QStringLiteral("Superzahl auswählen:"), TwRect(120, 3840, 1800, 240));
-    cmbSZ = neu<QComboBox>(Rahmen1, "cmbSZ", TwRect(1980, 3780, 900, 315));
+    Label2 = Beschriftung(Rahmen1, "Label2", QStringLiteral("Superzahl auswählen:"), TwRect(120, 3840, 1800, 240));
+    cmbSZ = Steuerelement<QComboBox>(Rahmen1, "cmbSZ", TwRect(1980, 3780, 900, 315));
 
     const char* koepfe[9] = {"Jahr", "SW", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "SZ"};
     const int x[9] = {120, 1020, 1620, 2100, 2580, 3060, 3540, 4020, 4500};
     for (int i = 0; i < 9; ++i)
         Kopf[static_cast<size_t>(i + 4)] =
-            label(Rahmen1, QStringLiteral("Bezeichnung%1").arg(i + 4),
+            Beschriftung(Rahmen1, QStringLiteral("Bezeichnung%1").arg(i + 4),
                   QString::fromUtf8(koepfe[i]), TwRect(x[i], 4320, 460, 240));
-    Kombi1 = neu<QComboBox>(Rahmen1, "Kombi1", TwRect(120, 4560, 860, 315));
+    Kombi1 = Steuerelement<QComboBox>(Rahmen1, "Kombi1", TwRect(120, 4560, 860, 315));
     Kombi1->setEditable(true);
-    Kombi2 = neu<QComboBox>(Rahmen1, "Kombi2", TwRect(1020, 4560, 560, 315));
+    Kombi2 = Steuerelement<QComboBox>(Rahmen1, "Kombi2", TwRect(1020, 4560, 560, 315));
     Kombi2->setEditable(true);
     for (int i = 1; i <= 6; ++i) {
-        lblZ[static_cast<size_t>(i)] = label(Rahmen1, ArrayName("lblZ", i), QString(), TwRect(x[i + 1], 4560, 420, 315));
+        lblZ[static_cast<size_t>(i)] = Beschriftung(Rahmen1, ArrayName("lblZ", i), QString(), TwRect(x[i + 1], 4560, 420, 315));
         lblZ[static_cast<size_t>(i)]->setFrameShape(QFrame::Panel);
         lblZ[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
     }
-    lblSZ = label(Rahmen1, "lblSZ", QString(), TwRect(4500, 4560, 420, 315));
+    lblSZ = Beschriftung(Rahmen1, "lblSZ", QString(), TwRect(4500, 4560, 420, 315));
     lblSZ->setFrameShape(QFrame::Panel);
     lblSZ->setAlignment(Qt::AlignCenter);
-    Befehl8 = knopf(Rahmen1, "Befehl8", QStringLiteral("Gewinnzahlen &speichern"), TwRect(120, 5100, 5100, 450));
+    Befehl8 = Knopf(Rahmen1, "Befehl8", QStringLiteral("Gewinnzahlen &speichern"), TwRect(120, 5100, 5100, 450));
     Befehl8->setEnabled(false);
-    lblArt = label(Rahmen1, "lblArt", QStringLiteral("Welche Spielart soll aktualisiert werden (Sa o. Mi)?"),
+    lblArt = Beschriftung(Rahmen1, "lblArt", QStringLiteral("Welche Spielart soll aktualisiert werden (Sa o. Mi)?"),
                    TwRect(120, 5760, 5100, 240));
-    Befehl7 = knopf(Rahmen1, "Befehl7", QStringLiteral("&Samstagslotto aktualisieren"), TwRect(120, 6060, 2500, 450));
+    Befehl7 = Knopf(Rahmen1, "Befehl7", QStringLiteral("&Samstagslotto aktualisieren"), TwRect(120, 6060, 2500, 450));
     Befehl7->setToolTip(QStringLiteral("Die Ziehungen des Samstagslotto aktualisieren."));
-    Befehl10 = knopf(Rahmen1, "Befehl10", QStringLiteral("&Mittwochslotto aktualisieren"), TwRect(2720, 6060, 2500, 450));
+    Befehl10 = Knopf(Rahmen1, "Befehl10", QStringLiteral("&Mittwochslotto aktualisieren"), TwRect(2720, 6060, 2500, 450));
     Befehl10->setToolTip(QStringLiteral("Die Ziehungen des Mittwochslotto aktualisieren."));
 
     // Browse.
-    Rahmen2 = rahmen(this, "Rahmen2", QStringLiteral("Die schon gespeicherten Ziehungen anzeigen"), TwRect(5640, 480, 7440, 2880));
+    Rahmen2 = Rahmen(this, "Rahmen2", QStringLiteral("Die schon gespeicherten Ziehungen anzeigen"), TwRect(5640, 480, 7440, 2880));
     const char* namen[10] = {"Spieljahr:", "Spielwoche:", "Zahl1:", "Zahl2:", "Zahl3:", "Zahl4:", "Zahl5:", "Zahl6:", "Zusatzzahl:", "Superzahl:"};
     for (int i = 1; i <= 10; ++i) {
         const int spalte = (i - 1) % 5, zeile = (i - 1) / 5;
-        label(Rahmen2, QStringLiteral("lblText%1").arg(i), QString::fromUtf8(namen[i - 1]),
+        Beschriftung(Rahmen2, QStringLiteral("lblText%1").arg(i), QString::fromUtf8(namen[i - 1]),
               TwRect(120 + spalte * 1440, 300 + zeile * 660, 1300, 240));
-        Text[static_cast<size_t>(i)] = neu<QLineEdit>(Rahmen2, QStringLiteral("Text%1").arg(i),
+        Text[static_cast<size_t>(i)] = Steuerelement<QLineEdit>(Rahmen2, QStringLiteral("Text%1").arg(i),
                                                       TwRect(120 + spalte * 1440, 540 + zeile * 660, 1200, 315));
         Text[static_cast<size_t>(i)]->setReadOnly(true);
     }
-    label(Rahmen2, "Bezeichnung21", QStringLiteral("<<"), TwRect(120, 1680, 300, 315));
-    HBildlauf1 = neu<QScrollBar>(Rahmen2, "HBildlauf1", TwRect(420, 1680, 6480, 315));
+    Beschriftung(Rahmen2, "Bezeichnung21", QStringLiteral("<<"), TwRect(120, 1680, 300, 315));
+    HBildlauf1 = Steuerelement<QScrollBar>(Rahmen2, "HBildlauf1", TwRect(420, 1680, 6480, 315));
     HBildlauf1->setOrientation(Qt::Horizontal);
-    label(Rahmen2, "Bezeichnung22", QStringLiteral(">>"), TwRect(6960, 1680, 300, 315));
-    label(Rahmen2, "Label", QStringLiteral("Ziehung vom:"), TwRect(120, 2100, 1200, 240));
-    lblDate = label(Rahmen2, "lblDate", QString(), TwRect(1320, 2100, 1800, 240));
-    bezeichnung23 = label(Rahmen2, "bezeichnung23", QString(), TwRect(3240, 2100, 4000, 240));
-    chkTippfeld = neu<QCheckBox>(Rahmen2, "chkTippfeld", TwRect(120, 2400, 7000, 300));
+    Beschriftung(Rahmen2, "Bezeichnung22", QStringLiteral(">>"), TwRect(6960, 1680, 300, 315));
+    Beschriftung(Rahmen2, "Label", QStringLiteral("Ziehung vom:"), TwRect(120, 2100, 1200, 240));
+    lblDate = Beschriftung(Rahmen2, "lblDate", QString(), TwRect(1320, 2100, 1800, 240));
+    bezeichnung23 = Beschriftung(Rahmen2, "bezeichnung23", QString(), TwRect(3240, 2100, 4000, 240));
+    chkTippfeld = Steuerelement<QCheckBox>(Rahmen2, "chkTippfeld", TwRect(120, 2400, 7000, 300));
     chkTippfeld->setText(QStringLiteral("Das Tippmuster beim Scrollen im Tippfeld anzeigen?"));
 
     // List.
-    Rahmen3 = rahmen(this, "Rahmen3", QStringLiteral("Die schon gespeicherten Ziehungen in Listenform"), TwRect(5640, 3480, 7440, 3360));
-    Bezeichnung24 = label(Rahmen3, "Bezeichnung24",
+    Rahmen3 = Rahmen(this, "Rahmen3", QStringLiteral("Die schon gespeicherten Ziehungen in Listenform"), TwRect(5640, 3480, 7440, 3360));
+    Bezeichnung24 = Beschriftung(Rahmen3, "Bezeichnung24",
                           QStringLiteral("Zieh.Nr.  Datum         JJJJ/SW   Gewinnzahlen       ZZ   SZ"), TwRect(120, 240, 7200, 240));
     Bezeichnung24->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
     Liste1 = new ListBox(Rahmen3);
@@ -162,26 +133,26 @@ frmAnzeige::frmAnzeige() : Form(QStringLiteral("frmAnzeige"))
     Liste1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
 
     // Editor.
-    fEditor = rahmen(this, "fEditor", QStringLiteral("Eventuell falsch erfasste Gewinnzahlen mit einem Editor korrigieren"),
+    fEditor = Rahmen(this, "fEditor", QStringLiteral("Eventuell falsch erfasste Gewinnzahlen mit einem Editor korrigieren"),
                      TwRect(5640, 6960, 7440, 900));
-    cmdNotepad = knopf(fEditor, "cmdNotepad", QStringLiteral("Korrektur mit &Notepad"), TwRect(120, 300, 2400, 450));
-    Befehl9 = knopf(fEditor, "Befehl9", QStringLiteral("Neu &Laden"), TwRect(2640, 300, 2200, 450));
+    cmdNotepad = Knopf(fEditor, "cmdNotepad", QStringLiteral("Korrektur mit &Notepad"), TwRect(120, 300, 2400, 450));
+    Befehl9 = Knopf(fEditor, "Befehl9", QStringLiteral("Neu &Laden"), TwRect(2640, 300, 2200, 450));
     Befehl9->setEnabled(false);
-    Befehl5 = knopf(fEditor, "Befehl5", QStringLiteral("&Hilfe"), TwRect(4960, 300, 2200, 450));
+    Befehl5 = Knopf(fEditor, "Befehl5", QStringLiteral("&Hilfe"), TwRect(4960, 300, 2200, 450));
 
-    Befehl1 = knopf(this, "Befehl1", QStringLiteral("<< &Zurück"), TwRect(120, 8400, 2000, 450));
-    Befehl2 = knopf(this, "Befehl2", QStringLiteral("&Info"), TwRect(2280, 8400, 2000, 450));
+    Befehl1 = Knopf(this, "Befehl1", QStringLiteral("<< &Zurück"), TwRect(120, 8400, 2000, 450));
+    Befehl2 = Knopf(this, "Befehl2", QStringLiteral("&Info"), TwRect(2280, 8400, 2000, 450));
 
     // Three buttons of the design that are never shown and have no function.
-    knopf(this, "Befehl3", QStringLiteral("Korrektur mit MS-&Write"), TwRect(0, 0, 10, 10))->setVisible(false);
-    knopf(this, "Befehl11", QStringLiteral("Mittwoch (&B)"), TwRect(0, 0, 10, 10))->setVisible(false);
-    knopf(this, "Befehl12", QStringLiteral("Datei erzeugen"), TwRect(0, 0, 10, 10))->setVisible(false);
+    Knopf(this, "Befehl3", QStringLiteral("Korrektur mit MS-&Write"), TwRect(0, 0, 10, 10))->setVisible(false);
+    Knopf(this, "Befehl11", QStringLiteral("Mittwoch (&B)"), TwRect(0, 0, 10, 10))->setVisible(false);
+    Knopf(this, "Befehl12", QStringLiteral("Datei erzeugen"), TwRect(0, 0, 10, 10))->setVisible(false);
 
-    Frame1 = rahmen(this, "Frame1", QStringLiteral("Info"), TwRect(5320, 480, 7600, 7400));
+    Frame1 = Rahmen(this, "Frame1", QStringLiteral("Info"), TwRect(5320, 480, 7600, 7400));
     Frame1->setAutoFillBackground(true);
-    Text11 = neu<QPlainTextEdit>(Frame1, "Text11", TwRect(120, 300, 7360, 6360));
+    Text11 = Steuerelement<QPlainTextEdit>(Frame1, "Text11", TwRect(120, 300, 7360, 6360));
     Text11->setReadOnly(true);
-    Command1 = knopf(Frame1, "Command1", QStringLiteral("ok"), TwRect(6280, 6780, 1200, 450));
+    Command1 = Knopf(Frame1, "Command1", QStringLiteral("ok"), TwRect(6280, 6780, 1200, 450));
     Frame1->setVisible(false);
 
     connect(cmbSZ, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cmbSZ_Click(); });

@@ -9,28 +9,13 @@
 #include "drawfiles/Strukturpruefung.h"
 #include "platform/MsgBox.h"
 #include "platform/Programme.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "widgets/ListBox.h"
 
 TESSARIL_FORM(frmlana, "frmlana");
 
 namespace {
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text, QRect r)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(r);
-    return l;
-}
-
 ListBox* liste(QWidget* parent, const char* name, QRect r)
 {
     auto* l = new ListBox(parent);
@@ -45,9 +30,9 @@ frmlana::frmlana() : Form(QStringLiteral("frmlana"))
 {
     setFixedSize(Tw(9600), Tw(7200));
     setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
-    Bezeichnung1 = label(this, "Bezeichnung1", QString(), TwRect(240, 120, 9000, 300));
+    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString(), TwRect(240, 120, 9000, 300));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Bezeichnung2 = label(this, "Bezeichnung2", QString(), TwRect(240, 480, 9000, 240));
+    Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), TwRect(240, 480, 9000, 240));
     Bezeichnung2->setText(QStringLiteral("Fehlernummer") + QString(30, QLatin1Char(' ')) + QStringLiteral("falscher Datensatz"));
     Liste1 = liste(this, "Liste1", TwRect(240, 720, 9000, 3000));
     Linie1 = new QFrame(this);
@@ -58,26 +43,26 @@ frmlana::frmlana() : Form(QStringLiteral("frmlana"))
     Linie2->setObjectName(QStringLiteral("Linie2"));
     Linie2->setFrameShape(QFrame::HLine);
     Linie2->setGeometry(TwRect(2100, 4020, 600, 30));
-    Bezeichnung3 = label(this, "Bezeichnung3", QStringLiteral(" JJSW des vorherigen, korrekten Datensatzess"),
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral(" JJSW des vorherigen, korrekten Datensatzess"),
                          TwRect(2700, 3900, 5000, 240));
-    Label1 = label(this, "Label1", QStringLiteral("Überprüft Ziehung: "), TwRect(240, 4320, 1700, 240));
-    Bezeichnung6 = label(this, "Bezeichnung6", QString(), TwRect(1950, 4320, 1500, 240));
-    Bezeichnung4 = label(this, "Bezeichnung4", QStringLiteral("Korrekte Ziehungen:"), TwRect(240, 4620, 4000, 240));
-    Bezeichnung5 = label(this, "Bezeichnung5", QStringLiteral("Falsche Ziehungen:"), TwRect(240, 4920, 9000, 240));
+    Label1 = Beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Überprüft Ziehung: "), TwRect(240, 4320, 1700, 240));
+    Bezeichnung6 = Beschriftung(this, QStringLiteral("Bezeichnung6"), QString(), TwRect(1950, 4320, 1500, 240));
+    Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QStringLiteral("Korrekte Ziehungen:"), TwRect(240, 4620, 4000, 240));
+    Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QStringLiteral("Falsche Ziehungen:"), TwRect(240, 4920, 9000, 240));
     Liste2 = liste(this, "Liste2", TwRect(240, 5220, 9000, 900));
-    Befehl2 = knopf(this, "Befehl2", QStringLiteral("Struktur &prüfen"), TwRect(240, 6300, 1600, 450));
-    Befehl3 = knopf(this, "Befehl3", QStringLiteral("&Write"), TwRect(1960, 6300, 1300, 450));
-    Befehl4 = knopf(this, "Befehl4", QStringLiteral("&Dos-Editor"), TwRect(3380, 6300, 1300, 450));
-    Befehl5 = knopf(this, "Befehl5", QStringLiteral("Word&pad"), TwRect(4800, 6300, 1300, 450));
-    Befehl6 = knopf(this, "Befehl6", QStringLiteral("&Info"), TwRect(6220, 6300, 1300, 450));
-    Befehl1 = knopf(this, "Befehl1", QStringLiteral("&Zurück"), TwRect(7640, 6300, 1600, 450));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("Struktur &prüfen"), TwRect(240, 6300, 1600, 450));
+    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("&Write"), TwRect(1960, 6300, 1300, 450));
+    Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("&Dos-Editor"), TwRect(3380, 6300, 1300, 450));
+    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("Word&pad"), TwRect(4800, 6300, 1300, 450));
+    Befehl6 = Knopf(this, QStringLiteral("Befehl6"), QStringLiteral("&Info"), TwRect(6220, 6300, 1300, 450));
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&Zurück"), TwRect(7640, 6300, 1600, 450));
 
     Rahmen1 = new QGroupBox(QStringLiteral("Info"), this);
     Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
     Rahmen1->setGeometry(TwRect(240, 720, 9000, 5400));
     Rahmen1->setAutoFillBackground(true);
     Liste3 = liste(Rahmen1, "Liste3", TwRect(120, 300, 8760, 4400));
-    Befehl7 = knopf(Rahmen1, "Befehl7", QStringLiteral("ok"), TwRect(7680, 4800, 1200, 450));
+    Befehl7 = Knopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("ok"), TwRect(7680, 4800, 1200, 450));
 
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Bezeichnung6, Bezeichnung3, Linie1, Linie2, Liste2, Rahmen1})
         w->setVisible(false);
