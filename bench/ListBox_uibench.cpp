@@ -24,6 +24,21 @@ static void FuellenUndAnzeigen(benchmark::State& state, bool sortiert)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The appends alone, before the view learns of them.
+static void BM_ListBoxNurAnhaengen(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<QString> zeilen;
+    for (int i = 0; i < n; ++i) zeilen.push_back(QStringLiteral("%1 Zeile").arg(i, 7, 10, QLatin1Char('0')));
+    for (auto _ : state) {
+        ListBox l;
+        for (const QString& z : zeilen) l.AddItem(z);
+        benchmark::DoNotOptimize(l.ListCount());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ListBoxNurAnhaengen)->Arg(600000)->Unit(benchmark::kMillisecond);
+
 static void BM_ListBoxFuellen(benchmark::State& s) { FuellenUndAnzeigen(s, false); }
 static void BM_ListBoxSortiertFuellen(benchmark::State& s) { FuellenUndAnzeigen(s, true); }
 BENCHMARK(BM_ListBoxFuellen)->Arg(600000)->Unit(benchmark::kMillisecond);

@@ -58,13 +58,13 @@ ListBoxModell::ListBoxModell(QObject* parent) : QAbstractListModel(parent) {}
 
 int ListBoxModell::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(zeilen_.size());
+    return parent.isValid() ? 0 : static_cast<int>(angekuendigt_);
 }
 
 QVariant ListBoxModell::data(const QModelIndex& index, int role) const
 {
     const int r = index.row();
-    if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= zeilen_.size()) return {};
+    if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= angekuendigt_) return {};
     const Zeile& z = zeilen_[static_cast<size_t>(r)];
     if (role == Qt::DisplayRole) return z.text;
     if (role == Qt::CheckStateRole && haekchen) return z.haken ? Qt::Checked : Qt::Unchecked;
@@ -74,7 +74,7 @@ QVariant ListBoxModell::data(const QModelIndex& index, int role) const
 bool ListBoxModell::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const int r = index.row();
-    if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= zeilen_.size()) return false;
+    if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= angekuendigt_) return false;
     if (role == Qt::CheckStateRole && haekchen) {
         const bool an = value.toInt() == Qt::Checked;
         Zeile& z = zeilen_[static_cast<size_t>(r)];
@@ -97,60 +97,53 @@ Qt::ItemFlags ListBoxModell::flags(const QModelIndex& index) const
 
 void ListBoxModell::anhaengenSpaeter(QString text)
 {
-    wartendLetzte_ = static_cast<int32_t>(wartend_.size());
-    wartend_.push_back(std::move(text));
+    Zeile z;
+    z.text = std::move(text);
+    zeilen_.push_back(std::move(z));
+    if (!sortiert) letzteNeue = static_cast<int32_t>(zeilen_.size()) - 1;
 }
 
-void ListBoxModell::bekanntgeben(std::vector<int32_t>* verschoben)
+bool ListBoxModell::bekanntgeben(std::vector<int32_t>& zeilen)
 {
-    if (wartend_.empty()) return;
-    const size_t n = zeilen_.size(), m = wartend_.size();
-    std::vector<Zeile> neu(m);
+    const size_t n = angekuendigt_, gesamt = zeilen_.size();
+    if (n >= gesamt) return false;
+    const auto kleiner = [](const Zeile& a, const Zeile& b) { return ListBoxVergleich(a.text, b.text) < 0; };
+    const auto anhaengen = [&] {
+        beginInsertRows(QModelIndex(), static_cast<int>(n), static_cast<int>(gesamt - 1));
+        angekuendigt_ = gesamt;
+        endInsertRows();
+    };
     if (!sortiert) {
-        for (size_t i = 0; i < m; ++i) neu[i].text = std::move(wartend_[i]);
-        beginInsertRows(QModelIndex(), static_cast<int>(n), static_cast<int>(n + m - 1));
-        zeilen_.insert(zeilen_.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
-        letzteNeue = static_cast<int32_t>(n) + wartendLetzte_;
-        wartend_.clear();
-        endInsertRows();
-        return;
+        anhaengen();
+        return false;
     }
-    // Sorted: order the waiting lines (equal lines keep the order they came in)
-    // and merge them behind equal lines already there, as one by one adding would.
-    std::vector<size_t> reihe(m);
-    std::iota(reihe.begin(), reihe.end(), size_t{0});
-    std::stable_sort(reihe.begin(), reihe.end(),
-                     [&](size_t a, size_t b) { return ListBoxVergleich(wartend_[a], wartend_[b]) < 0; });
-    size_t letzteNeuePos = 0;
-    for (size_t i = 0; i < m; ++i) {
-        if (reihe[i] == static_cast<size_t>(wartendLetzte_)) letzteNeuePos = i;
-        neu[i].text = std::move(wartend_[reihe[i]]);
+    // Sorted: the waiting lines are put in order (equal lines keep the order they
+    // came in) and merged in behind equal lines already there, as adding them one
+    // by one would. The line added last is the last of its equals afterwards.
+    const QString letzte = zeilen_.back().text;
+    const auto anfang = zeilen_.begin() + static_cast<std::ptrdiff_t>(n);
+    std::stable_sort(anfang, zeilen_.end(), kleiner);
+    const auto letztePos = [&] {
+        Zeile suche;
+        suche.text = letzte;
+        return static_cast<int32_t>(std::upper_bound(zeilen_.begin(), zeilen_.end(), suche, kleiner) - zeilen_.begin()) - 1;
+    };
+    if (n == 0 || ListBoxVergleich(zeilen_[n - 1].text, anfang->text) <= 0) {
+        anhaengen();
+        letzteNeue = letztePos();
+        return false;
     }
-    wartend_.clear();
-    if (n == 0 || ListBoxVergleich(zeilen_.back().text, neu.front().text) <= 0) {
-        beginInsertRows(QModelIndex(), static_cast<int>(n), static_cast<int>(n + m - 1));
-        zeilen_.insert(zeilen_.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
-        letzteNeue = static_cast<int32_t>(n + letzteNeuePos);
-        endInsertRows();
-        return;
-    }
-    std::vector<Zeile> alle;
-    alle.reserve(n + m);
-    if (verschoben) verschoben->assign(n, -1);
-    size_t i = 0, j = 0;
-    while (i < n || j < m) {
-        const bool alt = j >= m || (i < n && ListBoxVergleich(zeilen_[i].text, neu[j].text) <= 0);
-        if (alt) {
-            if (verschoben) (*verschoben)[i] = static_cast<int32_t>(alle.size());
-            alle.push_back(std::move(zeilen_[i++]));
-        } else {
-            if (j == letzteNeuePos) letzteNeue = static_cast<int32_t>(alle.size());
-            alle.push_back(std::move(neu[j++]));
-        }
+    // New index of an old line: its index plus the new lines that sort before it.
+    for (int32_t& r : zeilen) {
+        if (r < 0 || static_cast<size_t>(r) >= n) continue;
+        r += static_cast<int32_t>(std::lower_bound(anfang, zeilen_.end(), zeilen_[static_cast<size_t>(r)], kleiner) - anfang);
     }
     beginResetModel();
-    zeilen_ = std::move(alle);
+    std::inplace_merge(zeilen_.begin(), anfang, zeilen_.end(), kleiner);
+    angekuendigt_ = gesamt;
     endResetModel();
+    letzteNeue = letztePos();
+    return true;
 }
 
 void ListBoxModell::einfuegen(int32_t index, QString text)
@@ -159,6 +152,7 @@ void ListBoxModell::einfuegen(int32_t index, QString text)
     Zeile z;
     z.text = std::move(text);
     zeilen_.insert(zeilen_.begin() + index, std::move(z));
+    ++angekuendigt_;
     letzteNeue = index;
     endInsertRows();
 }
@@ -167,6 +161,7 @@ void ListBoxModell::entfernen(int32_t index)
 {
     beginRemoveRows(QModelIndex(), index, index);
     zeilen_.erase(zeilen_.begin() + index);
+    --angekuendigt_;
     endRemoveRows();
 }
 
@@ -174,8 +169,7 @@ void ListBoxModell::leeren()
 {
     beginResetModel();
     zeilen_.clear();
-    zeilen_.shrink_to_fit();
-    wartend_.clear();
+    angekuendigt_ = 0;
     letzteNeue = -1;
     endResetModel();
 }
@@ -184,7 +178,7 @@ void ListBoxModell::ersetzen(std::vector<Zeile> zeilen)
 {
     beginResetModel();
     zeilen_ = std::move(zeilen);
-    wartend_.clear();
+    angekuendigt_ = zeilen_.size();
     letzteNeue = -1;
     endResetModel();
 }
@@ -216,20 +210,17 @@ void ListBox::bereit() const
 {
     if (!modell_->wartet()) return;
     auto* self = const_cast<ListBox*>(this);
-    std::vector<int32_t> versch;
-    std::vector<int32_t> auswahl;
-    int32_t aktuell = -1;
+    // The selection, last the current line, to put back when a merge moves lines.
+    std::vector<int32_t> zeilen;
     if (modell_->sortiert) {
-        for (const QModelIndex& ix : selectionModel()->selectedIndexes()) auswahl.push_back(ix.row());
-        aktuell = currentIndex().isValid() ? currentIndex().row() : -1;
+        for (const QModelIndex& ix : selectionModel()->selectedIndexes()) zeilen.push_back(ix.row());
+        zeilen.push_back(currentIndex().isValid() ? currentIndex().row() : -1);
     }
     ++self->intern_;
-    modell_->bekanntgeben(&versch);
-    if (!versch.empty()) {
-        // The merge reset the view: put the selection back on its lines.
+    if (modell_->bekanntgeben(zeilen)) {
         QItemSelectionModel* sm = selectionModel();
-        for (int32_t r : auswahl) sm->select(modell_->index(versch[static_cast<size_t>(r)]), QItemSelectionModel::Select);
-        if (aktuell >= 0) sm->setCurrentIndex(modell_->index(versch[static_cast<size_t>(aktuell)]), QItemSelectionModel::NoUpdate);
+        for (size_t i = 0; i + 1 < zeilen.size(); ++i) sm->select(modell_->index(zeilen[i]), QItemSelectionModel::Select);
+        if (zeilen.back() >= 0) sm->setCurrentIndex(modell_->index(zeilen.back()), QItemSelectionModel::NoUpdate);
     }
     --self->intern_;
     self->letzterIndex_ = ListIndex();
@@ -336,9 +327,6 @@ QString ListBox::List(int32_t i) const
 {
     if (modell_->sortiert) bereit();
     if (i < 0 || i >= ListCount()) return QString();
-    const int32_t n = modell_->rowCount();
-    if (i < n) return modell_->zeile(i).text;
-    bereit();
     return modell_->zeile(i).text;
 }
 

@@ -33,14 +33,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // All lines, including those appended but not yet announced to the view.
-    int32_t anzahl() const { return static_cast<int32_t>(zeilen_.size() + wartend_.size()); }
-    // Appends without telling the view; the view learns of them at the next Bekanntgeben.
+    int32_t anzahl() const { return static_cast<int32_t>(zeilen_.size()); }
+    // Appends without telling the view; the view learns of them at the next bekanntgeben.
     void anhaengenSpaeter(QString text);
     // Announces waiting lines (a sorted model merges them into their places).
-    // `verschoben` receives, for each line announced before, its new index when a
-    // merge moved lines; it stays empty when the lines were appended.
-    void bekanntgeben(std::vector<int32_t>* verschoben = nullptr);
-    bool wartet() const { return !wartend_.empty(); }
+    // `zeilen` holds indexes of lines announced before; when a merge moves lines
+    // they are replaced by the lines' new indexes. Returns true after such a merge
+    // (the view was reset).
+    bool bekanntgeben(std::vector<int32_t>& zeilen);
+    bool wartet() const { return angekuendigt_ < zeilen_.size(); }
 
     void einfuegen(int32_t index, QString text);
     void entfernen(int32_t index);
@@ -61,8 +62,7 @@ signals:
 
 private:
     std::vector<Zeile> zeilen_;
-    std::vector<QString> wartend_;
-    int32_t wartendLetzte_ = -1;  // index in wartend_ of the line added last
+    size_t angekuendigt_ = 0;  // lines 0..angekuendigt_-1 are known to the view
 };
 
 class ListBox : public QListView {
