@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include "core/Programm.h"
+
 namespace {
 ShellRecorder& recorder()
 {
@@ -26,5 +28,9 @@ bool ShellOeffnen(const QString& pfadOderUrl)
     const QUrl url(pfadOderUrl);
     const bool adresse = url.isValid() && url.scheme().size() > 1 && !pfadOderUrl.startsWith(QLatin1Char('/'));
     if (adresse) return QDesktopServices::openUrl(url);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(pfadOderUrl)));
+    // A relative path means a file of the program folder, never of the current folder.
+    const QString pfad = QDir::isRelativePath(pfadOderUrl)
+                             ? QDir(QString::fromStdString(ProgrammOrdner())).filePath(pfadOderUrl)
+                             : pfadOderUrl;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(pfad)));
 }

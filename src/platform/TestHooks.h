@@ -2,10 +2,12 @@
 // message and input boxes, file dialogs, the shell, the printer and the sounds.
 // While a PlattformAttrappe lives, nothing is shown, opened, printed or played;
 // each request is recorded and answered from the queues (or by the defaults).
+// The Desktop (the folder of exports) is a temporary folder meanwhile.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <deque>
 #include <vector>
@@ -21,6 +23,7 @@ class PlattformAttrappe {
 public:
     PlattformAttrappe()
     {
+        SetzeDesktopOrdner(desktopOrdner.path() + QStringLiteral("/Desktop"));
         SetzeMsgBoxResponder([this](const MsgBoxAnfrage& a) {
             msgBoxen.push_back(a);
             if (!msgAntworten.empty()) {
@@ -61,6 +64,7 @@ public:
         SetzeShellRecorder(nullptr);
         SetzeDruckerAufzeichnung(nullptr);
         SetzeSoundRecorder(nullptr);
+        SetzeDesktopOrdner(QString());
         Printer.KillDoc();
     }
     PlattformAttrappe(const PlattformAttrappe&) = delete;
@@ -88,6 +92,10 @@ public:
         return t;
     }
 
+    // The Desktop folder of the test (created on first use), without trailing "/".
+    QString Desktop() const { return SpezialOrdner(0); }
+
+    QTemporaryDir desktopOrdner;
     std::vector<MsgBoxAnfrage> msgBoxen;
     std::deque<int> msgAntworten;  // answers in turn; then OK/Ja/Wiederholen/Ignorieren
     std::vector<InputBoxAnfrage> inputBoxen;

@@ -8,33 +8,7 @@
 
 #include "platform/VB.h"
 
-#if __has_include("core/Sortieren.h")
 #include "core/Sortieren.h"
-#else
-// Stand-in until the shared sorting helpers are available: the same quicksort.
-namespace {
-void QuickSortStr(std::vector<std::string>& a, int32_t low, int32_t high)
-{
-    if (low >= high) return;
-    int32_t i = low, j = high;
-    const int64_t summe = static_cast<int64_t>(low) + high;
-    int64_t mitte = summe / 2;
-    if (summe % 2 != 0 && (mitte % 2 != 0)) ++mitte;  // half to the even neighbour
-    const std::string pivot = a[static_cast<size_t>(mitte)];
-    while (i <= j) {
-        while (a[static_cast<size_t>(i)] < pivot && i < high) ++i;
-        while (pivot < a[static_cast<size_t>(j)] && j > low) --j;
-        if (i <= j) {
-            std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
-            ++i;
-            --j;
-        }
-    }
-    if (low < j) QuickSortStr(a, low, j);
-    if (i < high) QuickSortStr(a, i, high);
-}
-}  // namespace
-#endif
 
 int ListBoxVergleich(const QString& a, const QString& b)
 {

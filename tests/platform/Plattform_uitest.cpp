@@ -135,3 +135,18 @@ TEST(Ordner, TextboxRaenderGibtDieInnenraender)
     EXPECT_EQ(t.document()->documentMargin(), 0);
     EXPECT_EQ(TextboxRaender(nullptr, 7, 7, 0, 0), 0);
 }
+
+TEST(Ordner, AttrappeLenktDenDesktopUm)
+{
+    const QString echt = SpezialOrdner(0);
+    QString umgelenkt;
+    {
+        PlattformAttrappe p;
+        umgelenkt = p.Desktop();
+        EXPECT_EQ(AusgabeOrdner(), umgelenkt);
+        EXPECT_TRUE(umgelenkt.startsWith(p.desktopOrdner.path()));
+        EXPECT_TRUE(QDir(umgelenkt).exists());
+    }
+    EXPECT_EQ(SpezialOrdner(0), echt);
+    EXPECT_NE(umgelenkt, echt);
+}
