@@ -239,6 +239,13 @@ void Drucker::PrintWeiter(const QString& text)
 
 void Drucker::Print(const QString& text)
 {
+    // Line breaks inside the text start new lines, as on the old printer.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString& zeile : t.split(QLatin1Char('\n'))) Print(zeile);
+        return;
+    }
     neuerAuftrag();
     skalaBereit();
     const double h = TextHeight();

@@ -93,7 +93,8 @@ public:
 
     // Prints a line of text at CurrentX/CurrentY (the top of the line) and moves to
     // the start of the next line: CurrentX := 0, CurrentY += TextHeight. A line that
-    // would run past the bottom of the page starts a new page first.
+    // would run past the bottom of the page starts a new page first. CR LF, LF or
+    // CR inside the text break it into several lines.
     void Print(const QString& text = QString());
     // Prints without the line break: CurrentX moves behind the text.
     void PrintWeiter(const QString& text);

@@ -8,22 +8,37 @@
 
 #include "platform/VB.h"
 
+#include "core/ListBoxOrdnung.h"
 #include "core/Sortieren.h"
 
 int ListBoxVergleich(const QString& a, const QString& b)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    const QChar* pa = a.constData();
-    const QChar* pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t ca = pa[i].unicode(), cb = pb[i].unicode();
-        if (ca == cb) continue;
-        ca = ca < 128 ? (ca >= u'A' && ca <= u'Z' ? static_cast<char16_t>(ca + 32) : ca) : QChar(ca).toLower().unicode();
-        cb = cb < 128 ? (cb >= u'A' && cb <= u'Z' ? static_cast<char16_t>(cb + 32) : cb) : QChar(cb).toLower().unicode();
+    // The same order as the engine's ListBoxOrdnung, over UTF-16 without converting.
+    qsizetype i = 0, j = 0;
+    const auto naechstes = [](const QString& s, qsizetype& k) -> char32_t {
+        const char16_t c = s[k].unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < s.size() && QChar::isLowSurrogate(s[k + 1].unicode())) {
+            const char32_t v = QChar::surrogateToUcs4(c, s[k + 1].unicode());
+            k += 2;
+            return v;
+        }
+        ++k;
+        return c;
+    };
+    while (i < a.size() && j < b.size()) {
+        const char16_t ra = a[i].unicode(), rb = b[j].unicode();
+        if (ra == rb && !QChar::isSurrogate(ra)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const char32_t ca = ListBoxKlein(naechstes(a, i));
+        const char32_t cb = ListBoxKlein(naechstes(b, j));
         if (ca != cb) return ca < cb ? -1 : 1;
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------

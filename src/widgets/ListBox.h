@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// The order of a sorted list box: character by character, ignoring the case of
-// letters (both are compared in lower case), a text before any longer text that
-// begins with it. Returns <0, 0 or >0.
+// The order of a sorted list box (the engine's ListBoxOrdnung): character by
+// character, letters ignoring case, a text before any longer text that begins
+// with it. Returns <0, 0 or >0.
 int ListBoxVergleich(const QString& a, const QString& b);
 
 class ListBoxModell : public QAbstractListModel {

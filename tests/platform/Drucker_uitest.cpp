@@ -72,6 +72,14 @@ TEST(Drucker, ZeilenRueckenUmDieZeilenhoeheVor)
     EXPECT_NEAR(d[3].x, Printer.TextWidth(QStringLiteral("A")), 1e-9);
     EXPECT_EQ(d[3].y, d[2].y);
     EXPECT_EQ(d.back().art, DruckElement::Art::Ende);
+
+    // A text with line breaks prints as several lines; a final break adds an empty one.
+    p.druck.clear();
+    Printer.Print(QStringLiteral("eins\r\nzwei\r\n"));
+    Printer.Print(QStringLiteral("drei"));
+    EXPECT_TRUE(Printer.EndDoc());
+    ASSERT_EQ(p.Druckzeilen(), (QStringList{"eins", "zwei", "drei"}));
+    EXPECT_NEAR(p.druck[2].y - p.druck[1].y, 2 * h, 1e-9);
     // After the end the next document starts at the top again.
     EXPECT_EQ(Printer.CurrentY(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ListBoxOrdnung.h"
 #include "widgets/ListBox.h"
 
 namespace {
@@ -269,4 +270,15 @@ TEST(ListBox, ListBoxSortierenNachZeichencode)
     for (const char* z : {"b", "C", "a"}) s.AddItem(QString::fromLatin1(z));
     ListBoxSortieren(s, true);
     EXPECT_EQ(zeilen(s), (QStringList{"a", "b", "C"}));
+}
+
+TEST(ListBox, OrdnungWieImRechenteil)
+{
+    const char* texte[] = {"a", "A", "Z", "_", "ä", "Ä", "z", "10", "9", "", " ", "ab", "ß", "×", "é", "É", "\xF0\x9F\x98\x80", "~"};
+    for (const char* x : texte)
+        for (const char* y : texte) {
+            const int q = ListBoxVergleich(QString::fromUtf8(x), QString::fromUtf8(y));
+            const int e = ListBoxOrdnung(x, y);
+            EXPECT_EQ((q > 0) - (q < 0), (e > 0) - (e < 0)) << x << " / " << y;
+        }
 }
