@@ -101,6 +101,9 @@ TEST(Forms, EntladenWaehrendDesLadens)
 
 TEST(Forms, AlleEntladenAusserEinem)
 {
+    // Windows other tests left open (the menu unloads all others with itself).
+    Forms::UnloadAll();
+    loeschenAbwarten();
     zaehler() = {};
     Form* a = Forms::Get("frmFormTest");
     ASSERT_NE(a, nullptr);
