@@ -217,7 +217,9 @@ void Drucker::melden(DruckElement e)
     elemente_.push_back(std::move(e));
 }
 
-void Drucker::PrintWeiter(const QString& text)
+void Drucker::PrintWeiter(const QString& text) { textAusgeben(text, false); }
+
+void Drucker::textAusgeben(const QString& text, bool zeile)
 {
     neuerAuftrag();
     skalaBereit();
@@ -234,7 +236,8 @@ void Drucker::PrintWeiter(const QString& text)
     e.kursiv = fontItalic_;
     e.farbe = foreColor_;
     currentX_ += TextWidth(text);
-    if (!text.isEmpty()) melden(std::move(e));
+    // An empty line is a step of its own (the sink sees it); an empty piece is not.
+    if (zeile || !text.isEmpty()) melden(std::move(e));
 }
 
 void Drucker::Print(const QString& text)
@@ -251,7 +254,7 @@ void Drucker::Print(const QString& text)
     const double h = TextHeight();
     // A line that does not fit below goes onto a new page, as on the old printer.
     if (currentY_ > scaleTop_ && currentY_ + h > scaleTop_ + scaleHeight_ + 1e-9) NewPage();
-    PrintWeiter(text);
+    textAusgeben(text, true);
     currentX_ = 0;
     currentY_ += h;
 }

@@ -96,7 +96,8 @@ public:
     // would run past the bottom of the page starts a new page first. CR LF, LF or
     // CR inside the text break it into several lines.
     void Print(const QString& text = QString());
-    // Prints without the line break: CurrentX moves behind the text.
+    // Prints without the line break: CurrentX moves behind the text. (Print records
+    // every line, an empty one too; an empty PrintWeiter records nothing.)
     void PrintWeiter(const QString& text);
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("Ag")) const;
@@ -133,6 +134,7 @@ private:
     double einheitMm(int modus) const;
     void neuerAuftrag();
     void melden(DruckElement e);
+    void textAusgeben(const QString& text, bool zeile);
     bool senden();
 
     QString drucker_;        // empty: the default printer, or the PDF route without one

@@ -62,7 +62,7 @@ TEST(Drucker, ZeilenRueckenUmDieZeilenhoeheVor)
     EXPECT_TRUE(Printer.EndDoc());
 
     ASSERT_EQ(p.Druckzeilen(), (QStringList{QString(25, QLatin1Char(' ')), QStringLiteral("*** Samstagslotto ***"),
-                                            QStringLiteral("A"), QStringLiteral("B")}));
+                                            QStringLiteral("A"), QStringLiteral("B"), QString()}));
     const auto& d = p.druck;
     EXPECT_EQ(d[0].x, 12);  // the first line where CurrentX stood,
     EXPECT_EQ(d[1].x, 0);   // the next ones at the start of the line
@@ -78,8 +78,8 @@ TEST(Drucker, ZeilenRueckenUmDieZeilenhoeheVor)
     Printer.Print(QStringLiteral("eins\r\nzwei\r\n"));
     Printer.Print(QStringLiteral("drei"));
     EXPECT_TRUE(Printer.EndDoc());
-    ASSERT_EQ(p.Druckzeilen(), (QStringList{"eins", "zwei", "drei"}));
-    EXPECT_NEAR(p.druck[2].y - p.druck[1].y, 2 * h, 1e-9);
+    ASSERT_EQ(p.Druckzeilen(), (QStringList{"eins", "zwei", "", "drei"}));
+    EXPECT_NEAR(p.druck[3].y - p.druck[1].y, 2 * h, 1e-9);
     // After the end the next document starts at the top again.
     EXPECT_EQ(Printer.CurrentY(), 0);
 }
