@@ -285,18 +285,34 @@ Column& ColumnCollection::Add(const std::string& key)
 
 namespace {
 
-// Block layout: capacity of the character area, the end offset of every text,
-// then the characters.
-uint32_t Lesen(const char* block, size_t slot)
+// Block layout: the capacity of the character area, the end offset of every
+// text, then the characters. The numbers are 16 bits wide while the row's texts
+// fit in 65,535 characters, else 32 bits.
+size_t Breite(bool breit)
 {
-    uint32_t e;
-    std::memcpy(&e, block + slot * sizeof(uint32_t), sizeof e);
+    return breit ? sizeof(uint32_t) : sizeof(uint16_t);
+}
+
+uint32_t Lesen(const char* block, size_t slot, bool breit)
+{
+    if (breit) {
+        uint32_t e;
+        std::memcpy(&e, block + slot * sizeof e, sizeof e);
+        return e;
+    }
+    uint16_t e;
+    std::memcpy(&e, block + slot * sizeof e, sizeof e);
     return e;
 }
 
-void Schreiben(char* block, size_t slot, uint32_t wert)
+void Schreiben(char* block, size_t slot, uint32_t wert, bool breit)
 {
-    std::memcpy(block + slot * sizeof(uint32_t), &wert, sizeof wert);
+    if (breit) {
+        std::memcpy(block + slot * sizeof wert, &wert, sizeof wert);
+    } else {
+        const auto w = static_cast<uint16_t>(wert);
+        std::memcpy(block + slot * sizeof w, &w, sizeof w);
+    }
 }
 
 }  // namespace
@@ -306,9 +322,9 @@ std::string_view ListItem::TextOhnePruefung(int32_t col) const
     if (!block_) return {};
     const char* b = block_.get();
     const size_t i = static_cast<size_t>(col);
-    const uint32_t anfang = col == 0 ? 0 : Lesen(b, i);
-    const char* zeichen = b + (static_cast<size_t>(anzahl_) + 1) * sizeof(uint32_t);
-    return std::string_view(zeichen + anfang, Lesen(b, i + 1) - anfang);
+    const uint32_t anfang = col == 0 ? 0 : Lesen(b, i, breit_);
+    const char* zeichen = b + (static_cast<size_t>(anzahl_) + 1) * Breite(breit_);
+    return std::string_view(zeichen + anfang, Lesen(b, i + 1, breit_) - anfang);
 }
 
 std::string_view ListItem::Text(int32_t col) const
@@ -323,31 +339,35 @@ void ListItem::Text(int32_t col, std::string_view text)
     const std::string_view alt = TextOhnePruefung(col);
     if (alt == text) return;
     const size_t n = static_cast<size_t>(anzahl_);
-    const size_t kopf = (n + 1) * sizeof(uint32_t);
     const size_t c = static_cast<size_t>(col);
-    const uint32_t gesamtAlt = block_ ? Lesen(block_.get(), n) : 0;
-    const uint32_t kapazitaet = block_ ? Lesen(block_.get(), 0) : 0;
+    const bool breitAlt = breit_;
+    const size_t kopfAlt = (n + 1) * Breite(breitAlt);
+    const uint32_t gesamtAlt = block_ ? Lesen(block_.get(), n, breitAlt) : 0;
+    const uint32_t kapazitaet = block_ ? Lesen(block_.get(), 0, breitAlt) : 0;
     const size_t gesamt = gesamtAlt - alt.size() + text.size();
     if (gesamt > UINT32_MAX / 2) IndexFehler();
-    const uint32_t anfang = c == 0 || !block_ ? 0 : Lesen(block_.get(), c);
-    const uint32_t endeAlt = block_ ? Lesen(block_.get(), c + 1) : 0;
+    const uint32_t anfang = c == 0 || !block_ ? 0 : Lesen(block_.get(), c, breitAlt);
+    const uint32_t endeAlt = block_ ? Lesen(block_.get(), c + 1, breitAlt) : 0;
     if (!block_ || gesamt > kapazitaet) {
         // A new block with room for more texts of the row.
-        const size_t neuKap = gesamt + std::max<size_t>(16, 2 * n) + gesamt / 2;
-        auto neu = std::make_unique<char[]>(kopf + neuKap);
-        Schreiben(neu.get(), 0, static_cast<uint32_t>(neuKap));
-        char* zeichen = neu.get() + kopf;
-        for (size_t i = 1; i <= n; ++i) Schreiben(neu.get(), i, block_ ? Lesen(block_.get(), i) : 0);
-        if (block_) std::memcpy(zeichen, block_.get() + kopf, gesamtAlt);
+        const size_t neuKap = gesamt + gesamt / 2 + 8;
+        const bool breitNeu = breitAlt || neuKap > 0xFFFF;
+        const size_t kopfNeu = (n + 1) * Breite(breitNeu);
+        auto neu = std::make_unique<char[]>(kopfNeu + neuKap);
+        Schreiben(neu.get(), 0, static_cast<uint32_t>(neuKap), breitNeu);
+        for (size_t i = 1; i <= n; ++i)
+            Schreiben(neu.get(), i, block_ ? Lesen(block_.get(), i, breitAlt) : 0, breitNeu);
+        if (block_) std::memcpy(neu.get() + kopfNeu, block_.get() + kopfAlt, gesamtAlt);
         block_ = std::move(neu);
+        breit_ = breitNeu;
     }
     // Shift the texts after the column and write the new one in place.
     char* b = block_.get();
-    char* zeichen = b + kopf;
+    char* zeichen = b + (n + 1) * Breite(breit_);
     std::memmove(zeichen + anfang + text.size(), zeichen + endeAlt, gesamtAlt - endeAlt);
     std::memcpy(zeichen + anfang, text.data(), text.size());
     const int64_t delta = static_cast<int64_t>(text.size()) - static_cast<int64_t>(alt.size());
-    for (size_t i = c + 1; i <= n; ++i) Schreiben(b, i, static_cast<uint32_t>(Lesen(b, i) + delta));
+    for (size_t i = c + 1; i <= n; ++i) Schreiben(b, i, static_cast<uint32_t>(Lesen(b, i, breit_) + delta), breit_);
 }
 
 // ---------------------------------------------------------------- ListItemCollection
@@ -424,10 +444,10 @@ ListItem& ListItemCollection::AddItem(int32_t insertAt)
     neu.SetSubItemCount(columnCount_);
     const size_t pos = insertAt < 0 ? zeilen_.size() : static_cast<size_t>(insertAt);
     zeilen_.insert(zeilen_.begin() + static_cast<ptrdiff_t>(pos), std::move(neu));
-    if (ItemCount() > capacity_ - 1) {
+    // The slot count grows by half; the array itself grows as the standard
+    // vector does (by doubling), which touches less new memory on a long fill.
+    if (ItemCount() > capacity_ - 1)
         capacity_ = RundeGerade(static_cast<double>(capacity_) / 2.0 + static_cast<double>(capacity_));
-        zeilen_.reserve(static_cast<size_t>(capacity_));
-    }
     return zeilen_[pos];
 }
 

@@ -75,6 +75,7 @@ public:
     void SetSubItemCount(int32_t count)
     {
         anzahl_ = count < 0 ? 0 : count;
+        breit_ = false;
         block_.reset();
     }
 
@@ -82,6 +83,7 @@ private:
     friend class ListItemCollection;
     std::string_view TextOhnePruefung(int32_t col) const;
     int32_t anzahl_ = 0;
+    bool breit_ = false;
     std::unique_ptr<char[]> block_;
 };
 

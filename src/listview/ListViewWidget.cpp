@@ -257,6 +257,11 @@ ListView::ListView(QWidget* parent) : QAbstractScrollArea(parent)
 
 ListView::~ListView()
 {
+    tmrMove_.stop();
+    for (int32_t bar : {0, 1}) {
+        Balken(bar)->removeEventFilter(this);
+        Balken(bar)->disconnect(this);
+    }
     ScrollBars().Geschrieben = nullptr;
     Terminate();
     delete maler_;
@@ -285,10 +290,15 @@ void ListView::BalkenAbgleichen(int32_t eBar)
     if (sichtbar != p.sichtbar) {
         sichtbar = p.sichtbar;
         const Qt::ScrollBarPolicy politik = p.sichtbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        // The viewport resize this causes needs no layout of its own: the layout
+        // that shows or hides a bar measures the client area again itself.
+        const bool vorher = imLayout_;
+        imLayout_ = true;
         if (eBar == 0)
             setHorizontalScrollBarPolicy(politik);
         else
             setVerticalScrollBarPolicy(politik);
+        imLayout_ = vorher;
     }
 }
 

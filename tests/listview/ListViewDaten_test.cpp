@@ -165,6 +165,15 @@ TEST(ListViewItems, TextsOfARowInAnyOrder)
     EXPECT_EQ(z.Text(1), "");
     EXPECT_EQ(z.Text(2), "Größe");
     EXPECT_EQ(z.Text(4), "vier");
+    // A row longer than 16-bit offsets can hold keeps every text.
+    z.Text(3, std::string(70000, 'y'));
+    z.Text(0, "null");
+    EXPECT_EQ(z.Text(0), "null");
+    EXPECT_EQ(z.Text(2), "Größe");
+    EXPECT_EQ(z.Text(3), std::string(70000, 'y'));
+    EXPECT_EQ(z.Text(4), "vier");
+    z.Text(3, "3");
+    EXPECT_EQ(z.Text(4), "vier");
     z.SetSubItemCount(2);
     EXPECT_EQ(z.Text(0), "");
     EXPECT_EQ(z.Text(1), "");
