@@ -34,7 +34,7 @@ int Dekadenkonstellation(const Dekadenzahlen& c)
 std::string Dekadenzeile(const DrawHistory& h, int32_t i)
 {
     const Dekadenzahlen c = Dekadenzaehlung(h, i);
-    std::string s = muster::Ziehungszeile(h, i);
+    std::string s = Ziehungszeile(h, i);
     for (size_t k = 0; k < 5; ++k) {
         s += "  |  ";
         s += c[k] == 0 ? std::string("-") : std::to_string(c[k]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Format.h"
 #include "stats/patterns/Muster.h"
 
 int32_t Endziffer(int32_t z)
@@ -104,10 +105,10 @@ std::string EndzifferWort(int32_t n)
 
 std::string EndzifferAnteil(int32_t n, int32_t anzahl)
 {
-    if (anzahl <= 0) return muster::Festkomma(0, 3);
+    if (anzahl <= 0) return Format(0.0, "##0.000");
     // The divisor is single precision, as the share has always been computed.
     const float teiler = static_cast<float>(anzahl) / 100.0f;
-    return muster::Festkomma(static_cast<double>(n) / static_cast<double>(teiler), 3);
+    return Format(static_cast<double>(n) / static_cast<double>(teiler), "##0.000");
 }
 
 std::string EndzifferZaehlzeile(int32_t n, int32_t anzahl)

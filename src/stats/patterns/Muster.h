@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/LOTTO1.h"
+#include "core/Ziehungszeile.h"
 
 namespace muster {
 
@@ -18,15 +19,8 @@ std::string SerienName(int16_t spielart);
 // The date text of draw k, or an empty text when the date table has none.
 std::string DatumVon(const DrawHistory& h, int32_t k);
 
-// Columns 1-27 of a draw line: year, "/", week, three blanks, six numbers.
-std::string Ziehungszeile(const DrawHistory& h, int32_t k);
-
 // The draw line with three blanks and the date as its tail (44 characters).
 std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k);
-
-// v with `stellen` decimals, German comma, rounded half away from zero on the
-// value's 15-digit decimal form; at least one digit before the comma ("##0.000").
-std::string Festkomma(double v, int stellen);
 
 // v rounded to two decimals (half to even) in its shortest form with a comma
 // ("0,27", "100", "12,5").

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Format.h"
 #include "stats/patterns/Muster.h"
 
 const std::array<Verteilungsart, 11> Verteilungen = {{
@@ -65,11 +66,11 @@ std::array<int32_t, 11> VerteilungZaehlen(const DrawHistory& h, bool spalte)
 
 std::string VerteilungAnteil(int32_t n, int32_t anzahl)
 {
-    if (anzahl <= 0) return muster::Festkomma(0, 2);
+    if (anzahl <= 0) return Format(0.0f, "##0.00");
     // Divisor and quotient in single precision, as the share has always been computed.
     const float teiler = static_cast<float>(anzahl) / 100.0f;
     const float p = static_cast<float>(n) / teiler;
-    return muster::Festkomma(static_cast<double>(p), 2);
+    return Format(p, "##0.00");
 }
 
 namespace {

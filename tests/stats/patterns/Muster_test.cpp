@@ -7,18 +7,8 @@
 #include "stats/patterns/Summen.h"
 #include "stats/patterns/ZeileSpalte.h"
 
-TEST(MusterFormate, FixedAndShortShares)
+TEST(MusterFormate, ShortShares)
 {
-    struct Fall {
-        double v;
-        int stellen;
-        const char* text;
-    } faelle[] = {
-        {0.125, 2, "0,13"},     // half away from zero, not to even
-        {0.283185, 3, "0,283"}, {100, 3, "100,000"}, {0, 2, "0,00"}, {99.9996, 3, "100,000"},
-        {0.59124, 2, "0,59"},   {12.3456, 0, "12"},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(muster::Festkomma(f.v, f.stellen), f.text) << f.v;
     EXPECT_EQ(muster::KurzProzent(12.0 / 44.75), "0,27");
     EXPECT_EQ(muster::KurzProzent(100), "100");
     EXPECT_EQ(muster::KurzProzent(12.5), "12,5");
