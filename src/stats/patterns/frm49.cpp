@@ -88,10 +88,7 @@ void frm49::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     // The series selected in the menu comes back into the shared arrays.
-    if (geladen_ || LOTTO1.Spielart != spielart_) {
-        LOTTO1.Spielart = spielart_;
-        ZiehungenLaden(0);
-    }
+    if (geladen_ || LOTTO1.Spielart != spielart_) MenueSerieWiederherstellen();
     muster::MenueWiederZeigen();
 }
 

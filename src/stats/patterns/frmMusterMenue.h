@@ -4,14 +4,14 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "platform/Form.h"
+#include "core/menu/frmLSTART.h"
 
 namespace muster {
 
 // Shows the main menu again when a pattern window closes.
 inline void MenueWiederZeigen()
 {
-    Forms::Show("frmLSTART");
+    MenueZeigen();
 }
 
 // The hourglass pointer while an evaluation runs; back to normal on every way out.
