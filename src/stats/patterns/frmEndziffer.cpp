@@ -99,6 +99,9 @@ frmEndziffer::frmEndziffer() : Form(QStringLiteral("frmEndziffer"))
     txtBeispiel->setObjectName(QStringLiteral("txtBeispiel"));
     txtBeispiel->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
     txtBeispiel->setGeometry(TwRect(11040, 1980, 2880, 1800));
+    QPalette knopfFarbe = txtBeispiel->palette();
+    knopfFarbe.setColor(QPalette::Base, VBFarbe(0x8000000F));
+    txtBeispiel->setPalette(knopfFarbe);
     static const char* const hinweise[6] = {"Einmal  vorhanden = E mal", "Zweimal vorhanden = Z mal",
                                             "Dreimal vorhanden = D mal", "Viermal vorhanden = V mal",
                                             "Fünfmal vorhanden = F mal", "Endziffer:"};

@@ -85,7 +85,8 @@ frmZeileSpalte::frmZeileSpalte() : Form(QStringLiteral("frmZeileSpalte"))
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
     Bezeichnung1->setGeometry(TwRect(5700, 180, 5415, 300));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    Bezeichnung1->setStyleSheet(QStringLiteral("color: yellow;"));
+    Bezeichnung1->setAutoFillBackground(true);
+    Bezeichnung1->setPalette(hintergrund(Bezeichnung1, 0xFFFF));
 
     Befehl2 = knopf(this, "Befehl2", QStringLiteral("<<"), 240, 5460, 375, 300);
     Befehl3 = knopf(this, "Befehl3", QStringLiteral("Info"), 660, 5460, 615, 300);
