@@ -1,0 +1,52 @@
+#include "stats/patterns/Muster.h"
+
+#include "core/Format.h"
+#include "core/Ziehungszeile.h"
+
+namespace muster {
+
+std::string SerienName(int16_t spielart)
+{
+    switch (spielart) {
+    case 2: return "MITTWOCHSLOTTO ";
+    case 3: return "MITTWOCHSLOTTO (B)";
+    default: return "SAMSTAGSLOTTO";
+    }
+}
+
+std::string DatumVon(const DrawHistory& h, int32_t k)
+{
+    if (k < 0 || static_cast<size_t>(k) >= h.Datum.size()) return std::string();
+    return h.Datum[static_cast<size_t>(k)];
+}
+
+std::string Zwei(int32_t v) { return Format(v, "00"); }
+std::string Vier(int32_t v) { return Format(v, "0000"); }
+
+std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k)
+{
+    return Ziehungszeile(h, k) + "   " + DatumVon(h, k);
+}
+
+std::string KurzProzent(double v)
+{
+    return ZahlText(Round(v, 2));
+}
+
+std::string Rechts(const std::string& s, size_t breite)
+{
+    return Rechtsbuendig(s, breite);
+}
+
+std::string Links(const std::string& s, size_t breite)
+{
+    return Linksbuendig(s, breite);
+}
+
+double Anteil(int32_t n, int32_t anzahl)
+{
+    if (anzahl <= 0) return 0;
+    return static_cast<double>(n) / (static_cast<double>(anzahl) / 100.0);
+}
+
+}  // namespace muster

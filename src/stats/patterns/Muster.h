@@ -1,0 +1,41 @@
+// Pieces shared by the pattern filters of the selected series: series names,
+// the draw line, the share texts and fixed-width fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/LOTTO1.h"
+#include "core/Ziehungszeile.h"
+
+namespace muster {
+
+// True for a winning number of the ticket field (1..49).
+inline bool ZahlImFeld(int32_t z) { return z >= 1 && z <= 49; }
+
+// "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " (trailing blank) or "MITTWOCHSLOTTO (B)".
+std::string SerienName(int16_t spielart);
+
+// The date text of draw k, or an empty text when the date table has none.
+std::string DatumVon(const DrawHistory& h, int32_t k);
+
+// The draw line with three blanks and the date as its tail (44 characters).
+std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k);
+
+// v rounded to two decimals (half to even) in its shortest form with a comma
+// ("0,27", "100", "12,5").
+std::string KurzProzent(double v);
+
+// Right-aligns s in a field of `breite` characters; a longer text stays whole.
+std::string Rechts(const std::string& s, size_t breite);
+// Left-aligns s in a field of `breite` characters; a longer text stays whole.
+std::string Links(const std::string& s, size_t breite);
+
+// Two digits with a leading zero ("00"); four for years ("0000").
+std::string Zwei(int32_t v);
+std::string Vier(int32_t v);
+
+// The share of n among `anzahl` draws in percent; 0 when no draw is loaded.
+double Anteil(int32_t n, int32_t anzahl);
+
+}  // namespace muster

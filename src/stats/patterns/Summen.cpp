@@ -1,0 +1,106 @@
+#include "stats/patterns/Summen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "stats/patterns/Muster.h"
+
+int32_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)
+{
+    int32_t s = 0;
+    for (int k = 1; k <= 6; ++k) s += h.Zahl(i, k);
+    if (mitZZ && i >= 0 && static_cast<size_t>(i) < h.ZZ.size()) s += h.ZZ[static_cast<size_t>(i)];
+    return s;
+}
+
+std::string Summenzeile(const DrawHistory& h, int32_t i, bool mitZZ)
+{
+    const auto w = [](const std::vector<int32_t>& a, int32_t k) {
+        return k >= 0 && static_cast<size_t>(k) < a.size() ? a[static_cast<size_t>(k)] : 0;
+    };
+    std::string s = "   " + muster::Rechts(std::to_string(Ziehungssumme(h, i, mitZZ)), 3) + "       " +
+                    muster::Vier(w(h.Spieljahr, i)) + "/" + muster::Zwei(w(h.Spielwoche, i));
+    for (int k = 1; k <= 6; ++k) s += "  " + muster::Rechts(std::to_string(h.Zahl(i, k)), 2);
+    if (mitZZ) {
+        const int32_t zz = w(h.ZZ, i);
+        s += "    " + (zz == 0 ? std::string(" -") : muster::Rechts(std::to_string(zz), 2));
+    }
+    return s;
+}
+
+Summenliste SummenBerechnen(const DrawHistory& h, bool mitZZ)
+{
+    Summenliste l;
+    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
+        if (!h.Gueltig(i)) break;
+        l.zeilen.push_back(Summenzeile(h, i, mitZZ));
+        l.gesamt += Ziehungssumme(h, i, mitZZ);
+        ++l.ausgewertet;
+    }
+    std::stable_sort(l.zeilen.begin(), l.zeilen.end());
+    return l;
+}
+
+std::string SummenMinimum(const Summenliste& l)
+{
+    return l.zeilen.empty() ? std::string() : "Minimum: " + l.zeilen.front().substr(0, 7);
+}
+
+std::string SummenMaximum(const Summenliste& l)
+{
+    return l.zeilen.empty() ? std::string() : "Maximum: " + l.zeilen.back().substr(0, 7);
+}
+
+std::string SummenAusgewertetText(int32_t ausgewertet)
+{
+    return std::to_string(ausgewertet) + " Ziehungen ausgewertet";
+}
+
+std::string SummenGesamtText(int32_t gesamt, bool mitZZ)
+{
+    return std::string(mitZZ ? "Gesamtsumme der gezogenen Zahlen (mit Zusatzzahl): "
+                             : "Gesamtsumme der gezogenen Zahlen (ohne Zusatzzahl): ") +
+           std::to_string(gesamt);
+}
+
+HaeufigsteSumme HaeufigsteSummeSuchen(const std::vector<std::string>& zeilen)
+{
+    HaeufigsteSumme best;
+    int32_t lauf = 1;
+    bool vorher = false;
+    int32_t vorWert = 0;
+    for (const auto& z : zeilen) {
+        const int32_t v = std::atoi(z.substr(0, 7).c_str());
+        lauf = vorher && v == vorWert ? lauf + 1 : 1;
+        vorher = true;
+        vorWert = v;
+        if (lauf > best.anzahl) {
+            best.anzahl = lauf;
+            best.summe = v;
+        }
+    }
+    return best;
+}
+
+std::string HaeufigsteSummeText(const HaeufigsteSumme& s, bool mitZZ)
+{
+    return "Häufigste Summe: " + std::to_string(s.summe) + " ->  Sie ist " + std::to_string(s.anzahl) +
+           (mitZZ ? " mal aufgetreten. (mit Zusatzzahl)" : " mal aufgetreten. (ohne Zusatzzahl)");
+}
+
+std::string SummenBereichText(const DrawHistory& h)
+{
+    const int32_t n = h.AnzahlZiehungen;
+    const bool da = n >= 1 && h.Gueltig(1) && h.Gueltig(n);
+    const auto jahr = [&](int32_t k) { return muster::Vier(da ? h.Spieljahr[static_cast<size_t>(k)] : 0); };
+    const auto woche = [&](int32_t k) { return muster::Zwei(da ? h.Spielwoche[static_cast<size_t>(k)] : 0); };
+    return "Auswertung von " + jahr(1) + "/" + woche(1) + " bis " + jahr(n) + "/" + woche(n);
+}
+
+std::string SummenInfoText()
+{
+    return "Mögliche Summe max. (ohne ZZ):\t279\r\n"
+           "Mögliche Summe max.  ( mit ZZ):\t322\r\n"
+           "Mögliche Summe min. (ohne ZZ):\t 21\r\n"
+           "Mögliche Summe min.  ( mit ZZ):\t 28\r\n";
+}

@@ -1,0 +1,80 @@
+#include "stats/patterns/Tabelle49.h"
+
+#include <cstdlib>
+
+#include "core/Kalender.h"
+#include "stats/patterns/Muster.h"
+
+std::string Datumsschluessel(const std::string& datumText)
+{
+    const size_t p = datumText.find(' ');
+    if (p == std::string::npos) return std::string();
+    size_t e = datumText.find(' ', p + 1);
+    const std::string wort = datumText.substr(p + 1, e == std::string::npos ? std::string::npos : e - p - 1);
+    Datumswert d;
+    if (!DatumLesen(wort, d)) return std::string();
+    const int64_t t = TagesNummer(d.jahr, d.monat, d.tag);
+    return muster::Vier(d.jahr) + "-" + muster::Zwei(d.monat) + "-" + muster::Zwei(d.tag) + " " +
+           WochentagKurz(Wochentag(t));
+}
+
+std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
+{
+    if (!h.Gueltig(i)) return std::string();
+    const std::string datum = muster::DatumVon(h, i);
+    const std::string schluessel = Datumsschluessel(datum);
+    if (schluessel.empty()) return std::string();
+    const auto w = [&](const std::vector<int32_t>& a) {
+        return static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
+    };
+    std::string s = schluessel + "|" + std::to_string(w(h.Spieljahr)) + "|" + muster::Zwei(w(h.Spielwoche));
+    for (int k = 1; k <= 6; ++k) s += "|" + muster::Zwei(h.Zahl(i, k));
+    s += "|" + muster::Zwei(w(h.ZZ)) + "|";
+    const int32_t erste = samstag ? ErsteSuperzahlZiehungSamstag : ErsteSuperzahlZiehungMittwoch;
+    s += (i < erste ? std::string("-") : std::to_string(w(h.SZ))) + "  |" + datum;
+    return s;
+}
+
+void Sortierzeilen49(const DrawHistory& h, bool samstag, std::vector<std::string>& ziel)
+{
+    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
+        if (!h.Gueltig(i)) break;
+        std::string z = Sortierzeile49(h, i, samstag);
+        if (!z.empty()) ziel.push_back(std::move(z));
+    }
+}
+
+Zeile49 Zeile49Lesen(const std::string& zeile)
+{
+    Zeile49 r;
+    std::vector<std::string> f;
+    size_t a = 0;
+    for (;;) {
+        const size_t b = zeile.find('|', a);
+        f.push_back(zeile.substr(a, b == std::string::npos ? std::string::npos : b - a));
+        if (b == std::string::npos) break;
+        a = b + 1;
+    }
+    if (f.size() > 11) r.datum = f[11];
+    for (size_t k = 3; k <= 8 && k < f.size(); ++k) {
+        const int z = std::atoi(f[k].c_str());
+        if (z >= 1 && z <= 49) r.zahlen |= uint64_t{1} << z;
+    }
+    if (f.size() > 10 && !f[10].empty() && f[10][0] != '-') {
+        const int s = std::atoi(f[10].c_str());
+        if (s >= 0 && s <= 9) r.superzahl = s;
+    }
+    return r;
+}
+
+int32_t Tabelle49Start(int32_t zeilen, bool alle, int32_t anzahl)
+{
+    if (alle) return 0;
+    const int32_t s = zeilen - anzahl;
+    return s < 0 ? 0 : s;
+}
+
+std::string Tabelle49Anzahl(int32_t zeilen)
+{
+    return "Anzahl der ausgewerteten Ziehungen: " + std::to_string(zeilen);
+}
