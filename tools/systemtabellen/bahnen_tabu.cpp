@@ -1,0 +1,179 @@
+// Tabu search over block orbits: chooses orbits of k-sets under a
+// permutation group so that the chosen blocks cover every t-set.
+//
+// Input on stdin:
+//   v k t seed maxSeconds
+//   m                        number of candidate orbits
+//   m times: fixed(0/1) size  followed by size blocks of k points (1..v)
+//   c                        number of orbit sizes with a required count
+//   c times: size count      exactly count orbits of that size are chosen (fixed ones included)
+// Output: "OK" and the chosen orbit indices (0-based) on one line, or "FAIL best=<uncovered>".
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <random>
+#include <vector>
+
+int main()
+{
+    int V, K, T;
+    unsigned seed;
+    double maxSeconds;
+    std::cin >> V >> K >> T >> seed >> maxSeconds;
+    static int64_t binom[40][40];
+    for (int n = 0; n < 40; ++n) {
+        binom[n][0] = 1;
+        for (int k = 1; k < 40; ++k) binom[n][k] = n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
+    }
+    int M;
+    std::cin >> M;
+    std::vector<int> fixedO(M), sizeO(M);
+    std::vector<std::vector<int64_t>> covers(M);  // t-set ranks covered, with repetition
+    std::vector<std::vector<int>> sub;
+    {
+        std::vector<int> c(T);
+        for (int i = 0; i < T; ++i) c[i] = i;
+        while (true) {
+            sub.push_back(c);
+            int i = T - 1;
+            while (i >= 0 && c[i] == K - T + i) --i;
+            if (i < 0) break;
+            ++c[i];
+            for (int j = i + 1; j < T; ++j) c[j] = c[j - 1] + 1;
+        }
+    }
+    for (int o = 0; o < M; ++o) {
+        std::cin >> fixedO[o] >> sizeO[o];
+        for (int b = 0; b < sizeO[o]; ++b) {
+            std::vector<int> blk(K);
+            for (auto& x : blk) {
+                std::cin >> x;
+                --x;
+            }
+            std::sort(blk.begin(), blk.end());
+            for (auto& c : sub) {
+                int64_t r = 0;
+                for (int i = 0; i < T; ++i) r += binom[blk[c[i]]][i + 1];
+                covers[o].push_back(r);
+            }
+        }
+    }
+    int c;
+    std::cin >> c;
+    std::map<int, int> need;
+    for (int i = 0; i < c; ++i) {
+        int s, n;
+        std::cin >> s >> n;
+        need[s] = n;
+    }
+    std::mt19937_64 rng(seed);
+    std::vector<char> chosen(M, 0);
+    std::map<int, std::vector<int>> bySize;
+    for (int o = 0; o < M; ++o) {
+        if (!fixedO[o]) bySize[sizeO[o]].push_back(o);
+    }
+    std::map<int, int> have;
+    for (int o = 0; o < M; ++o) {
+        if (fixedO[o]) {
+            chosen[o] = 1;
+            have[sizeO[o]]++;
+        }
+    }
+    std::vector<int> sizesWithMoves;
+    for (auto& [s, n] : need) {
+        auto& cand = bySize[s];
+        std::shuffle(cand.begin(), cand.end(), rng);
+        int k = n - have[s];
+        if (k < 0 || k > (int)cand.size()) {
+            std::printf("FAIL impossible size %d\n", s);
+            return 1;
+        }
+        for (int i = 0; i < k; ++i) chosen[cand[i]] = 1;
+        if (k > 0 && k < (int)cand.size()) sizesWithMoves.push_back(s);
+    }
+    const int64_t nT = binom[V][T];
+    std::vector<int> cover(nT, 0);
+    for (int o = 0; o < M; ++o)
+        if (chosen[o])
+            for (auto r : covers[o]) cover[r]++;
+    int64_t cost = 0;
+    for (auto x : cover) cost += x == 0;
+    int64_t best = cost;
+    std::vector<char> bestChosen = chosen;
+    if (sizesWithMoves.empty() && cost > 0) {
+        std::printf("FAIL best=%lld\n", (long long)cost);
+        return 1;
+    }
+    // Tabu search: each step makes the best swap of a chosen orbit against an
+    // unchosen one of the same size; orbits just removed may not come back for a while.
+    auto start = std::chrono::steady_clock::now();
+    std::vector<int64_t> tabuUntil(M, 0);
+    std::vector<int64_t> stamp(nT, 0);
+    int64_t stampNo = 0;
+    int64_t step = 0;
+    std::vector<int> chosenList;
+    while (cost > 0) {
+        double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (el > maxSeconds) break;
+        ++step;
+        int64_t bestDelta = INT64_MAX;
+        int bestA = -1, bestB = -1, ties = 0;
+        for (int a = 0; a < M; ++a) {
+            if (!chosen[a] || fixedO[a]) continue;
+            auto& cand = bySize[sizeO[a]];
+            if ((int)cand.size() <= 1) continue;
+            int64_t loss = 0;
+            for (auto r : covers[a]) {
+                if (--cover[r] == 0) ++loss;
+            }
+            for (int b : cand) {
+                if (chosen[b]) continue;
+                ++stampNo;
+                int64_t gain = 0;
+                for (auto r : covers[b]) {
+                    if (cover[r] == 0 && stamp[r] != stampNo) {
+                        stamp[r] = stampNo;
+                        ++gain;
+                    }
+                }
+                int64_t delta = loss - gain;
+                bool isTabu = tabuUntil[b] > step;
+                if (isTabu && cost + delta >= best) continue;
+                if (delta < bestDelta) {
+                    bestDelta = delta;
+                    bestA = a;
+                    bestB = b;
+                    ties = 1;
+                } else if (delta == bestDelta && (int)(rng() % (++ties)) == 0) {
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+            for (auto r : covers[a]) cover[r]++;
+        }
+        if (bestA < 0) break;
+        for (auto r : covers[bestA]) cover[r]--;
+        for (auto r : covers[bestB]) cover[r]++;
+        chosen[bestA] = 0;
+        chosen[bestB] = 1;
+        tabuUntil[bestA] = step + 5 + (int64_t)(rng() % 10);
+        cost += bestDelta;
+        if (cost < best) {
+            best = cost;
+            bestChosen = chosen;
+        }
+    }
+    if (cost > 0) {
+        std::printf("FAIL best=%lld\n", (long long)best);
+        return 1;
+    }
+    std::printf("OK\n");
+    for (int o = 0; o < M; ++o)
+        if (chosen[o]) std::printf("%d ", o);
+    std::printf("\n");
+    return 0;
+}
