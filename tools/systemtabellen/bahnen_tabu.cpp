@@ -115,7 +115,8 @@ int main()
     std::vector<int64_t> stamp(nT, 0);
     int64_t stampNo = 0;
     int64_t step = 0;
-    std::vector<int> chosenList;
+    int64_t lastImprovement = 0;
+    std::vector<int64_t> lockedUntil(M, 0);  // recently added orbits stay for a while
     while (cost > 0) {
         double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (el > maxSeconds) break;
@@ -123,7 +124,7 @@ int main()
         int64_t bestDelta = INT64_MAX;
         int bestA = -1, bestB = -1, ties = 0;
         for (int a = 0; a < M; ++a) {
-            if (!chosen[a] || fixedO[a]) continue;
+            if (!chosen[a] || fixedO[a] || lockedUntil[a] > step) continue;
             auto& cand = bySize[sizeO[a]];
             if ((int)cand.size() <= 1) continue;
             int64_t loss = 0;
@@ -155,16 +156,40 @@ int main()
             }
             for (auto r : covers[a]) cover[r]++;
         }
-        if (bestA < 0) break;
-        for (auto r : covers[bestA]) cover[r]--;
-        for (auto r : covers[bestB]) cover[r]++;
-        chosen[bestA] = 0;
-        chosen[bestB] = 1;
-        tabuUntil[bestA] = step + 5 + (int64_t)(rng() % 10);
-        cost += bestDelta;
+        auto swap = [&](int a, int b) {
+            int64_t d = 0;
+            for (auto r : covers[a]) {
+                if (--cover[r] == 0) ++d;
+            }
+            for (auto r : covers[b]) {
+                if (cover[r]++ == 0) --d;
+            }
+            chosen[a] = 0;
+            chosen[b] = 1;
+            cost += d;
+        };
+        if (step - lastImprovement > 300) {
+            // stagnation: a few random swaps, then go on from there
+            for (int i = 0; i < 3; ++i) {
+                int s = sizesWithMoves[rng() % sizesWithMoves.size()];
+                auto& cand = bySize[s];
+                int a = cand[rng() % cand.size()], b = cand[rng() % cand.size()];
+                if (chosen[a] && !chosen[b]) swap(a, b);
+            }
+            lastImprovement = step;
+            continue;
+        }
+        if (bestA < 0) {
+            lastImprovement = -1000;
+            continue;
+        }
+        swap(bestA, bestB);
+        tabuUntil[bestA] = step + 10 + (int64_t)(rng() % 15);
+        lockedUntil[bestB] = step + 3 + (int64_t)(rng() % 5);
         if (cost < best) {
             best = cost;
             bestChosen = chosen;
+            lastImprovement = step;
         }
     }
     if (cost > 0) {

@@ -133,7 +133,10 @@ def ueberdeckung(name, v, k, t, b, fest=(), unten=None, oben=None, grad=None, se
         uncovered = int(lines[0].split('=')[1])
         if best is None or uncovered < best[0]:
             best = (uncovered, blocks)
-    # nothing found: keep the best attempt so that the table exists; the checks report it
+    # nothing found: keep the best attempt of all runs so that the table exists; the checks report it
+    frueher = lade(name + '.bester')
+    if frueher is not None and len(frueher) == b and E.unueberdeckt(frueher, v, t) <= best[0]:
+        best = (E.unueberdeckt(frueher, v, t), frueher)
     print(f"  {name}: no covering found, best leaves {best[0]} {t}-sets uncovered", file=sys.stderr)
     speichere(name + '.bester', best[1])
     return best[1]
@@ -226,6 +229,31 @@ def gruppen_ueberdeckung(name, v, t, b, zyklen, bedarf):
         bedarf.setdefault(s, 0)
     assert sum(s * n for s, n in bedarf.items()) == b
     return bahnen_suche(name, v, 6, t, bahnen, bedarf, set())
+
+
+def auf_erste_letzte(rows, v, erste, letzte, aufsteigend, versuche=20000):
+    """Relabels a table so that the pinned first and last rows are rows of it; for
+    an ascending table they must also be its least and its greatest row."""
+    rnd = random.Random(7)
+    gemeinsam = len(set(erste) & set(letzte))
+    paare = [(a, z) for a in rows for z in rows if len(set(a) & set(z)) == gemeinsam and a != z]
+    for _ in range(versuche):
+        a, z = rnd.choice(paare)
+        m = {}
+        for quelle, ziel in ((sorted(set(a) - set(z)), sorted(set(erste) - set(letzte))),
+                             (sorted(set(a) & set(z)), sorted(set(erste) & set(letzte))),
+                             (sorted(set(z) - set(a)), sorted(set(letzte) - set(erste)))):
+            ziel = list(ziel)
+            rnd.shuffle(ziel)
+            m.update(zip(quelle, ziel))
+        rest_alt = [p for p in range(1, v + 1) if p not in m]
+        rest_neu = [q for q in range(1, v + 1) if q not in m.values()]
+        rnd.shuffle(rest_neu)
+        m.update(zip(rest_alt, rest_neu))
+        neu = K.relabel(rows, m)
+        if erste in neu and letzte in neu and (not aufsteigend or (neu[0] == erste and neu[-1] == letzte)):
+            return neu
+    raise SystemExit("no relabelling gives the pinned first and last rows")
 
 
 def ueberlappung_permutation(name, quelle, ziel, v, anzahl, bedingung=None):

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
@@ -99,6 +101,20 @@ int main()
         if (hasHigh && !lexLess(b, high)) return false;
         return true;
     };
+    // start blocks from a file named by SA_START (for example an earlier best attempt)
+    if (const char* startDatei = std::getenv("SA_START")) {
+        std::ifstream in(startDatei);
+        Block b{};
+        while ((int)blocks.size() < B && in >> b[0]) {
+            for (int j = 1; j < K; ++j) in >> b[j];
+            for (int j = 0; j < K; ++j) --b[j];
+            std::sort(b.begin(), b.begin() + K);
+            if (!masks.count(maskOf(b)) && inRange(b)) {
+                masks.insert(maskOf(b));
+                blocks.push_back(b);
+            }
+        }
+    }
     // random free blocks
     while ((int)blocks.size() < B) {
         std::vector<int> p(V);
@@ -178,7 +194,10 @@ int main()
     int64_t cost = uncovered + degCost();
     int64_t best = cost;
     std::vector<Block> bestBlocks = blocks;
-    double temp = 1.0;
+    // temperature range of the annealing cycles (optional environment overrides)
+    const double tempHigh = std::getenv("SA_TEMP_HOCH") ? std::atof(std::getenv("SA_TEMP_HOCH")) : 0.6;
+    const double tempLow = std::getenv("SA_TEMP_TIEF") ? std::atof(std::getenv("SA_TEMP_TIEF")) : 0.05;
+    double temp = tempHigh;
     auto start = std::chrono::steady_clock::now();
     std::uniform_real_distribution<double> U(0, 1);
     int64_t iter = 0;
@@ -189,7 +208,7 @@ int main()
             double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (el > maxSeconds) break;
             temp *= 0.995;
-            if (temp < 0.05) temp = 0.6;
+            if (temp < tempLow) temp = tempHigh;
         }
         int bi, xi, y;
         if (!unc.empty() && (rng() % 4) != 0) {
