@@ -115,6 +115,11 @@ def ueberdeckung(name, v, k, t, b, fest=(), unten=None, oben=None, grad=None, se
     got = lade(name)
     if got is not None:
         return got
+    frueher = lade(name + '.bester')
+    if frueher is not None and name not in ARGS.suchen and not ARGS.sekunden:
+        print(f"  {name}: no covering stored; the best attempt leaves {E.unueberdeckt(frueher, v, t)} "
+              f"{t}-sets uncovered (--suchen {name} searches again)", file=sys.stderr)
+        return frueher
     best = None
     sekunden = ARGS.sekunden or sekunden
     versuche = ARGS.versuche or versuche
