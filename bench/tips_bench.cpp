@@ -80,7 +80,7 @@ void BM_AusPositionszahl(benchmark::State& st)
     for (auto _ : st) {
         AusPositionszahl(p, 6, z);
         benchmark::DoNotOptimize(z);
-        p = p % 13983816 + 7919;
+        p = (p + 7919) % 13983816 + 1;
     }
 }
 BENCHMARK(BM_AusPositionszahl);

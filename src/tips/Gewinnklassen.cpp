@@ -178,28 +178,28 @@ TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32
     return e;
 }
 
-KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t slots[6], int k)
+KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t wahl[6], int k)
 {
     KombinationsTreffer e;
     if (k < 0) k = 0;
     if (k > 6) k = 6;
-    const uint64_t sm = ZahlenMaske(slots, k);
+    const uint64_t sm = ZahlenMaske(wahl, k);
     const int gesucht = std::popcount(sm);
     const int32_t n = Anzahl(h);
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
-        for (int j = 0; j < k; ++j) e.Haeufigkeit[j] += IstTreffer(m, slots[j]);
+        for (int j = 0; j < k; ++j) e.Haeufigkeit[j] += IstTreffer(m, wahl[j]);
         if (k >= 1 && std::popcount(m & sm) == k && gesucht == k) e.Ziehung.push_back(i);
     }
     return e;
 }
 
-std::string Suchtext(const int32_t slots[6], int k)
+std::string Suchtext(const int32_t wahl[6], int k)
 {
     std::string s;
     for (int j = 0; j < k && j < 6; ++j) {
         if (j) s += ' ';
-        s += std::to_string(slots[j]);
+        s += std::to_string(wahl[j]);
     }
     return s;
 }

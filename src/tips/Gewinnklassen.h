@@ -71,10 +71,10 @@ struct KombinationsTreffer {
     std::vector<int32_t> Ziehung;  // draws holding all k chosen numbers (none for k = 0)
     int32_t Haeufigkeit[6] = {};   // draws holding the number of slot 1..6
 };
-// `slots` holds the k chosen numbers ascending, the others 0.
-KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t slots[6], int k);
+// `wahl` holds the k chosen numbers ascending, the others 0.
+KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t wahl[6], int k);
 // "3 17 22": the chosen numbers separated by one blank.
-std::string Suchtext(const int32_t slots[6], int k);
+std::string Suchtext(const int32_t wahl[6], int k);
 
 // ---- result-list rows ----
 // Bit n set for every number n (1..49) of `zahlen`.
