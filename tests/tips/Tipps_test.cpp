@@ -8,6 +8,7 @@
 #include "core/LOTTO1.h"
 #include "tips/Gewinnklassen.h"
 #include "tips/KombinatorikErsatz.h"
+#include "tips/Positionsrechner.h"
 #include "tips/TippFormat.h"
 
 namespace {
@@ -310,4 +311,33 @@ TEST(TippFormat, TextsOfNumbersAndTimes)
     }
     EXPECT_EQ(RundenGerade(2.5), 2);
     EXPECT_EQ(RundenGerade(3.5), 4);
+}
+
+TEST(Positionsrechner, LinesAndChecksOfTheWindows)
+{
+    const int32_t a[6] = {1, 2, 3, 4, 5, 6};
+    const int32_t b[6] = {44, 45, 46, 47, 48, 49};
+    EXPECT_EQ(Positionszeile(1, 1955, 41, a), "          1  ->  1955/41  01 02 03 04 05 06");
+    EXPECT_EQ(Positionszeile(13983816, 2026, 5, b), " 13.983.816  ->  2026/05  44 45 46 47 48 49");
+    EXPECT_EQ(Positionszeile(1, 1955, 41, a).size(), 43u);
+    int z[6];
+    ASSERT_TRUE(ZahlenAusPositionszeile(Positionszeile(13983816, 2026, 5, b), z));
+    EXPECT_EQ(std::vector<int>(z, z + 6), (std::vector<int>{44, 45, 46, 47, 48, 49}));
+    EXPECT_FALSE(ZahlenAusPositionszeile("", z));
+
+    const int k1[6] = {1, 2, 3, 4, 5, 6};
+    const int k2[6] = {44, 45, 46, 47, 48, 49};
+    EXPECT_EQ(Kombinationszeile(k1, 1), "Die Kombination:   1  2  3  4  5  6 -> steht an Position: 1");
+    EXPECT_EQ(Kombinationszeile(k2, 13983816), "Die Kombination:  44 45 46 47 48 49 -> steht an Position: 13.983.816");
+
+    for (int64_t falsch : {int64_t{0}, int64_t{13983817}, int64_t{-5}}) EXPECT_FALSE(KombinationAusPosition(falsch, z));
+    ASSERT_TRUE(KombinationAusPosition(6324251, z));
+    EXPECT_EQ(std::vector<int>(z, z + 6), (std::vector<int>{5, 10, 20, 30, 40, 49}));
+    int64_t p = 0;
+    const int auf[6] = {1, 2, 3, 4, 5, 7};
+    ASSERT_TRUE(PositionAusKombination(auf, 6, p));
+    EXPECT_EQ(p, 2);
+    const int ab[6] = {7, 5, 4, 3, 2, 1};
+    EXPECT_FALSE(PositionAusKombination(ab, 6, p));
+    EXPECT_FALSE(PositionAusKombination(auf, 5, p));
 }
