@@ -8,7 +8,7 @@
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "tips/Gewinnklassen.h"
-#include "tips/KombinatorikErsatz.h"
+#include "core/Kombinatorik.h"
 
 namespace {
 bool Laden()

@@ -1,6 +1,6 @@
 #include "tips/Positionsrechner.h"
 
-#include "tips/KombinatorikErsatz.h"
+#include "core/Kombinatorik.h"
 #include "tips/TippFormat.h"
 
 bool KombinationAusPosition(int64_t pos, int zahlen[6])

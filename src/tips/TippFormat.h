@@ -1,4 +1,4 @@
-// The few number texts the tip windows show (German separators).
+// The few number texts the tip windows show, through the shared formats.
 #pragma once
 
 #include <cstdint>
@@ -6,16 +6,12 @@
 
 // n with at least `stellen` digits ("00", "0000").
 std::string MitNullen(int64_t n, int stellen);
-// "#,###,###": groups of three with "." ("13.983.816"); "" for 0.
+// "#,###,###": groups of three with "." ("13.983.816").
 std::string Gruppiert(int64_t n);
 // "Suchzeit: " & the milliseconds rounded to two decimals & " ms" ("Suchzeit: 0,37 ms").
 std::string SuchzeitText(double ms);
 // A cell text through the pattern "00": a whole number gets two digits, other
 // texts (also the empty one) stay as they are.
 std::string ZweistelligText(const std::string& text);
-// A typed number the way the windows accept it: optional sign, digits with "."
-// as thousands separator, an optional decimal part after ","; rounded half to
-// even. False when the text is not a number.
-bool ZahlLesen(const std::string& text, double& wert);
 // Rounds half to even.
 int64_t RundenGerade(double x);

@@ -1,12 +1,10 @@
-// Small window helpers of the tip windows: clickable number labels with the
-// ticket-field marking, the Desktop folder and the shell's open operation.
-// Stand-ins until the shared platform helpers are available.
+// Labels of the tip windows that report clicks and double clicks (the slot labels,
+// the mode labels, the number fields), and the marked test of those windows.
 #pragma once
 
 #include <QLabel>
-#include <QString>
 
-#include <functional>
+#include "widgets/Tippfeld.h"
 
 class ZahlLabel : public QLabel {
     Q_OBJECT
@@ -21,16 +19,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-// Marked: cyan background, red bold text; unmarked: window background, black text.
-void TippfeldMarkierung(QLabel* l, bool markiert);
-// A number counts as marked exactly when its label is bold.
-bool IstMarkiert(const QLabel* l);
-
-// The Desktop (created when missing; the home folder when there is none), with "/".
-QString DesktopOrdner();
-// Tests point the Desktop elsewhere (an empty text restores it).
-void SetzeDesktopOrdner(const QString& ordner);
-
-// Opens a file with its associated program; tests install a recorder instead.
-void DateiOeffnenLassen(const QString& pfad);
-void SetzeOeffnenRecorder(std::function<void(const QString&)> r);
+// In these windows a number counts as marked exactly when its label is bold.
+inline bool IstMarkiert(const QLabel* l)
+{
+    return l && l->font().bold();
+}

@@ -1,6 +1,7 @@
 #include "tips/frmLottoneu.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,9 +9,12 @@
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
+#include "platform/Ordner.h"
+#include "platform/Shell.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
-#include "tips/KombinatorikErsatz.h"
+#include "core/Kombinatorik.h"
+#include "core/Format.h"
 #include "tips/TippFormat.h"
 #include "tips/Tippexport.h"
 #include "tips/frmLottoneu_alt_mitZZ.h"
@@ -54,6 +58,11 @@ QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int
     b->setGeometry(TwRect(l, t, w, h));
     if (!hinweis.isEmpty()) b->setToolTip(hinweis);
     return b;
+}
+// A file in the export folder (the Desktop); the program folder Pfad is not touched.
+QString Ausgabedatei(const QString& name)
+{
+    return QDir(AusgabeOrdner()).filePath(name);
 }
 int32_t Ganzzahl(const QString& s)
 {
@@ -858,7 +867,7 @@ void frmLottoneu::Befehl18_Click()
         zeilen.push_back(std::move(z));
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
-    const QString pfad = DesktopOrdner() + Q(CsvDateiname(markiert));
+    const QString pfad = Ausgabedatei(Q(CsvDateiname(markiert)));
     if (!DateiAtomarSchreiben(S(pfad), ErgebnislisteCsv(zeilen))) {
         MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
                               "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
@@ -866,7 +875,7 @@ void frmLottoneu::Befehl18_Click()
                vbExclamation, QString::fromLatin1(AppTitel), this);
         return;
     }
-    DateiOeffnenLassen(pfad);
+    ShellOeffnen(pfad);
 }
 
 void frmLottoneu::cmdHtml_Gewinn_Click()
@@ -891,7 +900,7 @@ void frmLottoneu::cmdHtml_Gewinn_Click()
         d.LetztesJahr = LOTTO1.Spieljahr[size_t(n)];
         d.LetzteWoche = LOTTO1.Spielwoche[size_t(n)];
     }
-    const QString pfad = DesktopOrdner() + QStringLiteral("gewinnliste.htm");
+    const QString pfad = Ausgabedatei(QStringLiteral("gewinnliste.htm"));
     if (!DateiAtomarSchreiben(S(pfad), GewinnlisteHtml(d))) {
         MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
                               "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
@@ -899,7 +908,7 @@ void frmLottoneu::cmdHtml_Gewinn_Click()
                vbExclamation, QString::fromLatin1(AppTitel), this);
         return;
     }
-    DateiOeffnenLassen(pfad);
+    ShellOeffnen(pfad);
 }
 
 // ---- position-number panel ----

@@ -9,7 +9,8 @@
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
-#include "tips/KombinatorikErsatz.h"
+#include "core/Kombinatorik.h"
+#include "core/Format.h"
 #include "tips/TippFormat.h"
 
 namespace {

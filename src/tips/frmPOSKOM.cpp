@@ -7,8 +7,9 @@
 
 #include "core/LOTTO1.h"
 #include "platform/VB.h"
-#include "tips/KombinatorikErsatz.h"
+#include "core/Kombinatorik.h"
 #include "tips/Positionsrechner.h"
+#include "core/Format.h"
 #include "tips/TippFormat.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "tips/Positionsrechner.h"
+#include "core/Format.h"
 #include "tips/TippFormat.h"
 
 frmpos_calc::frmpos_calc() : Form(QStringLiteral("frmpos_calc"))

@@ -7,7 +7,7 @@
 #include "TestHelfer.h"
 #include "core/LOTTO1.h"
 #include "tips/Gewinnklassen.h"
-#include "tips/KombinatorikErsatz.h"
+#include "core/Kombinatorik.h"
 #include "tips/Positionsrechner.h"
 #include "tips/TippFormat.h"
 
@@ -297,18 +297,6 @@ TEST(TippFormat, TextsOfNumbersAndTimes)
     EXPECT_EQ(ZweistelligText("7"), "07");
     EXPECT_EQ(ZweistelligText(""), "");
     EXPECT_EQ(ZweistelligText("-"), "-");
-    struct Fall { const char* text; bool ok; double wert; };
-    const Fall faelle[] = {{"1", true, 1},          {"1.234.567", true, 1234567}, {"13983816", true, 13983816},
-                           {"-5", true, -5},        {"2,5", true, 2.5},           {"abc", false, 0},
-                           {"", false, 0},          {" 12 ", true, 12},           {"1e5", false, 0},
-                           {".5", false, 0}};
-    for (const auto& f : faelle) {
-        double w = 0;
-        EXPECT_EQ(ZahlLesen(f.text, w), f.ok) << f.text;
-        if (f.ok) {
-            EXPECT_EQ(w, f.wert) << f.text;
-        }
-    }
     EXPECT_EQ(RundenGerade(2.5), 2);
     EXPECT_EQ(RundenGerade(3.5), 4);
 }

@@ -9,6 +9,8 @@
 #include "TestHelfer.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
+#include "platform/Ordner.h"
+#include "platform/Shell.h"
 #include "platform/VB.h"
 #include "tips/frmLottoneu.h"
 #include "tips/frmLottoneu_alt_mitZZ.h"
@@ -42,7 +44,7 @@ struct Umgebung : ProgrammUmgebung {
         desktop = pfad() + "Desktop/";
         std::filesystem::create_directories(desktop);
         SetzeDesktopOrdner(Q(desktop));
-        SetzeOeffnenRecorder([this](const QString& p) { geoeffnet.push_back(S(p)); });
+        SetzeShellRecorder([this](const QString& p) { geoeffnet.push_back(S(p)); });
         SetzeMsgBoxResponder([this](const MsgBoxAnfrage& a) {
             boxen.push_back(a);
             return int(vbOK);
@@ -54,7 +56,7 @@ struct Umgebung : ProgrammUmgebung {
         for (const char* n : {"frmLottoneu_alt_mitZZ", "frmLottoneu", "frmpos2"}) Forms::Unload(n);
         QApplication::processEvents();
         SetzeDesktopOrdner(QString());
-        SetzeOeffnenRecorder(nullptr);
+        SetzeShellRecorder(nullptr);
         SetzeMsgBoxResponder(nullptr);
     }
     template <class T = QWidget>
@@ -295,8 +297,9 @@ TEST(frmLottoneu, ExportThatCannotBeWrittenIsReportedAndNotOpened)
     frmLottoneu* f = u.f;
     f->Show();
     for (int z = 1; z <= 6; ++z) u.klick(z);
-    u.schreiben("keinOrdner", "x");
-    SetzeDesktopOrdner(Q(u.datei("keinOrdner/unter")));
+    // Folders in the way of both files make the writes fail.
+    std::filesystem::create_directories(u.desktop + "gewinnliste.htm/x");
+    std::filesystem::create_directories(u.desktop + "kombinationen-1-2-3-4-5-6.csv/x");
     f->cmdHtml_Gewinn_Click();
     f->Befehl18_Click();
     EXPECT_TRUE(u.geoeffnet.empty());
@@ -307,7 +310,8 @@ TEST(frmLottoneu, ExportThatCannotBeWrittenIsReportedAndNotOpened)
               "zu schreiben.");
     EXPECT_EQ(u.boxen[0].flags, int(vbExclamation));
     // A list of empty rows writes no CSV, and the page button is gone.
-    SetzeDesktopOrdner(Q(u.desktop));
+    std::filesystem::remove_all(u.desktop + "gewinnliste.htm");
+    std::filesystem::remove_all(u.desktop + "kombinationen-1-2-3-4-5-6.csv");
     f->Befehl19_Click();
     EXPECT_EQ(f->ListView1->ItemCount(), 11);
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isVisible());
