@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/Cp1252.h"
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
@@ -868,7 +869,7 @@ void frmLottoneu::Befehl18_Click()
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
     const QString pfad = Ausgabedatei(Q(CsvDateiname(markiert)));
-    if (!DateiAtomarSchreiben(S(pfad), ErgebnislisteCsv(zeilen))) {
+    if (!DateiAtomarSchreiben(S(pfad), NachCp1252(ErgebnislisteCsv(zeilen)))) {
         MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
                               "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
                               "um in diesen Ordner zu schreiben."),

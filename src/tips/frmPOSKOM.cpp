@@ -69,24 +69,25 @@ frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
                               240, 2760, 6000, 240);
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
     kopf->setFont(mono);
-    Modell1 = new QStringListModel(this);
-    Modell2 = new QStringListModel(this);
-    Liste1 = new QListView(this);
+    Liste1 = new ListBox(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));
-    Liste1->setModel(Modell1);
-    Liste2 = new QListView(this);
+    Liste1->SetSorted(true);
+    Liste2 = new ListBox(this);
     Liste2->setObjectName(QStringLiteral("Liste2"));
-    Liste2->setModel(Modell2);
     Liste2->setToolTip(QStringLiteral("Ein Click auf eine Ziehung zeigt die Kombination im 7x7 Tippfeldformat."));
-    for (QListView* l : {Liste1, Liste2}) {
+    for (ListBox* l : {Liste1, Liste2}) {
         l->setFont(mono);
-        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        l->setUniformItemSizes(true);
         l->setGeometry(TwRect(240, 3030, 6000, 4000));
-        l->viewport()->installEventFilter(this);
+        const int which = l == Liste1 ? 1 : 2;
+        connect(l, &ListBox::Click, this, [this, which] { anzeige(which); });
+        connect(l, &ListBox::MouseDown, this, [this, which] {
+            Timer1->stop();
+            anzeige(which);
+        });
+        connect(l, &ListBox::MouseUp, this, [this] {
+            if (cmdAuto->text() == QStringLiteral("&E")) Timer1->start();
+        });
     }
-    connect(Liste1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { anzeige(1); });
-    connect(Liste2->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { anzeige(2); });
     Label3 = Beschriftung(this, QStringLiteral("Label3"), QString(), 240, 7100, 6000, 240);
     Label4 = Beschriftung(this, QStringLiteral("Label4"), QString(), 240, 7380, 6000, 240);
     Label4->setStyleSheet(QStringLiteral("color:red;"));
@@ -169,19 +170,16 @@ void frmPOSKOM::auflisten()
         if (bereich && (p < RundenGerade(von) || p > RundenGerade(bis))) continue;
         zeilen.push_back({p, Q(Positionszeile(p, LOTTO1.Spieljahr[size_t(i)], LOTTO1.Spielwoche[size_t(i)], z))});
     }
-    QStringList zwei;
-    for (const auto& z : zeilen) zwei << z.text;
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [](const Z& a, const Z& b) { return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0; });
-    QStringList eins;
-    for (const auto& z : zeilen) eins << z.text;
-    Modell1->setStringList(eins);
-    Modell2->setStringList(zwei);
+    std::vector<QString> texte;
+    texte.reserve(zeilen.size());
+    for (const auto& z : zeilen) texte.push_back(z.text);
+    Liste1->AddItems(texte);   // kept sorted by the list box
+    Liste2->AddItems(texte);
     QApplication::restoreOverrideCursor();
     setWindowTitle(QStringLiteral("Die bisherigen  Ziehungen und ihre Positionszahlen"));
     Label3->setText((bereich ? QStringLiteral("Anzahl der Ziehungen im gewählten Bereich: ")
                              : QStringLiteral("Anzahl der Ziehungen: ")) +
-                    QString::number(Modell1->rowCount()));
+                    QString::number(Liste1->ListCount()));
 }
 
 bool frmPOSKOM::check()
@@ -215,12 +213,11 @@ bool frmPOSKOM::check()
 void frmPOSKOM::anzeige(int which)
 {
     for (int i = 1; i <= 49; ++i) TippfeldMarkierung(Bezeichnung6[size_t(i)], false);
-    QListView* l = which == 1 ? Liste1 : Liste2;
-    const QModelIndex idx = l->selectionModel()->currentIndex();
-    const int r = idx.isValid() && l->selectionModel()->isSelected(idx) ? idx.row() : -1;
+    ListBox* l = which == 1 ? Liste1 : Liste2;
+    const int r = l->ListIndex();
     if (r >= 0) {
         int z[6];
-        if (ZahlenAusPositionszeile(S(l->model()->data(idx).toString()), z))
+        if (ZahlenAusPositionszeile(l->ListS(r), z))
             for (int n : z)
                 if (n >= 1 && n <= 49) TippfeldMarkierung(Bezeichnung6[size_t(n)], true);
     }
@@ -229,16 +226,15 @@ void frmPOSKOM::anzeige(int which)
 
 void frmPOSKOM::Auswaehlen(int which, int index)
 {
-    QListView* l = which == 1 ? Liste1 : Liste2;
-    const QModelIndex idx = l->model()->index(index, 0);
-    l->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
-    anzeige(which);
+    ListBox* l = which == 1 ? Liste1 : Liste2;
+    if (l->ListIndex() == index) anzeige(which);
+    else l->SetListIndex(index);   // raises Click, which shows the draw
 }
 
 void frmPOSKOM::Befehl1_Click()
 {
-    Modell1->setStringList({});
-    Modell2->setStringList({});
+    Liste1->Clear();
+    Liste2->Clear();
     Liste2->setVisible(false);
     Liste1->setVisible(true);
     zeileListe1 = 0;
@@ -247,8 +243,8 @@ void frmPOSKOM::Befehl1_Click()
 
 void frmPOSKOM::Befehl2_Click()
 {
-    Modell1->setStringList({});
-    Modell2->setStringList({});
+    Liste1->Clear();
+    Liste2->Clear();
     Liste1->setVisible(false);
     Liste2->setVisible(true);
     zeileListe2 = 0;
@@ -258,8 +254,8 @@ void frmPOSKOM::Befehl2_Click()
 void frmPOSKOM::option1_Click(int Index)
 {
     Frame1->setEnabled(Index == 1);
-    Modell1->setStringList({});
-    Modell2->setStringList({});
+    Liste1->Clear();
+    Liste2->Clear();
     if (Index == 0 || check()) auflisten();
 }
 
@@ -277,22 +273,13 @@ void frmPOSKOM::cmdAuto_Click()
 void frmPOSKOM::Timer1_Timer()
 {
     for (int which : {2, 1}) {
-        QListView* l = which == 1 ? Liste1 : Liste2;
-        const int n = l->model()->rowCount();
+        ListBox* l = which == 1 ? Liste1 : Liste2;
+        const int n = l->ListCount();
         if (!l->isVisibleTo(this) || n < 1) continue;
         int16_t& idx = which == 1 ? zeileListe1 : zeileListe2;
         const int neu = idx < n - 1 ? idx + 1 : 0;
         Auswaehlen(which, neu);
     }
-}
-
-bool frmPOSKOM::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Liste1->viewport() || o == Liste2->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress) Timer1->stop();
-        if (e->type() == QEvent::MouseButtonRelease && cmdAuto->text() == QStringLiteral("&E")) Timer1->start();
-    }
-    return Form::eventFilter(o, e);
 }
 
 TESSARIL_FORM(frmPOSKOM, "frmPOSKOM");

@@ -4,16 +4,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QTimer>
 
 #include <array>
 
 #include "platform/Form.h"
 #include "tips/TippHilfenQt.h"
+#include "widgets/ListBox.h"
 
 class frmPOSKOM : public Form {
     Q_OBJECT
@@ -33,17 +32,13 @@ public:
     void Auswaehlen(int which, int index);
 
     std::array<QLabel*, 50> Bezeichnung6{};
-    QListView *Liste1, *Liste2;
-    QStringListModel *Modell1, *Modell2;
+    ListBox *Liste1, *Liste2;
     QRadioButton* option1[2];
     QLineEdit* Text1[2];
     QLabel *Label3, *Label4, *Bezeichnung2;
     QPushButton *Befehl1, *Befehl2, *Befehl3, *Befehl4, *Command1, *cmdAuto;
     QTimer* Timer1;
     int16_t zeileListe1 = 0, zeileListe2 = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void auflisten();
