@@ -9,6 +9,7 @@
 #include "core/Cp1252.h"
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
 #include "platform/Shell.h"
@@ -162,9 +163,8 @@ frmLottoneu::frmLottoneu() : Form(QStringLiteral("frmLottoneu")), zufall_(std::r
     cmdHtml_Gewinn->setEnabled(false);
     cmdHtml_Gewinn->setVisible(false);
 
-    Bezeichnung17 = Beschriftung(this, QStringLiteral("Bezeichnung17"), QStringLiteral("Positionszahl des Tipps"), 3900 - 2000, 2460, 2000, 240);
-    Bezeichnung17->setAlignment(Qt::AlignRight);
-    Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), 4200, 2460, 1400, 240);
+    Bezeichnung17 = Beschriftung(this, QStringLiteral("Bezeichnung17"), QStringLiteral("Positionszahl des Tipps"), 3900, 2460, 1700, 240);
+    Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), 4200, 2670, 1000, 240);
     Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&P"), 3840, 2700, 285, 225,
                     QStringLiteral("Aus einer PositioEine Kombination aus einer Positionszahl (Ordnungszahl) generieren."));
     Befehl1 = Knopf(this, "Befehl1", QStringLiteral("&I"), 5280, 2700, 285, 225, QStringLiteral("Info zur Positionszahl (Ordnungszahl)"));
@@ -305,7 +305,7 @@ void frmLottoneu::Form_Load()
 
 void frmLottoneu::Form_Unload(int&)
 {
-    Forms::Show("frmLSTART");
+    MenueZeigen();
 }
 
 void frmLottoneu::changeEvent(QEvent* e)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/VB.h"
 #include "core/Kombinatorik.h"
 #include "tips/Positionsrechner.h"
@@ -32,7 +33,7 @@ QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int
 frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
 {
     setWindowTitle(QStringLiteral("Die bisherigen  Ziehungen und ihre Positionszahlen"));
-    setFixedSize(Tw(11400), Tw(7800));
+    setFixedSize(Tw(11400), Tw(9500));
     Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), 240, 120, 4000, 300);
     QFont f = Bezeichnung2->font();
     f.setBold(true);
@@ -88,8 +89,8 @@ frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
             if (cmdAuto->text() == QStringLiteral("&E")) Timer1->start();
         });
     }
-    Label3 = Beschriftung(this, QStringLiteral("Label3"), QString(), 240, 7100, 6000, 240);
-    Label4 = Beschriftung(this, QStringLiteral("Label4"), QString(), 240, 7380, 6000, 240);
+    Label3 = Beschriftung(this, QStringLiteral("Label3"), QString(), 240, 8850, 6000, 240);
+    Label4 = Beschriftung(this, QStringLiteral("Label4"), QString(), 240, 9130, 6000, 240);
     Label4->setStyleSheet(QStringLiteral("color:red;"));
 
     Rahmen6 = new QGroupBox(QStringLiteral("Die Ziehung im 7x7 Tippformat"), this);
@@ -106,7 +107,7 @@ frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
     cmdAuto->setToolTip(QStringLiteral("Automatische Anzeige im Tippfeld ein/aus"));
     Command1 = Knopf(this, "Command1", QStringLiteral("Positionszahlen&rechner"), 6600, 3700, 2505, 375);
     Befehl4 = Knopf(this, "Befehl4", QStringLiteral("&Info"), 6600, 4200, 2505, 375);
-    Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&<<"), 6600, 7000, 2505, 375);
+    Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&<<"), 6600, 8700, 2505, 375);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
@@ -135,7 +136,7 @@ void frmPOSKOM::Form_Load()
     const int a = LOTTO1.Spielart;
     Bezeichnung2->setText(a == 2 ? QStringLiteral("MITTWOCHSLOTTO ")
                                  : a == 3 ? QStringLiteral("MITTWOCHSLOTTO (B)") : QStringLiteral("SAMSTAGSLOTTO"));
-    Liste1->resize(Liste1->width(), Tw(5730) - Tw(1800));
+    Liste1->resize(Liste1->width(), Tw(5730));
     Liste2->resize(Liste1->size());
     Label3->clear();
     Label4->clear();
@@ -145,7 +146,7 @@ void frmPOSKOM::Form_Load()
 void frmPOSKOM::Form_Unload(int&)
 {
     Timer1->stop();
-    Forms::Show("frmLSTART");
+    MenueZeigen();
 }
 
 void frmPOSKOM::auflisten()
