@@ -213,6 +213,17 @@ uint64_t ZahlenMaske(const int32_t* zahlen, int anzahl)
 }
 
 namespace {
+// The text between two blanks (the mark of a matching Superzahl).
+std::string Umrahmt(const std::string& t)
+{
+    std::string r;
+    r.reserve(t.size() + 2);
+    r.push_back(' ');
+    r.append(t);
+    r.push_back(' ');
+    return r;
+}
+
 std::string DatumText(const DrawHistory& h, int32_t i)
 {
     return i >= 0 && static_cast<size_t>(i) < h.Datum.size() ? h.Datum[static_cast<size_t>(i)] : std::string();
@@ -238,10 +249,12 @@ std::vector<std::string> ErgebniszeileNeu(const DrawHistory& h, int32_t i, int32
     std::vector<std::string> z(21);
     Grundzellen(z, h, i, markiert);
     if (i < erste) {
-        z[18] = "-";
+        z[18].assign(1, '-');
     } else {
         z[18] = std::to_string(Wert(h.SZ, i));
-        if (klasse % 2 == 1) z[18] = " " + z[18] + " ";   // the "+SZ" classes are the odd ones
+        if (klasse % 2 == 1) {   // the "+SZ" classes are the odd ones
+            z[18] = Umrahmt(z[18]);
+        }
     }
     z[20] = GewinnklassenNeuText(klasse);
     return z;
@@ -257,7 +270,9 @@ std::vector<std::string> ErgebniszeileAlt(const DrawHistory& h, int32_t i, int32
     z[20] = i < erste ? "-" : std::to_string(Wert(h.SZ, i));
     const std::string text = GewinnklassenAltText(klasse);
     if (text.find("+ZZ") != std::string::npos) z[18] += ' ';
-    if (text.find("+SZ") != std::string::npos) z[20] = " " + z[20] + " ";
+    if (text.find("+SZ") != std::string::npos) {
+        z[20] = Umrahmt(z[20]);
+    }
     z[22] = text;
     return z;
 }

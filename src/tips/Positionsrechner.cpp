@@ -26,7 +26,10 @@ std::string Positionszeile(int64_t pos, int32_t jahr, int32_t woche, const int32
     std::string p = Gruppiert(pos);
     if (p.size() < 11) p.insert(0, 11 - p.size(), ' ');
     std::string z = p + "  ->  " + MitNullen(jahr, 4) + "/" + MitNullen(woche, 2) + "  ";
-    for (int i = 0; i < 6; ++i) z += (i ? " " : "") + MitNullen(zahlen[i], 2);
+    for (int i = 0; i < 6; ++i) {
+        if (i) z += ' ';
+        z += MitNullen(zahlen[i], 2);
+    }
     return z;
 }
 
@@ -47,7 +50,8 @@ std::string Kombinationszeile(const int zahlen[6], int64_t pos)
     for (int i = 0; i < 6; ++i) {
         std::string n = std::to_string(zahlen[i]);
         if (n.size() < 2) n.insert(0, 2 - n.size(), ' ');
-        s += (i ? " " : "") + n;
+        if (i) s += ' ';
+        s += n;
     }
     return s + " -> steht an Position: " + Gruppiert(pos);
 }

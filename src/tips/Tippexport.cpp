@@ -7,7 +7,10 @@
 std::string CsvDateiname(const std::vector<int32_t>& markiert)
 {
     std::string n = "kombinationen";
-    for (int32_t z : markiert) n += "-" + std::to_string(z);
+    for (int32_t z : markiert) {
+        n += '-';
+        n += std::to_string(z);
+    }
     return n + ".csv";
 }
 
@@ -201,7 +204,10 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
     for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string startjahr = klein == "samstagslotto" ? "1955" : "1986";
     std::string tipp;
-    for (int j = 0; j < 6; ++j) tipp += (j ? " " : "") + d.Tippzahlen[j];
+    for (int j = 0; j < 6; ++j) {
+        if (j) tipp += ' ';
+        tipp += d.Tippzahlen[j];
+    }
 
     L.push_back("<div class=text1 align=\"center\">" + Html(serie) +
                 " - Gewinne der ausgewählten Zahlenkombination (" + Html(tipp) + " Superzahl:" + Html(d.Superzahl) +

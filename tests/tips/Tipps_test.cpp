@@ -9,6 +9,7 @@
 #include "tips/Gewinnklassen.h"
 #include "core/Kombinatorik.h"
 #include "tips/Positionsrechner.h"
+#include "core/Format.h"
 #include "tips/TippFormat.h"
 
 namespace {
@@ -328,4 +329,10 @@ TEST(Positionsrechner, LinesAndChecksOfTheWindows)
     const int ab[6] = {7, 5, 4, 3, 2, 1};
     EXPECT_FALSE(PositionAusKombination(ab, 6, p));
     EXPECT_FALSE(PositionAusKombination(auf, 5, p));
+}
+
+TEST(TippFormat, ZeroPaddingMatchesTheSharedPattern)
+{
+    for (int64_t n : {int64_t{0}, int64_t{7}, int64_t{10}, int64_t{49}, int64_t{123}, int64_t{-5}, int64_t{2026}})
+        for (int stellen : {2, 4}) EXPECT_EQ(MitNullen(n, stellen), Format(n, std::string(size_t(stellen), '0')));
 }
