@@ -8,7 +8,7 @@
 #include "platform/VB.h"
 
 struct Spalte {
-    QString key, caption;
+    std::string key, caption;
     int align = 0, width = 300;
 };
 
@@ -23,7 +23,7 @@ public:
         const auto& z = zeilen[size_t(i.row())];
         switch (role) {
         case Qt::DisplayRole:
-            return size_t(i.column()) < z.size() ? z[size_t(i.column())] : QString();
+            return size_t(i.column()) < z.size() ? QString::fromStdString(z[size_t(i.column())]) : QString();
         case Qt::TextAlignmentRole: {
             const int a = spalten[size_t(i.column())].align;
             return int((a == 2 ? Qt::AlignHCenter : a == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -32,7 +32,7 @@ public:
         case Qt::ForegroundRole: {
             if (!w_->callback_) return {};
             int32_t back = -1, fore = -1;
-            if (!w_->callback_->CustomDraw(i.row(), i.column(), back, fore)) return {};
+            if (!w_->callback_->ICustomDraw_CustomDraw(i.row(), i.column(), back, fore)) return {};
             const int32_t v = role == Qt::BackgroundRole ? back : fore;
             if (v == -1) return {};
             return VBFarbe(uint32_t(v));
@@ -44,7 +44,7 @@ public:
     QVariant headerData(int s, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && size_t(s) < spalten.size())
-            return spalten[size_t(s)].caption;
+            return QString::fromStdString(spalten[size_t(s)].caption);
         return {};
     }
     void spalteNeu(const Spalte& s)
@@ -65,7 +65,7 @@ public:
 
     ErgebnislisteWidget* w_;
     std::vector<Spalte> spalten;
-    std::vector<std::vector<QString>> zeilen;
+    std::vector<std::vector<std::string>> zeilen;
     std::vector<int32_t> tags;
 };
 
@@ -88,7 +88,8 @@ ErgebnislisteWidget::ErgebnislisteWidget(QWidget* parent) : QTableView(parent), 
             qOverload<>(&QWidget::update));
 }
 
-void ErgebnislisteWidget::AddColumn(const QString& key, const QString& caption, int textAlign, int width, bool, bool)
+void ErgebnislisteWidget::AddColumn(const std::string& key, const std::string& caption, int textAlign, int width, bool,
+                                    bool)
 {
     if (!modell_->zeilen.empty()) return;  // columns are added while the list is empty
     modell_->spalteNeu({key, caption, textAlign, width});
@@ -96,15 +97,15 @@ void ErgebnislisteWidget::AddColumn(const QString& key, const QString& caption, 
 }
 
 int32_t ErgebnislisteWidget::ColumnCount() const { return int32_t(modell_->spalten.size()); }
-QString ErgebnislisteWidget::ColumnKey(int32_t c) const
+std::string ErgebnislisteWidget::ColumnKey(int32_t c) const
 {
-    return size_t(c) < modell_->spalten.size() ? modell_->spalten[size_t(c)].key : QString();
+    return size_t(c) < modell_->spalten.size() ? modell_->spalten[size_t(c)].key : std::string();
 }
-QString ErgebnislisteWidget::ColumnCaption(int32_t c) const
+std::string ErgebnislisteWidget::ColumnCaption(int32_t c) const
 {
-    return size_t(c) < modell_->spalten.size() ? modell_->spalten[size_t(c)].caption : QString();
+    return size_t(c) < modell_->spalten.size() ? modell_->spalten[size_t(c)].caption : std::string();
 }
-void ErgebnislisteWidget::ColumnCaption(int32_t c, const QString& t)
+void ErgebnislisteWidget::ColumnCaption(int32_t c, const std::string& t)
 {
     if (size_t(c) >= modell_->spalten.size()) return;
     modell_->spalten[size_t(c)].caption = t;
@@ -138,14 +139,14 @@ void ErgebnislisteWidget::Clear()
 
 int32_t ErgebnislisteWidget::ItemCount() const { return int32_t(modell_->zeilen.size()); }
 
-QString ErgebnislisteWidget::ItemText(int32_t r, int32_t c) const
+std::string ErgebnislisteWidget::ItemText(int32_t r, int32_t c) const
 {
     if (size_t(r) >= modell_->zeilen.size()) return {};
     const auto& z = modell_->zeilen[size_t(r)];
-    return size_t(c) < z.size() ? z[size_t(c)] : QString();
+    return size_t(c) < z.size() ? z[size_t(c)] : std::string();
 }
 
-void ErgebnislisteWidget::ItemText(int32_t r, int32_t c, const QString& t)
+void ErgebnislisteWidget::ItemText(int32_t r, int32_t c, const std::string& t)
 {
     if (size_t(r) >= modell_->zeilen.size()) return;
     auto& z = modell_->zeilen[size_t(r)];
@@ -191,10 +192,11 @@ void ErgebnislisteWidget::Sort(int32_t col, int order)
     std::vector<size_t> idx(z.size());
     std::iota(idx.begin(), idx.end(), 0);
     std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
-        const int c = QString::compare(z[a][size_t(col)], z[b][size_t(col)], Qt::CaseInsensitive);
+        const int c = QString::compare(QString::fromStdString(z[a][size_t(col)]),
+                                       QString::fromStdString(z[b][size_t(col)]), Qt::CaseInsensitive);
         return order == 0 ? c < 0 : c > 0;
     });
-    std::vector<std::vector<QString>> nz;
+    std::vector<std::vector<std::string>> nz;
     std::vector<int32_t> nt;
     for (size_t i : idx) {
         nz.push_back(std::move(z[i]));

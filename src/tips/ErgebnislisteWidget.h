@@ -8,13 +8,14 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Asked for the colours of each painted cell (&H00BBGGRR; -1 = the list's own).
 class ErgebnisFarben {
 public:
     virtual ~ErgebnisFarben() = default;
-    virtual bool CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) = 0;
+    virtual bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) = 0;
 };
 
 class ErgebnislisteModell;
@@ -24,20 +25,20 @@ class ErgebnislisteWidget : public QTableView {
 public:
     explicit ErgebnislisteWidget(QWidget* parent = nullptr);
 
-    void AddColumn(const QString& key, const QString& caption, int textAlign, int width, bool resizable = true,
-                   bool visible = true);
+    void AddColumn(const std::string& key, const std::string& caption, int textAlign, int width,
+                   bool resizable = true, bool visible = true);
     int32_t ColumnCount() const;
-    QString ColumnKey(int32_t col) const;
-    QString ColumnCaption(int32_t col) const;
-    void ColumnCaption(int32_t col, const QString& caption);
+    std::string ColumnKey(int32_t col) const;
+    std::string ColumnCaption(int32_t col) const;
+    void ColumnCaption(int32_t col, const std::string& caption);
     int32_t ColumnWidth(int32_t col) const;
     void ColumnWidth(int32_t col, int32_t width);
 
     int32_t AddItem();
     void Clear();
     int32_t ItemCount() const;
-    QString ItemText(int32_t row, int32_t col) const;
-    void ItemText(int32_t row, int32_t col, const QString& text);
+    std::string ItemText(int32_t row, int32_t col) const;
+    void ItemText(int32_t row, int32_t col, const std::string& text);
     int32_t ItemTag(int32_t row) const;
     void ItemTag(int32_t row, int32_t tag);
     bool ItemSelected(int32_t row) const;

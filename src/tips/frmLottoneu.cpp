@@ -369,18 +369,18 @@ void frmLottoneu::spalten_anlegen()
     const S daten[11] = {{"Jahr", 45}, {"SW", 39}, {"Datum", 105}, {"Z1", 35}, {"Z2", 35}, {"Z3", 35},
                          {"Z4", 35},   {"Z5", 35}, {"Z6", 35},      {"SZ", 30}, {"Gewinn", 85}};
     for (int i = 0; i < 11; ++i) {
-        ListView1->AddColumn(QLatin1String(daten[i].key), QLatin1String(daten[i].key), 2, daten[i].breite);
-        if (i < 10) ListView1->AddColumn(QStringLiteral("trenner%1").arg(i + 1), QString(), 2, 1, false, true);
+        ListView1->AddColumn(daten[i].key, daten[i].key, 2, daten[i].breite);
+        if (i < 10) ListView1->AddColumn("trenner" + std::to_string(i + 1), "", 2, 1, false, true);
     }
     ListView1->DrawCallback(this);
     ListView1->Redraw(true);
 }
 
-bool frmLottoneu::CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor)
+bool frmLottoneu::ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor)
 {
     const bool textNoetig = ColumnIndex >= 6 && ColumnIndex <= 18 && ColumnIndex % 2 == 0;
     ZellfarbeNeu(ItemIndex, ColumnIndex, ListView1->ItemSelected(ItemIndex),
-                 textNoetig ? S(ListView1->ItemText(ItemIndex, ColumnIndex)) : std::string(), BackColor, ForeColor);
+                 textNoetig ? ListView1->ItemText(ItemIndex, ColumnIndex) : std::string(), BackColor, ForeColor);
     return true;
 }
 
@@ -391,7 +391,7 @@ void frmLottoneu::Fuellzeilen(int bis)
 
 void frmLottoneu::ZeileSchreiben(int32_t row, const std::vector<std::string>& z, int von)
 {
-    for (size_t c = size_t(von); c < z.size(); c += 2) ListView1->ItemText(row, int32_t(c), Q(z[c]));
+    for (size_t c = size_t(von); c < z.size(); c += 2) ListView1->ItemText(row, int32_t(c), z[c]);
 }
 
 void frmLottoneu::ZaehlerLeeren(bool auchSechserSZ)
@@ -446,7 +446,7 @@ void frmLottoneu::option1_Click()
     ListView1->ColumnWidth(18, 30);
     ListView1->ColumnWidth(20, 85);
     Fuellzeilen(11);
-    ListView1->ColumnCaption(20, QStringLiteral("Gewinne"));
+    ListView1->ColumnCaption(20, "Gewinne");
     ListView1->Redraw(true);
     Option3[1]->setChecked(true);
     lblOPT3[0]->setText(Leer);
@@ -480,7 +480,7 @@ void frmLottoneu::Option2_Click()
     for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 46);
     ListView1->ColumnWidth(20, 1);
     Fuellzeilen(11);
-    ListView1->ColumnCaption(20, QString());
+    ListView1->ColumnCaption(20, "");
     ListView1->Redraw(true);
     Option3[1]->setChecked(true);
     frame3->setVisible(false);
@@ -510,7 +510,7 @@ void frmLottoneu::Option3_Click(int Index)
             ListView1->Redraw(false);
             ListView1->Clear();
             Fuellzeilen(11);
-            ListView1->ColumnCaption(20, QStringLiteral("Gewinne"));
+            ListView1->ColumnCaption(20, "Gewinne");
             ListView1->Redraw(true);
             cmdHtml_Gewinn->setEnabled(true);
             Befehl19->setEnabled(true);
@@ -857,14 +857,14 @@ void frmLottoneu::Command3_Click()
 
 void frmLottoneu::Befehl18_Click()
 {
-    if (ListView1->ItemText(0, 0).isEmpty()) return;
+    if (ListView1->ItemText(0, 0).empty()) return;
     std::vector<int32_t> markiert;
     for (int k = 1; k <= 49; ++k)
         if (IstMarkiert(Bezeichnung6[size_t(k)])) markiert.push_back(k);
     std::vector<std::vector<std::string>> zeilen;
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
         std::vector<std::string> z;
-        for (int c = 0; c <= 18; c += 2) z.push_back(S(ListView1->ItemText(r, c)));
+        for (int c = 0; c <= 18; c += 2) z.push_back(ListView1->ItemText(r, c));
         zeilen.push_back(std::move(z));
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
@@ -889,7 +889,7 @@ void frmLottoneu::cmdHtml_Gewinn_Click()
     d.Superzahl = S(lblSZ->text());
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
         std::vector<std::string> z;
-        for (int c = 0; c <= 20; c += 2) z.push_back(S(ListView1->ItemText(r, c)));
+        for (int c = 0; c <= 20; c += 2) z.push_back(ListView1->ItemText(r, c));
         d.Zeilen.push_back(std::move(z));
     }
     for (int k = 1; k <= 49; ++k) d.Markiert[k] = IstMarkiert(Bezeichnung6[size_t(k)]);

@@ -22,7 +22,7 @@ public:
     frmLottoneu();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
+    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     // What the buttons do; other windows hand a tip over through these.
     void Befehl12_Click();

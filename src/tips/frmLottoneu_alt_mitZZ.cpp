@@ -286,16 +286,16 @@ void frmLottoneu_alt_mitZZ::spalten_anlegen()
     const Sp d[12] = {{"Jahr", 35}, {"SW", 30}, {"Datum", 85}, {"Z1", 30}, {"Z2", 30}, {"Z3", 30},
                       {"Z4", 30},   {"Z5", 30}, {"Z6", 30},    {"ZZ", 30}, {"SZ", 25}, {"Gewinn", 75}};
     for (int i = 0; i < 12; ++i) {
-        ListView1->AddColumn(QLatin1String(d[i].key), QLatin1String(d[i].key), 2, d[i].breite);
-        if (i < 11) ListView1->AddColumn(QStringLiteral("trenner%1").arg(i + 1), QString(), 2, 1, false, true);
+        ListView1->AddColumn(d[i].key, d[i].key, 2, d[i].breite);
+        if (i < 11) ListView1->AddColumn("trenner" + std::to_string(i + 1), "", 2, 1, false, true);
     }
     ListView1->DrawCallback(this);
     ListView1->Redraw(true);
 }
 
-bool frmLottoneu_alt_mitZZ::CustomDraw(int32_t r, int32_t c, int32_t& back, int32_t& fore)
+bool frmLottoneu_alt_mitZZ::ICustomDraw_CustomDraw(int32_t r, int32_t c, int32_t& back, int32_t& fore)
 {
-    ZellfarbeAlt(r, c, ListView1->ItemSelected(r), S(ListView1->ItemText(r, c)), back, fore);
+    ZellfarbeAlt(r, c, ListView1->ItemSelected(r), ListView1->ItemText(r, c), back, fore);
     return true;
 }
 
@@ -326,7 +326,7 @@ void frmLottoneu_alt_mitZZ::option1_Click()
     for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 30);
     ListView1->ColumnWidth(20, 25);
     ListView1->ColumnWidth(22, 75);
-    ListView1->ColumnCaption(22, QStringLiteral("Gewinne"));
+    ListView1->ColumnCaption(22, "Gewinne");
     Fuellzeilen(12);
     ListView1->Redraw(true);
 }
@@ -352,7 +352,7 @@ void frmLottoneu_alt_mitZZ::Option2_Click()
     ListView1->ColumnWidth(20, 35);
     ListView1->ColumnWidth(22, 1);
     Fuellzeilen(12);
-    ListView1->ColumnCaption(22, QString());
+    ListView1->ColumnCaption(22, "");
     ListView1->Redraw(true);
     Befehl4_Click();
 }
@@ -446,7 +446,7 @@ void frmLottoneu_alt_mitZZ::gewinne()
     for (size_t r = 0; r < e.Ziehung.size(); ++r) {
         const int32_t row = ListView1->AddItem();
         const auto z = ErgebniszeileAlt(LOTTO1, e.Ziehung[r], erste, m, e.Klasse[r]);
-        for (size_t c = 0; c < z.size(); c += 2) ListView1->ItemText(row, int32_t(c), Q(z[c]));
+        for (size_t c = 0; c < z.size(); c += 2) ListView1->ItemText(row, int32_t(c), z[c]);
         ListView1->ItemTag(row, e.Ziehung[r]);
     }
     const double ms = double(uhr.nsecsElapsed()) / 1e6;
@@ -494,7 +494,7 @@ void frmLottoneu_alt_mitZZ::kombination_suchen()
     for (int32_t i : e.Ziehung) {
         const int32_t row = ListView1->AddItem();
         const auto z = ErgebniszeileAlt(LOTTO1, i, erste, m, AltKeine);
-        for (size_t c = 0; c <= 20; c += 2) ListView1->ItemText(row, int32_t(c), Q(z[c]));
+        for (size_t c = 0; c <= 20; c += 2) ListView1->ItemText(row, int32_t(c), z[c]);
         ListView1->ItemTag(row, i);
     }
     Bezeichnung8->setText(Q(SuchzeitText(double(uhr.nsecsElapsed()) / 1e6)));

@@ -21,7 +21,7 @@ public:
     frmLottoneu_alt_mitZZ();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
+    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     void Befehl12_Click();
     void Bezeichnung6_Click(int Index);

@@ -77,7 +77,7 @@ struct Umgebung : ProgrammUmgebung {
     std::vector<std::string> zeile(int r) const
     {
         std::vector<std::string> z;
-        for (int c = 0; c < f->ListView1->ColumnCount(); ++c) z.push_back(S(f->ListView1->ItemText(r, c)));
+        for (int c = 0; c < f->ListView1->ColumnCount(); ++c) z.push_back(f->ListView1->ItemText(r, c));
         return z;
     }
     std::string desktop;
@@ -139,11 +139,11 @@ TEST(frmLottoneu, TypedTipGivesRowsCountersAndExports)
 
     // Cell colours of the first row: tint, grey separator, highlighted hits.
     int32_t back = -1, fore = -1;
-    f->CustomDraw(0, 6, back, fore);
+    f->ICustomDraw_CustomDraw(0, 6, back, fore);
     EXPECT_EQ(back, 0xFFFF80);
     EXPECT_EQ(fore, 0x0000FF);
     back = fore = -1;
-    f->CustomDraw(1, 18, back, fore);
+    f->ICustomDraw_CustomDraw(1, 18, back, fore);
     EXPECT_EQ(back, 0x00FFFF);
 
     // The win list page on the Desktop, opened afterwards; Pfad stays the program folder.
