@@ -389,3 +389,64 @@ TEST(frmLottoneu, OldSchemeHandOverAndReturn)
     EXPECT_EQ(u.text("Bezeichnung16"), "9");
     EXPECT_EQ(u.text("txtFünfer"), "2");
 }
+
+TEST(frmLottoneu, LatestDrawRandomTipAndInfo)
+{
+    Umgebung u;
+    frmLottoneu* f = u.f;
+    f->Show();
+    u.klick(30);
+    QTest::mouseDClick(f->findChild<QLabel*>("Bezeichnung16"), Qt::LeftButton);
+    EXPECT_EQ(f->lblSZ->text(), "5");
+    EXPECT_FALSE(IstMarkiert(f->Bezeichnung6[30]));
+    EXPECT_EQ(u.text("Bezeichnung16"), "6");
+    EXPECT_EQ(u.text("txtSechser_SZ"), "1");
+    EXPECT_EQ(f->ListView1->ItemCount(), 3);
+
+    for (int lauf = 0; lauf < 20; ++lauf) {
+        f->Command4_Click();
+        int n = 0;
+        for (int i = 1; i <= 49; ++i) n += IstMarkiert(f->Bezeichnung6[size_t(i)]);
+        ASSERT_EQ(n, 6);
+        ASSERT_FALSE(u.text("Bezeichnung13").isEmpty());
+        ASSERT_FALSE(u.text("Bezeichnung16").isEmpty());
+        ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    f->Befehl13_Click();
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_EQ(u.boxen[0].titel, "Dezaz-Izer");
+    EXPECT_TRUE(u.boxen[0].text.startsWith("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan "
+                                           "ermittelt.\n\rDie alte Zusatzzahl"));
+    EXPECT_TRUE(u.boxen[0].text.contains("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto"));
+    EXPECT_TRUE(u.boxen[0].text.endsWith("\n\rdie gesuchte Kombination auftrat."));
+}
+
+TEST(frmLottoneu, WednesdayBOldSchemeHasNoViererZZ)
+{
+    Umgebung u;
+    LOTTO1.Spielart = 3;
+    LOTTO1.ZZ[496] = 0;
+    frmLottoneu* f = u.f;
+    f->Show();
+    for (int z : {1, 2, 3, 4, 11, 20}) u.klick(z);
+    LOTTO1.ZZ[498] = 11;   // four hits with the Zusatzzahl in the tip
+    f->Command3_Click();
+    auto* alt = Forms::Find<frmLottoneu_alt_mitZZ>("frmLottoneu_alt_mitZZ");
+    ASSERT_TRUE(alt);
+    EXPECT_FALSE(alt->findChild<QLineEdit*>("txtVZ")->isVisibleTo(alt));
+    ASSERT_EQ(alt->ListView1->ItemCount(), 2);
+    EXPECT_EQ(alt->ListView1->ItemText(1, 22), "Vierer");
+    EXPECT_EQ(alt->ListView1->ItemText(1, 18), "11");   // not marked: no "+ZZ" class in this series
+    EXPECT_EQ(alt->findChild<QLabel*>("Bezeichnung20")->text(), "MITTWOCHSLOTTO (B)");
+    // Combination mode of the old window: "-" for a Zusatzzahl of 0, filler rows.
+    alt->Option2->setChecked(true);
+    QTest::mouseClick(alt->Bezeichnung6[2], Qt::LeftButton);
+    QTest::mouseClick(alt->Bezeichnung6[40], Qt::LeftButton);
+    EXPECT_EQ(alt->findChild<QLabel*>("Label7")->text(), "Ziehungen mit der gesuchten Kombination 2 40:   1 mal");
+    EXPECT_EQ(alt->ListView1->ItemCount(), 11);
+    EXPECT_EQ(alt->ListView1->ItemText(0, 18), "-");
+    EXPECT_EQ(alt->ListView1->ItemText(0, 8), "02 ");
+    EXPECT_EQ(alt->ListView1->ItemText(0, 10), "40 ");
+    EXPECT_EQ(alt->findChild<QLineEdit*>("txtZweier")->text(), "1");
+}
