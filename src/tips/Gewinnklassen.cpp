@@ -51,11 +51,6 @@ void Zaehlen(GewinnZaehlerNeu& z, int treffer, int klasse)
 
 }  // namespace
 
-int32_t ErsteSuperzahlZiehung(int32_t spielart)
-{
-    return spielart == 0 || spielart == 1 ? ErsteSuperzahlZiehungSamstag : ErsteSuperzahlZiehungMittwoch;
-}
-
 int GewinnklasseNeu(int treffer, bool superzahlGleich)
 {
     if (treffer < 2 || treffer > 6) return 0;

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-
-// Index of the first draw with a Superzahl within the series loaded by `spielart`
-// (0/1 Saturday, 2 and 3 Wednesday).
-int32_t ErsteSuperzahlZiehung(int32_t spielart);
+#include "drawfiles/Ziehungsanzeige.h"   // ErsteSuperzahlZiehung(spielart): 1887 Saturday, 497 Wednesday
 
 // ---- current scheme (valid since 04.05.2013) ----
 // Class 1..9 for `treffer` hits (0..6) with the Superzahl matching or not; 0 = none.

@@ -147,10 +147,15 @@ frmLottoneu::frmLottoneu() : Form(QStringLiteral("frmLottoneu")), zufall_(std::r
     Frame2->installEventFilter(this);
     Label2 = Beschriftung(Frame2, QStringLiteral("Label2"), QString(), 120, 60, 6000, 240);
     Bezeichnung8 = Beschriftung(Frame2, QStringLiteral("Bezeichnung8"), QString(), 6200, 60, 2300, 240);
-    ListView1 = new ErgebnislisteWidget(Frame2);
+    ListView1 = new ListView(Frame2);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(TwRect(120, 330, 8385, 3200));
-    ListView1->setFont(VBSchrift(QStringLiteral("Tahoma"), 9.75));
+    ListViewSchrift schrift;
+    schrift.Name = "Tahoma";
+    schrift.Size = 9.75;
+    ListView1->Font(schrift);
+    ListView1->Reorder(false);
+    ListView1->PicturesVisible(false);
     Befehl19 = Knopf(Frame2, "Befehl19", QStringLiteral("&Löschen"), 240, 3600, 900, 255, QStringLiteral("Löscht die Tabelleneinträge."));
     Command3 = Knopf(Frame2, "Command3", QStringLiteral("&Alte Gewinnklassen"), 1200, 3600, 1700, 255,
                      QStringLiteral(" Tipp nach dem alten Gewinnklassenschema mit Zusatzzahl auswerten (galt vor dem 04.05.2013)."));
@@ -857,7 +862,7 @@ void frmLottoneu::Command3_Click()
 
 void frmLottoneu::Befehl18_Click()
 {
-    if (ListView1->ItemText(0, 0).empty()) return;
+    if (ListView1->ItemCount() < 1 || ListView1->ItemText(0, 0).empty()) return;
     std::vector<int32_t> markiert;
     for (int k = 1; k <= 49; ++k)
         if (IstMarkiert(Bezeichnung6[size_t(k)])) markiert.push_back(k);

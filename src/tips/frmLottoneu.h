@@ -13,10 +13,11 @@
 #include <random>
 
 #include "platform/Form.h"
-#include "tips/ErgebnislisteWidget.h"
+#include "listview/ICustomDraw.h"
+#include "listview/ListViewWidget.h"
 #include "tips/TippHilfenQt.h"
 
-class frmLottoneu : public Form, public ErgebnisFarben {
+class frmLottoneu : public Form, public ICustomDraw {
     Q_OBJECT
 public:
     frmLottoneu();
@@ -48,7 +49,7 @@ public:
     void Befehl1_Click();
 
     std::array<ZahlLabel*, 50> Bezeichnung6{};
-    ErgebnislisteWidget* ListView1 = nullptr;
+    ListView* ListView1 = nullptr;
     QRadioButton* option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QRadioButton* Option3[2] = {};

@@ -170,9 +170,11 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Label2 = Beschriftung(Rahmen5, QStringLiteral("Label2"), QStringLiteral("Ziehungen mit Gewinnen"), 120, 0, 3000, 240);
     Label7 = Beschriftung(Rahmen5, QStringLiteral("Label7"), QStringLiteral("Ziehungen mit Gewinnen"), 120, 240, 6000, 240);
     Bezeichnung8 = Beschriftung(Rahmen5, QStringLiteral("Bezeichnung8"), QString(), 6200, 240, 2400, 240);
-    ListView1 = new ErgebnislisteWidget(Rahmen5);
+    ListView1 = new ListView(Rahmen5);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(TwRect(120, 520, 8500, 3000));
+    ListView1->Reorder(false);
+    ListView1->PicturesVisible(false);
     Befehl19 = Knopf(Rahmen5, "Befehl19", QStringLiteral("&Löschen"), 240, 3600, 900, 255);
     Command3 = Knopf(Rahmen5, "Command3", QStringLiteral("&Info"), 1200, 3600, 900, 255);
     Bezeichnung20 = Beschriftung(this, QStringLiteral("Bezeichnung20"), QString(), 9120, 4100, 2800, 240);

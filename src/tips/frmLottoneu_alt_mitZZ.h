@@ -12,10 +12,11 @@
 #include <random>
 
 #include "platform/Form.h"
-#include "tips/ErgebnislisteWidget.h"
+#include "listview/ICustomDraw.h"
+#include "listview/ListViewWidget.h"
 #include "tips/TippHilfenQt.h"
 
-class frmLottoneu_alt_mitZZ : public Form, public ErgebnisFarben {
+class frmLottoneu_alt_mitZZ : public Form, public ICustomDraw {
     Q_OBJECT
 public:
     frmLottoneu_alt_mitZZ();
@@ -39,7 +40,7 @@ public:
 
     std::array<ZahlLabel*, 50> Bezeichnung6{};
     QLabel* lblSZ = nullptr;
-    ErgebnislisteWidget* ListView1 = nullptr;
+    ListView* ListView1 = nullptr;
     QRadioButton *option1 = nullptr, *Option2 = nullptr;
 
 protected:
