@@ -1,0 +1,286 @@
+#include "tips/Tippexport.h"
+
+#include <cctype>
+
+#include "tips/TippFormat.h"
+
+std::string CsvDateiname(const std::vector<int32_t>& markiert)
+{
+    std::string n = "kombinationen";
+    for (int32_t z : markiert) {
+        n += '-';
+        n += std::to_string(z);
+    }
+    return n + ".csv";
+}
+
+namespace {
+std::string OhneBlanks(const std::string& s)
+{
+    std::string r;
+    for (char c : s)
+        if (c != ' ') r += c;
+    return r;
+}
+
+std::string Html(const std::string& s)
+{
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"': r += "&quot;"; break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+// Lower case after the first character (ASCII; the series titles are ASCII).
+std::string Titelschreibung(const std::string& s)
+{
+    std::string r = s;
+    for (size_t i = 1; i < r.size(); ++i) r[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(r[i])));
+    return r;
+}
+
+const char* const Kopf[] = {
+    "<!DOCTYPE html>",
+    "<html lang=\"de\">",
+    "<title>Gewinnliste für die ausgewählte Tippkombination</title>",
+    "<meta charset=\"utf-8\" />",
+    "<meta name=\"author\" content=\"vandrel\">",
+    "<meta name=\"generator\" content=\"Tessaril\">",
+    "<style type=\"text/css\">",
+    "<!--",
+    "@media screen  {body",
+    "{",
+    "background: #000005;",
+    "font-family:verdana,sans-serif;",
+    "font-size:11px;",
+    "color:#999;",
+    "scrollbar-base-color:#000005;",
+    "scrollbar-3d-light-color:#333;",
+    "scrollbar-arrow-color:#aabbcc;",
+    "scrollbar-darkshadow-color:#000005;",
+    "scrollbar-face-color:#000005;",
+    "scrollbar-highlight-color:#333;",
+    "scrollbar-shadow-color:#333;",
+    "scrollbar-track-color:#111;",
+    "cursor:default;",
+    "}}",
+    "",
+    "::-webkit-scrollbar {width: 15px;background: #111;}",
+    "::-webkit-scrollbar-thumb {border: 1px solid #666;border-radius: 0px;}",
+    "::-webkit-scrollbar-thumb:hover {background: #222;}",
+    "::-webkit-scrollbar-thumb:active {background: #333;}",
+    "",
+    "/* Buttons */::-webkit-scrollbar-button:single-button {  background-color: #111;  display: block;  "
+    "border-style: solid;  height: 13px;  width: 14px;}/* Up */"
+    "::-webkit-scrollbar-button:single-button:vertical:decrement {  border-width: 0 7px 7px 7px;  "
+    "border-color: transparent transparent #333 transparent;}"
+    "::-webkit-scrollbar-button:single-button:vertical:decrement:hover {  border-color: transparent "
+    "transparent #444 transparent;}/* Down */::-webkit-scrollbar-button:single-button:vertical:increment {  "
+    "border-width: 7px 7px 0 7px;  border-color: #333 transparent transparent transparent;}"
+    "@media print  {body{background: #fff;font:11px verdana,sans-serif;color:#000;}}",
+    "div.text1{font: 13px verdana,sans-serif;color:#999;}",
+    "div.text_klein{font: 10px verdana,sans-serif;color:#999;}",
+    "@media screen  {div.scroll{height:253px; width:605px; overflow:auto;text-align:left;}}",
+    "@media print {div.scroll{width:605px; text-align:left;}}",
+    "hr {height:1px;border-width:0;border-color:#333; border-style:solid;background-color:#333;color:#333;"
+    "width:630px;}",
+    "table{border-collapse:collapse;}",
+    "",
+    "#title  th{border:1px solid #666;text-align:center;font:12px arial;color:#999;background-color:#333;}",
+    "#title  th:nth-child(1){width:50px;}",
+    "#title  th:nth-child(2){width:40px;}",
+    "#title  th:nth-child(3){width:100px;}",
+    "#title th:nth-child(n+4):nth-child(-n+10){width:40px;}",
+    "#title  th:nth-child(11){width:80px;}",
+    "#title  th:nth-child(12){width:18px;}",
+    "",
+    "#tabelle1  td{border:1px solid #333;text-align:center;font:12px arial;}",
+    "#tabelle1 td:nth-child(1){width:50px;color:#999;}",
+    "#tabelle1 td:nth-child(2){width:40px;color:#999;}",
+    "#tabelle1 td:nth-child(3){width:100px;color:#999;}",
+    "#tabelle1 td:nth-child(n+4):nth-child(-n+10){width:40px;}",
+    "#tabelle1 td:nth-child(11){width:80px;color:black;background-color:#999;}",
+    "@media screen{#tabelle1 td.zahl_g{width:40px;color:black;background-color:#B0FDC4;}}",
+    "@media screen{#tabelle1 td.zahl_zg{width:40px;color:black;background-color:#FFFF78;}}",
+    "",
+    "@media print{#tabelle1 td:nth-child(n+1):nth-child(-n+3){color:#333;}}",
+    "@media print{#tabelle1 td.zahl_g{width:40px;color:blue;font:bold 12px arial;}}",
+    "@media print{#tabelle1 td.zahl_zg{width:40px;color:orange;font:bold 12px arial;}}",
+    "",
+    "/* ... Formatdefinitionen Tippfeld, table id=ts ... */",
+    "#ts {border:2px solid red;border-collapse:separate;background-color:beige;border-spacing:1px;}",
+    "#ts td{height:22px;width:22px;border:1px solid red;text-align:center;font:13px arial, verdana;"
+    "color:black;background-color:beige;}",
+    "@media screen{ #ts td.zahl_gt{background-color:#90FDC4;}}",
+    "",
+    "@media print{ #ts td.zahl_gt{color:blue;font:bold 13px arial, verdana;}}",
+    "",
+    "/* ... Formatdefinitionen GewinnTabelle, table id=gt ... */",
+    "#gt {border-collapse:collapse;background-color:#000005;}",
+    "#gt th,td{text-align:center; font:12px arial, verdana, sans-serif;border:1px solid #333;}",
+    "#gt th{background-color:#333;color:#999;border:1px solid #666;}",
+    "#gt td {color:#999;}",
+    "#gt th:nth-child(2) {letter-spacing:3px;}",
+    "#gt td:nth-child(3) {width:30px;}",
+    "#gt td:nth-child(1){width:20px;letter-spacing:1px;}",
+    "#gt td:nth-child(2) {width:190px; letter-spacing:1px;}",
+    "",
+    "@media print{#gt th {color:black;}}",
+    "@media print{#gt td {color:black;}}",
+    "",
+    ".button {",
+    "cursor:ns-resize;",
+    "border:0;",
+    "color:#999;",
+    "background-color:#333;",
+    "}",
+    ".button:hover{",
+    "background-color:#222;",
+    "color:#eee;",
+    "}",
+    "-->",
+    "</style>",
+    "",
+    "<script>",
+    "function klapp() {",
+    "var x=document.getElementById('scroll');",
+    "if(x.style.overflow == 'auto' || x.style.overflow == ''){",
+    "    x.style.overflow = 'visible';",
+    "    }",
+    "    else",
+    "    {",
+    "    x.style.overflow = 'auto';",
+    "    }",
+    "}",
+    "</script>",
+    "",
+    "</head>",
+    "<body>",
+};
+
+const char* const KlassenZeilen[10] = {
+    "",
+    "<tr><td>1</td><td>Sechser mit Superzahl:</td><td>",
+    "<tr><td>2</td><td>Sechser :</td><td>",
+    "<tr><td>3</td><td>Fünfer mit Superzahl:</td><td>",
+    "<tr><td>4</td><td>Fünfer :</td><td>",
+    "<tr><td>5</td><td>Vierer mit Superzahl:</td><td>",
+    "<tr><td>6</td><td>Vierer :</td><td>",
+    "<tr><td>7</td><td>Dreier mit Superzahl:</td><td>",
+    "<tr><td>8</td><td>Dreier :</td><td>",
+    "<tr><td>9</td><td>Zweier mit Superzahl :</td><td>",
+};
+}  // namespace
+
+std::string ErgebnislisteCsv(const std::vector<std::vector<std::string>>& zeilen)
+{
+    std::string out;
+    for (const auto& z : zeilen) {
+        std::string l;
+        for (size_t c = 0; c < z.size() && c < 10; ++c) {
+            if (z[c].empty()) break;
+            l += (c < 3 ? z[c] : OhneBlanks(z[c])) + ",";
+        }
+        out += l + "\r\n";
+    }
+    return out;
+}
+
+std::string GewinnlisteHtml(const GewinnlisteDaten& d)
+{
+    std::vector<std::string> L;
+    L.reserve(200 + d.Zeilen.size());
+    for (const char* k : Kopf) L.emplace_back(k);
+
+    const std::string serie = Titelschreibung(d.Serientitel);
+    std::string klein = serie;
+    for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string startjahr = klein == "samstagslotto" ? "1955" : "1986";
+    std::string tipp;
+    for (int j = 0; j < 6; ++j) {
+        if (j) tipp += ' ';
+        tipp += d.Tippzahlen[j];
+    }
+
+    L.push_back("<div class=text1 align=\"center\">" + Html(serie) +
+                " - Gewinne der ausgewählten Zahlenkombination (" + Html(tipp) + " Superzahl:" + Html(d.Superzahl) +
+                ") seit der 1.Ziehung  " + startjahr + " -<br></div>");
+    for (const char* k : {"<hr align=\"center\">", "<table align=\"center\">", "<tr>",
+                          "<td style=\"text-align:left;border:0px;\">", "<table id=\"title\" border=\"0\">", "<tr>",
+                          "<th>Jahr</th><th>SW</th><th>Datum</th><th>Z1</th><th>Z2</th><th>Z3</th><th>Z4</th><th>Z5"
+                          "</th><th>Z6</th><th>SZ</th><th>Gewinn</th><th><button class='button' title='Liste auf- "
+                          "oder zuklappen' onClick='klapp()'>&#x2195;</button></th>",
+                          "</tr>", "</table>", "</td></tr>", "<tr><td style=\"text-align:left;border:0px;\">",
+                          "<div id=\"scroll\" class=\"scroll\">", "<!-- SCROLL-CONTENT START -->",
+                          "<table id=\"tabelle1\" align=\"left\" border=\"0\">"})
+        L.emplace_back(k);
+
+    for (const auto& z : d.Zeilen) {
+        auto zelle = [&](size_t c) { return c < z.size() ? z[c] : std::string(); };
+        std::string l = "<tr><td>" + Html(zelle(0)) + "</td><td>" + Html(ZweistelligText(zelle(1))) + "</td><td>" +
+                        Html(zelle(2)) + "</td>";
+        for (size_t c = 3; c <= 8; ++c) {
+            const std::string t = zelle(c);
+            if (t.find(' ') != std::string::npos)
+                l += "<td class=zahl_g>" + Html(ZweistelligText(OhneBlanks(t))) + "</td>";
+            else
+                l += "<td>" + Html(ZweistelligText(t)) + "</td>";
+        }
+        const std::string sz = zelle(9);
+        if (sz.find(' ') != std::string::npos)
+            l += "<td class=zahl_zg>" + Html(OhneBlanks(sz)) + "</td>";
+        else
+            l += "<td>" + Html(sz) + "</td>";
+        l += "<td>" + Html(zelle(10)) + "</td></tr>";
+        L.push_back(std::move(l));
+    }
+
+    L.emplace_back("</table><!-- SCROLL-CONTENT END -->");
+    L.push_back("</div></td></tr></table> <hr align='center'><center><span style=width:80%;text-align:center;>"
+                "Hätte man die ausgewählten 6 Zahlen im " +
+                Html(serie) +
+                (serie == "Samstagslotto" ? " ab der 1.&nbsp;Ziehung (9. Oktober 1955) ständig gespielt,<br>"
+                                          : " ab der 1.&nbsp;Ziehung (4. Juni 1986) ständig gespielt,<br>"));
+    L.emplace_back("wären also folgende Gewinne erzielt worden:</span>");
+    L.emplace_back("<table style='margin:7px;' cellspacing='5' cellpadding='5'><tr><td style='border:0; "
+                   "'align='center'>");
+    L.emplace_back("<table id=\"ts\">");
+    for (int i = 0; i < 7; ++i) {
+        std::string l = "<tr>";
+        for (int n = 7 * i + 1; n <= 7 * i + 7; ++n)
+            l += std::string("<td ") + (d.Markiert[n] ? "class='zahl_gt'" : "") + ">" + std::to_string(n) + "</td>";
+        L.push_back(l + "</tr>");
+    }
+    L.emplace_back("</table>");
+    L.push_back("<span style='font-size:13px;'>Superzahl: " + Html(d.Superzahl) +
+                "</span></td><td style='vertical-align: text-top;border:0;'>");
+    L.emplace_back("<table  id=\"gt\">");
+    L.emplace_back("<tr><th>GK</th><th>Richtige</th><th>Anz.</th></tr>");
+    int64_t summe = 0;
+    for (int k = 1; k <= 9; ++k) {
+        L.push_back(std::string(KlassenZeilen[k]) + std::to_string(d.Zaehler[k]) + "</td></tr>");
+        summe += d.Zaehler[k];
+    }
+    L.push_back("<tr><td>&nbsp;</td><td>Gewinnf&auml;lle gesamt:</td><td>" + std::to_string(summe) + "</td></tr>");
+    L.emplace_back("</table>");
+    L.emplace_back("</td></tr></table>");
+    L.push_back("<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.LetztesJahr) + "/" +
+                std::to_string(d.LetzteWoche) +
+                " [Spieljahr/Spielwoche], Anzahl der Ziehungen: " + std::to_string(d.AnzahlZiehungen));
+    L.emplace_back("</body>");
+    L.emplace_back("</html>");
+
+    std::string out;
+    for (size_t i = 0; i < L.size(); ++i) {
+        out += L[i];
+        if (i + 1 < L.size()) out += "\r\n";
+    }
+    return out;
+}
