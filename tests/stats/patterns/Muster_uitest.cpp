@@ -181,7 +181,7 @@ TEST(frmGERADE, CountsChecksYearsAndPrints)
     // The empty lines of the report move the lines below them without printing text.
     std::vector<const DruckElement*> zeilen;
     for (const auto& e : u.druck)
-        if (e.art == DruckElement::Art::Text) zeilen.push_back(&e);
+        if (e.art == DruckElement::Art::Text && !e.text.isEmpty()) zeilen.push_back(&e);
     ASSERT_EQ(zeilen.size(), 22u);
     EXPECT_EQ(zeilen[2]->text, QStringLiteral("** Wieviele gerade/ungerade Zahlen - Zehnergruppen **  mit ZZ  Samstagslotto"));
     EXPECT_EQ(zeilen[4]->text, QStringLiteral("                 von 2021-2021/6"));
