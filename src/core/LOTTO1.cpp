@@ -50,3 +50,8 @@ void Lotto1State::Reset()
 {
     *this = Lotto1State();
 }
+
+int32_t ErsteSuperzahlZiehung(int spielart)
+{
+    return spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
+}

@@ -36,6 +36,8 @@ constexpr int32_t ErsteSuperzahlZiehungSamstag = 1887;
 constexpr int32_t ErsteSuperzahlZiehungMittwoch = 497;
 // The Superzahl value a combined load writes for a draw that had none.
 constexpr int32_t KeineSuperzahl = 11;
+// First draw index with a Superzahl in a single-series load of `spielart`.
+int32_t ErsteSuperzahlZiehung(int spielart);
 
 struct Lotto1State : DrawHistory {
     int32_t ZZModus = 0;

@@ -11,11 +11,6 @@ std::string zahl(int32_t n, const char* muster)
 }
 }  // namespace
 
-int32_t ErsteSuperzahlZiehung(int spielart)
-{
-    return spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
-}
-
 std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, int spielart)
 {
     if (!h.Gueltig(k)) return {};

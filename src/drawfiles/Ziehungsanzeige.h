@@ -6,9 +6,6 @@
 
 #include "core/LOTTO1.h"
 
-// First draw index with a Superzahl for the series selected by `spielart`.
-int32_t ErsteSuperzahlZiehung(int spielart);
-
 // "0001     So, 09.10.1955 1955/41  03 12 13 16 23 41   17   -"
 std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, int spielart);
 

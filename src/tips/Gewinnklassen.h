@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "drawfiles/Ziehungsanzeige.h"   // ErsteSuperzahlZiehung(spielart): 1887 Saturday, 497 Wednesday
 
 // ---- current scheme (valid since 04.05.2013) ----
 // Class 1..9 for `treffer` hits (0..6) with the Superzahl matching or not; 0 = none.
