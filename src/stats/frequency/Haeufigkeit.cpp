@@ -233,12 +233,27 @@ std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
 
 Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ)
 {
-    Spielwochenauswertung a;
+    std::vector<std::string> zeilen;
     const int32_t n = Anzahl(h);
-    for (int32_t k = 1; k <= n; ++k) {
-        if (h.Spielwoche[static_cast<size_t>(k)] != woche) continue;
-        a.liste1.push_back(Spielwochenzeile(h, k, mitZZ));
-        GezaehlteZahlen(h, k, mitZZ ? MitZZ : OhneZZ, [&](int32_t z) { ++a.anzahl[static_cast<size_t>(z - 1)]; });
+    for (int32_t k = 1; k <= n; ++k)
+        if (h.Spielwoche[static_cast<size_t>(k)] == woche) zeilen.push_back(Spielwochenzeile(h, k, mitZZ));
+    Spielwochenauswertung a = SpielwochenzeilenZaehlen(zeilen, mitZZ);
+    a.liste1 = std::move(zeilen);
+    return a;
+}
+
+Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, bool mitZZ)
+{
+    Spielwochenauswertung a;
+    for (const auto& z : zeilen) {
+        for (size_t spalte : {10u, 13u, 16u, 19u, 22u, 25u, 29u}) {
+            if (spalte == 29u && !mitZZ) break;
+            if (z.size() < spalte + 1) continue;
+            const char c1 = z[spalte - 1], c2 = z[spalte];
+            if (c1 < '0' || c1 > '9' || c2 < '0' || c2 > '9') continue;
+            const int n = (c1 - '0') * 10 + (c2 - '0');
+            if (n >= 1 && n <= 49) ++a.anzahl[static_cast<size_t>(n - 1)];
+        }
     }
     for (int z = 1; z <= 49; ++z) {
         const int32_t c = a.anzahl[static_cast<size_t>(z - 1)];

@@ -127,6 +127,10 @@ struct Spielwochenauswertung {
     std::array<int32_t, 49> anzahl{};
 };
 Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ);
+// The counts and the two ranked lists from the lines of the draw list: the numbers at
+// columns 10, 13, 16, 19, 22, 25 and, with the Zusatzzahl, 29; values outside 1..49
+// count for nothing. Fills everything but liste1.
+Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, bool mitZZ);
 // The text of the per-week window's info box.
 std::string SpielwochenInfo(const DrawHistory& h);
 

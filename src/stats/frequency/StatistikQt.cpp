@@ -6,6 +6,7 @@
 #include "core/LOTTO1.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
+#include "widgets/ListBox.h"
 
 namespace {
 template <class T>
@@ -100,4 +101,54 @@ void SerieWaehlen(int spielart)
 void MenueWiederZeigen()
 {
     Forms::Show("frmLSTART");
+}
+
+void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen)
+{
+    std::vector<QString> z;
+    z.reserve(zeilen.size());
+    for (const auto& s : zeilen) z.push_back(QString::fromStdString(s));
+    liste->SetzeZeilen(z);
+}
+
+Zahlenfeld::Zahlenfeld(QWidget* eltern, int l, int t, int b, int h, int abstandX, int abstandY,
+                       std::function<void(int)> gewaehlt)
+    : QObject(eltern), gewaehlt_(std::move(gewaehlt))
+{
+    for (int i = 1; i <= 49; ++i) {
+        const int r = (i - 1) / 7, c = (i - 1) % 7;
+        QLabel* z = TwLabel(eltern, ArrayName("Bezeichnung6", i), QString::number(i), l + c * (b + abstandX),
+                            t + r * (h + abstandY), b, h);
+        z->setAlignment(Qt::AlignCenter);
+        z->setFrameShape(QFrame::Box);
+        z->setCursor(Qt::PointingHandCursor);
+        z->installEventFilter(this);
+        Bezeichnung6[static_cast<size_t>(i)] = z;
+    }
+    Markieren(0);
+}
+
+void Zahlenfeld::Markieren(int k)
+{
+    for (int i = 1; i <= 49; ++i) {
+        QLabel* z = Bezeichnung6[static_cast<size_t>(i)];
+        const bool an = i == k;
+        HintergrundSetzen(z, an ? 0x00FFFF00u : 0x80000005u);
+        VordergrundSetzen(z, an ? 0x000000FFu : 0u);
+        QFont f = z->font();
+        f.setBold(an);
+        z->setFont(f);
+    }
+}
+
+bool Zahlenfeld::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        for (int i = 1; i <= 49; ++i)
+            if (o == Bezeichnung6[static_cast<size_t>(i)]) {
+                gewaehlt_(i);
+                return true;
+            }
+    }
+    return false;
 }

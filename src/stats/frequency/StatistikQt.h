@@ -11,7 +11,10 @@
 #include <QRadioButton>
 
 #include <cstdint>
+#include <array>
+#include <functional>
 #include <map>
+#include <vector>
 #include <string>
 
 class QWidget;
@@ -59,6 +62,27 @@ public:
 void SerieWaehlen(int spielart);
 // Shows the main menu again when a window closes.
 void MenueWiederZeigen();
+
+class ListBox;
+// Replaces the lines of a list box (a sorted box sorts them).
+void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen);
+
+// The number field of 49 labels, element i (1..49) at row (i-1)/7, column (i-1)%7;
+// a click on a label calls `gewaehlt` with its number.
+class Zahlenfeld : public QObject {
+public:
+    Zahlenfeld(QWidget* eltern, int l, int t, int b, int h, int abstandX, int abstandY,
+               std::function<void(int)> gewaehlt);
+    // Marks number k (cyan background, red bold text) and unmarks every other one.
+    void Markieren(int k);
+    std::array<QLabel*, 50> Bezeichnung6{};
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::function<void(int)> gewaehlt_;
+};
 
 inline QString QU(const std::string& s) { return QString::fromStdString(s); }
 inline std::string SU(const QString& s) { return s.toStdString(); }
