@@ -131,11 +131,7 @@ int32_t BalkenObenZoom(int32_t anzahl, int32_t max, int32_t min)
 
 std::string Achsenwert(double v)
 {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.2f", v);
-    std::string s = b;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+    return Format(v, "#0.00");
 }
 
 namespace {

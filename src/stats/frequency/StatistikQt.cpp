@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/VB.h"
 #include "widgets/ListBox.h"
+#include "widgets/Tippfeld.h"
 
 namespace {
 template <class T>
@@ -115,40 +116,27 @@ Zahlenfeld::Zahlenfeld(QWidget* eltern, int l, int t, int b, int h, int abstandX
                        std::function<void(int)> gewaehlt)
     : QObject(eltern), gewaehlt_(std::move(gewaehlt))
 {
+    TippfeldWerte w;
+    w.links = l;
+    w.oben = t;
+    w.breite = b;
+    w.hoehe = h;
+    w.abstand = abstandX;
+    w.groesse = 8.25;
+    const TippfeldLabels labels = TippfeldBauen(eltern, w);
     for (int i = 1; i <= 49; ++i) {
+        TippfeldLabel* z = labels[static_cast<size_t>(i)];
+        z->setObjectName(ArrayName("Bezeichnung6", i));
+        z->setText(QString::number(i));
         const int r = (i - 1) / 7, c = (i - 1) % 7;
-        QLabel* z = TwLabel(eltern, ArrayName("Bezeichnung6", i), QString::number(i), l + c * (b + abstandX),
-                            t + r * (h + abstandY), b, h);
-        z->setAlignment(Qt::AlignCenter);
-        z->setFrameShape(QFrame::Box);
+        z->setGeometry(TwRect(l + c * (b + abstandX), t + r * (h + abstandY), b, h));
         z->setCursor(Qt::PointingHandCursor);
-        z->installEventFilter(this);
+        connect(z, &TippfeldLabel::Click, this, [this](int n) { gewaehlt_(n); });
         Bezeichnung6[static_cast<size_t>(i)] = z;
     }
-    Markieren(0);
 }
 
 void Zahlenfeld::Markieren(int k)
 {
-    for (int i = 1; i <= 49; ++i) {
-        QLabel* z = Bezeichnung6[static_cast<size_t>(i)];
-        const bool an = i == k;
-        HintergrundSetzen(z, an ? 0x00FFFF00u : 0x80000005u);
-        VordergrundSetzen(z, an ? 0x000000FFu : 0u);
-        QFont f = z->font();
-        f.setBold(an);
-        z->setFont(f);
-    }
-}
-
-bool Zahlenfeld::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonPress) {
-        for (int i = 1; i <= 49; ++i)
-            if (o == Bezeichnung6[static_cast<size_t>(i)]) {
-                gewaehlt_(i);
-                return true;
-            }
-    }
-    return false;
+    for (int i = 1; i <= 49; ++i) TippfeldMarkierung(Bezeichnung6[static_cast<size_t>(i)], i == k);
 }

@@ -77,9 +77,6 @@ public:
     void Markieren(int k);
     std::array<QLabel*, 50> Bezeichnung6{};
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     std::function<void(int)> gewaehlt_;
 };

@@ -146,10 +146,10 @@ TEST(Abstaende, RowsCellsAndClipboardLines)
     EXPECT_EQ(c[8], "05");
     EXPECT_EQ(c[10], "");
     EXPECT_EQ(c[11], "   1");
-    EXPECT_EQ(AusbleibetabelleZeile(c), "   3  1955  43  Sa, 3  01  02  03  04  05  07        1  ");
+    EXPECT_EQ(AusbleibetabelleZeile(c), "   3  1955  43  Sa, 3  01  02  03  04  05  07         1  ");
     c = AbstandZellen(h, {3, 1}, 7, MitZZ);
     EXPECT_EQ(c[10], "-");
-    EXPECT_EQ(AusbleibetabelleZeile(c).substr(45), " -     1  ");
+    EXPECT_EQ(AusbleibetabelleZeile(c).substr(47), " -     1  ");
     c = AbstandZellen(h, {2, 1}, 7, MitZZ);
     EXPECT_EQ(c[10], "07 ");
     c = AbstandZellen(h, {2, 1}, 7, NurZZ);
@@ -174,9 +174,9 @@ TEST(Abstaende, ClipboardText)
               "\r\n*** AUSBLEIBESTATISTIK, NACH WIEVIEL WOCHEN WURDE EINE GEWINNZAHL WIEDER GEZOGEN? ***\r\n\r\n\r\n"
               "Statistik f\xC3\xBCr die Gewinnzahl: 7  MITTWOCHSLOTTO  (ohne Zusatzzahl)\r\n\r\n"
               " ZNr. Jahr  SW  Datum           Z1  Z2  Z3  Z4  Z5  Z6  ZZ   Wochen\r\n"
-              "   1  1955  41  Sa, 1  07  08  09  10  11  12        0  \r\n"
-              "   3  1955  43  Sa, 3  01  02  03  04  05  07        2  \r\n"
-              "   6  1955  46  Sa, 6  01  02  03  07  15  16        3  \r\n"
+              "   1  1955  41  Sa, 1  07  08  09  10  11  12         0  \r\n"
+              "   3  1955  43  Sa, 3  01  02  03  04  05  07         2  \r\n"
+              "   6  1955  46  Sa, 6  01  02  03  07  15  16         3  \r\n"
               "\r\n"
               "Erfassungsstand: 1955/46  Sa, 6\r\n"
               "Anzahl der ausgewerteten Ziehungen: 6\r\n"

@@ -3,6 +3,7 @@
 
 #include "StatistikUi.h"
 #include "platform/Zwischenablage.h"
+#include "widgets/Tippfeld.h"
 #include "stats/frequency/frmInFolge.h"
 #include "stats/frequency/frmSJAHR.h"
 #include "stats/frequency/frmSWH.h"
@@ -173,9 +174,8 @@ TEST(frmSJAHR, CountsDetailMarksAndClipboard)
     EXPECT_EQ(u.boxen.size(), 2u);
 
     f->zahl_waehlen(7);
-    EXPECT_EQ(Hintergrund(f->Bezeichnung6[7]), 0x00FFFF00u);
-    EXPECT_EQ(Vordergrund(f->Bezeichnung6[7]), 255u);
-    EXPECT_EQ(Hintergrund(f->Bezeichnung6[8]), 0x80000005u);
+    EXPECT_TRUE(TippfeldIstMarkiert(f->Bezeichnung6[7]));
+    EXPECT_FALSE(TippfeldIstMarkiert(f->Bezeichnung6[8]));
     ASSERT_EQ(f->Liste1->ListCount(), 2);
     EXPECT_EQ(f->Liste1->List(0), "  1955        1");
     EXPECT_EQ(f->Liste1->List(1), "  1956        0");
