@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
 #include "widgets/ListBox.h"
@@ -93,15 +94,14 @@ bool TitelHinweise::eventFilter(QObject* o, QEvent* e)
 Sanduhr::Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Sanduhr::~Sanduhr() { QApplication::restoreOverrideCursor(); }
 
-void SerieWaehlen(int spielart)
+void SerieUmschalten(int spielart)
 {
+    if (frmLSTART* m = Menue()) {
+        m->SerieWaehlen(spielart);
+        return;
+    }
     LOTTO1.Spielart = static_cast<int16_t>(spielart);
     ZiehungenLaden(0);
-}
-
-void MenueWiederZeigen()
-{
-    Forms::Show("frmLSTART");
 }
 
 void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen)

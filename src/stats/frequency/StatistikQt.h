@@ -57,11 +57,9 @@ public:
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
-// Switches the selected series the way the main menu's series options do: selects
-// the option and reloads the series.
-void SerieWaehlen(int spielart);
-// Shows the main menu again when a window closes.
-void MenueWiederZeigen();
+// Switches the selected series through the main menu's series option (which reloads
+// it and rewrites the status line); without a menu it sets Spielart and reloads.
+void SerieUmschalten(int spielart);
 
 class ListBox;
 // Replaces the lines of a list box (a sorted box sorts them).

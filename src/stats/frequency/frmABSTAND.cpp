@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
@@ -129,7 +130,7 @@ void frmABSTAND::Form_QueryUnload(int& Cancel, int)
 void frmABSTAND::Form_Unload(int&)
 {
     ListView1->DrawCallback(nullptr);
-    MenueWiederZeigen();
+    MenueZeigen();
 }
 
 void frmABSTAND::mouseMoveEvent(QMouseEvent* e)

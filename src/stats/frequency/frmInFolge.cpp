@@ -1,6 +1,7 @@
 #include "stats/frequency/frmInFolge.h"
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/VB.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
@@ -46,7 +47,7 @@ void frmInFolge::Form_Load()
     lblSart->setText(QU(Serienname(LOTTO1.Spielart)));
 }
 
-void frmInFolge::Form_Unload(int&) { MenueWiederZeigen(); }
+void frmInFolge::Form_Unload(int&) { MenueZeigen(); }
 
 void frmInFolge::txtWieviel_Change()
 {

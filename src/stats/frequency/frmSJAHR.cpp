@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
@@ -100,7 +101,7 @@ void frmSJAHR::standZeigen()
     Bezeichnung58->setText(QString::number(LOTTO1.AnzahlZiehungen));
 }
 
-void frmSJAHR::Form_Unload(int&) { MenueWiederZeigen(); }
+void frmSJAHR::Form_Unload(int&) { MenueZeigen(); }
 
 void frmSJAHR::mouseMoveEvent(QMouseEvent* e)
 {

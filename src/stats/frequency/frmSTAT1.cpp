@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
@@ -173,7 +174,7 @@ void frmSTAT1::mouseMoveEvent(QMouseEvent* e)
 void frmSTAT1::Form_Unload(int&)
 {
     Forms::Unload("frmGraph");
-    if (LOTTO1.VorschlagAktiv == 0) MenueWiederZeigen();
+    MenueZeigenOhneVorschlag();
 }
 
 void frmSTAT1::Befehl1_Click() { Unload(); }
@@ -331,7 +332,7 @@ void frmSTAT1::Befehl8_Click()
     };
     Haeufigkeitszaehlung z;
     HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(), z);
-    SerieWaehlen(sa == 2 ? 3 : 2);
+    SerieUmschalten(sa == 2 ? 3 : 2);
     HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(), z);
     letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
     // The heading names the latest draw counted in either series.
@@ -346,7 +347,7 @@ void frmSTAT1::Befehl8_Click()
     Befehl5->show();
     Befehl6->setEnabled(true);
     LOTTO1.ZZModus = OhneZZ;
-    SerieWaehlen(2);
+    SerieUmschalten(2);
 }
 
 void frmSTAT1::Befehl6_Click() { drucken(8, 50, 53); }

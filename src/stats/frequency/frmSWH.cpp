@@ -1,6 +1,7 @@
 #include "stats/frequency/frmSWH.h"
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "stats/frequency/Haeufigkeit.h"
@@ -67,7 +68,7 @@ void frmSWH::Form_Load()
 
 void frmSWH::Form_Unload(int&)
 {
-    if (LOTTO1.VorschlagAktiv == 0) MenueWiederZeigen();
+    MenueZeigenOhneVorschlag();
 }
 
 void frmSWH::option1_Click()

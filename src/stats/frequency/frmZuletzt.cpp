@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -220,7 +221,7 @@ void frmZuletzt::Befehl2_Click() { Unload(); }
 
 void frmZuletzt::Form_Unload(int&)
 {
-    if (LOTTO1.VorschlagAktiv == 0) MenueWiederZeigen();
+    MenueZeigenOhneVorschlag();
 }
 
 void frmZuletzt::mouseMoveEvent(QMouseEvent* e)

@@ -57,7 +57,7 @@ TEST(frmSWH, DefaultWeekListsAndModes)
 
     f->Befehl2_Click();
     Aufraeumen();
-    EXPECT_TRUE(Forms::Loaded("frmLSTART"));
+    EXPECT_TRUE(u.menueSichtbar());
 }
 
 TEST(frmSWH, DrivenUnseenByTheTipGenerator)
@@ -70,7 +70,7 @@ TEST(frmSWH, DrivenUnseenByTheTipGenerator)
     EXPECT_EQ(f->Liste2->ListCount(), 49);
     f->Unload();
     Aufraeumen();
-    EXPECT_FALSE(Forms::Loaded("frmLSTART"));
+    EXPECT_FALSE(u.menueSichtbar());
 }
 
 TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
@@ -151,7 +151,7 @@ TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
     LOTTO1.VorschlagAktiv = 1;
     f->Befehl2_Click();
     Aufraeumen();
-    EXPECT_FALSE(Forms::Loaded("frmLSTART"));
+    EXPECT_FALSE(u.menueSichtbar());
 }
 
 TEST(frmSJAHR, CountsDetailMarksAndClipboard)
@@ -217,7 +217,7 @@ TEST(frmSJAHR, CountsDetailMarksAndClipboard)
     EXPECT_EQ(u.boxen.back().titel, "DEZAZ-IZER");
     f->Befehl2_Click();
     Aufraeumen();
-    EXPECT_TRUE(Forms::Loaded("frmLSTART"));
+    EXPECT_TRUE(u.menueSichtbar());
 }
 
 TEST(frmInFolge, RunsMinimumAndModes)
@@ -257,5 +257,5 @@ TEST(frmInFolge, RunsMinimumAndModes)
     EXPECT_TRUE(sieben);
     f->cmdReturn_Click();
     Aufraeumen();
-    EXPECT_TRUE(Forms::Loaded("frmLSTART"));
+    EXPECT_TRUE(u.menueSichtbar());
 }

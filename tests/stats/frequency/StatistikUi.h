@@ -45,6 +45,13 @@ public:
         });
         SetzeDruckerAufzeichnung([this](const DruckElement& e) { druck.push_back(e); });
         SetzeSoundRecorder([](int32_t) {});
+        // The main menu, loaded and hidden, as while one of its windows is open.
+        if (Form* m = Forms::Get("frmLSTART")) m->hide();
+    }
+    bool menueSichtbar() const
+    {
+        Form* m = Forms::Find("frmLSTART");
+        return m && m->isVisible();
     }
     ~FensterUmgebung()
     {

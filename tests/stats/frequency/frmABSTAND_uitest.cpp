@@ -88,7 +88,7 @@ TEST(frmABSTAND, TableMarksColoursAndClipboard)
 
     f->Befehl2_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(Forms::Loaded("frmLSTART"));
+    EXPECT_TRUE(u.menueSichtbar());
 }
 
 TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
@@ -120,5 +120,5 @@ TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
     f->cmdMax_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmABSTAND"));
-    EXPECT_TRUE(Forms::Loaded("frmLSTART"));
+    EXPECT_TRUE(u.menueSichtbar());
 }

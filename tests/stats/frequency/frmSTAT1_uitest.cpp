@@ -159,11 +159,10 @@ TEST(frmSTAT1, PrintoutAndUnload)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmSTAT1"));
     EXPECT_FALSE(Forms::Loaded("frmGraph"));
-    EXPECT_FALSE(Forms::Loaded("frmLSTART"));
+    EXPECT_FALSE(u.menueSichtbar());
     LOTTO1.VorschlagAktiv = 0;
     Forms::Get<frmSTAT1>("frmSTAT1")->Befehl1_Click();
-    ASSERT_TRUE(Forms::Loaded("frmLSTART"));
-    EXPECT_TRUE(Forms::Find("frmLSTART")->isVisible());
+    EXPECT_TRUE(u.menueSichtbar());
 }
 
 TEST(frmSTAT1, WednesdayAPlusB)
