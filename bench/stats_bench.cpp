@@ -1,0 +1,89 @@
+// Every statistic of the frequency and recency windows over the shipped Saturday history.
+#include <benchmark/benchmark.h>
+
+#include "core/LOTTO1.h"
+#include "core/Programm.h"
+#include "stats/frequency/Ausbleiben.h"
+#include "stats/frequency/Haeufigkeit.h"
+
+namespace {
+const DrawHistory& Samstag()
+{
+    static bool geladen = [] {
+        SetzeProgrammOrdner(std::string(TESSARIL_SOURCE_DIR) + "/data/");
+        LOTTO1.Spielart = 1;
+        ZiehungenLaden(0);
+        return true;
+    }();
+    (void)geladen;
+    return LOTTO1;
+}
+}  // namespace
+
+static void BM_Haeufigkeit(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) {
+        auto z = Haeufigkeit(h, MitZZ, 1955, 2026, h.AnzahlZiehungen);
+        benchmark::DoNotOptimize(Extremwertmarkierung(z.anzahl));
+    }
+}
+BENCHMARK(BM_Haeufigkeit)->Unit(benchmark::kMicrosecond);
+
+static void BM_Spielwoche(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) benchmark::DoNotOptimize(SpielwocheAuswerten(h, 23, true));
+}
+BENCHMARK(BM_Spielwoche)->Unit(benchmark::kMicrosecond);
+
+static void BM_JahreZaehlen(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(JahreZaehlen(h, 7, MitZZ, 1));
+        int32_t g = 0;
+        benchmark::DoNotOptimize(JahreDetail(h, 7, MitZZ, 1, g));
+    }
+}
+BENCHMARK(BM_JahreZaehlen)->Unit(benchmark::kMicrosecond);
+
+static void BM_Zuletzt(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) {
+        auto l = LetztesAuftreten(h, OhneZZ, h.AnzahlZiehungen);
+        auto a = ZuletztJahrWoche(h, l);
+        benchmark::DoNotOptimize(ZuletztFarben(l, a.beschriftung));
+        benchmark::DoNotOptimize(ZuletztWochen(h, l, h.AnzahlZiehungen));
+        benchmark::DoNotOptimize(WochenSeitLetztemZug(h, MitZZ));
+    }
+}
+BENCHMARK(BM_Zuletzt)->Unit(benchmark::kMicrosecond);
+
+static void BM_Abstaende(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) {
+        std::string t;
+        for (const auto& z : Abstaende(h, 7, MitZZ)) t += AusbleibetabelleZeile(AbstandZellen(h, z, 7, MitZZ));
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_Abstaende)->Unit(benchmark::kMicrosecond);
+
+static void BM_LaengsterAbstand(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) benchmark::DoNotOptimize(LaengsterAbstandSuchen(h, 1, MitZZ));
+}
+BENCHMARK(BM_LaengsterAbstand)->Unit(benchmark::kMicrosecond);
+
+static void BM_InFolge(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s) benchmark::DoNotOptimize(InFolge(h, 1, true, 2));
+}
+BENCHMARK(BM_InFolge)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+// Small pieces the statistics windows share: controls placed in twips, background
+// colours kept as &H00BBGGRR values, hints in the title bar and the busy pointer.
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdint>
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+#include <string>
+
+class QWidget;
+
+QLabel* TwLabel(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
+QPushButton* TwKnopf(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
+QGroupBox* TwRahmen(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
+QComboBox* TwKombi(QWidget* eltern, const QString& name, int l, int t, int b, int h);
+QLineEdit* TwText(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
+QRadioButton* TwOption(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
+
+// The background of a control as &H00BBGGRR (system colours &H8000000x allowed); the
+// value is kept in the property "BackColor" so that callers read back exactly what
+// was set.
+void HintergrundSetzen(QWidget* w, uint32_t bgr);
+uint32_t Hintergrund(const QWidget* w);
+void VordergrundSetzen(QWidget* w, uint32_t bgr);
+uint32_t Vordergrund(const QWidget* w);
+
+// Writes a text into the window's title bar when the pointer moves over a control.
+class TitelHinweise : public QObject {
+public:
+    explicit TitelHinweise(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+    void Setzen(QWidget* steuerelement, const QString& text);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* fenster_;
+    std::map<QObject*, QString> texte_;
+};
+
+// The hourglass pointer for the lifetime of the object.
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// Switches the selected series through the main menu's series option (which reloads
+// it and rewrites the status line); without a menu it sets Spielart and reloads.
+void SerieUmschalten(int spielart);
+
+class ListBox;
+// Replaces the lines of a list box (a sorted box sorts them).
+void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen);
+
+// The number field of 49 labels, element i (1..49) at row (i-1)/7, column (i-1)%7;
+// a click on a label calls `gewaehlt` with its number.
+class Zahlenfeld : public QObject {
+public:
+    Zahlenfeld(QWidget* eltern, int l, int t, int b, int h, int abstandX, int abstandY,
+               std::function<void(int)> gewaehlt);
+    // Marks number k (cyan background, red bold text) and unmarks every other one.
+    void Markieren(int k);
+    std::array<QLabel*, 50> Bezeichnung6{};
+
+private:
+    std::function<void(int)> gewaehlt_;
+};
+
+inline QString QU(const std::string& s) { return QString::fromStdString(s); }
+inline std::string SU(const QString& s) { return s.toStdString(); }

@@ -1,0 +1,314 @@
+#include "stats/frequency/frmGraph.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/LOTTO1.h"
+#include "platform/MsgBox.h"
+#include "platform/VB.h"
+#include "stats/frequency/Ausbleiben.h"
+#include "stats/frequency/Haeufigkeit.h"
+#include "stats/frequency/frmSTAT1.h"
+
+namespace {
+const char* const Titel = "Graphische Darstellung der H\xC3\xA4ufigkeitsverteilung";
+
+// Fill colours of the bars (#RRGGBB) by number.
+constexpr uint32_t Balkenfarben[49] = {
+    0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFF0000, 0x00C0C0, 0x00C000, 0xC000C0,
+    0xC0C000, 0xFF0000, 0xFFFF00, 0x80FFFF, 0x0000C0, 0xFF00FF, 0x80FF80, 0xFFC0C0, 0xC00000, 0x00C0C0,
+    0x00FF00, 0xC0C0C0, 0xFF80FF, 0xFF0000, 0xFFE0C0, 0x800080, 0xFFFF00, 0x00FF00, 0xFF0000, 0xC0C000,
+    0x00C000, 0x0000C0, 0x80FFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xC0C000, 0xFFFF00, 0xFFC0FF, 0x00C0C0,
+    0xFF0000, 0xFFE0C0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0xFFC0FF, 0xFFFF00, 0x00FF00, 0xFF0000};
+
+uint32_t AusRgb(uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
+
+// The chart area: axes and ticks are painted, bars and labels are child controls.
+class Diagrammflaeche : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        auto linie = [&](int x1, int y1, int x2, int y2) { p.drawLine(Tw(x1), Tw(y1), Tw(x2), Tw(y2)); };
+        linie(240, 210, 240, 4050);
+        linie(180, 440, 330, 440);
+        linie(210, 1340, 300, 1340);
+        linie(180, 2180, 330, 2180);
+        linie(180, 2960, 300, 2960);
+        linie(7830, 210, 7830, 3900);
+        for (int y : {440, 1340, 2150, 2990}) linie(7770, y, 7890, y);
+    }
+};
+
+class Grundstreifen : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawLine(0, 0, Tw(7770), 0);
+        p.drawLine(0, Tw(590), Tw(7830), Tw(590));
+    }
+};
+
+int16_t Ganz16(const QString& t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? static_cast<int16_t>(v) : 0;
+}
+
+frmSTAT1* Haeufigkeitsfenster() { return Forms::Find<frmSTAT1>("frmSTAT1"); }
+}  // namespace
+
+frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
+{
+    setWindowTitle(QString::fromUtf8(Titel));
+    setFixedSize(Tw(8610), Tw(5820));
+    HintergrundSetzen(this, 0x00004000);
+    setMouseTracking(true);
+
+    auto gelb = [](QLabel* l, double pt, bool fett) {
+        l->setFont(VBSchrift(QStringLiteral("Arial"), pt, fett));
+        VordergrundSetzen(l, 0x0000FFFF);
+        return l;
+    };
+    Bezeichnung1 = gelb(TwLabel(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Max: Zahl ->"), 240, 195, 1600, 300), 12, false);
+    Bezeichnung12 = gelb(TwLabel(this, QStringLiteral("Bezeichnung12"), QString(), 1920, 200, 500, 300), 12, true);
+    Bezeichnung2 = TwLabel(this, QStringLiteral("Bezeichnung2"), QString(), 2460, 150, 700, 340);
+    Bezeichnung15 = gelb(TwLabel(this, QStringLiteral("Bezeichnung15"), QStringLiteral("mal"), 3360, 195, 600, 300), 12, false);
+    Bezeichnung3 = gelb(TwLabel(this, QStringLiteral("Bezeichnung3"), QStringLiteral("Min: Zahl ->"), 4920, 195, 1500, 300), 12, false);
+    Bezeichnung13 = gelb(TwLabel(this, QStringLiteral("Bezeichnung13"), QString(), 6480, 195, 560, 300), 12, true);
+    Bezeichnung4 = TwLabel(this, QStringLiteral("Bezeichnung4"), QString(), 7080, 150, 705, 345);
+    Bezeichnung16 = gelb(TwLabel(this, QStringLiteral("Bezeichnung16"), QStringLiteral("mal"), 7890, 195, 600, 300), 12, false);
+    for (QLabel* l : {Bezeichnung2, Bezeichnung4}) {
+        l->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
+        l->setFrameShape(QFrame::Box);
+        HintergrundSetzen(l, 0x00FFFFFF);
+        VordergrundSetzen(l, 0);
+    }
+
+    Rahmen1 = new Diagrammflaeche(this);
+    Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
+    Rahmen1->setGeometry(TwRect(90, 540, 8445, 4485));
+    HintergrundSetzen(Rahmen1, 0x00E0FFFF);
+    Rahmen1->setMouseTracking(true);
+    for (int i = 0; i < 49; ++i) {
+        auto* b = new QWidget(Rahmen1);
+        b->setObjectName(ArrayName("Bild2", i));
+        HintergrundSetzen(b, AusRgb(Balkenfarben[i]));
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        Bild2[static_cast<size_t>(i)] = b;
+        BalkenSetzen(i, 3860);
+    }
+    Bild1 = new Grundstreifen(Rahmen1);
+    Bild1->setObjectName(QStringLiteral("Bild1"));
+    Bild1->setGeometry(TwRect(270, 3890, 7665, 620));
+    HintergrundSetzen(Bild1, 0x00E0FFFF);
+    Bezeichnung5 = TwLabel(Bild1, QStringLiteral("Bezeichnung5"),
+                           QStringLiteral("1  3  5  7  9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49"), 0, 0, 7905, 465);
+    Bezeichnung6 = TwLabel(Bild1, QStringLiteral("Bezeichnung6"),
+                           QStringLiteral("2  4  6  8 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48"), 150, 180, 7515, 255);
+    for (QLabel* l : {Bezeichnung5, Bezeichnung6}) {
+        l->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    auto achse = [&](const char* n, int l, int t, int b, const QString& text) {
+        QLabel* a = TwLabel(Rahmen1, QString::fromLatin1(n), text, l, t, b, 225);
+        a->setFont(VBSchrift(QStringLiteral("MS Serif"), 6.75));
+        return a;
+    };
+    Bezeichnung8 = achse("Bezeichnung8", 7950, 270, 435, QString());
+    Bezeichnung9 = achse("Bezeichnung9", 7950, 1230, 465, QString());
+    Bezeichnung10 = achse("Bezeichnung10", 7950, 2040, 435, QString());
+    Bezeichnung11 = achse("Bezeichnung11", 7920, 2880, 465, QString());
+    Bezeichnung17 = achse("Bezeichnung17", 7890, 3720, 525, QStringLiteral("0"));
+    Bezeichnung14 = TwLabel(Rahmen1, QStringLiteral("Bezeichnung14"), QString(), 1230, 150, 6500, 240);
+
+    Bezeichnung19 = gelb(TwLabel(this, QStringLiteral("Bezeichnung19"), QString(), 3150, 5100, 5400, 260), 9.75, false);
+    Befehl1 = TwKnopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), 120, 5400, 705, 315);
+    Befehl6 = TwKnopf(this, QStringLiteral("Befehl6"), QStringLiteral("&ohne Zusatzzahl"), 960, 5400, 1395, 315);
+    Befehl5 = TwKnopf(this, QStringLiteral("Befehl5"), QStringLiteral("&mit Zusatzzahl"), 2580, 5400, 1395, 315);
+    Befehl7 = TwKnopf(this, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), 4140, 5400, 1395, 315);
+    Befehl4 = TwKnopf(this, QStringLiteral("Befehl4"), QStringLiteral("&Info"), 5640, 5400, 1395, 315);
+    Befehl2 = TwKnopf(this, QStringLiteral("Befehl2"), QStringLiteral("Zoom"), 7150, 5400, 1395, 315);
+    Befehl3 = TwKnopf(this, QStringLiteral("Befehl3"), QStringLiteral("Normal"), 7150, 5400, 1395, 315);
+    Befehl3->hide();
+
+    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
+    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
+    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
+    connect(Befehl7, &QPushButton::clicked, this, [this] { Befehl7_Click(); });
+
+    auto* hinweise = new TitelHinweise(this);
+    hinweise->Setzen(Befehl1, QStringLiteral("Zur numerischen Darstellung der H\u00e4ufigkeitsverteilung."));
+    hinweise->Setzen(Befehl2, QStringLiteral("Die Differenzen werden deutlicher (gezoomt) dargestellt."));
+    hinweise->Setzen(Befehl3, QStringLiteral("Normale Darstellung der Differenzen."));
+}
+
+void frmGraph::Form_Load()
+{
+    Zentrieren();
+    wochen_berechnen();
+}
+
+void frmGraph::BalkenSetzen(int i, int32_t oben)
+{
+    if (i < 0 || i > 48) return;
+    oben_[static_cast<size_t>(i)] = oben;
+    // The visible bar runs from its top edge down to the base line.
+    Bild2[static_cast<size_t>(i)]->setGeometry(Tw(270 + 155 * i), Tw(oben), Tw(100), std::max(1, Tw(3890 - oben)));
+}
+
+void frmGraph::zeichne_neu()
+{
+    bool ok = false;
+    const double t = Bezeichnung2->text().trimmed().toDouble(&ok);
+    const double m = ok ? t : 0;
+    Bezeichnung8->setText(QU(Achsenwert(m)));
+    Bezeichnung9->setText(QU(Achsenwert(m * 0.75)));
+    Bezeichnung10->setText(QU(Achsenwert(m * 0.5)));
+    Bezeichnung11->setText(QU(Achsenwert(m * 0.25)));
+    Bezeichnung17->setText(QStringLiteral("0.00"));
+}
+
+void frmGraph::wochen_berechnen()
+{
+    Sanduhr s;
+    zuletzt_vor = WochenSeitLetztemZug(LOTTO1, LOTTO1.ZZModus);
+    wochenModus_ = LOTTO1.ZZModus;
+    wochenN_ = LOTTO1.AnzahlZiehungen;
+    wochenSerien_ = LOTTO1.GeladeneSerien;
+    wochenSpielart_ = LOTTO1.Spielart;
+}
+
+void frmGraph::BalkenHinweis(int i)
+{
+    if (i < 0 || i > 48) return;
+    frmSTAT1* f = Haeufigkeitsfenster();
+    if (!f) return;
+    // The weeks belong to the history and mode in force now.
+    if (wochenModus_ != LOTTO1.ZZModus || wochenN_ != LOTTO1.AnzahlZiehungen ||
+        wochenSerien_ != LOTTO1.GeladeneSerien || wochenSpielart_ != LOTTO1.Spielart)
+        wochen_berechnen();
+    const int32_t n = LOTTO1.AnzahlZiehungen;
+    bool wochen = false;
+    if (!Befehl7->isHidden()) {
+        if (f->ZahlenbereichAktiv())
+            wochen = f->Text3->text().trimmed().toInt() == n;
+        else
+            wochen = n >= 1 && f->Text2->text().trimmed().toInt() == LOTTO1.Spieljahr[static_cast<size_t>(n)];
+    }
+    const std::string c = SU(f->bezeichnung114[static_cast<size_t>(i)]->text());
+    Bezeichnung19->setText(QU(Balkenhinweis(i + 1, c, wochen, zuletzt_vor[static_cast<size_t>(i)], LOTTO1.ZZModus)));
+    Bezeichnung19->adjustSize();
+}
+
+void frmGraph::Befehl1_Click()
+{
+    setWindowTitle(QString::fromUtf8(Titel));
+    Befehl2->show();
+    Befehl3->hide();
+    Befehl3_Click();
+    Unload();
+}
+
+void frmGraph::Befehl2_Click()
+{
+    frmSTAT1* f = Haeufigkeitsfenster();
+    Sanduhr s;
+    const int16_t gross = Ganz16(Bezeichnung2->text()), klein = Ganz16(Bezeichnung4->text());
+    for (int i = 0; i < 49; ++i) {
+        const int16_t c = f ? Ganz16(f->bezeichnung114[static_cast<size_t>(i)]->text()) : 0;
+        BalkenSetzen(i, BalkenObenZoom(c, gross, klein));
+    }
+    const double d = gross - klein;
+    Bezeichnung8->setText(QU(Achsenwert(gross)));
+    Bezeichnung9->setText(QU(Achsenwert(d * 0.75 + klein)));
+    Bezeichnung10->setText(QU(Achsenwert(d / 2 + klein)));
+    Bezeichnung11->setText(QU(Achsenwert(d * 0.25 + klein)));
+    Bezeichnung17->setText(QU(Achsenwert(klein)));
+    Befehl3->show();
+    Befehl2->hide();
+}
+
+void frmGraph::Befehl3_Click()
+{
+    frmSTAT1* f = Haeufigkeitsfenster();
+    Sanduhr s;
+    const int16_t gross = Ganz16(Bezeichnung2->text());
+    for (int i = 0; i < 49; ++i) {
+        const int16_t c = f ? Ganz16(f->bezeichnung114[static_cast<size_t>(i)]->text()) : 0;
+        BalkenSetzen(i, ::BalkenOben(c, gross));
+    }
+    zeichne_neu();
+    Befehl2->show();
+    Befehl3->hide();
+}
+
+void frmGraph::Befehl4_Click()
+{
+    MsgBox(QStringLiteral("Wird der Mauszeiger auf einen Farbbalken bewegt, wird in einer Textzeile angezeigt wann die "
+                          "entsprechende Gewinnzahl zuletzt gezogen wurde."),
+           vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
+}
+
+void frmGraph::zusatzzahlSchalter(void (*druecken)())
+{
+    Befehl2->show();
+    Befehl3->hide();
+    druecken();
+    Bezeichnung19->setText(QString());
+    wochen_berechnen();
+    zeichne_neu();
+    if (frmSTAT1* f = Haeufigkeitsfenster()) f->Befehl5->hide();
+}
+
+void frmGraph::Befehl5_Click()
+{
+    zusatzzahlSchalter([] { if (auto* f = Haeufigkeitsfenster()) f->Befehl3_Click(); });
+}
+void frmGraph::Befehl6_Click()
+{
+    zusatzzahlSchalter([] { if (auto* f = Haeufigkeitsfenster()) f->Befehl2_Click(); });
+}
+void frmGraph::Befehl7_Click()
+{
+    zusatzzahlSchalter([] { if (auto* f = Haeufigkeitsfenster()) f->Befehl4_Click(); });
+}
+
+bool frmGraph::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+        for (int i = 0; i < 49; ++i)
+            if (o == Bild2[static_cast<size_t>(i)]) BalkenHinweis(i);
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmGraph::mouseMoveEvent(QMouseEvent* e)
+{
+    setWindowTitle(QString::fromUtf8(Titel));
+    Form::mouseMoveEvent(e);
+}
+
+void frmGraph::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) zeichne_neu();
+    Form::changeEvent(e);
+}
+
+TESSARIL_FORM(frmGraph, "frmGraph");

@@ -1,0 +1,87 @@
+#include "stats/frequency/frmInFolge.h"
+
+#include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
+#include "platform/VB.h"
+#include "stats/frequency/Ausbleiben.h"
+#include "stats/frequency/Haeufigkeit.h"
+#include "stats/frequency/StatistikQt.h"
+
+frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
+{
+    setWindowTitle(QStringLiteral("Wann und wie oft wurden die Gewinnzahlen maximal in Folge gezogen?"));
+    setFixedSize(Tw(10800), Tw(7200));
+    const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setGeometry(TwRect(120, 100, 10500, 560));
+    Label1 = TwLabel(this, QStringLiteral("Label1"), QStringLiteral("Mindestens "), 240, 240, 1000, 255);
+    txtWieviel = TwText(this, QStringLiteral("txtWieviel"), QStringLiteral("5"), 1260, 200, 500, 315);
+    Label2 = TwLabel(this, QStringLiteral("Label2"), QStringLiteral("mal in Folge gezogen"), 1860, 240, 2000, 255);
+    C2 = TwKnopf(this, QStringLiteral("C2"), QStringLiteral("ohne die ZZ"), 4000, 180, 1500, 375);
+    C3 = TwKnopf(this, QStringLiteral("C3"), QStringLiteral("mit ZZ"), 5640, 180, 1500, 375);
+    cmdReturn = TwKnopf(this, QStringLiteral("cmdReturn"), QStringLiteral("<<"), 9600, 180, 900, 375);
+    cmdDreiZahlen = TwKnopf(this, QStringLiteral("cmdDreiZahlen"), QStringLiteral("Drei  Zahlen >= 3 mal in Folge"), 7300, 180, 2200, 375);
+    cmdDreiZahlen->hide();
+    lblSart = TwLabel(this, QStringLiteral("lblSart"), QString(), 240, 780, 3000, 255);
+    lblSart->setFont(VBSchrift(QStringLiteral("Arial"), 10, true));
+    lblZZ = TwLabel(this, QStringLiteral("lblZZ"), QString(), 3400, 780, 3000, 255);
+    lblCaption = TwLabel(this, QStringLiteral("lblCaption"),
+                         QStringLiteral(" Jahr  SW  Z1 Z2 Z3 Z4 Z5 Z6  ZZ   SZ         Datum       Zieh.Nr."), 240, 1100, 10300, 255);
+    lblCaption->setFont(mono);
+    List1 = new ListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(mono);
+    List1->setGeometry(TwRect(240, 1380, 10300, 5600));
+
+    connect(C2, &QPushButton::clicked, this, [this] { C2_Click(); });
+    connect(C3, &QPushButton::clicked, this, [this] { C3_Click(); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+    connect(txtWieviel, &QLineEdit::textChanged, this, [this] { txtWieviel_Change(); });
+}
+
+void frmInFolge::Form_Load()
+{
+    Zentrieren();
+    lblSart->setText(QU(Serienname(LOTTO1.Spielart)));
+}
+
+void frmInFolge::Form_Unload(int&) { MenueZeigen(); }
+
+void frmInFolge::txtWieviel_Change()
+{
+    bool ok = false;
+    const double v = txtWieviel->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || v < 2) {
+        txtWieviel->setText(QStringLiteral("2"));
+        C2->setFocus();
+    }
+}
+
+void frmInFolge::C2_Click()
+{
+    lblZZ->setText(QStringLiteral(" - ohne  Zusatzzahl -"));
+    int16_t m = 0;
+    infolge(m);
+}
+
+void frmInFolge::C3_Click()
+{
+    lblZZ->setText(QStringLiteral(" - mit  Zusatzzahl -"));
+    int16_t m = 1;
+    infolge(m);
+}
+
+void frmInFolge::infolge(int16_t& mitZZ)
+{
+    List1->Clear();
+    Sanduhr s;
+    int32_t minimum = 2;
+    GanzzahlLesen(SU(txtWieviel->text()), minimum, INT32_MIN, INT32_MAX);
+    ListeFuellen(List1, InFolge(LOTTO1, LOTTO1.Spielart, mitZZ == 1, minimum));
+}
+
+void frmInFolge::cmdReturn_Click() { Unload(); }
+
+TESSARIL_FORM(frmInFolge, "frmInFolge");

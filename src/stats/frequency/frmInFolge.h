@@ -1,0 +1,35 @@
+// Runs of a number over consecutive draws of the loaded series.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdint>
+
+#include "platform/Form.h"
+#include "widgets/ListBox.h"
+
+class frmInFolge : public Form {
+    Q_OBJECT
+public:
+    frmInFolge();
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    // 0 without, 1 with the Zusatzzahl.
+    void infolge(int16_t& mitZZ);
+    void C2_Click();
+    void C3_Click();
+    void cmdReturn_Click();
+
+    QLabel *Label1, *Label2, *lblSart, *lblZZ, *lblCaption;
+    QLineEdit* txtWieviel;
+    QPushButton *C2, *C3, *cmdReturn, *cmdDreiZahlen;
+    ListBox* List1;
+    QFrame* Shape1;
+
+private:
+    void txtWieviel_Change();
+};

@@ -1,0 +1,381 @@
+#include "stats/frequency/frmSTAT1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "core/LOTTO1.h"
+#include "core/menu/frmLSTART.h"
+#include "platform/Drucker.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
+#include "platform/VB.h"
+#include "stats/frequency/Statistikformat.h"
+#include "stats/frequency/frmGraph.h"
+
+namespace {
+const char* const Fenstertitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Gewinnzahlen";
+const char* const Ergebnistitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Zahlen";
+
+frmGraph* Graph() { return Forms::Get<frmGraph>("frmGraph"); }
+}  // namespace
+
+frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
+{
+    setWindowTitle(QString::fromUtf8(Fenstertitel));
+    setFixedSize(Tw(9300), Tw(7700));
+    setMouseTracking(true);
+
+    Bezeichnung7 = TwLabel(this, QStringLiteral("Bezeichnung7"), QString(), 240, 120, 4000, 300);
+    Bezeichnung7->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
+    VordergrundSetzen(Bezeichnung7, 0x000000FF);
+    Bezeichnung6 = TwLabel(this, QStringLiteral("Bezeichnung6"), QString(), 240, 480, 8800, 255);
+
+    Rahmen7 = TwRahmen(this, QStringLiteral("Rahmen7"), QString(), 240, 780, 5900, 4650);
+    Label1 = TwLabel(Rahmen7, QStringLiteral("Label1"), QString::fromUtf8("Gewinnzahlen und ihre Ziehungsh\xC3\xA4ufigkeit"),
+                     120, 60, 5600, 255);
+    for (int n = 1; n <= 49; ++n) {
+        const int r = (n - 1) / 7, c = (n - 1) % 7;
+        QLabel* z = TwLabel(Rahmen7, ArrayName("bezeichnung59", n), n == 1 ? QStringLiteral(" 1") : QString::number(n),
+                            240 + c * 800, 360 + r * 585, 760, 225);
+        z->setAlignment(Qt::AlignCenter);
+        HintergrundSetzen(z, 0x00008000);
+        VordergrundSetzen(z, 0x0000FFFF);
+        bezeichnung59[static_cast<size_t>(n)] = z;
+        QLabel* a = TwLabel(Rahmen7, ArrayName("bezeichnung114", n - 1), QStringLiteral("0"), 240 + c * 800,
+                            360 + 225 + r * 585, 740, 255);
+        a->setAlignment(Qt::AlignCenter);
+        a->setFrameShape(QFrame::Box);
+        HintergrundSetzen(a, FarbeFensterHintergrund);
+        bezeichnung114[static_cast<size_t>(n - 1)] = a;
+    }
+
+    Bezeichnung3 = TwLabel(this, QStringLiteral("Bezeichnung3"), QStringLiteral("max"), 240, 5520, 600, 255);
+    HintergrundSetzen(Bezeichnung3, FarbeRot);
+    Bezeichnung4 = TwLabel(this, QStringLiteral("Bezeichnung4"), QStringLiteral("min"), 960, 5520, 600, 255);
+    HintergrundSetzen(Bezeichnung4, FarbeCyan);
+    Bezeichnung57 = TwLabel(this, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der ausgewerteten Ziehungen ->"),
+                            1800, 5520, 3200, 255);
+    Bezeichnung58 = TwLabel(this, QStringLiteral("Bezeichnung58"), QStringLiteral("0"), 5040, 5520, 900, 255);
+
+    Rahmen8 = TwRahmen(this, QStringLiteral("Rahmen8"), QString(), 6360, 780, 2700, 2000);
+    Label4 = TwLabel(Rahmen8, QStringLiteral("Label4"), QStringLiteral("Auswertung starten"), 120, 60, 2400, 255);
+    Befehl2 = TwKnopf(Rahmen8, QStringLiteral("Befehl2"), QStringLiteral("&ohne ZZ"), 240, 400, 2200, 420);
+    Befehl3 = TwKnopf(Rahmen8, QStringLiteral("Befehl3"), QStringLiteral("&mit ZZ"), 240, 900, 2200, 420);
+    Befehl4 = TwKnopf(Rahmen8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), 240, 1400, 2200, 420);
+
+    Rahmen1 = TwRahmen(this, QStringLiteral("Rahmen1"), QString(), 6360, 2880, 2700, 1500);
+    Label2 = TwLabel(Rahmen1, QStringLiteral("Label2"), QString::fromUtf8("Auswertebereich w\xC3\xA4hlen"), 120, 60, 2400, 255);
+    Bezeichnung1 = TwLabel(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("Von:"), 120, 420, 600, 255);
+    cmbVon = TwKombi(Rahmen1, QStringLiteral("cmbVon"), 780, 380, 1200, 315);
+    Bezeichnung2 = TwLabel(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("Bis:"), 120, 900, 600, 255);
+    cmbBis = TwKombi(Rahmen1, QStringLiteral("cmbBis"), 780, 860, 1200, 315);
+    Befehl9 = TwKnopf(Rahmen1, QStringLiteral("Befehl9"), QStringLiteral("Z"), 2160, 380, 360, 315);
+    Befehl7 = TwKnopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("i"), 2160, 860, 360, 315);
+    Befehl7->hide();
+
+    Rahmen2 = TwRahmen(this, QStringLiteral("Rahmen2"), QString(), 6360, 4480, 2700, 1500);
+    Label3 = TwLabel(Rahmen2, QStringLiteral("Label3"), QStringLiteral("Auswertebereich von"), 120, 60, 2400, 255);
+    Bezeichnung8 = TwLabel(Rahmen2, QStringLiteral("Bezeichnung8"), QStringLiteral(" 1. Ziehung bis Ziehung:"), 120, 420,
+                           2400, 255);
+    cmbT3 = TwKombi(Rahmen2, QStringLiteral("cmbT3"), 240, 800, 1400, 315);
+    Befehl10 = TwKnopf(Rahmen2, QStringLiteral("Befehl10"), QStringLiteral("J"), 2160, 800, 360, 315);
+    Rahmen2->hide();
+
+    Text1 = TwText(this, QStringLiteral("Text1"), QStringLiteral("von"), 0, 0, 600, 285);
+    Text2 = TwText(this, QStringLiteral("Text2"), QStringLiteral("bis"), 0, 0, 600, 285);
+    Text3 = TwText(this, QStringLiteral("Text3"), QStringLiteral("1"), 0, 0, 600, 285);
+    for (auto* t : {Text1, Text2, Text3}) t->hide();
+
+    Befehl8 = TwKnopf(this, QStringLiteral("Befehl8"), QStringLiteral("Mittwoch A+B zusammen (ohne ZZ)"), 240, 5900, 3600, 375);
+    Befehl8->hide();
+    Befehl5 = TwKnopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Graphik"), 240, 6900, 1400, 420);
+    Befehl5->hide();
+    Befehl6 = TwKnopf(this, QStringLiteral("Befehl6"), QStringLiteral("&Drucken"), 1800, 6900, 1400, 420);
+    Befehl6->setEnabled(false);
+    Befehl11 = TwKnopf(this, QStringLiteral("Befehl11"), QStringLiteral("&Info"), 3360, 6900, 1400, 420);
+    Befehl1 = TwKnopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), 7680, 6900, 1400, 420);
+
+    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
+    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
+    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
+    connect(Befehl8, &QPushButton::clicked, this, [this] { Befehl8_Click(); });
+    connect(Befehl9, &QPushButton::clicked, this, [this] { Befehl9_Click(); });
+    connect(Befehl10, &QPushButton::clicked, this, [this] { Befehl10_Click(); });
+    connect(Befehl11, &QPushButton::clicked, this, [this] { Befehl11_Click(); });
+
+    auto* h = new TitelHinweise(this);
+    h->Setzen(Befehl1, QStringLiteral("<- zur\u00fcck"));
+    h->Setzen(Befehl2, QStringLiteral("H\u00e4ufigkeitsverteilung ohne Zusatzzahl."));
+    h->Setzen(Befehl3, QStringLiteral("H\u00e4ufigkeitsverteilung mit Zusatzzahl."));
+    h->Setzen(Befehl4, QStringLiteral("H\u00e4ufigkeitsverteilung nur Zusatzzahl."));
+    h->Setzen(Befehl5, QStringLiteral("Zeigt die H\u00e4ufigkeitsverteilung in einer Graphik an."));
+    h->Setzen(Befehl7, QStringLiteral("Info"));
+    h->Setzen(Befehl9, QStringLiteral("Erm\u00f6glicht die Auswertung bis zu einer bestimmten Ziehung."));
+    h->Setzen(Befehl10, QStringLiteral("Zur\u00fcck zur Auswertem\u00f6glichkeit \"von Jahr / bis Jahr.\""));
+    h->Setzen(Rahmen1, QString::fromUtf8(Fenstertitel));
+    h->Setzen(Rahmen2, QString::fromUtf8(Fenstertitel));
+}
+
+void frmSTAT1::Form_Load()
+{
+    Zentrieren();
+    const auto& h = LOTTO1;
+    const int32_t n = h.AnzahlZiehungen;
+    if (n >= 1 && static_cast<size_t>(n) < h.Spieljahr.size()) {
+        const int32_t erstes = h.Spieljahr[1], letztes = h.Spieljahr[static_cast<size_t>(n)];
+        Text1->setText(QU(statfmt::Null(erstes, 4)));
+        Text2->setText(QU(statfmt::Null(letztes, 4)));
+        for (int32_t y = erstes; y <= letztes; ++y) {
+            cmbVon->addItem(QU(statfmt::Null(y, 4)));
+            cmbBis->addItem(QU(statfmt::Null(y, 4)));
+        }
+        cmbVon->setCurrentIndex(0);
+        cmbBis->setCurrentIndex(cmbBis->count() - 1);
+        QStringList eintraege;
+        eintraege.reserve(n);
+        for (int32_t i = 1; i <= n; ++i) eintraege << QU(statfmt::Rechts(i, 4));
+        cmbT3->addItems(eintraege);
+        cmbT3->setCurrentIndex(n - 1);
+        Text3->setText(QString::number(n));
+        Bezeichnung6->setText(QStringLiteral("Gespeicherte Ziehungen: ") + QU(JahrWoche(h, 1)) + QStringLiteral(" bis: ") +
+                              QU(JahrWoche(h, n)) + QStringLiteral("    Anzahl der Ziehungen: ") + QString::number(n));
+    }
+    seriennameZeigen();
+    // Choices copy their text into the range boxes (connected after the lists are built).
+    connect(cmbVon, &QComboBox::currentIndexChanged, this, [this] { Text1->setText(cmbVon->currentText()); });
+    connect(cmbBis, &QComboBox::currentIndexChanged, this, [this] { Text2->setText(cmbBis->currentText()); });
+    connect(cmbT3, &QComboBox::currentIndexChanged, this, [this] { Text3->setText(cmbT3->currentText().trimmed()); });
+}
+
+void frmSTAT1::seriennameZeigen()
+{
+    Bezeichnung7->setText(QU(Serienname(LOTTO1.Spielart)));
+    if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) Befehl8->hide();
+}
+
+void frmSTAT1::Form_Activate() { seriennameZeigen(); }
+
+void frmSTAT1::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    Form::changeEvent(e);
+}
+
+void frmSTAT1::mouseMoveEvent(QMouseEvent* e)
+{
+    setWindowTitle(QString::fromUtf8(Fenstertitel));
+    Form::mouseMoveEvent(e);
+}
+
+void frmSTAT1::Form_Unload(int&)
+{
+    Forms::Unload("frmGraph");
+    MenueZeigenOhneVorschlag();
+}
+
+void frmSTAT1::Befehl1_Click() { Unload(); }
+
+void frmSTAT1::Befehl2_Click()
+{
+    modus = OhneZZ;
+    LOTTO1.ZZModus = modus;
+    auswertung();
+}
+void frmSTAT1::Befehl3_Click()
+{
+    modus = MitZZ;
+    LOTTO1.ZZModus = modus;
+    auswertung();
+}
+void frmSTAT1::Befehl4_Click()
+{
+    modus = NurZZ;
+    LOTTO1.ZZModus = modus;
+    auswertung();
+}
+
+void frmSTAT1::labelsZuruecksetzen()
+{
+    for (QLabel* l : bezeichnung114) {
+        l->setText(QStringLiteral("0"));
+        HintergrundSetzen(l, FarbeFensterHintergrund);
+        l->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void frmSTAT1::auswertung()
+{
+    setWindowTitle(QStringLiteral("Bitte warten !"));
+    mittwochAB = 0;
+    frmGraph* g = Graph();
+    for (QPushButton* b : {g->Befehl5, g->Befehl6, g->Befehl7}) b->show();
+    if (Text1->text().size() != 4 || Text2->text().size() != 4) {
+        MsgBox(QStringLiteral("Jahreszahlen 4-stellig eingeben !"), vbInformation, QStringLiteral("Lotto-Nachricht"), this);
+        setWindowTitle(QString::fromUtf8(Ergebnistitel));
+        return;
+    }
+    const int sa = LOTTO1.Spielart;
+    if (sa == 2 || sa == 3) {
+        Bezeichnung7->setText(QU(Serienname(sa)));
+        Befehl8->show();
+    } else {
+        Befehl8->hide();
+    }
+    letzteZiehung = 0;
+    labelsZuruecksetzen();
+    const int32_t von = Text1->text().toInt(), bis = Text2->text().toInt();
+    if (bis < von) {
+        MsgBox(QStringLiteral("\"Bis\" muss gr\u00f6sser \"Von\" sein!"), vbOKOnly, QString(), this);
+        setWindowTitle(QString::fromUtf8(Ergebnistitel));
+        return;
+    }
+    Sanduhr s;
+    const int32_t n = LOTTO1.AnzahlZiehungen;
+    int32_t e = n;
+    if (ZahlenbereichAktiv()) {
+        e = Text3->text().trimmed().toInt();
+        if (e > n) {
+            e = n;
+            Text3->setText(QString::number(n));
+        }
+    }
+    const Haeufigkeitszaehlung z = Haeufigkeit(LOTTO1, modus, von, bis, e);
+    letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
+    druckJahr_ = Text2->text().toInt();
+    druckWoche_ = Woche(LOTTO1, z.letzteZiehung);
+    ergebnisZeigen(z, 3460.0);
+    g->Bezeichnung14->setText(QU(Diagrammtitel(sa, modus, ZahlenbereichAktiv(), SU(Text1->text()), SU(Text2->text()),
+                                               SU(Text3->text()), z.ziehungen)));
+    g->Bezeichnung14->adjustSize();
+    setWindowTitle(QString::fromUtf8(Ergebnistitel));
+    Befehl6->setEnabled(true);
+    Befehl5->show();
+}
+
+void frmSTAT1::ergebnisZeigen(const Haeufigkeitszaehlung& z, double skala)
+{
+    for (size_t i = 0; i < 49; ++i) bezeichnung114[i]->setText(QString::number(z.anzahl[i]));
+    const Extremwerte e = Extremwertmarkierung(z.anzahl);
+    for (size_t i = 0; i < 49; ++i) HintergrundSetzen(bezeichnung114[i], e.farbe[i]);
+    frmGraph* g = Graph();
+    g->Bezeichnung12->setText(QString::number(e.maxZahl));
+    g->Bezeichnung2->setText(QString::number(e.max));
+    for (int i = 0; i < 49; ++i) g->BalkenSetzen(i, BalkenOben(z.anzahl[static_cast<size_t>(i)], e.max, skala));
+    g->Bezeichnung13->setText(QString::number(e.minZahl));
+    g->Bezeichnung4->setText(QString::number(e.min));
+    Bezeichnung58->setText(QString::number(z.ziehungen));
+}
+
+void frmSTAT1::Befehl5_Click()
+{
+    SoundSpielen(1);
+    QApplication::processEvents();
+    Forms::Show("frmGraph");
+    Befehl5->hide();
+}
+
+void frmSTAT1::Befehl9_Click()
+{
+    Rahmen2->move(Rahmen2->x(), Rahmen1->y());
+    Rahmen2->show();
+    Rahmen1->hide();
+    Befehl5->hide();
+    const int32_t n = LOTTO1.AnzahlZiehungen;
+    if (n >= 1) {
+        Text1->setText(QU(statfmt::Null(Jahr(LOTTO1, 1), 4)));
+        Text2->setText(QU(statfmt::Null(Jahr(LOTTO1, n), 4)));
+    }
+}
+
+void frmSTAT1::Befehl10_Click()
+{
+    Befehl5->hide();
+    Rahmen2->hide();
+    Rahmen1->show();
+}
+
+void frmSTAT1::Befehl11_Click()
+{
+    MsgBox(QStringLiteral("Bei ausgew\u00e4hlter Spielart Mittwochslotto wird die zus\u00e4tzliche "
+                          "Befehlsschaltfl\u00e4che Mittwochslotto (A+B) sichtbar. Mit dieser Befehlsschaltfl\u00e4che "
+                          "werden zus\u00e4tzlich die Ziehungen der Ziehung B ausgewertet. Die Ziehung B wurde im "
+                          "Mittwochslotto bis 29.11.2000 ausgespielt. Ausgewertet wird dabei ohne Zusatzzahl."),
+           vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
+}
+
+void frmSTAT1::Befehl8_Click()
+{
+    const int sa = LOTTO1.Spielart;
+    if (sa != 2 && sa != 3) return;
+    mittwochAB = 1;
+    frmGraph* g = Graph();
+    for (QPushButton* b : {g->Befehl5, g->Befehl6, g->Befehl7}) b->hide();
+    setWindowTitle(QStringLiteral("Bitte warten !"));
+    Sanduhr s;
+    modus = OhneZZ;
+    letzteZiehung = 0;
+    labelsZuruecksetzen();
+    const int32_t von = Text1->text().toInt(), bis = Text2->text().toInt();
+    auto letzte = [this] {
+        const int32_t n = LOTTO1.AnzahlZiehungen;
+        if (!ZahlenbereichAktiv()) return n;
+        int32_t e = Text3->text().trimmed().toInt();
+        if (e > n) {
+            e = n;
+            Text3->setText(QString::number(n));
+        }
+        return e;
+    };
+    Haeufigkeitszaehlung z;
+    HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(), z);
+    SerieUmschalten(sa == 2 ? 3 : 2);
+    HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(), z);
+    letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
+    // The heading names the latest draw counted in either series.
+    druckJahr_ = z.letztesJahr;
+    druckWoche_ = z.letzteWoche;
+    ergebnisZeigen(z, 3500.0);
+    g->Bezeichnung14->setText(QU(DiagrammtitelAB(ZahlenbereichAktiv(), SU(Text1->text()), SU(Text2->text()),
+                                                 SU(Text3->text()), z.ziehungen)));
+    g->Bezeichnung14->adjustSize();
+    setWindowTitle(QString::fromUtf8(Ergebnistitel));
+    Bezeichnung7->setText(QStringLiteral("MITTWOCHSLOTTO (A+B)"));
+    Befehl5->show();
+    Befehl6->setEnabled(true);
+    LOTTO1.ZZModus = OhneZZ;
+    SerieUmschalten(2);
+}
+
+void frmSTAT1::Befehl6_Click() { drucken(8, 50, 53); }
+
+void frmSTAT1::drucken(int16_t links, int16_t rechts, int16_t zeilen)
+{
+    (void)zeilen;  // 53 lines always fit on the one page
+    HaeufigkeitDruck d;
+    d.spielart = LOTTO1.Spielart;
+    d.modus = modus;
+    d.mittwochAB = mittwochAB == 1;
+    d.jahresbereich = !Rahmen1->isHidden();
+    d.text1 = SU(Text1->text());
+    d.text2 = SU(Text2->text());
+    d.text3 = SU(Text3->text());
+    d.jahrBis = mittwochAB == 1 && druckJahr_ > 0 ? std::to_string(druckJahr_) : d.text2;
+    d.endWoche = druckWoche_;
+    d.gezaehlt = SU(Bezeichnung58->text());
+    for (size_t i = 0; i < 49; ++i) d.anzahl[i] = SU(bezeichnung114[i]->text());
+
+    Printer.SetzeDokumentName(QStringLiteral("Haeufigkeitsverteilung"));
+    Printer.SetScaleMode(vbMillimeters);
+    const double w = std::nearbyint(Printer.Width() / 56.7);
+    const double p = Printer.ScaleWidth();
+    Printer.SetScaleLeft(links - (w - p) / 2 - 20);
+    Printer.SetScaleWidth(w - links - rechts);
+    for (const auto& z : HaeufigkeitDruckzeilen(d)) Printer.Print(QU(z));
+    Printer.EndDoc();
+}
+
+TESSARIL_FORM(frmSTAT1, "frmSTAT1");
