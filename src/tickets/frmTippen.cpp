@@ -292,7 +292,7 @@ void frmTippen::Form_Load()
     for (const auto& n : Tipscheindateien(ProgrammOrdner(), LOTTO1.Spielart)) File1->AddItem(n);
     laden_ = true;
     Druckeinstellungen e;
-    if (DruckeinstellungenLesen(ProgrammOrdner() + DruckSettingsDatei, LOTTO1.Spielart, e)) {
+    if (DruckeinstellungenLesen(DateiPfad(ProgrammOrdner(), DruckSettingsDatei), LOTTO1.Spielart, e)) {
         HScroll1->setValue(e.horizontal);
         VScroll1->setValue(e.vertikal);
         OptionenSetzen(e.optionen);
@@ -312,7 +312,7 @@ void frmTippen::Form_Unload(int&)
     e.horizontal = HScroll1->value();
     e.vertikal = VScroll1->value();
     e.optionen = Optionen();
-    DruckeinstellungenSchreiben(ProgrammOrdner() + DruckSettingsDatei, e);
+    DruckeinstellungenSchreiben(DateiPfad(ProgrammOrdner(), DruckSettingsDatei), e);
     Forms::Unload("frmInfo");
     if (FormGeladen("frmTA")) Forms::Show("frmTA");
     else Forms::Show("frmLSTART");
