@@ -6,11 +6,6 @@
 #include "core/Format.h"
 #include "tickets/Tipschein.h"
 
-int32_t ErsteSuperzahlZiehung(int spielart)
-{
-    return spielart <= 1 ? ErsteSuperzahlZiehungSamstag : ErsteSuperzahlZiehungMittwoch;
-}
-
 std::string StartjahrText(int spielart) { return spielart <= 1 ? "1955" : "1986"; }
 
 namespace {

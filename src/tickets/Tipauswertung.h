@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
+#include "drawfiles/Ziehungsanzeige.h"  // ErsteSuperzahlZiehung
 
 // The win counters of a run, shown in the text boxes of the same names.
 struct Gewinnzaehler {
@@ -17,8 +18,6 @@ struct Gewinnzaehler {
     bool operator==(const Gewinnzaehler&) const = default;
 };
 
-// The first draw with a Superzahl in a single-series load of that Spielart.
-int32_t ErsteSuperzahlZiehung(int spielart);
 // "1955" or "1986", the first year of the series.
 std::string StartjahrText(int spielart);
 

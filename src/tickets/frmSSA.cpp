@@ -10,6 +10,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -289,7 +290,7 @@ void frmSSA::Form_QueryUnload(int& Cancel, int)
     }
 }
 
-void frmSSA::Form_Unload(int&) { Forms::Show("frmLSTART"); }
+void frmSSA::Form_Unload(int&) { MenueZeigen(); }
 
 void frmSSA::Befehl2_Click() { Unload(); }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QRadioButton>
 
 #include <cstdio>
 
@@ -10,6 +9,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "tickets/Spielschein.h"
@@ -476,19 +476,14 @@ void frmTA::Bezeichnung47_Click()
     if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) return;
     const int neu = LOTTO1.Spielart == 2 ? 3 : 2;
     // The menu's series option does the switch (and rewrites its status line).
-    QRadioButton* option = nullptr;
-    if (Form* menue = Forms::Find("frmLSTART"))
-        option = menue->findChild<QRadioButton*>(neu == 3 ? QStringLiteral("Option3") : QStringLiteral("Option2"));
-    if (option && option->isEnabled()) {
-        option->click();
-    }
+    if (frmLSTART* menue = Menue()) menue->SerieWaehlen(neu);
     if (LOTTO1.Spielart != neu) {
         LOTTO1.Spielart = static_cast<int16_t>(neu);
         ZiehungenLaden(0);
     }
+    // Showing again runs the activation with the other series' titles and draw.
     Hide();
     Show();
-    Form_Activate();
 }
 
 void frmTA::Befehl3_Click()
@@ -545,7 +540,7 @@ void frmTA::Form_Unload(int&)
 {
     LOTTO1.TippsGeaendert = 0;
     Forms::Unload("frmVorschlag");
-    Forms::Show("frmLSTART");
+    MenueZeigen();
 }
 
 // ---- Hand-overs ----

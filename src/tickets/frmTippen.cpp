@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -315,7 +316,7 @@ void frmTippen::Form_Unload(int&)
     DruckeinstellungenSchreiben(DateiPfad(ProgrammOrdner(), DruckSettingsDatei), e);
     Forms::Unload("frmInfo");
     if (FormGeladen("frmTA")) Forms::Show("frmTA");
-    else Forms::Show("frmLSTART");
+    else MenueZeigen();
 }
 
 void frmTippen::Command2_Click() { Unload(); }

@@ -211,11 +211,15 @@ TEST(frmTA, FehlgeschlagenesSpeichernBehaeltDieAlteDateiUndDasFenster)
     EXPECT_EQ(t.u.lesen("S_202453.dat"), "202453. 1. 2. 3. 4. 5. 6:0\r\n");
     EXPECT_NE(Forms::Find("frmTA"), nullptr);
     t.reihe(1, {7});
+    Form* menue = Forms::Get("frmLSTART");
+    ASSERT_NE(menue, nullptr);
+    menue->Hide();
     t.p.msgAntworten = {vbNo};
     t.w->Befehl2_Click();
     EXPECT_EQ(Forms::Find("frmTA"), nullptr);
     EXPECT_EQ(LOTTO1.TippsGeaendert, 0);
-    EXPECT_TRUE(Forms::Loaded("frmLSTART"));
+    EXPECT_TRUE(menue->isVisible());
+    menue->Hide();
 }
 
 TEST(frmTA, UebernahmeDerTippreihen)
@@ -229,4 +233,30 @@ TEST(frmTA, UebernahmeDerTippreihen)
     EXPECT_EQ(t.w->tSZ[1]->text(), QStringLiteral("8"));
     EXPECT_EQ(LOTTO1.TippsGeaendert, 1);
     EXPECT_TRUE(t.w->isVisible());
+}
+
+TEST(frmTA, WechselZwischenMittwochAUndB)
+{
+    ProgrammUmgebung u;
+    PlattformAttrappe p;
+    u.schreiben("MALOTTO.DAT", "1986,23,01,02,03,04,05,06,07,0\r\n1986,24,11,12,13,14,15,16,17,1\r\n");
+    u.schreiben("MBLOTTO.DAT", "1986,23,21,22,23,24,25,26,27,2\r\n");
+    LOTTO1.Spielart = 2;
+    ZiehungenLaden(0);
+    auto* w = Forms::Get<frmTA>("frmTA");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Bezeichnung47->text(), QStringLiteral("MITTWOCHSLOTTO "));
+    w->Text(1, 0)->setText(QStringLiteral("9"));
+    w->Bezeichnung47_Click();
+    EXPECT_EQ(LOTTO1.Spielart, 3);
+    EXPECT_EQ(w->Bezeichnung46->text(), QStringLiteral("MITTWOCHS-TIPPS"));
+    EXPECT_EQ(w->Bezeichnung47->text(), QStringLiteral("MITTWOCHSLOTTO (B)"));
+    EXPECT_EQ(w->Text13[0]->text(), QStringLiteral("21"));
+    EXPECT_EQ(w->Text(1, 0)->text(), QStringLiteral("9"));  // the rows stay
+    w->Bezeichnung47_Click();
+    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(w->Text13[0]->text(), QStringLiteral("11"));
+    EXPECT_TRUE(w->Rahmen2->title().startsWith(QStringLiteral("Letzte ")));
+    EXPECT_TRUE(w->Rahmen2->title().endsWith(QStringLiteral("1986/24")));
+    Forms::Unload("frmTA");
 }
