@@ -1,0 +1,71 @@
+#include "tickets/frmInfo.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/VB.h"
+
+TESSARIL_FORM(frmInfo, "frmInfo");
+
+QImage Einzugsbild()
+{
+    QImage b(350, 246, QImage::Format_RGB32);
+    b.fill(QColor(236, 236, 236));
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The printer seen from the front, its single-sheet feed open at the top.
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(QColor(190, 190, 195));
+    p.drawRoundedRect(QRectF(40, 120, 270, 100), 10, 10);
+    p.setBrush(QColor(150, 150, 155));
+    p.drawRect(QRectF(80, 105, 190, 18));
+    // The two guides set to the slip's width.
+    p.setBrush(QColor(90, 90, 95));
+    p.drawRect(QRectF(112, 60, 8, 60));
+    p.drawRect(QRectF(230, 60, 8, 60));
+    // The slip, its narrow right side first, standing in the slot.
+    p.setBrush(QColor(255, 244, 240));
+    p.setPen(QPen(QColor(200, 30, 40), 1.5));
+    p.drawRect(QRectF(121, 20, 108, 95));
+    for (int k = 0; k < 6; ++k) p.drawRect(QRectF(127, 26 + 14 * k, 40, 10));
+    p.setPen(QPen(QColor(30, 30, 160), 3));
+    QPainterPath pfeil;
+    pfeil.moveTo(300, 20);
+    pfeil.lineTo(300, 90);
+    p.drawPath(pfeil);
+    p.drawLine(QPointF(300, 95), QPointF(290, 78));
+    p.drawLine(QPointF(300, 95), QPointF(310, 78));
+    return b;
+}
+
+frmInfo::frmInfo() : Form(QStringLiteral("frmInfo"))
+{
+    setWindowTitle(QStringLiteral("Lotto-Tipps Info"));
+    setFixedSize(640, 540);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(10, 10, 620, 250);
+    Text1->setReadOnly(true);
+    Text1->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Base, VBFarbe(0xE0FFFF));
+    Text1->setPalette(p);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(10, 270, 350, 246);
+    Image1->setPixmap(QPixmap::fromImage(Einzugsbild()));
+    Label2 = new QLabel(QStringLiteral("<<==="), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(370, 380, 60, 20);
+    Label1 = new QLabel(QStringLiteral("Auf diese Weise muss der Spielschein in den Drucker eingelegt werden."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setGeometry(430, 360, 200, 60);
+    Command1 = new QPushButton(QStringLiteral("<<"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(560, 500, 70, 30);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void frmInfo::Form_Load() { Zentrieren(); }
