@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "drawfiles/Ziehungsanzeige.h"  // ErsteSuperzahlZiehung
+#include "core/LOTTO1.h"
 
 // The win counters of a run, shown in the text boxes of the same names.
 struct Gewinnzaehler {
