@@ -1,6 +1,7 @@
 // Creating the controls of a window at their design place, named as in the design.
 #pragma once
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -36,4 +37,17 @@ inline QGroupBox* Rahmen(QWidget* eltern, const QString& name, const QString& te
     auto* g = Steuerelement<QGroupBox>(eltern, name, r);
     g->setTitle(text);
     return g;
+}
+
+// The outline rectangle the designs draw inside a frame: at (links, oben) twips,
+// the frame's size less `weniger` twips.
+inline QFrame* Umriss(QWidget* rahmen, const QString& name, int links, int oben, int weniger)
+{
+    auto* f = new QFrame(rahmen);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setGeometry(links / 15, oben / 15, rahmen->width() - weniger / 15, rahmen->height() - weniger / 15);
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    f->lower();
+    return f;
 }

@@ -13,6 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
 #include "platform/Shell.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
 #include "core/Kombinatorik.h"
@@ -144,6 +145,10 @@ frmLottoneu::frmLottoneu() : Form(QStringLiteral("frmLottoneu")), zufall_(std::r
     Command2 = Knopf(Frame1, "Command2", QStringLiteral(">"), 2445, 2760, 270, 255);
 
     Frame2 = Rahmen(this, "Frame2", QString(), 180, 3360, 8625, 3915);
+    Umriss(Rahmen3, QStringLiteral("Shape1"), 0, 0, 4);
+    Umriss(Rahmen1, QStringLiteral("Shape3"), 0, 0, 4);
+    Umriss(Rahmen2, QStringLiteral("Shape4"), 0, 0, 4);
+    Umriss(Frame2, QStringLiteral("Shape2"), 0, 0, 4);
     Frame2->installEventFilter(this);
     Label2 = Beschriftung(Frame2, QStringLiteral("Label2"), QString(), 120, 60, 6000, 240);
     Bezeichnung8 = Beschriftung(Frame2, QStringLiteral("Bezeichnung8"), QString(), 6200, 60, 2300, 240);

@@ -7,6 +7,7 @@
 
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
 #include "core/Kombinatorik.h"
@@ -167,6 +168,10 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Rahmen4->installEventFilter(this);
 
     Rahmen5 = Rahmen(this, "Rahmen5", QStringLiteral("Ziehungen mit Gewinnen"), 180, 3300, 8745, 4000);
+    Umriss(Rahmen3, QStringLiteral("Shape1"), 10, 10, 8);
+    Umriss(Rahmen5, QStringLiteral("Shape2"), 0, 0, 4);
+    Umriss(Rahmen1, QStringLiteral("Shape3"), 0, 0, 4);
+    Umriss(Rahmen2, QStringLiteral("Shape4"), 0, 0, 4);
     Label2 = Beschriftung(Rahmen5, QStringLiteral("Label2"), QStringLiteral("Ziehungen mit Gewinnen"), 120, 0, 3000, 240);
     Label7 = Beschriftung(Rahmen5, QStringLiteral("Label7"), QStringLiteral("Ziehungen mit Gewinnen"), 120, 240, 6000, 240);
     Bezeichnung8 = Beschriftung(Rahmen5, QStringLiteral("Bezeichnung8"), QString(), 6200, 240, 2400, 240);

@@ -151,6 +151,14 @@ void frmPOSKOM::Form_Unload(int&)
 
 void frmPOSKOM::auflisten()
 {
+    // The event loop runs during the listing; a second listing never starts inside it.
+    static bool listet = false;
+    if (listet) return;
+    struct Sperre {
+        bool& b;
+        explicit Sperre(bool& x) : b(x) { b = true; }
+        ~Sperre() { b = false; }
+    } sperre(listet);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setWindowTitle(QStringLiteral("Bitte warten, die Positionszahlen werden berechnet !"));
     double von = 0, bis = 0;
@@ -161,7 +169,12 @@ void frmPOSKOM::auflisten()
     }
     struct Z { int64_t pos; QString text; };
     std::vector<Z> zeilen;
+    int32_t intervall = 25;  // the wait caption shows at draw 25, then the loop runs every 2000 draws
     for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) {
+        if (i % intervall == 0) {
+            QApplication::processEvents();
+            intervall = 2000;
+        }
         int32_t z[6];
         LOTTO1.Zahlen(i, z);
         int n[6];
