@@ -22,6 +22,15 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
     C2 = TwKnopf(this, QStringLiteral("C2"), QStringLiteral("ohne die ZZ"), 4000, 180, 1500, 375);
     C3 = TwKnopf(this, QStringLiteral("C3"), QStringLiteral("mit ZZ"), 5640, 180, 1500, 375);
     cmdReturn = TwKnopf(this, QStringLiteral("cmdReturn"), QStringLiteral("<<"), 9600, 180, 900, 375);
+    {
+        // The frame around the row with the minimum and the buttons.
+        auto* rand = new QFrame(this);
+        rand->setObjectName(QStringLiteral("Shape1"));
+        rand->setFrameShape(QFrame::Box);
+        rand->setGeometry(TwRect(120, 120, 10440, 495));
+        rand->setAttribute(Qt::WA_TransparentForMouseEvents);
+        rand->lower();
+    }
     cmdDreiZahlen = TwKnopf(this, QStringLiteral("cmdDreiZahlen"), QStringLiteral("Drei  Zahlen >= 3 mal in Folge"), 7300, 180, 2200, 375);
     cmdDreiZahlen->hide();
     lblSart = TwLabel(this, QStringLiteral("lblSart"), QString(), 240, 780, 3000, 255);

@@ -6,6 +6,7 @@
 
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
+#include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
@@ -75,6 +76,10 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     Befehl7->hide();
 
     Rahmen2 = TwRahmen(this, QStringLiteral("Rahmen2"), QString(), 6360, 4480, 2700, 1500);
+    Umriss(Rahmen7, QStringLiteral("Shape1"), 0, 0, 0);
+    Umriss(Rahmen8, QStringLiteral("Shape2"), 0, 0, 0);
+    Umriss(Rahmen1, QStringLiteral("Shape3"), 0, 0, 0);
+    Umriss(Rahmen2, QStringLiteral("Shape4"), 0, 0, 0);
     Label3 = TwLabel(Rahmen2, QStringLiteral("Label3"), QStringLiteral("Auswertebereich von"), 120, 60, 2400, 255);
     Bezeichnung8 = TwLabel(Rahmen2, QStringLiteral("Bezeichnung8"), QStringLiteral(" 1. Ziehung bis Ziehung:"), 120, 420,
                            2400, 255);

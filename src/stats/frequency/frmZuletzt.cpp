@@ -4,6 +4,7 @@
 
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
+#include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -69,6 +70,14 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
     lstB114[1]->SetSorted(true);
 
     Rahmen1 = TwRahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Auswertung"), 1800, 5700, 5800, 900);
+    Umriss(Rahmen7, QStringLiteral("Shape1"), 0, 0, 0);
+    Umriss(Rahmen1, QStringLiteral("Shape2"), 0, 0, 0);
+    {
+        auto* linie = new QFrame(this);
+        linie->setObjectName(QStringLiteral("Linie1"));
+        linie->setFrameShape(QFrame::HLine);
+        linie->setGeometry(TwRect(240, 5640, 7360, 30));
+    }
     Befehl5 = TwKnopf(Rahmen1, QStringLiteral("Befehl5"), QStringLiteral("&ohne Zusatzzahl"), 120, 300, 1800, 420);
     Befehl6 = TwKnopf(Rahmen1, QStringLiteral("Befehl6"), QStringLiteral("&mit Zusatzzahl"), 2000, 300, 1800, 420);
     Befehl7 = TwKnopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), 3880, 300, 1800, 420);
