@@ -109,6 +109,7 @@ void frmSSA::aufbauen()
     w.breite = 420;
     w.hoehe = 255;
     w.abstand = 18;
+    w.abstandVertikal = 5;
     w.groesse = 8;
     Bezeichnung6 = TippfeldBauen(Rahmen6, w);
 

@@ -60,7 +60,8 @@ TippfeldLabels TippfeldBauen(QWidget* eltern, const TippfeldWerte& w)
     for (int n = 1; n <= 49; ++n) {
         auto* l = new TippfeldLabel(n, eltern);
         const int spalte = (n - 1) % 7, zeile = (n - 1) / 7;
-        l->setGeometry(TwRect(w.links + spalte * (w.breite + w.abstand), w.oben + zeile * (w.hoehe + w.abstand), w.breite,
+        const int zeilenabstand = w.abstandVertikal >= 0 ? w.abstandVertikal : w.abstand;
+        l->setGeometry(TwRect(w.links + spalte * (w.breite + w.abstand), w.oben + zeile * (w.hoehe + zeilenabstand), w.breite,
                               w.hoehe));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setLineWidth(1);

@@ -38,6 +38,7 @@ struct TippfeldWerte {
     QString schrift = QStringLiteral("MS Sans Serif");
     double groesse = 18;
     int abstand = 85;                // gap between labels, twips
+    int abstandVertikal = -1;        // gap between rows when it differs (-1: the same)
     bool listeSortiert = false;
     uint32_t listenHintergrund = 0xC0FFFF;  // &H00BBGGRR
     QString hinweisAuto = QStringLiteral("Automatische Anzeige im Tippfeld  ein/aus");
