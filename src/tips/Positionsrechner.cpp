@@ -1,5 +1,8 @@
 #include "tips/Positionsrechner.h"
 
+#include <cstdio>
+
+#include "core/Format.h"
 #include "core/Kombinatorik.h"
 #include "tips/TippFormat.h"
 
@@ -54,4 +57,26 @@ std::string Kombinationszeile(const int zahlen[6], int64_t pos)
         s += n;
     }
     return s + " -> steht an Position: " + Gruppiert(pos);
+}
+
+int64_t PositionAusEingabe(const std::string& text)
+{
+    double w = 0;
+    if (!ZahlLesen(text, w)) return 0;
+    const int64_t p = RundenGerade(w);
+    return p >= 1 && p <= 13983816 ? p : 0;
+}
+
+std::string PositionSchritt(const std::string& text, int schritt)
+{
+    double w = 0;
+    if (text.empty() || !ZahlLesen(text, w)) return text;
+    const double neu = w + schritt;
+    if (neu == double(int64_t(neu))) return std::to_string(int64_t(neu));
+    char b[64];
+    std::snprintf(b, sizeof b, "%.15g", neu);
+    std::string s = b;
+    for (auto& c : s)
+        if (c == '.') c = ',';
+    return s;
 }

@@ -20,3 +20,9 @@ bool ZahlenAusPositionszeile(const std::string& zeile, int zahlen[6]);
 // "Die Kombination:  " with the six numbers right-aligned in two characters,
 // " -> steht an Position: " and the grouped position.
 std::string Kombinationszeile(const int zahlen[6], int64_t pos);
+
+// The position number typed into a position panel, or 0 when the text is no number
+// or lies outside 1..13,983,816.
+int64_t PositionAusEingabe(const std::string& text);
+// The panel's entry moved by `schritt`; an empty entry or one that is no number stays.
+std::string PositionSchritt(const std::string& text, int schritt);

@@ -7,6 +7,7 @@
 
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
+#include "tips/Positionsrechner.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
@@ -598,13 +599,8 @@ void frmLottoneu_alt_mitZZ::Befehl6_Click()
     if (laeuft_) return;
     Bezeichnung19->clear();
     for (QPushButton* b : Schritt) b->setEnabled(true);
-    double w = 0;
-    if (!ZahlLesen(S(Text7->text()), w)) {
-        Bezeichnung19->setText(QStringLiteral("Fehler"));
-        return;
-    }
-    const int64_t p = RundenGerade(w);
-    if (p < 1 || p > 13983816) {
+    const int64_t p = PositionAusEingabe(S(Text7->text()));
+    if (p == 0) {
         Bezeichnung19->setText(QStringLiteral("Fehler"));
         return;
     }
@@ -618,14 +614,7 @@ void frmLottoneu_alt_mitZZ::Befehl6_Click()
 
 void frmLottoneu_alt_mitZZ::Schritt_Click(int schritt)
 {
-    if (!Text7->text().isEmpty()) {
-        double w = 0;
-        if (ZahlLesen(S(Text7->text()), w)) {
-            const double neu = w + schritt;
-            if (neu == double(int64_t(neu))) Text7->setText(QString::number(int64_t(neu)));
-            else Text7->setText(QString::number(neu, 'g', 15).replace('.', ','));
-        }
-    }
+    Text7->setText(Q(PositionSchritt(S(Text7->text()), schritt)));
     Befehl6_Click();
 }
 

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "tips/Positionsrechner.h"
+
+TEST(Positionseingabe, ParseAndStep)
+{
+    const std::pair<const char*, int64_t> eingaben[] = {
+        {"1", 1}, {"13983816", 13983816}, {"13.983.816", 13983816}, {"0", 0}, {"13983817", 0}, {"abc", 0}, {"", 0}};
+    for (auto [t, p] : eingaben) EXPECT_EQ(PositionAusEingabe(t), p) << t;
+    EXPECT_EQ(PositionSchritt("41", 1), "42");
+    EXPECT_EQ(PositionSchritt("41", -10), "31");
+    EXPECT_EQ(PositionSchritt("", 1), "");
+    EXPECT_EQ(PositionSchritt("abc", 1), "abc");
+    EXPECT_EQ(PositionSchritt("2,5", 1), "3,5");
+}
