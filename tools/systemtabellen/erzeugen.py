@@ -236,6 +236,37 @@ def gruppen_ueberdeckung(name, v, t, b, zyklen, bedarf):
     return bahnen_suche(name, v, 6, t, bahnen, bedarf, set())
 
 
+def paare_durch_quadrupel_22():
+    """A covering C(22,4,2) with 39 blocks, the least possible. Every pair lies in
+    exactly one block except {21, 22}, which lies in four: without 21 and 22 the
+    blocks through them leave a perfect matching of 1..8 and two orthogonal
+    parallel classes of triples on 9..20, and the rest of the pairs of 1..20 is
+    split exactly into 27 quadruples by a depth-first search (cached)."""
+    import itertools
+    got = lade('c22_4_2')
+    if got is not None:
+        return got
+    paare = [(0, 1), (2, 3), (4, 5), (6, 7)]
+    klasse_a = [(8, 9, 10), (11, 12, 13), (14, 15, 16), (17, 18, 19)]
+    klasse_b = [(8, 11, 14), (9, 12, 17), (10, 15, 18), (13, 16, 19)]
+    belegt = set(paare)
+    for d in klasse_a + klasse_b:
+        belegt.update(itertools.combinations(d, 2))
+    eingabe = f"20 {len(belegt)}\n" + ''.join(f"{a} {b}\n" for a, b in sorted(belegt))
+    for seed in range(1, 50):
+        out = subprocess.run([programm('exakte_zerlegung'), str(seed), '2000000'], input=eingabe,
+                             capture_output=True, text=True).stdout.strip().split('\n')
+        print(f"  exact split c22_4_2 seed {seed}: {out[0]}", file=sys.stderr)
+        if out[0] == 'OK':
+            quadrupel = [tuple(int(x) for x in l.split()) for l in out[1:]]
+            bloecke = ([p + (20, 21) for p in paare] + [d + (20,) for d in klasse_a] + [d + (21,) for d in klasse_b]
+                       + quadrupel)
+            bloecke = sorted(tuple(sorted(x + 1 for x in b)) for b in bloecke)
+            speichere('c22_4_2', bloecke)
+            return bloecke
+    raise SystemExit("no exact split of the pairs into quadruples found for C(22,4,2)")
+
+
 def auf_erste_letzte(rows, v, erste, letzte, aufsteigend, versuche=20000):
     """Relabels a table so that the pinned first and last rows are rows of it; for
     an ascending table they must also be its least and its greatest row."""
@@ -364,8 +395,11 @@ def baue_garantie(vew):
     viersaetze = [(1, 2, 3, 4), (5, 6, 7, 8), (9, 10, 11, 12), (13, 14, 15, 16), (17, 18, 19, 20), (1, 2, 3, 21)]
     g[3][23] = (list(vew[5]) + [tuple(sorted(b + (23,))) for b in K.projektive_ebene_4()]
                 + [tuple(sorted(b + (22, 23))) for b in viersaetze])
+    # C(24,6,3): S(3,6,22) and the points 23 and 24 together with each block of a
+    # covering C(22,4,2) of 39 quadruples: 77 + 39 = 116
     erste, letzte = ERSTE_LETZTE[('g', 3, 24)]
-    g[3][24] = ueberdeckung('g3_24', 24, 6, 3, 116, fest=[erste, letzte])
+    g[3][24] = auf_erste_letzte(list(vew[5]) + [tuple(sorted(b + (23, 24))) for b in paare_durch_quadrupel_22()],
+                                24, erste, letzte, aufsteigend=False)
     # 4 aus 4
     g[4][8] = ueberdeckung('g4_8', 8, 6, 4, 7)
     g[4][9] = ueberlappung_permutation('g4_9', vew[0], vew[0], 9, 3)
