@@ -110,8 +110,10 @@ def fmt_bound(b):
     return ' '.join(map(str, b)) if b else '0'
 
 
-def ueberdeckung(name, v, k, t, b, fest=(), unten=None, oben=None, grad=None, sekunden=600, versuche=20):
-    """A covering C(v,k,t) with exactly b blocks by simulated annealing (cached)."""
+def ueberdeckung(name, v, k, t, b, fest=(), unten=None, oben=None, grad=None, sekunden=600, versuche=20,
+                 verfahren='annealing'):
+    """A covering C(v,k,t) with exactly b blocks by simulated annealing or, with
+    verfahren='tabu', by the weighted tabu search (cached)."""
     got = lade(name)
     if got is not None:
         return got
@@ -126,9 +128,13 @@ def ueberdeckung(name, v, k, t, b, fest=(), unten=None, oben=None, grad=None, se
     for seed in range(1, versuche + 1):
         inp = f"{v} {k} {t} {b} {seed} {sekunden}\n{len(fest)}\n"
         inp += ''.join(' '.join(map(str, x)) + '\n' for x in fest)
-        inp += fmt_bound(unten) + '\n' + fmt_bound(oben) + '\n'
-        inp += (f"{grad[0]} {grad[1]}" if grad else "0") + '\n'
-        out = subprocess.run([programm('ueberdeckung_sa')], input=inp, capture_output=True, text=True).stdout
+        if verfahren == 'tabu':
+            assert unten is None and oben is None and grad is None
+            out = subprocess.run([programm('gewicht_tabu')], input=inp, capture_output=True, text=True).stdout
+        else:
+            inp += fmt_bound(unten) + '\n' + fmt_bound(oben) + '\n'
+            inp += (f"{grad[0]} {grad[1]}" if grad else "0") + '\n'
+            out = subprocess.run([programm('ueberdeckung_sa')], input=inp, capture_output=True, text=True).stdout
         lines = out.strip().split('\n')
         print(f"  search {name} seed {seed}: {lines[0]}", file=sys.stderr)
         blocks = sorted(tuple(int(x) for x in l.split()) for l in lines[1:])
@@ -403,8 +409,9 @@ def baue_garantie(vew):
     # 4 aus 4
     g[4][8] = ueberdeckung('g4_8', 8, 6, 4, 7)
     g[4][9] = ueberlappung_permutation('g4_9', vew[0], vew[0], 9, 3)
-    for n in (10, 11, 12, 13, 15, 17):
+    for n in (10, 11, 12, 13, 17):
         g[4][n] = ueberdeckung(f'g4_{n}', n, 6, 4, GARANTIE[4][n][0])
+    g[4][15] = ueberdeckung('g4_15', 15, 6, 4, 117, verfahren='tabu')
     # two 5-cycles and four fixed points: 16 orbits of five blocks
     g[4][14] = gruppen_ueberdeckung('g4_14', 14, 4, 80, [5, 5], {5: 16})
     erste, letzte = ERSTE_LETZTE[('g', 4, 18)]

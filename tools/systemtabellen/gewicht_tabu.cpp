@@ -1,0 +1,234 @@
+// Weighted tabu search for covering designs C(v,k,t) with exactly b blocks.
+//
+// Each step takes an uncovered t-set and looks at every block that holds all
+// but one of its points: the block may trade one of its other points for the
+// missing one. The best such trade by weighted cost is made unless it is tabu.
+// When no trade lowers the weighted cost, every uncovered t-set gains weight,
+// which pushes the search off plateaus.
+//
+// Input on stdin: v k t b seed maxSeconds, then f and f fixed blocks (1..v).
+// The environment variable START may name a file of blocks to start from.
+// Output: "OK" or "FAIL best=<uncovered>", then the blocks of the best state.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+static int V, K, T, B;
+static int64_t binom[64][64];
+using Block = std::array<int, 8>;
+
+static uint64_t maskOf(const Block& b)
+{
+    uint64_t m = 0;
+    for (int i = 0; i < K; ++i) m |= 1ull << b[i];
+    return m;
+}
+
+int main()
+{
+    for (int n = 0; n < 64; ++n) {
+        binom[n][0] = 1;
+        for (int k = 1; k < 64; ++k) binom[n][k] = n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
+    }
+    unsigned seed;
+    double maxSeconds;
+    std::cin >> V >> K >> T >> B >> seed >> maxSeconds;
+    int f;
+    std::cin >> f;
+    std::vector<Block> blocks;
+    std::unordered_set<uint64_t> masks;
+    auto readBlock = [&](std::istream& in, Block& b) {
+        for (int j = 0; j < K; ++j) {
+            if (!(in >> b[j])) return false;
+            --b[j];
+        }
+        std::sort(b.begin(), b.begin() + K);
+        return true;
+    };
+    for (int i = 0; i < f; ++i) {
+        Block b{};
+        readBlock(std::cin, b);
+        blocks.push_back(b);
+        masks.insert(maskOf(b));
+    }
+    std::mt19937_64 rng(seed);
+    if (const char* s = std::getenv("START")) {
+        std::ifstream in(s);
+        Block b{};
+        while ((int)blocks.size() < B && readBlock(in, b))
+            if (masks.insert(maskOf(b)).second) blocks.push_back(b);
+    }
+    while ((int)blocks.size() < B) {
+        std::vector<int> p(V);
+        for (int i = 0; i < V; ++i) p[i] = i;
+        std::shuffle(p.begin(), p.end(), rng);
+        Block b{};
+        for (int j = 0; j < K; ++j) b[j] = p[j];
+        std::sort(b.begin(), b.begin() + K);
+        if (masks.insert(maskOf(b)).second) blocks.push_back(b);
+    }
+    std::vector<std::vector<int>> subs;  // t-subsets of a k-set as index lists
+    {
+        std::vector<int> c(T);
+        for (int i = 0; i < T; ++i) c[i] = i;
+        while (true) {
+            subs.push_back(c);
+            int i = T - 1;
+            while (i >= 0 && c[i] == K - T + i) --i;
+            if (i < 0) break;
+            ++c[i];
+            for (int j = i + 1; j < T; ++j) c[j] = c[j - 1] + 1;
+        }
+    }
+    const int64_t nT = binom[V][T];
+    std::vector<int> cover(nT, 0);
+    std::vector<int64_t> weight(nT, 1);
+    std::vector<int> unc, pos(nT, -1);
+    auto rankOf = [&](const int* s) {
+        int64_t r = 0;
+        for (int i = 0; i < T; ++i) r += binom[s[i]][i + 1];
+        return r;
+    };
+    // the t-sets of block b that contain point x (b ascending)
+    auto tsetsWith = [&](const Block& b, int x, std::vector<int64_t>& out) {
+        out.clear();
+        int s[8];
+        for (auto& c : subs) {
+            bool has = false;
+            for (int i = 0; i < T; ++i) {
+                s[i] = b[c[i]];
+                has |= s[i] == x;
+            }
+            if (has) out.push_back(rankOf(s));
+        }
+    };
+    auto inc = [&](int64_t r) {
+        if (cover[r]++ == 0 && pos[r] >= 0) {
+            int p = pos[r], last = unc.back();
+            unc[p] = last;
+            pos[last] = p;
+            unc.pop_back();
+            pos[r] = -1;
+        }
+    };
+    auto dec = [&](int64_t r) {
+        if (--cover[r] == 0) {
+            pos[r] = (int)unc.size();
+            unc.push_back((int)r);
+        }
+    };
+    for (auto& b : blocks) {
+        int s[8];
+        for (auto& c : subs) {
+            for (int i = 0; i < T; ++i) s[i] = b[c[i]];
+            cover[rankOf(s)]++;
+        }
+    }
+    for (int64_t r = 0; r < nT; ++r)
+        if (cover[r] == 0) {
+            pos[r] = (int)unc.size();
+            unc.push_back((int)r);
+        }
+    std::vector<uint64_t> bmask(B);
+    for (int i = 0; i < B; ++i) bmask[i] = maskOf(blocks[i]);
+    // tabu: point x may not come back into block i before step tabu[i][x]
+    std::vector<std::vector<int64_t>> tabu(B, std::vector<int64_t>(V, 0));
+    size_t best = unc.size();
+    std::vector<Block> bestBlocks = blocks;
+    auto start = std::chrono::steady_clock::now();
+    std::vector<int64_t> lose, gain;
+    int64_t step = 0;
+    while (!unc.empty()) {
+        if ((++step & 255) == 0) {
+            double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (el > maxSeconds) break;
+        }
+        int64_t target = unc[rng() % unc.size()];
+        int ts[8];
+        {
+            int64_t r = target;
+            int x = V - 1;
+            for (int i = T; i >= 1; --i) {
+                while (binom[x][i] > r) --x;
+                ts[i - 1] = x;
+                r -= binom[x][i];
+            }
+        }
+        uint64_t tm = 0;
+        for (int i = 0; i < T; ++i) tm |= 1ull << ts[i];
+        int64_t bestDelta = INT64_MAX;
+        int bi = -1, bx = -1, by = -1, ties = 0;
+        for (int i = f; i < B; ++i) {
+            uint64_t common = bmask[i] & tm;
+            if (__builtin_popcountll(common) != T - 1) continue;
+            int y = __builtin_ctzll(tm & ~common);
+            for (int j = 0; j < K; ++j) {
+                int x = blocks[i][j];
+                if (tm >> x & 1) continue;
+                uint64_t nm = (bmask[i] & ~(1ull << x)) | (1ull << y);
+                if (masks.count(nm)) continue;
+                // weighted delta: t-sets through x that lose their only block, t-sets through y newly covered
+                int64_t d = 0;
+                tsetsWith(blocks[i], x, lose);
+                for (auto r : lose)
+                    if (cover[r] == 1) d += weight[r];
+                Block nb = blocks[i];
+                nb[j] = y;
+                std::sort(nb.begin(), nb.begin() + K);
+                tsetsWith(nb, y, gain);
+                // a t-set through y in nb avoids x, so it is unaffected by the removal
+                for (auto r : gain)
+                    if (cover[r] == 0) d -= weight[r];
+                bool isTabu = tabu[i][y] > step;
+                if (isTabu && !(d < 0 && unc.size() - 1 < best)) continue;
+                if (d < bestDelta) {
+                    bestDelta = d;
+                    bi = i;
+                    bx = j;
+                    by = y;
+                    ties = 1;
+                } else if (d == bestDelta && rng() % (++ties) == 0) {
+                    bi = i;
+                    bx = j;
+                    by = y;
+                }
+            }
+        }
+        if (bi < 0) continue;
+        if (bestDelta >= 0) {
+            for (int r : unc) weight[r]++;
+        }
+        Block& b = blocks[bi];
+        int x = b[bx];
+        tsetsWith(b, x, lose);
+        for (auto r : lose) dec(r);
+        masks.erase(bmask[bi]);
+        b[bx] = by;
+        std::sort(b.begin(), b.begin() + K);
+        bmask[bi] = maskOf(b);
+        masks.insert(bmask[bi]);
+        tsetsWith(b, by, gain);
+        for (auto r : gain) inc(r);
+        tabu[bi][x] = step + 5 + (int64_t)(rng() % 10);
+        if (unc.size() < best) {
+            best = unc.size();
+            bestBlocks = blocks;
+        }
+    }
+    if (unc.empty()) {
+        best = 0;
+        bestBlocks = blocks;
+    }
+    std::printf(best == 0 ? "OK\n" : "FAIL best=%zu\n", best);
+    for (auto& b : bestBlocks)
+        for (int i = 0; i < K; ++i) std::printf("%d%c", b[i] + 1, i + 1 < K ? ' ' : '\n');
+    return best == 0 ? 0 : 1;
+}
