@@ -18,34 +18,20 @@
 #include <random>
 #include <vector>
 
+#include "kombinatorik.h"
+
 int main()
 {
     int V, K, T;
     unsigned seed;
     double maxSeconds;
     std::cin >> V >> K >> T >> seed >> maxSeconds;
-    static int64_t binom[40][40];
-    for (int n = 0; n < 40; ++n) {
-        binom[n][0] = 1;
-        for (int k = 1; k < 40; ++k) binom[n][k] = n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
-    }
+    const auto& binom = binome().b;
     int M;
     std::cin >> M;
     std::vector<int> fixedO(M), sizeO(M);
     std::vector<std::vector<int64_t>> covers(M);  // t-set ranks covered, with repetition
-    std::vector<std::vector<int>> sub;
-    {
-        std::vector<int> c(T);
-        for (int i = 0; i < T; ++i) c[i] = i;
-        while (true) {
-            sub.push_back(c);
-            int i = T - 1;
-            while (i >= 0 && c[i] == K - T + i) --i;
-            if (i < 0) break;
-            ++c[i];
-            for (int j = i + 1; j < T; ++j) c[j] = c[j - 1] + 1;
-        }
-    }
+    const auto sub = teilmengenIndizes(K, T);
     for (int o = 0; o < M; ++o) {
         std::cin >> fixedO[o] >> sizeO[o];
         for (int b = 0; b < sizeO[o]; ++b) {

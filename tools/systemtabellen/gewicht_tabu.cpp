@@ -21,82 +21,36 @@
 #include <unordered_set>
 #include <vector>
 
-static int V, K, T, B;
-static int64_t binom[64][64];
-using Block = std::array<int, 8>;
+#include "kombinatorik.h"
 
-static uint64_t maskOf(const Block& b)
-{
-    uint64_t m = 0;
-    for (int i = 0; i < K; ++i) m |= 1ull << b[i];
-    return m;
-}
+static int V, K, T, B;
+static uint64_t maskOf(const Block& b) { return blockMaske(b, K); }
 
 int main()
 {
-    for (int n = 0; n < 64; ++n) {
-        binom[n][0] = 1;
-        for (int k = 1; k < 64; ++k) binom[n][k] = n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
-    }
     unsigned seed;
     double maxSeconds;
     std::cin >> V >> K >> T >> B >> seed >> maxSeconds;
-    int f;
-    std::cin >> f;
-    std::vector<Block> blocks;
+    std::vector<Block> blocks = leseBloecke(std::cin, K);
+    const int f = (int)blocks.size();
     std::unordered_set<uint64_t> masks;
-    auto readBlock = [&](std::istream& in, Block& b) {
-        for (int j = 0; j < K; ++j) {
-            if (!(in >> b[j])) return false;
-            --b[j];
-        }
-        std::sort(b.begin(), b.begin() + K);
-        return true;
-    };
-    for (int i = 0; i < f; ++i) {
-        Block b{};
-        readBlock(std::cin, b);
-        blocks.push_back(b);
-        masks.insert(maskOf(b));
-    }
+    for (auto& b : blocks) masks.insert(maskOf(b));
     std::mt19937_64 rng(seed);
     if (const char* s = std::getenv("START")) {
         std::ifstream in(s);
         Block b{};
-        while ((int)blocks.size() < B && readBlock(in, b))
+        while ((int)blocks.size() < B && leseBlock(in, b, K))
             if (masks.insert(maskOf(b)).second) blocks.push_back(b);
     }
     while ((int)blocks.size() < B) {
-        std::vector<int> p(V);
-        for (int i = 0; i < V; ++i) p[i] = i;
-        std::shuffle(p.begin(), p.end(), rng);
-        Block b{};
-        for (int j = 0; j < K; ++j) b[j] = p[j];
-        std::sort(b.begin(), b.begin() + K);
+        Block b = zufallsBlock(V, K, rng);
         if (masks.insert(maskOf(b)).second) blocks.push_back(b);
     }
-    std::vector<std::vector<int>> subs;  // t-subsets of a k-set as index lists
-    {
-        std::vector<int> c(T);
-        for (int i = 0; i < T; ++i) c[i] = i;
-        while (true) {
-            subs.push_back(c);
-            int i = T - 1;
-            while (i >= 0 && c[i] == K - T + i) --i;
-            if (i < 0) break;
-            ++c[i];
-            for (int j = i + 1; j < T; ++j) c[j] = c[j - 1] + 1;
-        }
-    }
-    const int64_t nT = binom[V][T];
+    const auto subs = teilmengenIndizes(K, T);
+    const int64_t nT = binome().b[V][T];
     std::vector<int> cover(nT, 0);
     std::vector<int64_t> weight(nT, 1);
     std::vector<int> unc, pos(nT, -1);
-    auto rankOf = [&](const int* s) {
-        int64_t r = 0;
-        for (int i = 0; i < T; ++i) r += binom[s[i]][i + 1];
-        return r;
-    };
     // the t-sets of block b that contain point x (b ascending)
     auto tsetsWith = [&](const Block& b, int x, std::vector<int64_t>& out) {
         out.clear();
@@ -107,7 +61,7 @@ int main()
                 s[i] = b[c[i]];
                 has |= s[i] == x;
             }
-            if (has) out.push_back(rankOf(s));
+            if (has) out.push_back(rangColex(s, T));
         }
     };
     auto inc = [&](int64_t r) {
@@ -129,7 +83,7 @@ int main()
         int s[8];
         for (auto& c : subs) {
             for (int i = 0; i < T; ++i) s[i] = b[c[i]];
-            cover[rankOf(s)]++;
+            cover[rangColex(s, T)]++;
         }
     }
     for (int64_t r = 0; r < nT; ++r)
@@ -153,15 +107,7 @@ int main()
         }
         int64_t target = unc[rng() % unc.size()];
         int ts[8];
-        {
-            int64_t r = target;
-            int x = V - 1;
-            for (int i = T; i >= 1; --i) {
-                while (binom[x][i] > r) --x;
-                ts[i - 1] = x;
-                r -= binom[x][i];
-            }
-        }
+        ausRangColex(target, T, V, ts);
         uint64_t tm = 0;
         for (int i = 0; i < T; ++i) tm |= 1ull << ts[i];
         int64_t bestDelta = INT64_MAX;

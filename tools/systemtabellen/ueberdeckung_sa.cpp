@@ -21,25 +21,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kombinatorik.h"
+
 static int V, K, T, B;
-static int64_t binom[40][40];
-
-static int64_t rankSubset(const int* s, int n)
-{
-    // colex rank of an ascending subset of 0..V-1
-    int64_t r = 0;
-    for (int i = 0; i < n; ++i) r += binom[s[i]][i + 1];
-    return r;
-}
-
-using Block = std::array<int, 8>;  // ascending, 0-based, K entries used
-
-static uint64_t maskOf(const Block& b)
-{
-    uint64_t m = 0;
-    for (int i = 0; i < K; ++i) m |= 1ull << b[i];
-    return m;
-}
+static uint64_t maskOf(const Block& b) { return blockMaske(b, K); }
 
 static bool lexLess(const Block& a, const Block& b)
 {
@@ -51,25 +36,11 @@ static bool lexLess(const Block& a, const Block& b)
 
 int main()
 {
-    for (int n = 0; n < 40; ++n) {
-        binom[n][0] = 1;
-        for (int k = 1; k < 40; ++k) binom[n][k] = n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
-    }
     unsigned seed;
     double maxSeconds;
     std::cin >> V >> K >> T >> B >> seed >> maxSeconds;
-    int f;
-    std::cin >> f;
-    std::vector<Block> blocks;
-    for (int i = 0; i < f; ++i) {
-        Block b{};
-        for (int j = 0; j < K; ++j) {
-            std::cin >> b[j];
-            --b[j];
-        }
-        std::sort(b.begin(), b.begin() + K);
-        blocks.push_back(b);
-    }
+    std::vector<Block> blocks = leseBloecke(std::cin, K);
+    const int f = (int)blocks.size();
     auto readBound = [](bool& has, Block& bound) {
         int x;
         std::cin >> x;
@@ -90,7 +61,7 @@ int main()
     if (!(std::cin >> degreeHigh)) degreeHigh = degree;
 
     std::mt19937_64 rng(seed);
-    const int64_t nT = binom[V][T];
+    const int64_t nT = binome().b[V][T];
     std::vector<int> cover(nT, 0);
     std::vector<int> deg(V, 0);
     std::unordered_set<uint64_t> masks;
@@ -105,10 +76,7 @@ int main()
     if (const char* startDatei = std::getenv("SA_START")) {
         std::ifstream in(startDatei);
         Block b{};
-        while ((int)blocks.size() < B && in >> b[0]) {
-            for (int j = 1; j < K; ++j) in >> b[j];
-            for (int j = 0; j < K; ++j) --b[j];
-            std::sort(b.begin(), b.begin() + K);
+        while ((int)blocks.size() < B && leseBlock(in, b, K)) {
             if (!masks.count(maskOf(b)) && inRange(b)) {
                 masks.insert(maskOf(b));
                 blocks.push_back(b);
@@ -117,35 +85,18 @@ int main()
     }
     // random free blocks
     while ((int)blocks.size() < B) {
-        std::vector<int> p(V);
-        for (int i = 0; i < V; ++i) p[i] = i;
-        std::shuffle(p.begin(), p.end(), rng);
-        Block b{};
-        for (int j = 0; j < K; ++j) b[j] = p[j];
-        std::sort(b.begin(), b.begin() + K);
+        Block b = zufallsBlock(V, K, rng);
         if (!inRange(b) || masks.count(maskOf(b))) continue;
         masks.insert(maskOf(b));
         blocks.push_back(b);
     }
     // the t-subsets of a k-set, as index lists into the block
-    std::vector<std::vector<int>> sub;
-    {
-        std::vector<int> c(T);
-        for (int i = 0; i < T; ++i) c[i] = i;
-        while (true) {
-            sub.push_back(c);
-            int i = T - 1;
-            while (i >= 0 && c[i] == K - T + i) --i;
-            if (i < 0) break;
-            ++c[i];
-            for (int j = i + 1; j < T; ++j) c[j] = c[j - 1] + 1;
-        }
-    }
+    const auto sub = teilmengenIndizes(K, T);
     auto apply = [&](const Block& b, int d) {
         int s[8];
         for (auto& c : sub) {
             for (int i = 0; i < T; ++i) s[i] = b[c[i]];
-            cover[rankSubset(s, T)] += d;
+            cover[rangColex(s, T)] += d;
         }
         for (int i = 0; i < K; ++i) deg[b[i]] += d;
     };
@@ -174,14 +125,6 @@ int main()
         } else if (before > 0 && cover[r] == 0) {
             uncPos[r] = (int64_t)unc.size();
             unc.push_back(r);
-        }
-    };
-    auto unrank = [&](int64_t r, int* s) {
-        int x = V - 1;
-        for (int i = T; i >= 1; --i) {
-            while (binom[x][i] > r) --x;
-            s[i - 1] = x;
-            r -= binom[x][i];
         }
     };
     auto degPen = [&](int d) { return std::max(0, degree - d) + std::max(0, d - degreeHigh); };
@@ -213,7 +156,7 @@ int main()
         int bi, xi, y;
         if (!unc.empty() && (rng() % 4) != 0) {
             int ts[8];
-            unrank(unc[rng() % unc.size()], ts);
+            ausRangColex(unc[rng() % unc.size()], T, V, ts);
             // a free block holding t-1 of the t points, if any
             uint64_t tm = 0;
             for (int q = 0; q < T; ++q) tm |= 1ull << ts[q];
@@ -264,7 +207,7 @@ int main()
                 hasX |= s[i] == x;
             }
             if (!hasX) continue;
-            int64_t r = rankSubset(s, T);
+            int64_t r = rangColex(s, T);
             if (cover[r] == 1) ++delta;
             setCover(r, -1);
             touched.push_back(r);
@@ -276,7 +219,7 @@ int main()
                 hasY |= s[i] == y;
             }
             if (!hasY) continue;
-            int64_t r = rankSubset(s, T);
+            int64_t r = rangColex(s, T);
             if (cover[r] == 0) --delta;
             setCover(r, +1);
             touched.push_back(-r - 1);
