@@ -296,10 +296,39 @@ def auf_erste_letzte(rows, v, erste, letzte, aufsteigend, versuche=20000):
         rest_neu = [q for q in range(1, v + 1) if q not in m.values()]
         rnd.shuffle(rest_neu)
         m.update(zip(rest_alt, rest_neu))
+        if aufsteigend:
+            m = _ausserhalb_verringern(rows, m, a, z, erste, letzte, rnd)
         neu = K.relabel(rows, m)
         if erste in neu and letzte in neu and (not aufsteigend or (neu[0] == erste and neu[-1] == letzte)):
             return neu
     raise SystemExit("no relabelling gives the pinned first and last rows")
+
+
+def _ausserhalb_verringern(rows, m, a, z, erste, letzte, rnd, schritte=3000):
+    """Hill climbing for an ascending table: swaps labels within the classes that
+    keep a and z on the pinned rows, so that fewer rows fall below the first or
+    above the last pinned row."""
+    klassen = [sorted(set(a) - set(z)), sorted(set(a) & set(z)), sorted(set(z) - set(a))]
+    klassen.append([p for p in m if p not in set(a) | set(z)])
+    klassen = [k for k in klassen if len(k) > 1]
+
+    def ausserhalb(mm):
+        return sum(1 for r in rows if not (erste <= tuple(sorted(mm[p] for p in r)) <= letzte))
+
+    m = dict(m)
+    jetzt = ausserhalb(m)
+    for _ in range(schritte):
+        if jetzt == 0 or not klassen:
+            break
+        k = rnd.choice(klassen)
+        p, q = rnd.sample(k, 2)
+        m[p], m[q] = m[q], m[p]
+        neu = ausserhalb(m)
+        if neu <= jetzt:
+            jetzt = neu
+        else:
+            m[p], m[q] = m[q], m[p]
+    return m
 
 
 def ueberlappung_permutation(name, quelle, ziel, v, anzahl, bedingung=None):

@@ -148,7 +148,55 @@ int main()
                 }
             }
         }
-        if (bi < 0) continue;
+        if (bi < 0) {
+            // No block holds all but one point of the t-set (or every such trade
+            // is tabu): rebuild a block that shares the most points with it so
+            // that it holds the whole t-set. Without this the search can sit
+            // still forever on a state whose uncovered t-sets are all far away.
+            int most = -1, pick = -1, n = 0;
+            for (int i = f; i < B; ++i) {
+                int c = __builtin_popcountll(bmask[i] & tm);
+                if (c > most) {
+                    most = c;
+                    pick = i;
+                    n = 1;
+                } else if (c == most && rng() % (++n) == 0) {
+                    pick = i;
+                }
+            }
+            if (pick < 0) break;
+            Block nb{};
+            int m = 0;
+            for (int i = 0; i < T; ++i) nb[m++] = ts[i];
+            std::vector<int> rest;
+            for (int j = 0; j < K; ++j)
+                if (!(tm >> blocks[pick][j] & 1)) rest.push_back(blocks[pick][j]);
+            std::shuffle(rest.begin(), rest.end(), rng);
+            for (int j = 0; m < K; ++j) nb[m++] = rest[j];
+            std::sort(nb.begin(), nb.begin() + K);
+            uint64_t nm = maskOf(nb);
+            if (masks.count(nm)) continue;
+            int sOld[8], sNew[8];
+            for (auto& c : subs) {
+                for (int i = 0; i < T; ++i) sOld[i] = blocks[pick][c[i]];
+                dec(rangColex(sOld, T));
+            }
+            for (auto& c : subs) {
+                for (int i = 0; i < T; ++i) sNew[i] = nb[c[i]];
+                inc(rangColex(sNew, T));
+            }
+            for (int j = 0; j < K; ++j)
+                if (!(nm >> blocks[pick][j] & 1)) tabu[pick][blocks[pick][j]] = step + 5 + (int64_t)(rng() % 10);
+            masks.erase(bmask[pick]);
+            masks.insert(nm);
+            blocks[pick] = nb;
+            bmask[pick] = nm;
+            if (unc.size() < best) {
+                best = unc.size();
+                bestBlocks = blocks;
+            }
+            continue;
+        }
         if (bestDelta >= 0) {
             for (int r : unc) weight[r]++;
         }
