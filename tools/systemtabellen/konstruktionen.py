@@ -1,6 +1,7 @@
 """Classical designs used by the row tables: Golay code, S(5,6,12), S(3,6,22),
 the Nordstrom-Robinson code, the inversive plane of order 5, Paley design,
-the 4-cycles of K5, the projective plane of order 4."""
+the 4-cycles of K5, the projective plane of order 4, the inversive plane of
+order 4."""
 import itertools
 
 
@@ -191,3 +192,48 @@ def projektive_ebene_4():
     """S(2,5,21) from the planar difference set {0,1,4,14,16} mod 21, points 1..21."""
     d = [0, 1, 4, 14, 16]
     return sorted(tuple(sorted((x + i) % 21 + 1 for x in d)) for i in range(21))
+
+
+# --- GF(16) = GF(2)[x] / (x^4 + x + 1), elements as 4-bit numbers ---
+def gf16_mal(a, b):
+    r = 0
+    while b:
+        if b & 1:
+            r ^= a
+        b >>= 1
+        a <<= 1
+        if a & 16:
+            a ^= 0b10011
+    return r
+
+
+def gf16_ordnung(x):
+    y, n = x, 1
+    while y != 1:
+        y, n = gf16_mal(y, x), n + 1
+    return n
+
+
+GF16_PRIMITIV = next(x for x in range(2, 16) if gf16_ordnung(x) == 15)
+
+
+def inversive_ebene_4():
+    """S(3,5,17): the circles of the inversive plane of order 4, the PGL(2,16)
+    orbit of GF(4) plus infinity. Element e of GF(16) is point e + 1, infinity 17."""
+    inverse = {a: next(b for b in range(1, 16) if gf16_mal(a, b) == 1) for a in range(1, 16)}
+    gens = [lambda p, t=t: INF if p == INF else p ^ t for t in (1, 2, 4, 8)]
+    gens.append(lambda p: INF if p == INF else gf16_mal(p, GF16_PRIMITIV))
+    gens.append(lambda p: 0 if p == INF else (INF if p == 0 else inverse[p]))
+    w = next(x for x in range(2, 16) if gf16_ordnung(x) == 3)
+    blocks = orbit([0, 1, w, gf16_mal(w, w), INF], gens)
+    assert len(blocks) == 68
+    lab = {e: e + 1 for e in range(16)}
+    lab[INF] = 17
+    return relabel(blocks, lab)
+
+
+def gf16_multiplikation(v):
+    """The permutation of 1..v that multiplies the points 1..16 (element e as
+    point e + 1) by a primitive element of GF(16); 0 (point 1) and every point
+    above 16 stay fixed. As a list indexed by point."""
+    return [0] + [gf16_mal(GF16_PRIMITIV, p - 1) + 1 if p <= 16 else p for p in range(1, v + 1)]
