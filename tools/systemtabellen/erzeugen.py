@@ -449,8 +449,24 @@ def baue_garantie(vew):
     # 4 aus 4
     g[4][8] = ueberdeckung('g4_8', 8, 6, 4, 7)
     g[4][9] = ueberlappung_permutation('g4_9', vew[0], vew[0], 9, 3)
-    for n in (10, 11, 12, 13, 17):
+    for n in (10, 11, 12, 13):
         g[4][n] = ueberdeckung(f'g4_{n}', n, 6, 4, GARANTIE[4][n][0])
+    # C(17,6,4): the circles of the inversive plane of order 4 cover every triple
+    # of 1..16 once, so 17 with each circle avoiding it, and each circle through 17
+    # with one more point, cover every 4-set through 17 (68 rows); the 4-sets of
+    # 1..16 come from eight orbits of 15 under the multiplicative group of GF(16)
+    # (tabu search over those orbits): 68 + 120 = 188
+    zufall = random.Random(1)
+    durch_17 = []
+    for c in K.inversive_ebene_4():
+        if 17 in c:
+            dazu = zufall.choice([p for p in range(1, 17) if p not in c])
+            durch_17.append(tuple(sorted(c + (dazu,))))
+        else:
+            durch_17.append(tuple(sorted(c + (17,))))
+    bahnen = [o for o in bahnen_der_permutation(17, 6, K.gf16_multiplikation(17)) if all(17 not in b for b in o)]
+    bahnen.append(durch_17)
+    g[4][17] = bahnen_suche('g4_17', 17, 6, 4, bahnen, {15: 8, 68: 1}, {len(bahnen) - 1})
     g[4][15] = ueberdeckung('g4_15', 15, 6, 4, 117, verfahren='tabu')
     # two 5-cycles and four fixed points: 16 orbits of five blocks
     g[4][14] = gruppen_ueberdeckung('g4_14', 14, 4, 80, [5, 5], {5: 16})

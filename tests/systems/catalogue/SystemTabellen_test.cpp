@@ -362,7 +362,7 @@ TEST(SystemTabellen, Reihenfolge)
 // Tables for which no covering with the required number of rows has been found
 // yet: they hold the best rows found so far and are checked for everything but
 // the covering.
-const std::set<std::pair<int, int>> kNochOhneUeberdeckung = {{3, 20}, {4, 17}};
+const std::set<std::pair<int, int>> kNochOhneUeberdeckung = {{3, 20}};
 
 // The guarantee of each family: every t positions lie together in some row;
 // the tables marked least have exactly the Schoenheim bound of rows.
