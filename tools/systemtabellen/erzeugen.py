@@ -431,9 +431,10 @@ def baue_garantie(vew):
         g[t][n] = E.zyklische_laeufe(starts, n)
     # 3 aus 3
     g[3][8] = K.komplemente([(1, 2), (3, 4), (5, 6), (7, 8)], 8)
-    for n in (9, 12, 13, 14, 15, 16, 17, 18, 20):
+    for n in (9, 12, 13, 14, 15, 16, 17, 18):
         g[3][n] = ueberdeckung(f'g3_{n}', n, 6, 3, GARANTIE[3][n][0])
-    g[3][19] = ueberdeckung('g3_19', 19, 6, 3, 60, verfahren='tabu')
+    for n in (19, 20):
+        g[3][n] = ueberdeckung(f'g3_{n}', n, 6, 3, GARANTIE[3][n][0], verfahren='tabu')
     g[3][22] = ueberlappung_permutation('g3_22', vew[5], vew[5], 22, 9)
     g[3][21] = vervollstaendigen(g[3][22], 22)
     # C(23,6,3): S(3,6,22) and, through point 23, the projective plane of order 4

@@ -359,20 +359,13 @@ TEST(SystemTabellen, Reihenfolge)
     }
 }
 
-// Tables for which no covering with the required number of rows has been found
-// yet: they hold the best rows found so far and are checked for everything but
-// the covering.
-const std::set<std::pair<int, int>> kNochOhneUeberdeckung = {{3, 20}};
-
 // The guarantee of each family: every t positions lie together in some row;
 // the tables marked least have exactly the Schoenheim bound of rows.
 TEST(SystemTabellen, GarantieUeberdeckung)
 {
     for (const Garantie& g : kGarantie) {
         const SystemTabelle& tab = *GarantiesystemTabelle(g.t, g.n);
-        if (!kNochOhneUeberdeckung.count({g.t, g.n})) {
-            EXPECT_TRUE(Ueberdeckt(Masken(Reihen(tab)), g.n, g.t)) << Name(tab) << " is no covering C(N,6,t)";
-        }
+        EXPECT_TRUE(Ueberdeckt(Masken(Reihen(tab)), g.n, g.t)) << Name(tab) << " is no covering C(N,6,t)";
         if (g.kleinste) {
             EXPECT_EQ(tab.r, Schoenheim(g.n, 6, g.t)) << Name(tab);
         } else {
