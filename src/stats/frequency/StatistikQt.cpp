@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <cmath>
+
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
+#include "platform/Drucker.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
 #include "widgets/ListBox.h"
@@ -20,18 +23,6 @@ T* platzieren(T* w, const QString& name, int l, int t, int b, int h)
 }
 }  // namespace
 
-QLabel* TwLabel(QWidget* e, const QString& name, const QString& text, int l, int t, int b, int h)
-{
-    return platzieren(new QLabel(text, e), name, l, t, b, h);
-}
-QPushButton* TwKnopf(QWidget* e, const QString& name, const QString& text, int l, int t, int b, int h)
-{
-    return platzieren(new QPushButton(text, e), name, l, t, b, h);
-}
-QGroupBox* TwRahmen(QWidget* e, const QString& name, const QString& text, int l, int t, int b, int h)
-{
-    return platzieren(new QGroupBox(text, e), name, l, t, b, h);
-}
 QComboBox* TwKombi(QWidget* e, const QString& name, int l, int t, int b, int h)
 {
     return platzieren(new QComboBox(e), name, l, t, b, h);
@@ -102,6 +93,18 @@ void SerieUmschalten(int spielart)
     }
     LOTTO1.Spielart = static_cast<int16_t>(spielart);
     ZiehungenLaden(0);
+}
+
+void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen)
+{
+    Printer.SetzeDokumentName(dokument);
+    Printer.SetScaleMode(vbMillimeters);
+    const double seite = std::nearbyint(Printer.Width() / 56.7);
+    const double p = Printer.ScaleWidth();
+    Printer.SetScaleLeft(links - (seite - p) / 2 - 20);
+    Printer.SetScaleWidth(seite - links - rechts);
+    for (const auto& z : zeilen) Printer.Print(QString::fromStdString(z));
+    Printer.EndDoc();
 }
 
 void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen)

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Steuerelemente.h"
+
 #include <cstdint>
 #include <array>
 #include <functional>
@@ -19,9 +21,6 @@
 
 class QWidget;
 
-QLabel* TwLabel(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
-QPushButton* TwKnopf(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
-QGroupBox* TwRahmen(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
 QComboBox* TwKombi(QWidget* eltern, const QString& name, int l, int t, int b, int h);
 QLineEdit* TwText(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
 QRadioButton* TwOption(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h);
@@ -60,6 +59,10 @@ public:
 // Switches the selected series through the main menu's series option (which reloads
 // it and rewrites the status line); without a menu it sets Spielart and reloads.
 void SerieUmschalten(int spielart);
+
+// Prints `zeilen` as one document in millimetres, the text column placed by the
+// margins `links` and `rechts` on the printer's page.
+void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen);
 
 class ListBox;
 // Replaces the lines of a list box (a sorted box sorts them).

@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "widgets/Tippfeld.h"
@@ -24,58 +25,32 @@ constexpr int32_t Cyan = 0x00FFFF80;        // RGB(128, 255, 255)
 constexpr int32_t Rot = 0x000000FF;
 }  // namespace
 
-frmABSTAND::frmABSTAND() : Form(QStringLiteral("frmABSTAND"))
+frmABSTAND::frmABSTAND() : Zahlwahlfenster(QStringLiteral("frmABSTAND"))
 {
     setWindowTitle(QString::fromUtf8(Titel));
     setFixedSize(Tw(13200), Tw(8400));
     setMouseTracking(true);
 
-    Frame = TwRahmen(this, QStringLiteral("Frame"), QString::fromUtf8("Bitte eine Zahl ausw\xC3\xA4hlen:"), 240, 120, 3500, 3100);
-    Feld = new Zahlenfeld(Frame, 240, 360, 390, 345, 28, 35, [this](int k) { zahl_waehlen(k); });
-    Bezeichnung6 = Feld->Bezeichnung6;
-
-    Rahmen1 = TwRahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Auswertung"), 240, 3300, 3500, 1200);
-    const char* texte[3] = {"ohne Zusatzzahl", "mit Zusatzzahl", "nur Zusatzzahl"};
-    for (int i = 0; i < 3; ++i) {
-        optZ[static_cast<size_t>(i)] = TwOption(Rahmen1, ArrayName("optZ", i), QString::fromLatin1(texte[i]), 240, 300 + i * 280, 2800, 255);
-        connect(optZ[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { optZ_Click(i); });
-    }
-    optZ[0]->setChecked(true);
-
-    Rahmen3 = TwRahmen(this, QStringLiteral("Rahmen3"), QString(), 240, 4600, 3500, 1900);
-    Bezeichnung10 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung10"), QString(), 120, 120, 3200, 255);
-    Bezeichnung10->setFont(VBSchrift(QStringLiteral("Arial"), 10, true));
-    Bezeichnung1 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung1"), QStringLiteral("Erste Ziehung: "), 120, 420, 1600, 255);
-    Bezeichnung4 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung4"), QString(), 1800, 420, 1400, 255);
-    Bezeichnung5 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung5"), QStringLiteral("Letzte Ziehung: "), 120, 700, 1600, 255);
-    Bezeichnung16 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung16"), QString(), 1800, 700, 1400, 255);
-    Bezeichnung57 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der Ziehungen: "), 120, 980, 1700, 255);
-    Bezeichnung58 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung58"), QString(), 1800, 980, 1400, 255);
-    Bezeichnung7 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung7"), QStringLiteral("Ziehungen mit"), 120, 1260, 1100, 255);
-    Bezeichnung8 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung8"), QString(), 1250, 1260, 500, 255);
-    Bezeichnung9 = TwLabel(Rahmen3, QStringLiteral("Bezeichnung9"), QStringLiteral("ausgew. Gewinnzahl"), 1800, 1260, 1600, 255);
-    Bezeichnung2 = TwLabel(this, QStringLiteral("Bezeichnung2"),
-                           QStringLiteral("Hinweis: Eine Zusatzzahl wurde erst ab der 25. Spielwoche 1956 ermittelt."), 240, 6600, 6000, 255);
+    Bezeichnung10 = ZahlwahlBauen(QStringLiteral("Bezeichnung10"), QStringLiteral("Erste Ziehung: "),
+                                  QStringLiteral("Letzte Ziehung: "), QStringLiteral(" Anzahl der Ziehungen: "));
 
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(TwRect(3960, 120, 9000, 6300));
 
-    lblmax = TwLabel(this, QStringLiteral("lblmax"), QString(), 3960, 6500, 9000, 600);
+    lblmax = Beschriftung(this, QStringLiteral("lblmax"), QString(), TwRect(3960, 6500, 9000, 600));
     lblmax->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
-    cmdMax = TwKnopf(this, QStringLiteral("cmdMax"), QStringLiteral("&Maximum suchen"), 240, 7500, 1800, 420);
+    cmdMax = Knopf(this, QStringLiteral("cmdMax"), QStringLiteral("&Maximum suchen"), TwRect(240, 7500, 1800, 420));
     cmdMax->setToolTip(QStringLiteral("Es wird der \u00fcberhaupt gr\u00f6\u00dfte Ausbleibezeitraum gesucht (f\u00fcr alle "
                                       "Gewinnzahlen 1-49 in einem Lauf)."));
-    cmdClip = TwKnopf(this, QStringLiteral("cmdClip"), QStringLiteral("ClipBoard"), 2160, 7500, 1500, 420);
+    cmdClip = Knopf(this, QStringLiteral("cmdClip"), QStringLiteral("ClipBoard"), TwRect(2160, 7500, 1500, 420));
     cmdClip->setToolTip(QStringLiteral("\u00dcbertr\u00e4gt die Ergebnisse in die Zwischenablage."));
     cmdClip->setEnabled(false);
-    Befehl5 = TwKnopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Info"), 9600, 7500, 1400, 420);
-    Befehl2 = TwKnopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< "), 11400, 7500, 1500, 420);
+    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Info"), TwRect(9600, 7500, 1400, 420));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< "), TwRect(11400, 7500, 1500, 420));
 
-    connect(cmdMax, &QPushButton::clicked, this, [this] { cmdMax_Click(); });
-    connect(cmdClip, &QPushButton::clicked, this, [this] { cmdClip_Click(); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
+    KlicksVerbinden(this, {{cmdMax, &frmABSTAND::cmdMax_Click}, {cmdClip, &frmABSTAND::cmdClip_Click},
+                           {Befehl5, &frmABSTAND::Befehl5_Click}, {Befehl2, &frmABSTAND::Befehl2_Click}});
 }
 
 frmABSTAND::~frmABSTAND()
@@ -139,23 +114,9 @@ void frmABSTAND::mouseMoveEvent(QMouseEvent* e)
     Form::mouseMoveEvent(e);
 }
 
-void frmABSTAND::zahl_waehlen(int i)
+void frmABSTAND::ModusGewechselt()
 {
-    if (i < 1 || i > 49) return;
-    Feld->Markieren(i);
-    zahl = static_cast<int16_t>(i);
-    berechnung();
-}
-
-void frmABSTAND::optZ_Click(int i)
-{
-    optZ[static_cast<size_t>(i)]->setChecked(true);
-    modus = static_cast<int16_t>(i + 1);
     lblmax->setText(QString());
-    if (zahl > 0)
-        berechnung();
-    else
-        MsgBox(QStringLiteral("Bitte zun\u00e4chst eine Gewinnzahl ausw\u00e4hlen."), vbInformation, QString(), this);
 }
 
 void frmABSTAND::berechnung()

@@ -12,10 +12,9 @@
 
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
-#include "platform/Form.h"
-#include "stats/frequency/StatistikQt.h"
+#include "stats/frequency/ZahlwahlQt.h"
 
-class frmABSTAND : public Form, public ICustomDraw {
+class frmABSTAND : public Zahlwahlfenster, public ICustomDraw {
     Q_OBJECT
 public:
     frmABSTAND();
@@ -24,8 +23,6 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
-    void zahl_waehlen(int i);
-    void optZ_Click(int i);
     void berechnung();
     void cmdMax_Click();
     void cmdClip_Click();
@@ -35,19 +32,13 @@ public:
     // True while the longest-gap search runs.
     bool SucheLaeuft() const { return laeuft_; }
 
-    QGroupBox *Frame, *Rahmen1, *Rahmen3;
-    Zahlenfeld* Feld = nullptr;
-    std::array<QLabel*, 50> Bezeichnung6{};
-    std::array<QRadioButton*, 3> optZ{};
     ListView* ListView1 = nullptr;
-    QLabel *Bezeichnung1, *Bezeichnung2, *Bezeichnung4, *Bezeichnung5, *Bezeichnung7, *Bezeichnung8, *Bezeichnung9,
-        *Bezeichnung10, *Bezeichnung16, *Bezeichnung57, *Bezeichnung58, *lblmax;
+    QLabel *Bezeichnung10, *lblmax;
     QPushButton *cmdMax, *cmdClip, *Befehl5, *Befehl2;
 
-    int16_t modus = 1;
-    int16_t zahl = 0;
-
 protected:
+    void Auswerten() override { berechnung(); }
+    void ModusGewechselt() override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:

@@ -5,9 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <functional>
+
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/frmSTAT1.h"
@@ -25,40 +28,45 @@ constexpr uint32_t Balkenfarben[49] = {
 
 uint32_t AusRgb(uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
 
-// The chart area: axes and ticks are painted, bars and labels are child controls.
-class Diagrammflaeche : public QWidget {
+// An area with black lines painted on it; bars and labels are child controls.
+class Linienflaeche : public QWidget {
 public:
-    using QWidget::QWidget;
+    Linienflaeche(QWidget* eltern, std::function<void(QPainter&)> linien)
+        : QWidget(eltern), linien_(std::move(linien))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setPen(Qt::black);
-        auto linie = [&](int x1, int y1, int x2, int y2) { p.drawLine(Tw(x1), Tw(y1), Tw(x2), Tw(y2)); };
-        linie(240, 210, 240, 4050);
-        linie(180, 440, 330, 440);
-        linie(210, 1340, 300, 1340);
-        linie(180, 2180, 330, 2180);
-        linie(180, 2960, 300, 2960);
-        linie(7830, 210, 7830, 3900);
-        for (int y : {440, 1340, 2150, 2990}) linie(7770, y, 7890, y);
+        linien_(p);
     }
+
+private:
+    std::function<void(QPainter&)> linien_;
 };
 
-class Grundstreifen : public QWidget {
-public:
-    using QWidget::QWidget;
+// The chart area's axes and ticks.
+void Achsen(QPainter& p)
+{
+    auto linie = [&](int x1, int y1, int x2, int y2) { p.drawLine(Tw(x1), Tw(y1), Tw(x2), Tw(y2)); };
+    linie(240, 210, 240, 4050);
+    linie(180, 440, 330, 440);
+    linie(210, 1340, 300, 1340);
+    linie(180, 2180, 330, 2180);
+    linie(180, 2960, 300, 2960);
+    linie(7830, 210, 7830, 3900);
+    for (int y : {440, 1340, 2150, 2990}) linie(7770, y, 7890, y);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setPen(Qt::black);
-        p.drawLine(0, 0, Tw(7770), 0);
-        p.drawLine(0, Tw(590), Tw(7830), Tw(590));
-    }
-};
+// The strip under the bars that holds the numbers.
+void Grundlinien(QPainter& p)
+{
+    p.drawLine(0, 0, Tw(7770), 0);
+    p.drawLine(0, Tw(590), Tw(7830), Tw(590));
+}
 
 int16_t Ganz16(const QString& t)
 {
@@ -82,14 +90,14 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
         VordergrundSetzen(l, 0x0000FFFF);
         return l;
     };
-    Bezeichnung1 = gelb(TwLabel(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Max: Zahl ->"), 240, 195, 1600, 300), 12, false);
-    Bezeichnung12 = gelb(TwLabel(this, QStringLiteral("Bezeichnung12"), QString(), 1920, 200, 500, 300), 12, true);
-    Bezeichnung2 = TwLabel(this, QStringLiteral("Bezeichnung2"), QString(), 2460, 150, 700, 340);
-    Bezeichnung15 = gelb(TwLabel(this, QStringLiteral("Bezeichnung15"), QStringLiteral("mal"), 3360, 195, 600, 300), 12, false);
-    Bezeichnung3 = gelb(TwLabel(this, QStringLiteral("Bezeichnung3"), QStringLiteral("Min: Zahl ->"), 4920, 195, 1500, 300), 12, false);
-    Bezeichnung13 = gelb(TwLabel(this, QStringLiteral("Bezeichnung13"), QString(), 6480, 195, 560, 300), 12, true);
-    Bezeichnung4 = TwLabel(this, QStringLiteral("Bezeichnung4"), QString(), 7080, 150, 705, 345);
-    Bezeichnung16 = gelb(TwLabel(this, QStringLiteral("Bezeichnung16"), QStringLiteral("mal"), 7890, 195, 600, 300), 12, false);
+    Bezeichnung1 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Max: Zahl ->"), TwRect(240, 195, 1600, 300)), 12, false);
+    Bezeichnung12 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung12"), QString(), TwRect(1920, 200, 500, 300)), 12, true);
+    Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), TwRect(2460, 150, 700, 340));
+    Bezeichnung15 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung15"), QStringLiteral("mal"), TwRect(3360, 195, 600, 300)), 12, false);
+    Bezeichnung3 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral("Min: Zahl ->"), TwRect(4920, 195, 1500, 300)), 12, false);
+    Bezeichnung13 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), TwRect(6480, 195, 560, 300)), 12, true);
+    Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QString(), TwRect(7080, 150, 705, 345));
+    Bezeichnung16 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung16"), QStringLiteral("mal"), TwRect(7890, 195, 600, 300)), 12, false);
     for (QLabel* l : {Bezeichnung2, Bezeichnung4}) {
         l->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
         l->setFrameShape(QFrame::Box);
@@ -97,7 +105,7 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
         VordergrundSetzen(l, 0);
     }
 
-    Rahmen1 = new Diagrammflaeche(this);
+    Rahmen1 = new Linienflaeche(this, Achsen);
     Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
     Rahmen1->setGeometry(TwRect(90, 540, 8445, 4485));
     HintergrundSetzen(Rahmen1, 0x00E0FFFF);
@@ -111,20 +119,18 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
         Bild2[static_cast<size_t>(i)] = b;
         BalkenSetzen(i, 3860);
     }
-    Bild1 = new Grundstreifen(Rahmen1);
+    Bild1 = new Linienflaeche(Rahmen1, Grundlinien);
     Bild1->setObjectName(QStringLiteral("Bild1"));
     Bild1->setGeometry(TwRect(270, 3890, 7665, 620));
     HintergrundSetzen(Bild1, 0x00E0FFFF);
-    Bezeichnung5 = TwLabel(Bild1, QStringLiteral("Bezeichnung5"),
-                           QStringLiteral("1  3  5  7  9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49"), 0, 0, 7905, 465);
-    Bezeichnung6 = TwLabel(Bild1, QStringLiteral("Bezeichnung6"),
-                           QStringLiteral("2  4  6  8 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48"), 150, 180, 7515, 255);
+    Bezeichnung5 = Beschriftung(Bild1, QStringLiteral("Bezeichnung5"), QStringLiteral("1  3  5  7  9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49"), TwRect(0, 0, 7905, 465));
+    Bezeichnung6 = Beschriftung(Bild1, QStringLiteral("Bezeichnung6"), QStringLiteral("2  4  6  8 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48"), TwRect(150, 180, 7515, 255));
     for (QLabel* l : {Bezeichnung5, Bezeichnung6}) {
         l->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     auto achse = [&](const char* n, int l, int t, int b, const QString& text) {
-        QLabel* a = TwLabel(Rahmen1, QString::fromLatin1(n), text, l, t, b, 225);
+        QLabel* a = Beschriftung(Rahmen1, QString::fromLatin1(n), text, TwRect(l, t, b, 225));
         a->setFont(VBSchrift(QStringLiteral("MS Serif"), 6.75));
         return a;
     };
@@ -133,25 +139,22 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
     Bezeichnung10 = achse("Bezeichnung10", 7950, 2040, 435, QString());
     Bezeichnung11 = achse("Bezeichnung11", 7920, 2880, 465, QString());
     Bezeichnung17 = achse("Bezeichnung17", 7890, 3720, 525, QStringLiteral("0"));
-    Bezeichnung14 = TwLabel(Rahmen1, QStringLiteral("Bezeichnung14"), QString(), 1230, 150, 6500, 240);
+    Bezeichnung14 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung14"), QString(), TwRect(1230, 150, 6500, 240));
 
-    Bezeichnung19 = gelb(TwLabel(this, QStringLiteral("Bezeichnung19"), QString(), 3150, 5100, 5400, 260), 9.75, false);
-    Befehl1 = TwKnopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), 120, 5400, 705, 315);
-    Befehl6 = TwKnopf(this, QStringLiteral("Befehl6"), QStringLiteral("&ohne Zusatzzahl"), 960, 5400, 1395, 315);
-    Befehl5 = TwKnopf(this, QStringLiteral("Befehl5"), QStringLiteral("&mit Zusatzzahl"), 2580, 5400, 1395, 315);
-    Befehl7 = TwKnopf(this, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), 4140, 5400, 1395, 315);
-    Befehl4 = TwKnopf(this, QStringLiteral("Befehl4"), QStringLiteral("&Info"), 5640, 5400, 1395, 315);
-    Befehl2 = TwKnopf(this, QStringLiteral("Befehl2"), QStringLiteral("Zoom"), 7150, 5400, 1395, 315);
-    Befehl3 = TwKnopf(this, QStringLiteral("Befehl3"), QStringLiteral("Normal"), 7150, 5400, 1395, 315);
+    Bezeichnung19 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung19"), QString(), TwRect(3150, 5100, 5400, 260)), 9.75, false);
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), TwRect(120, 5400, 705, 315));
+    Befehl6 = Knopf(this, QStringLiteral("Befehl6"), QStringLiteral("&ohne Zusatzzahl"), TwRect(960, 5400, 1395, 315));
+    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("&mit Zusatzzahl"), TwRect(2580, 5400, 1395, 315));
+    Befehl7 = Knopf(this, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), TwRect(4140, 5400, 1395, 315));
+    Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("&Info"), TwRect(5640, 5400, 1395, 315));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("Zoom"), TwRect(7150, 5400, 1395, 315));
+    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("Normal"), TwRect(7150, 5400, 1395, 315));
     Befehl3->hide();
 
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
-    connect(Befehl7, &QPushButton::clicked, this, [this] { Befehl7_Click(); });
+    KlicksVerbinden(this, {{Befehl1, &frmGraph::Befehl1_Click}, {Befehl2, &frmGraph::Befehl2_Click},
+                           {Befehl3, &frmGraph::Befehl3_Click}, {Befehl4, &frmGraph::Befehl4_Click},
+                           {Befehl5, &frmGraph::Befehl5_Click}, {Befehl6, &frmGraph::Befehl6_Click},
+                           {Befehl7, &frmGraph::Befehl7_Click}});
 
     auto* hinweise = new TitelHinweise(this);
     hinweise->Setzen(Befehl1, QStringLiteral("Zur numerischen Darstellung der H\u00e4ufigkeitsverteilung."));

@@ -3,6 +3,7 @@
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/StatistikQt.h"
@@ -16,12 +17,12 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setGeometry(TwRect(120, 100, 10500, 560));
-    Label1 = TwLabel(this, QStringLiteral("Label1"), QStringLiteral("Mindestens "), 240, 240, 1000, 255);
+    Label1 = Beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Mindestens "), TwRect(240, 240, 1000, 255));
     txtWieviel = TwText(this, QStringLiteral("txtWieviel"), QStringLiteral("5"), 1260, 200, 500, 315);
-    Label2 = TwLabel(this, QStringLiteral("Label2"), QStringLiteral("mal in Folge gezogen"), 1860, 240, 2000, 255);
-    C2 = TwKnopf(this, QStringLiteral("C2"), QStringLiteral("ohne die ZZ"), 4000, 180, 1500, 375);
-    C3 = TwKnopf(this, QStringLiteral("C3"), QStringLiteral("mit ZZ"), 5640, 180, 1500, 375);
-    cmdReturn = TwKnopf(this, QStringLiteral("cmdReturn"), QStringLiteral("<<"), 9600, 180, 900, 375);
+    Label2 = Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("mal in Folge gezogen"), TwRect(1860, 240, 2000, 255));
+    C2 = Knopf(this, QStringLiteral("C2"), QStringLiteral("ohne die ZZ"), TwRect(4000, 180, 1500, 375));
+    C3 = Knopf(this, QStringLiteral("C3"), QStringLiteral("mit ZZ"), TwRect(5640, 180, 1500, 375));
+    cmdReturn = Knopf(this, QStringLiteral("cmdReturn"), QStringLiteral("<<"), TwRect(9600, 180, 900, 375));
     {
         // The frame around the row with the minimum and the buttons.
         auto* rand = new QFrame(this);
@@ -31,22 +32,20 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
         rand->setAttribute(Qt::WA_TransparentForMouseEvents);
         rand->lower();
     }
-    cmdDreiZahlen = TwKnopf(this, QStringLiteral("cmdDreiZahlen"), QStringLiteral("Drei  Zahlen >= 3 mal in Folge"), 7300, 180, 2200, 375);
+    cmdDreiZahlen = Knopf(this, QStringLiteral("cmdDreiZahlen"), QStringLiteral("Drei  Zahlen >= 3 mal in Folge"), TwRect(7300, 180, 2200, 375));
     cmdDreiZahlen->hide();
-    lblSart = TwLabel(this, QStringLiteral("lblSart"), QString(), 240, 780, 3000, 255);
+    lblSart = Beschriftung(this, QStringLiteral("lblSart"), QString(), TwRect(240, 780, 3000, 255));
     lblSart->setFont(VBSchrift(QStringLiteral("Arial"), 10, true));
-    lblZZ = TwLabel(this, QStringLiteral("lblZZ"), QString(), 3400, 780, 3000, 255);
-    lblCaption = TwLabel(this, QStringLiteral("lblCaption"),
-                         QStringLiteral(" Jahr  SW  Z1 Z2 Z3 Z4 Z5 Z6  ZZ   SZ         Datum       Zieh.Nr."), 240, 1100, 10300, 255);
+    lblZZ = Beschriftung(this, QStringLiteral("lblZZ"), QString(), TwRect(3400, 780, 3000, 255));
+    lblCaption = Beschriftung(this, QStringLiteral("lblCaption"), QStringLiteral(" Jahr  SW  Z1 Z2 Z3 Z4 Z5 Z6  ZZ   SZ         Datum       Zieh.Nr."), TwRect(240, 1100, 10300, 255));
     lblCaption->setFont(mono);
     List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(mono);
     List1->setGeometry(TwRect(240, 1380, 10300, 5600));
 
-    connect(C2, &QPushButton::clicked, this, [this] { C2_Click(); });
-    connect(C3, &QPushButton::clicked, this, [this] { C3_Click(); });
-    connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
+    KlicksVerbinden(this, {{C2, &frmInFolge::C2_Click}, {C3, &frmInFolge::C3_Click},
+                           {cmdReturn, &frmInFolge::cmdReturn_Click}});
     connect(txtWieviel, &QLineEdit::textChanged, this, [this] { txtWieviel_Change(); });
 }
 

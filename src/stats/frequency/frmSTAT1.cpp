@@ -11,6 +11,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/Statistikformat.h"
 #include "stats/frequency/frmGraph.h"
 
@@ -27,64 +28,59 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     setFixedSize(Tw(9300), Tw(7700));
     setMouseTracking(true);
 
-    Bezeichnung7 = TwLabel(this, QStringLiteral("Bezeichnung7"), QString(), 240, 120, 4000, 300);
+    Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung7->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
     VordergrundSetzen(Bezeichnung7, 0x000000FF);
-    Bezeichnung6 = TwLabel(this, QStringLiteral("Bezeichnung6"), QString(), 240, 480, 8800, 255);
+    Bezeichnung6 = Beschriftung(this, QStringLiteral("Bezeichnung6"), QString(), TwRect(240, 480, 8800, 255));
 
-    Rahmen7 = TwRahmen(this, QStringLiteral("Rahmen7"), QString(), 240, 780, 5900, 4650);
-    Label1 = TwLabel(Rahmen7, QStringLiteral("Label1"), QString::fromUtf8("Gewinnzahlen und ihre Ziehungsh\xC3\xA4ufigkeit"),
-                     120, 60, 5600, 255);
+    Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"), QString(), TwRect(240, 780, 5900, 4650));
+    Label1 = Beschriftung(Rahmen7, QStringLiteral("Label1"), QString::fromUtf8("Gewinnzahlen und ihre Ziehungsh\xC3\xA4ufigkeit"), TwRect(120, 60, 5600, 255));
     for (int n = 1; n <= 49; ++n) {
         const int r = (n - 1) / 7, c = (n - 1) % 7;
-        QLabel* z = TwLabel(Rahmen7, ArrayName("bezeichnung59", n), n == 1 ? QStringLiteral(" 1") : QString::number(n),
-                            240 + c * 800, 360 + r * 585, 760, 225);
+        QLabel* z = Beschriftung(Rahmen7, ArrayName("bezeichnung59", n), n == 1 ? QStringLiteral(" 1") : QString::number(n), TwRect(240 + c * 800, 360 + r * 585, 760, 225));
         z->setAlignment(Qt::AlignCenter);
         HintergrundSetzen(z, 0x00008000);
         VordergrundSetzen(z, 0x0000FFFF);
         bezeichnung59[static_cast<size_t>(n)] = z;
-        QLabel* a = TwLabel(Rahmen7, ArrayName("bezeichnung114", n - 1), QStringLiteral("0"), 240 + c * 800,
-                            360 + 225 + r * 585, 740, 255);
+        QLabel* a = Beschriftung(Rahmen7, ArrayName("bezeichnung114", n - 1), QStringLiteral("0"), TwRect(240 + c * 800, 360 + 225 + r * 585, 740, 255));
         a->setAlignment(Qt::AlignCenter);
         a->setFrameShape(QFrame::Box);
         HintergrundSetzen(a, FarbeFensterHintergrund);
         bezeichnung114[static_cast<size_t>(n - 1)] = a;
     }
 
-    Bezeichnung3 = TwLabel(this, QStringLiteral("Bezeichnung3"), QStringLiteral("max"), 240, 5520, 600, 255);
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral("max"), TwRect(240, 5520, 600, 255));
     HintergrundSetzen(Bezeichnung3, FarbeRot);
-    Bezeichnung4 = TwLabel(this, QStringLiteral("Bezeichnung4"), QStringLiteral("min"), 960, 5520, 600, 255);
+    Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QStringLiteral("min"), TwRect(960, 5520, 600, 255));
     HintergrundSetzen(Bezeichnung4, FarbeCyan);
-    Bezeichnung57 = TwLabel(this, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der ausgewerteten Ziehungen ->"),
-                            1800, 5520, 3200, 255);
-    Bezeichnung58 = TwLabel(this, QStringLiteral("Bezeichnung58"), QStringLiteral("0"), 5040, 5520, 900, 255);
+    Bezeichnung57 = Beschriftung(this, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der ausgewerteten Ziehungen ->"), TwRect(1800, 5520, 3200, 255));
+    Bezeichnung58 = Beschriftung(this, QStringLiteral("Bezeichnung58"), QStringLiteral("0"), TwRect(5040, 5520, 900, 255));
 
-    Rahmen8 = TwRahmen(this, QStringLiteral("Rahmen8"), QString(), 6360, 780, 2700, 2000);
-    Label4 = TwLabel(Rahmen8, QStringLiteral("Label4"), QStringLiteral("Auswertung starten"), 120, 60, 2400, 255);
-    Befehl2 = TwKnopf(Rahmen8, QStringLiteral("Befehl2"), QStringLiteral("&ohne ZZ"), 240, 400, 2200, 420);
-    Befehl3 = TwKnopf(Rahmen8, QStringLiteral("Befehl3"), QStringLiteral("&mit ZZ"), 240, 900, 2200, 420);
-    Befehl4 = TwKnopf(Rahmen8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), 240, 1400, 2200, 420);
+    Rahmen8 = Rahmen(this, QStringLiteral("Rahmen8"), QString(), TwRect(6360, 780, 2700, 2000));
+    Label4 = Beschriftung(Rahmen8, QStringLiteral("Label4"), QStringLiteral("Auswertung starten"), TwRect(120, 60, 2400, 255));
+    Befehl2 = Knopf(Rahmen8, QStringLiteral("Befehl2"), QStringLiteral("&ohne ZZ"), TwRect(240, 400, 2200, 420));
+    Befehl3 = Knopf(Rahmen8, QStringLiteral("Befehl3"), QStringLiteral("&mit ZZ"), TwRect(240, 900, 2200, 420));
+    Befehl4 = Knopf(Rahmen8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), TwRect(240, 1400, 2200, 420));
 
-    Rahmen1 = TwRahmen(this, QStringLiteral("Rahmen1"), QString(), 6360, 2880, 2700, 1500);
-    Label2 = TwLabel(Rahmen1, QStringLiteral("Label2"), QString::fromUtf8("Auswertebereich w\xC3\xA4hlen"), 120, 60, 2400, 255);
-    Bezeichnung1 = TwLabel(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("Von:"), 120, 420, 600, 255);
+    Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QString(), TwRect(6360, 2880, 2700, 1500));
+    Label2 = Beschriftung(Rahmen1, QStringLiteral("Label2"), QString::fromUtf8("Auswertebereich w\xC3\xA4hlen"), TwRect(120, 60, 2400, 255));
+    Bezeichnung1 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("Von:"), TwRect(120, 420, 600, 255));
     cmbVon = TwKombi(Rahmen1, QStringLiteral("cmbVon"), 780, 380, 1200, 315);
-    Bezeichnung2 = TwLabel(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("Bis:"), 120, 900, 600, 255);
+    Bezeichnung2 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("Bis:"), TwRect(120, 900, 600, 255));
     cmbBis = TwKombi(Rahmen1, QStringLiteral("cmbBis"), 780, 860, 1200, 315);
-    Befehl9 = TwKnopf(Rahmen1, QStringLiteral("Befehl9"), QStringLiteral("Z"), 2160, 380, 360, 315);
-    Befehl7 = TwKnopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("i"), 2160, 860, 360, 315);
+    Befehl9 = Knopf(Rahmen1, QStringLiteral("Befehl9"), QStringLiteral("Z"), TwRect(2160, 380, 360, 315));
+    Befehl7 = Knopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("i"), TwRect(2160, 860, 360, 315));
     Befehl7->hide();
 
-    Rahmen2 = TwRahmen(this, QStringLiteral("Rahmen2"), QString(), 6360, 4480, 2700, 1500);
+    Rahmen2 = Rahmen(this, QStringLiteral("Rahmen2"), QString(), TwRect(6360, 4480, 2700, 1500));
     Umriss(Rahmen7, QStringLiteral("Shape1"), 0, 0, 0);
     Umriss(Rahmen8, QStringLiteral("Shape2"), 0, 0, 0);
     Umriss(Rahmen1, QStringLiteral("Shape3"), 0, 0, 0);
     Umriss(Rahmen2, QStringLiteral("Shape4"), 0, 0, 0);
-    Label3 = TwLabel(Rahmen2, QStringLiteral("Label3"), QStringLiteral("Auswertebereich von"), 120, 60, 2400, 255);
-    Bezeichnung8 = TwLabel(Rahmen2, QStringLiteral("Bezeichnung8"), QStringLiteral(" 1. Ziehung bis Ziehung:"), 120, 420,
-                           2400, 255);
+    Label3 = Beschriftung(Rahmen2, QStringLiteral("Label3"), QStringLiteral("Auswertebereich von"), TwRect(120, 60, 2400, 255));
+    Bezeichnung8 = Beschriftung(Rahmen2, QStringLiteral("Bezeichnung8"), QStringLiteral(" 1. Ziehung bis Ziehung:"), TwRect(120, 420, 2400, 255));
     cmbT3 = TwKombi(Rahmen2, QStringLiteral("cmbT3"), 240, 800, 1400, 315);
-    Befehl10 = TwKnopf(Rahmen2, QStringLiteral("Befehl10"), QStringLiteral("J"), 2160, 800, 360, 315);
+    Befehl10 = Knopf(Rahmen2, QStringLiteral("Befehl10"), QStringLiteral("J"), TwRect(2160, 800, 360, 315));
     Rahmen2->hide();
 
     Text1 = TwText(this, QStringLiteral("Text1"), QStringLiteral("von"), 0, 0, 600, 285);
@@ -92,25 +88,20 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     Text3 = TwText(this, QStringLiteral("Text3"), QStringLiteral("1"), 0, 0, 600, 285);
     for (auto* t : {Text1, Text2, Text3}) t->hide();
 
-    Befehl8 = TwKnopf(this, QStringLiteral("Befehl8"), QStringLiteral("Mittwoch A+B zusammen (ohne ZZ)"), 240, 5900, 3600, 375);
+    Befehl8 = Knopf(this, QStringLiteral("Befehl8"), QStringLiteral("Mittwoch A+B zusammen (ohne ZZ)"), TwRect(240, 5900, 3600, 375));
     Befehl8->hide();
-    Befehl5 = TwKnopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Graphik"), 240, 6900, 1400, 420);
+    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Graphik"), TwRect(240, 6900, 1400, 420));
     Befehl5->hide();
-    Befehl6 = TwKnopf(this, QStringLiteral("Befehl6"), QStringLiteral("&Drucken"), 1800, 6900, 1400, 420);
+    Befehl6 = Knopf(this, QStringLiteral("Befehl6"), QStringLiteral("&Drucken"), TwRect(1800, 6900, 1400, 420));
     Befehl6->setEnabled(false);
-    Befehl11 = TwKnopf(this, QStringLiteral("Befehl11"), QStringLiteral("&Info"), 3360, 6900, 1400, 420);
-    Befehl1 = TwKnopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), 7680, 6900, 1400, 420);
+    Befehl11 = Knopf(this, QStringLiteral("Befehl11"), QStringLiteral("&Info"), TwRect(3360, 6900, 1400, 420));
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), TwRect(7680, 6900, 1400, 420));
 
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
-    connect(Befehl8, &QPushButton::clicked, this, [this] { Befehl8_Click(); });
-    connect(Befehl9, &QPushButton::clicked, this, [this] { Befehl9_Click(); });
-    connect(Befehl10, &QPushButton::clicked, this, [this] { Befehl10_Click(); });
-    connect(Befehl11, &QPushButton::clicked, this, [this] { Befehl11_Click(); });
+    KlicksVerbinden(this, {{Befehl1, &frmSTAT1::Befehl1_Click}, {Befehl2, &frmSTAT1::Befehl2_Click},
+                           {Befehl3, &frmSTAT1::Befehl3_Click}, {Befehl4, &frmSTAT1::Befehl4_Click},
+                           {Befehl5, &frmSTAT1::Befehl5_Click}, {Befehl6, &frmSTAT1::Befehl6_Click},
+                           {Befehl8, &frmSTAT1::Befehl8_Click}, {Befehl9, &frmSTAT1::Befehl9_Click},
+                           {Befehl10, &frmSTAT1::Befehl10_Click}, {Befehl11, &frmSTAT1::Befehl11_Click}});
 
     auto* h = new TitelHinweise(this);
     h->Setzen(Befehl1, QStringLiteral("<- zur\u00fcck"));
@@ -373,14 +364,7 @@ void frmSTAT1::drucken(int16_t links, int16_t rechts, int16_t zeilen)
     d.gezaehlt = SU(Bezeichnung58->text());
     for (size_t i = 0; i < 49; ++i) d.anzahl[i] = SU(bezeichnung114[i]->text());
 
-    Printer.SetzeDokumentName(QStringLiteral("Haeufigkeitsverteilung"));
-    Printer.SetScaleMode(vbMillimeters);
-    const double w = std::nearbyint(Printer.Width() / 56.7);
-    const double p = Printer.ScaleWidth();
-    Printer.SetScaleLeft(links - (w - p) / 2 - 20);
-    Printer.SetScaleWidth(w - links - rechts);
-    for (const auto& z : HaeufigkeitDruckzeilen(d)) Printer.Print(QU(z));
-    Printer.EndDoc();
+    ZeilenDrucken(QStringLiteral("Haeufigkeitsverteilung"), links, rechts, HaeufigkeitDruckzeilen(d));
 }
 
 TESSARIL_FORM(frmSTAT1, "frmSTAT1");

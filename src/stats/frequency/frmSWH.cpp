@@ -13,32 +13,30 @@ frmSWH::frmSWH() : Form(QStringLiteral("frmSWH"))
     setWindowTitle(QString::fromUtf8("H\xC3\xA4ufigkeit der Gewinnzahlen f\xC3\xBCr ausgew\xC3\xA4hlte Spielwochen"));
     setFixedSize(Tw(9600), Tw(6600));
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
-    Bezeichnung5 = TwLabel(this, QStringLiteral("Bezeichnung5"), QString(), 240, 120, 4000, 300);
+    Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
     VordergrundSetzen(Bezeichnung5, 0x000000FF);
-    Bezeichnung2 = TwLabel(this, QStringLiteral("Bezeichnung2"), QString::fromUtf8("Ziehungen der ausgew\xC3\xA4hlten Spielwoche"),
-                           240, 540, 3900, 255);
+    Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString::fromUtf8("Ziehungen der ausgew\xC3\xA4hlten Spielwoche"), TwRect(240, 540, 3900, 255));
     Liste1 = new ListBox(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));
     Liste1->setGeometry(TwRect(240, 840, 3900, 4800));
-    Bezeichnung3 = TwLabel(this, QStringLiteral("Bezeichnung3"), QString::fromUtf8("Gewinnzahlen geordnet nach H\xC3\xA4ufigkeit"),
-                           4320, 540, 2600, 255);
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString::fromUtf8("Gewinnzahlen geordnet nach H\xC3\xA4ufigkeit"), TwRect(4320, 540, 2600, 255));
     Liste2 = new ListBox(this);
     Liste2->setObjectName(QStringLiteral("Liste2"));
     Liste2->SetSorted(true);
     Liste2->setGeometry(TwRect(4320, 840, 2400, 4800));
-    Bezeichnung4 = TwLabel(this, QStringLiteral("Bezeichnung4"), QStringLiteral("geordnet nach Gewinnzahl"), 6900, 540, 2500, 255);
+    Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QStringLiteral("geordnet nach Gewinnzahl"), TwRect(6900, 540, 2500, 255));
     Liste3 = new ListBox(this);
     Liste3->setObjectName(QStringLiteral("Liste3"));
     Liste3->setGeometry(TwRect(6900, 840, 2500, 4800));
     for (ListBox* l : {Liste1, Liste2, Liste3}) l->setFont(mono);
 
-    Bezeichnung1 = TwLabel(this, QStringLiteral("Bezeichnung1"), QString::fromUtf8("Spielwoche ausw\xC3\xA4hlen"), 240, 5820, 1900, 255);
+    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString::fromUtf8("Spielwoche ausw\xC3\xA4hlen"), TwRect(240, 5820, 1900, 255));
     Kombi1 = TwKombi(this, QStringLiteral("Kombi1"), 2160, 5780, 900, 315);
     option1 = TwOption(this, QStringLiteral("option1"), QStringLiteral("ohne Zusatzzahl"), 3300, 5700, 1900, 255);
     Option2 = TwOption(this, QStringLiteral("Option2"), QStringLiteral("mit Zusatzzahl"), 3300, 6000, 1900, 255);
-    Befehl1 = TwKnopf(this, QStringLiteral("Befehl1"), QStringLiteral("&Info"), 5900, 5820, 1400, 420);
-    Befehl2 = TwKnopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), 7900, 5820, 1400, 420);
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&Info"), TwRect(5900, 5820, 1400, 420));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), TwRect(7900, 5820, 1400, 420));
 
     connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
     connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });

@@ -8,6 +8,7 @@
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/Statistikformat.h"
@@ -24,30 +25,30 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
     setMouseTracking(true);
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
 
-    Bezeichnung5 = TwLabel(this, QStringLiteral("Bezeichnung5"), QString(), 240, 120, 4000, 300);
+    Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
     HintergrundSetzen(Bezeichnung5, 0x0000FFFF);
     VordergrundSetzen(Bezeichnung5, 0x000000FF);
-    Bezeichnung2 = TwLabel(this, QStringLiteral("Bezeichnung2"), QString(), 240, 480, 7000, 255);
+    Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), TwRect(240, 480, 7000, 255));
 
-    Rahmen7 = TwRahmen(this, QStringLiteral("Rahmen7"), QString(), 240, 780, 6000, 4800);
-    Label1 = TwLabel(Rahmen7, QStringLiteral("Label1"), QStringLiteral("Gewinnzahlen und ihr letztes Auftreten"), 120, 60, 5600, 255);
+    Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"), QString(), TwRect(240, 780, 6000, 4800));
+    Label1 = Beschriftung(Rahmen7, QStringLiteral("Label1"), QStringLiteral("Gewinnzahlen und ihr letztes Auftreten"), TwRect(120, 60, 5600, 255));
     for (int n = 1; n <= 49; ++n) {
         const int r = (n - 1) / 7, c = (n - 1) % 7;
-        QLabel* z = TwLabel(Rahmen7, ArrayName("bezeichnung59", n), QString::number(n), 180 + c * 820, 380 + r * 620, 780, 240);
+        QLabel* z = Beschriftung(Rahmen7, ArrayName("bezeichnung59", n), QString::number(n), TwRect(180 + c * 820, 380 + r * 620, 780, 240));
         z->setAlignment(Qt::AlignCenter);
         HintergrundSetzen(z, 0x00008000);
         VordergrundSetzen(z, 0x0000FFFF);
         bezeichnung59[static_cast<size_t>(n)] = z;
-        QLabel* e = TwLabel(Rahmen7, ArrayName("Bezeichnung1", n - 1), QStringLiteral("0"), 180 + c * 820, 620 + r * 620, 780, 255);
+        QLabel* e = Beschriftung(Rahmen7, ArrayName("Bezeichnung1", n - 1), QStringLiteral("0"), TwRect(180 + c * 820, 620 + r * 620, 780, 255));
         e->setAlignment(Qt::AlignCenter);
         e->setFrameShape(QFrame::Box);
         HintergrundSetzen(e, 0x00FFFFFF);
         Bezeichnung1[static_cast<size_t>(n - 1)] = e;
     }
-    Bezeichnung3 = TwLabel(this, QStringLiteral("Bezeichnung3"), QStringLiteral("max"), 240, 5700, 600, 255);
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral("max"), TwRect(240, 5700, 600, 255));
     HintergrundSetzen(Bezeichnung3, 0x000000FF);
-    Bezeichnung4 = TwLabel(this, QStringLiteral("Bezeichnung4"), QStringLiteral("min"), 960, 5700, 600, 255);
+    Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QStringLiteral("min"), TwRect(960, 5700, 600, 255));
     HintergrundSetzen(Bezeichnung4, 0x0000FFFF);
 
     const char* ueberschriften[5] = {"Auswertung:", "Als Liste (sortiert nach Gewinnzahl",
@@ -55,7 +56,7 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
                                      "JJJJ/SW    Datum           Z"};
     const int lx[5] = {240, 6400, 9400, 6400, 9400}, ly[5] = {6000, 480, 480, 780, 780};
     for (int i = 0; i < 5; ++i) {
-        Label2[static_cast<size_t>(i)] = TwLabel(this, ArrayName("Label2", i), QString::fromUtf8(ueberschriften[i]), lx[i], ly[i], 3000, 255);
+        Label2[static_cast<size_t>(i)] = Beschriftung(this, ArrayName("Label2", i), QString::fromUtf8(ueberschriften[i]), TwRect(lx[i], ly[i], 3000, 255));
         if (i >= 3) Label2[static_cast<size_t>(i)]->setFont(mono);
     }
     for (int i = 0; i < 2; ++i) {
@@ -69,7 +70,7 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
     lstB114[1]->setToolTip(QStringLiteral("Sortiert, letztes Auftreten"));
     lstB114[1]->SetSorted(true);
 
-    Rahmen1 = TwRahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Auswertung"), 1800, 5700, 5800, 900);
+    Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Auswertung"), TwRect(1800, 5700, 5800, 900));
     Umriss(Rahmen7, QStringLiteral("Shape1"), 0, 0, 0);
     Umriss(Rahmen1, QStringLiteral("Shape2"), 0, 0, 0);
     {
@@ -78,31 +79,27 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
         linie->setFrameShape(QFrame::HLine);
         linie->setGeometry(TwRect(240, 5640, 7360, 30));
     }
-    Befehl5 = TwKnopf(Rahmen1, QStringLiteral("Befehl5"), QStringLiteral("&ohne Zusatzzahl"), 120, 300, 1800, 420);
-    Befehl6 = TwKnopf(Rahmen1, QStringLiteral("Befehl6"), QStringLiteral("&mit Zusatzzahl"), 2000, 300, 1800, 420);
-    Befehl7 = TwKnopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), 3880, 300, 1800, 420);
-    lbl99 = TwLabel(this, QStringLiteral("lbl99"), QStringLiteral("Letzte Ziehung:"), 6400, 5760, 1400, 255);
+    Befehl5 = Knopf(Rahmen1, QStringLiteral("Befehl5"), QStringLiteral("&ohne Zusatzzahl"), TwRect(120, 300, 1800, 420));
+    Befehl6 = Knopf(Rahmen1, QStringLiteral("Befehl6"), QStringLiteral("&mit Zusatzzahl"), TwRect(2000, 300, 1800, 420));
+    Befehl7 = Knopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), TwRect(3880, 300, 1800, 420));
+    lbl99 = Beschriftung(this, QStringLiteral("lbl99"), QStringLiteral("Letzte Ziehung:"), TwRect(6400, 5760, 1400, 255));
     cmbZ = TwKombi(this, QStringLiteral("cmbZ"), 7800, 5720, 2400, 315);
-    Bezeichnung57 = TwLabel(this, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der auszuwertenden Ziehungen ->"),
-                            6400, 6160, 3400, 255);
+    Bezeichnung57 = Beschriftung(this, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der auszuwertenden Ziehungen ->"), TwRect(6400, 6160, 3400, 255));
     Text1 = TwText(this, QStringLiteral("Text1"), QStringLiteral("0"), 9800, 6120, 900, 315);
     Text1->setAlignment(Qt::AlignCenter);
-    Befehl4 = TwKnopf(this, QStringLiteral("Befehl4"), QStringLiteral("vor &Wochen"), 240, 6900, 1600, 420);
+    Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("vor &Wochen"), TwRect(240, 6900, 1600, 420));
     Befehl4->setEnabled(false);
-    Befehl3 = TwKnopf(this, QStringLiteral("Befehl3"), QStringLiteral("&Drucken"), 2000, 6900, 1600, 420);
+    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("&Drucken"), TwRect(2000, 6900, 1600, 420));
     Befehl3->setEnabled(false);
-    Befehl8 = TwKnopf(this, QStringLiteral("Befehl8"), QStringLiteral("Info"), 3760, 6900, 1600, 420);
-    Befehl1 = TwKnopf(this, QStringLiteral("Befehl1"), QStringLiteral("Mittwoch (A+B) zusammen"), 5520, 6900, 2600, 420);
+    Befehl8 = Knopf(this, QStringLiteral("Befehl8"), QStringLiteral("Info"), TwRect(3760, 6900, 1600, 420));
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("Mittwoch (A+B) zusammen"), TwRect(5520, 6900, 2600, 420));
     Befehl1->hide();
-    Befehl2 = TwKnopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< &Zur\u00fcck"), 10800, 6900, 1600, 420);
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< &Zur\u00fcck"), TwRect(10800, 6900, 1600, 420));
 
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
-    connect(Befehl7, &QPushButton::clicked, this, [this] { Befehl7_Click(); });
-    connect(Befehl8, &QPushButton::clicked, this, [this] { Befehl8_Click(); });
+    KlicksVerbinden(this, {{Befehl2, &frmZuletzt::Befehl2_Click}, {Befehl3, &frmZuletzt::Befehl3_Click},
+                           {Befehl4, &frmZuletzt::Befehl4_Click}, {Befehl5, &frmZuletzt::Befehl5_Click},
+                           {Befehl6, &frmZuletzt::Befehl6_Click}, {Befehl7, &frmZuletzt::Befehl7_Click},
+                           {Befehl8, &frmZuletzt::Befehl8_Click}});
 
     auto* h = new TitelHinweise(this);
     h->Setzen(Befehl4, QStringLiteral("Ausbleibezeitraum in Wochen."));
@@ -208,14 +205,7 @@ void frmZuletzt::ZuletztDrucken(int16_t links, int16_t rechts, int16_t zeilen)
     for (size_t i = 0; i < 49; ++i) beschriftung[i] = SU(Bezeichnung1[i]->text());
     // The heading names the reference draw of the results printed.
     const auto z = ZuletztDruckzeilen(LOTTO1, LOTTO1.Spielart, ZuletztModus, ergebnisBezug_, beschriftung);
-    Printer.SetzeDokumentName(QStringLiteral("Wann zuletzt gezogen"));
-    Printer.SetScaleMode(vbMillimeters);
-    const double pw = std::nearbyint(Printer.Width() / 56.7);
-    const double p = Printer.ScaleWidth();
-    Printer.SetScaleLeft(links - (pw - p) / 2 - 20);
-    Printer.SetScaleWidth(pw - links - rechts);
-    for (const auto& zeile : z) Printer.Print(QU(zeile));
-    Printer.EndDoc();
+    ZeilenDrucken(QStringLiteral("Wann zuletzt gezogen"), links, rechts, z);
 }
 
 void frmZuletzt::Befehl8_Click()

@@ -1,7 +1,9 @@
 #include "stats/patterns/frmDekade.h"
 
 #include "core/LOTTO1.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/patterns/Dekade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"
@@ -19,11 +21,10 @@ QFrame* rechteck(QWidget* eltern, const QString& name, int l, int t, int w, int 
     return f;
 }
 
+// A label in the window's Verdana.
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, int l, int t, int w, int h)
 {
-    auto* b = new QLabel(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(TwRect(l, t, w, h));
+    auto* b = Beschriftung(eltern, name, text, TwRect(l, t, w, h));
     b->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     return b;
 }
@@ -136,10 +137,8 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
     cmdWeg->setGeometry(TwRect(120, 5520, 600, 330));
     frmInfo->hide();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
-    connect(cmdWeg, &QPushButton::clicked, this, [this] { cmdWeg_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    KlicksVerbinden(this, {{Command1, &frmDekade::Command1_Click}, {cmdInfo, &frmDekade::cmdInfo_Click},
+                           {cmdWeg, &frmDekade::cmdWeg_Click}, {cmdExit, &frmDekade::cmdExit_Click}});
 }
 
 void frmDekade::Form_Load()

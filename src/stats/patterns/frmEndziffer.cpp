@@ -8,37 +8,16 @@
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"
 
-namespace {
-QPalette hintergrund(QWidget* w, uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    return p;
-}
-}  // namespace
+using muster::Hintergrund;
 
-frmEndziffer::frmEndziffer() : Form(QStringLiteral("frmEndziffer"))
+frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
 {
     setWindowTitle(QStringLiteral("Endziffer Filter"));
     setFixedSize(Tw(14325), Tw(9600));
     setAutoFillBackground(true);
-    setPalette(hintergrund(this, 0));
+    setPalette(Hintergrund(this, 0));
 
-    frame3 = new QGroupBox(QStringLiteral("Anzeige der Ziehung"), this);
-    frame3->setObjectName(QStringLiteral("frame3"));
-    frame3->setGeometry(TwRect(120, 120, 4440, 4515));
-    frame3->setAutoFillBackground(true);
-    frame3->setPalette(hintergrund(frame3, 0xFFFF));
-
-    TippfeldWerte w;
-    w.links = 120;
-    w.oben = 240;
-    w.hinweisAuto = QStringLiteral("Automatische Anzeige im Tippfeld ein/aus");
-    w.fehlerWeiter = false;
-    Feld = new Tippfeld(frame3, this, w, this);
-    List1 = Feld->List1;
-    Timer1 = Feld->Timer1;
-    cmdAuto = Feld->cmdAuto;
+    TippfeldBauen(TwRect(120, 120, 4440, 4515), QStringLiteral("Automatische Anzeige im Tippfeld ein/aus"));
     List1->setGeometry(TwRect(4800, 420, 5280, 4215));
     cmdAuto->setGeometry(TwRect(120, 4710, 480, 300));
     // This window links the draw list with the list of all draws: it handles the
@@ -61,7 +40,7 @@ frmEndziffer::frmEndziffer() : Form(QStringLiteral("frmEndziffer"))
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
     Bezeichnung1->setGeometry(TwRect(4800, 120, 5280, 285));
     Bezeichnung1->setAutoFillBackground(true);
-    Bezeichnung1->setPalette(hintergrund(Bezeichnung1, 0xFFFF));
+    Bezeichnung1->setPalette(Hintergrund(Bezeichnung1, 0xFFFF));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
 
     Frame1 = new QGroupBox(QStringLiteral("SUCHE ZIEHUNGEN MIT :"), this);
@@ -83,7 +62,7 @@ frmEndziffer::frmEndziffer() : Form(QStringLiteral("frmEndziffer"))
     Frame99->setObjectName(QStringLiteral("Frame99"));
     Frame99->setGeometry(TwRect(120, 5100, 14085, 3900));
     Frame99->setAutoFillBackground(true);
-    Frame99->setPalette(hintergrund(Frame99, 0x8000000F));
+    Frame99->setPalette(Hintergrund(Frame99, 0x8000000F));
     lblAll = new QLabel(Frame99);
     lblAll->setObjectName(QStringLiteral("lblAll"));
     lblAll->setFont(VBSchrift(QStringLiteral("Courier New"), 9.75));
@@ -135,10 +114,7 @@ frmEndziffer::frmEndziffer() : Form(QStringLiteral("frmEndziffer"))
     connect(cmdUebersicht, &QPushButton::clicked, this, [this] { cmdUebersicht_Click(); });
     connect(List2, &ListBox::MouseDown, this, [this] { cmdUebersicht_Click(); });
     connect(lstAll, &ListBox::MouseDown, this, [this] { lstAll_MouseDown(); });
-    for (QRadioButton* o : optZeile)
-        connect(o, &QRadioButton::toggled, this, [this](bool an) {
-            if (an && !suchen_) berechnung();
-        });
+    OptionenVerbinden();
 }
 
 void frmEndziffer::Form_Load()
@@ -152,29 +128,6 @@ void frmEndziffer::Form_Load()
     txtBeispiel->setPlainText(Q(EndzifferBeispiel()).remove(QLatin1Char('\r')));
     berechnung();
     berechnung_all();
-}
-
-void frmEndziffer::Form_Unload(int& Cancel)
-{
-    (void)Cancel;
-    Feld->Stoppen();
-    muster::MenueWiederZeigen();
-}
-
-int frmEndziffer::GewaehlteOption() const
-{
-    for (size_t k = 0; k < optZeile.size(); ++k)
-        if (optZeile[k]->isChecked()) return static_cast<int>(k);
-    return -1;
-}
-
-void frmEndziffer::optZeileWaehlen(int k)
-{
-    if (k < 0 || k > 9) return;
-    suchen_ = true;
-    optZeile[static_cast<size_t>(k)]->setChecked(true);
-    suchen_ = false;
-    berechnung();
 }
 
 void frmEndziffer::berechnung()
@@ -252,33 +205,12 @@ void frmEndziffer::cmdUebersicht_Click()
 {
     List2->Clear();
     List2->move(Tw(210), Tw(165));
-    Frame1->hide();
-    if (cmdUebersicht->text() == QLatin1String("<")) {
-        cmdUebersicht->setText(QStringLiteral("Übersicht"));
-        optZeileWaehlen(GemerkteOption);
-        List2->hide();
-        List1->show();
-        Bezeichnung1->show();
-        Frame1->show();
-        Timer1->start();
-        return;
-    }
-    GemerkteOption = GewaehlteOption();
-    Timer1->stop();
-    List2->show();
-    List2->raise();
-    List1->hide();
-    Bezeichnung1->hide();
+    if (!UebersichtUmschalten()) return;
     List2->Clear();
     for (const auto& z : EndzifferUebersichtKopf()) List2->AddItem(Q(z));
     for (int k = 0; k <= 9; ++k) optZeileWaehlen(k);
     for (const auto& z : EndzifferUebersichtFuss(LOTTO1.AnzahlZiehungen)) List2->AddItem(Q(z));
     cmdUebersicht->setText(QStringLiteral("<"));
-}
-
-void frmEndziffer::Befehl2_Click()
-{
-    Unload();
 }
 
 TESSARIL_FORM(frmEndziffer, "frmEndziffer");

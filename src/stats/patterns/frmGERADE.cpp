@@ -8,21 +8,15 @@
 #include "core/LOTTO1.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/patterns/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"
 
 namespace {
 const QString Grundtitel = QStringLiteral("Septiden, Zehnergruppen, gerade, ungerade");
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QLabel(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
 
 QLineEdit* feld(QWidget* eltern, const QString& name, int l, int t, int w = 975, int h = 315)
 {
@@ -32,22 +26,6 @@ QLineEdit* feld(QWidget* eltern, const QString& name, int l, int t, int w = 975,
     e->setAlignment(Qt::AlignRight);
     return e;
 }
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-
-QGroupBox* rahmen(QWidget* eltern, const char* name, const QString& titel, int l, int t, int w, int h)
-{
-    auto* r = new QGroupBox(titel, eltern);
-    r->setObjectName(QLatin1String(name));
-    r->setGeometry(TwRect(l, t, w, h));
-    return r;
-}
 }  // namespace
 
 frmGERADE::frmGERADE() : Form(QStringLiteral("frmGERADE"))
@@ -56,46 +34,46 @@ frmGERADE::frmGERADE() : Form(QStringLiteral("frmGERADE"))
     setFixedSize(Tw(10200), Tw(7200));
     setMouseTracking(true);
 
-    Bezeichnung14 = beschriftung(this, "Bezeichnung14", QString(), 240, 120, 9600, 300);
+    Bezeichnung14 = Beschriftung(this, QStringLiteral("Bezeichnung14"), QString(), TwRect(240, 120, 9600, 300));
     Bezeichnung14->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 12, true));
-    Bezeichnung13 = beschriftung(this, "Bezeichnung13", QString(), 240, 480, 9600, 255);
+    Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), TwRect(240, 480, 9600, 255));
 
-    QGroupBox* r1 = rahmen(this, "Rahmen1", QStringLiteral("Auswertebereich wählen"), 240, 840, 3000, 1575);
-    beschriftung(r1, "Bezeichnung1", QStringLiteral("Anfang"), 150, 330, 900, 255);
-    beschriftung(r1, "Bezeichnung2", QStringLiteral("Ende"), 150, 780, 900, 255);
+    QGroupBox* r1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Auswertebereich wählen"), TwRect(240, 840, 3000, 1575));
+    Beschriftung(r1, QStringLiteral("Bezeichnung1"), QStringLiteral("Anfang"), TwRect(150, 330, 900, 255));
+    Beschriftung(r1, QStringLiteral("Bezeichnung2"), QStringLiteral("Ende"), TwRect(150, 780, 900, 255));
     Text1 = feld(r1, QStringLiteral("Text1"), 1100, 300, 900);
     Text2 = feld(r1, QStringLiteral("Text2"), 1100, 750, 900);
     for (QLineEdit* t : {Text1, Text2}) {
         t->setMaxLength(4);
         t->setAlignment(Qt::AlignLeft);
     }
-    Befehl6 = knopf(r1, "Befehl6", QStringLiteral("&i"), 2200, 300, 600, 765);
+    Befehl6 = Knopf(r1, QStringLiteral("Befehl6"), QStringLiteral("&i"), TwRect(2200, 300, 600, 765));
 
-    QGroupBox* r8 = rahmen(this, "Rahmen8", QStringLiteral("Auswertung starten"), 240, 2535, 3000, 2055);
-    Befehl2 = knopf(r8, "Befehl2", QStringLiteral("&ohne ZZ"), 300, 330, 2400, 420);
-    Befehl3 = knopf(r8, "Befehl3", QStringLiteral("&mit ZZ"), 300, 900, 2400, 420);
-    Befehl4 = knopf(r8, "Befehl4", QStringLiteral("&nur ZZ"), 300, 1470, 2400, 420);
+    QGroupBox* r8 = Rahmen(this, QStringLiteral("Rahmen8"), QStringLiteral("Auswertung starten"), TwRect(240, 2535, 3000, 2055));
+    Befehl2 = Knopf(r8, QStringLiteral("Befehl2"), QStringLiteral("&ohne ZZ"), TwRect(300, 330, 2400, 420));
+    Befehl3 = Knopf(r8, QStringLiteral("Befehl3"), QStringLiteral("&mit ZZ"), TwRect(300, 900, 2400, 420));
+    Befehl4 = Knopf(r8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), TwRect(300, 1470, 2400, 420));
 
-    QGroupBox* r2 = rahmen(this, "Rahmen2", QStringLiteral("Gewinnzahlen"), 3480, 840, 3240, 2055);
-    beschriftung(r2, "Bezeichnung3", QStringLiteral("davon gerade Zahlen"), 150, 330, 2000, 255);
-    beschriftung(r2, "Bezeichnung4", QStringLiteral("davon ungerade Zahlen"), 150, 750, 2000, 255);
-    beschriftung(r2, "Bezeichnung5", QStringLiteral("Gesamtzahl"), 150, 1170, 2000, 255);
-    beschriftung(r2, "Bezeichnung6", QStringLiteral("Ausgewertete Ziehungen"), 150, 1590, 2000, 255);
+    QGroupBox* r2 = Rahmen(this, QStringLiteral("Rahmen2"), QStringLiteral("Gewinnzahlen"), TwRect(3480, 840, 3240, 2055));
+    Beschriftung(r2, QStringLiteral("Bezeichnung3"), QStringLiteral("davon gerade Zahlen"), TwRect(150, 330, 2000, 255));
+    Beschriftung(r2, QStringLiteral("Bezeichnung4"), QStringLiteral("davon ungerade Zahlen"), TwRect(150, 750, 2000, 255));
+    Beschriftung(r2, QStringLiteral("Bezeichnung5"), QStringLiteral("Gesamtzahl"), TwRect(150, 1170, 2000, 255));
+    Beschriftung(r2, QStringLiteral("Bezeichnung6"), QStringLiteral("Ausgewertete Ziehungen"), TwRect(150, 1590, 2000, 255));
     Text3 = feld(r2, QStringLiteral("Text3"), 2150, 300);
     Text4 = feld(r2, QStringLiteral("Text4"), 2150, 720);
     Text5 = feld(r2, QStringLiteral("Text5"), 2150, 1140);
     Text6 = feld(r2, QStringLiteral("Text6"), 2150, 1560);
 
-    QGroupBox* r3 = rahmen(this, "Rahmen3", QStringLiteral("Zehnergruppen"), 3480, 3015, 3240, 2475);
+    QGroupBox* r3 = Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Zehnergruppen"), TwRect(3480, 3015, 3240, 2475));
     static const char* const gruppen[5] = {"Einer (1-9) :", "Zehner (10-19) :", "Zwanziger (20-29) :",
                                            "Dreißiger (30-39) :", "Vierziger (40-49) :"};
     for (int g = 0; g < 5; ++g) {
         const std::string name = "Bezeichnung" + std::to_string(8 + g);
-        beschriftung(r3, name.c_str(), QString::fromUtf8(gruppen[g]), 150, 330 + 420 * g, 2000, 255);
+        Beschriftung(r3, QString::fromStdString(name), QString::fromUtf8(gruppen[g]), TwRect(150, 330 + 420 * g, 2000, 255));
         TextGruppe[static_cast<size_t>(g)] = feld(r3, QStringLiteral("Text%1").arg(7 + g), 2150, 300 + 420 * g);
     }
 
-    QGroupBox* f1 = rahmen(this, "Frame1", QStringLiteral("Septiden"), 6960, 840, 3000, 3255);
+    QGroupBox* f1 = Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Septiden"), TwRect(6960, 840, 3000, 3255));
     static const char* const septiden[7] = {"(1-7)", "(8-14)", "(15-21)", "(22-28)", "(29-35)", "(36-42)", "(43-49)"};
     for (int s = 0; s < 7; ++s) {
         lblSep[static_cast<size_t>(s)] = new QLabel(QLatin1String(septiden[s]), f1);
@@ -104,19 +82,14 @@ frmGERADE::frmGERADE() : Form(QStringLiteral("frmGERADE"))
         txtSep[static_cast<size_t>(s)] = feld(f1, ArrayName("txtSep", s), 1500, 300 + 405 * s);
     }
 
-    Bezeichnung7 = beschriftung(this, "Bezeichnung7",
-                                QStringLiteral("Hinweis: Eine Zusatzzahl wurde erst ab der 25. Spielwoche 1956 ermittelt !"),
-                                240, 5760, 9600, 255);
-    Befehl5 = knopf(this, "Befehl5", QStringLiteral("&Drucken"), 6960, 4320, 3000, 420);
+    Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QStringLiteral("Hinweis: Eine Zusatzzahl wurde erst ab der 25. Spielwoche 1956 ermittelt !"), TwRect(240, 5760, 9600, 255));
+    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Drucken"), TwRect(6960, 4320, 3000, 420));
     Befehl5->setEnabled(false);
-    Befehl1 = knopf(this, "Befehl1", QStringLiteral("&<<"), 240, 6480, 1200, 420);
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&<<"), TwRect(240, 6480, 1200, 420));
 
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
+    KlicksVerbinden(this, {{Befehl1, &frmGERADE::Befehl1_Click}, {Befehl2, &frmGERADE::Befehl2_Click},
+                           {Befehl3, &frmGERADE::Befehl3_Click}, {Befehl4, &frmGERADE::Befehl4_Click},
+                           {Befehl5, &frmGERADE::Befehl5_Click}, {Befehl6, &frmGERADE::Befehl6_Click}});
 
     for (QWidget* w : {static_cast<QWidget*>(Befehl1), static_cast<QWidget*>(Befehl2), static_cast<QWidget*>(Befehl3),
                        static_cast<QWidget*>(Befehl4), static_cast<QWidget*>(Befehl5), static_cast<QWidget*>(Text1),

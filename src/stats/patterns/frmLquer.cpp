@@ -4,42 +4,24 @@
 
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/Summen.h"
 #include "stats/patterns/frmMusterMenue.h"
-
-namespace {
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QLabel(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-}  // namespace
 
 frmLquer::frmLquer() : Form(QStringLiteral("frmLquer"))
 {
     setWindowTitle(QStringLiteral("Ermitteln der Summe der Gewinnzahlen pro Ziehung"));
     setFixedSize(Tw(10500), Tw(7500));
 
-    Bezeichnung8 = beschriftung(this, "Bezeichnung8", QString(), 240, 120, 5000, 360);
+    Bezeichnung8 = Beschriftung(this, QStringLiteral("Bezeichnung8"), QString(), TwRect(240, 120, 5000, 360));
     Bezeichnung8->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 12, true));
-    Bezeichnung3 = beschriftung(this, "Bezeichnung3", QString(), 240, 540, 5000, 255);
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString(), TwRect(240, 540, 5000, 255));
 
-    auto* r1 = new QGroupBox(QStringLiteral("Detailierte Auflistung"), this);
-    r1->setObjectName(QStringLiteral("Rahmen1"));
-    r1->setGeometry(TwRect(240, 900, 5400, 6000));
-    Bezeichnung2 = beschriftung(r1, "Bezeichnung2", QStringLiteral("    Summe               Ziehung"), 120, 270, 5100, 255);
+    auto* r1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Detailierte Auflistung"), TwRect(240, 900, 5400, 6000));
+    Bezeichnung2 = Beschriftung(r1, QStringLiteral("Bezeichnung2"), QStringLiteral("    Summe               Ziehung"), TwRect(120, 270, 5100, 255));
     Bezeichnung2->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
     Liste1 = new ListBox(r1);
     Liste1->setObjectName(QStringLiteral("Liste1"));
@@ -47,26 +29,24 @@ frmLquer::frmLquer() : Form(QStringLiteral("frmLquer"))
     Liste1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
     Liste1->SetSorted(true);
 
-    Bezeichnung1 = beschriftung(this, "Bezeichnung1", QStringLiteral("-"), 5880, 900, 4400, 255);
-    Bezeichnung4 = beschriftung(this, "Bezeichnung4", QStringLiteral("-"), 5880, 1260, 4400, 255);
-    Bezeichnung5 = beschriftung(this, "Bezeichnung5", QStringLiteral("-"), 5880, 1620, 4400, 255);
-    Bezeichnung7 = beschriftung(this, "Bezeichnung7", QStringLiteral("-"), 5880, 1980, 4400, 500);
-    Bezeichnung6 = beschriftung(this, "Bezeichnung6", QStringLiteral("-"), 5880, 2580, 4400, 500);
+    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral("-"), TwRect(5880, 900, 4400, 255));
+    Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QStringLiteral("-"), TwRect(5880, 1260, 4400, 255));
+    Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QStringLiteral("-"), TwRect(5880, 1620, 4400, 255));
+    Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QStringLiteral("-"), TwRect(5880, 1980, 4400, 500));
+    Bezeichnung6 = Beschriftung(this, QStringLiteral("Bezeichnung6"), QStringLiteral("-"), TwRect(5880, 2580, 4400, 500));
     for (QLabel* l : {Bezeichnung4, Bezeichnung5}) l->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
     for (QLabel* l : {Bezeichnung7, Bezeichnung6}) l->setWordWrap(true);
 
-    Befehl1 = knopf(this, "Befehl1", QStringLiteral("&ohne Zusatzzahl"), 5880, 3360, 3000, 420);
-    Befehl2 = knopf(this, "Befehl2", QStringLiteral("&mit Zusatzzahl"), 5880, 3900, 3000, 420);
-    Befehl4 = knopf(this, "Befehl4", QStringLiteral("&Häufigste Summe suchen"), 5880, 4440, 3000, 420);
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&ohne Zusatzzahl"), TwRect(5880, 3360, 3000, 420));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&mit Zusatzzahl"), TwRect(5880, 3900, 3000, 420));
+    Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("&Häufigste Summe suchen"), TwRect(5880, 4440, 3000, 420));
     Befehl4->setEnabled(false);
-    cmdInfo = knopf(this, "cmdInfo", QStringLiteral("&Info"), 5880, 4980, 3000, 420);
-    Befehl3 = knopf(this, "Befehl3", QStringLiteral("&Zurück"), 5880, 6480, 3000, 420);
+    cmdInfo = Knopf(this, QStringLiteral("cmdInfo"), QStringLiteral("&Info"), TwRect(5880, 4980, 3000, 420));
+    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("&Zurück"), TwRect(5880, 6480, 3000, 420));
 
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
+    KlicksVerbinden(this, {{Befehl1, &frmLquer::Befehl1_Click}, {Befehl2, &frmLquer::Befehl2_Click},
+                           {Befehl3, &frmLquer::Befehl3_Click}, {Befehl4, &frmLquer::Befehl4_Click},
+                           {cmdInfo, &frmLquer::cmdInfo_Click}});
 }
 
 void frmLquer::Form_Load()

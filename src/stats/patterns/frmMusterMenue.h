@@ -1,10 +1,16 @@
-// How the pattern windows return to the main menu and restore its series.
+// How the pattern windows return to the main menu and restore its series, and the
+// small pieces of their look they share.
 #pragma once
 
 #include <QApplication>
 #include <QCursor>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdint>
 
 #include "core/menu/frmLSTART.h"
+#include "platform/VB.h"
 
 namespace muster {
 
@@ -22,5 +28,13 @@ public:
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
+
+// The palette of `w` with the background colour &H00BBGGRR.
+inline QPalette Hintergrund(QWidget* w, uint32_t bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, VBFarbe(bgr));
+    return p;
+}
 
 }  // namespace muster

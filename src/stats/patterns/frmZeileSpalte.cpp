@@ -1,20 +1,15 @@
 #include "stats/patterns/frmZeileSpalte.h"
 
 #include "core/LOTTO1.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/ZeileSpalte.h"
 #include "stats/patterns/frmMusterMenue.h"
 
 namespace {
 constexpr int FeldLinks = 135, FeldOben = 225, Label = 525, Abstand = 85;
-
-QPalette hintergrund(QWidget* w, uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    return p;
-}
 
 // Colours a button's face: palette and style sheet agree, so every style shows it.
 void knopfFarbe(QPushButton* b, uint32_t bgr)
@@ -25,14 +20,6 @@ void knopfFarbe(QPushButton* b, uint32_t bgr)
     b->setPalette(p);
     b->setStyleSheet(bgr == 0x8000000F ? QString() : QStringLiteral("background-color: %1;").arg(c.name()));
 }
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
 }  // namespace
 
 frmZeileSpalte::frmZeileSpalte() : Form(QStringLiteral("frmZeileSpalte"))
@@ -40,18 +27,18 @@ frmZeileSpalte::frmZeileSpalte() : Form(QStringLiteral("frmZeileSpalte"))
     setWindowTitle(QStringLiteral("Zeilen-, Spalten- oder Zahlenbereichsfilter"));
     setFixedSize(Tw(11265), Tw(5835));
     setAutoFillBackground(true);
-    setPalette(hintergrund(this, 0));
+    setPalette(muster::Hintergrund(this, 0));
 
     frame3 = new QGroupBox(QStringLiteral("Anzeige der Ziehung"), this);
     frame3->setObjectName(QStringLiteral("frame3"));
     frame3->setGeometry(TwRect(240, 195, 5115, 4995));
     frame3->setAutoFillBackground(true);
-    frame3->setPalette(hintergrund(frame3, 0xFFFF));
+    frame3->setPalette(muster::Hintergrund(frame3, 0xFFFF));
     for (QRect r : {TwRect(120, 4560, 4815, 315), TwRect(4560, 240, 375, 4635), TwRect(4380, 4580, 315, 285)}) {
         auto* streifen = new QFrame(frame3);
         streifen->setGeometry(r);
         streifen->setAutoFillBackground(true);
-        streifen->setPalette(hintergrund(streifen, 0x8080));
+        streifen->setPalette(muster::Hintergrund(streifen, 0x8080));
     }
 
     TippfeldWerte w;
@@ -86,10 +73,10 @@ frmZeileSpalte::frmZeileSpalte() : Form(QStringLiteral("frmZeileSpalte"))
     Bezeichnung1->setGeometry(TwRect(5700, 180, 5415, 300));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     Bezeichnung1->setAutoFillBackground(true);
-    Bezeichnung1->setPalette(hintergrund(Bezeichnung1, 0xFFFF));
+    Bezeichnung1->setPalette(muster::Hintergrund(Bezeichnung1, 0xFFFF));
 
-    Befehl2 = knopf(this, "Befehl2", QStringLiteral("<<"), 240, 5460, 375, 300);
-    Befehl3 = knopf(this, "Befehl3", QStringLiteral("Info"), 660, 5460, 615, 300);
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<<"), TwRect(240, 5460, 375, 300));
+    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("Info"), TwRect(660, 5460, 615, 300));
     auto* leiste = new QFrame(this);
     leiste->setGeometry(TwRect(1395, 5415, 4530, 375));
     static const char* const modi[4] = {"Zeile", "Spalte", "Beides", "Bereich"};
@@ -105,7 +92,7 @@ frmZeileSpalte::frmZeileSpalte() : Form(QStringLiteral("frmZeileSpalte"))
     option1[3]->setToolTip(
         QStringLiteral("Gewünschten Zahlenbereich im Tippfeld auswählen. 6 Zahlen sind mindestens erforderlich. "
                        "Wahrscheinlicher ist aber, dass  mehr  als 6 Zahlen ausgewählt werden müssen."));
-    cmdClear = knopf(leiste, "cmdClear", QStringLiteral("C"), 3960, 30, 420, 300);
+    cmdClear = Knopf(leiste, QStringLiteral("cmdClear"), QStringLiteral("C"), TwRect(3960, 30, 420, 300));
     cmdClear->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     cmdClear->setToolTip(QStringLiteral("Zahlenauswahl löschen"));
 
@@ -117,28 +104,26 @@ frmZeileSpalte::frmZeileSpalte() : Form(QStringLiteral("frmZeileSpalte"))
     Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
     Rahmen1->setGeometry(TwRect(5700, 450, 5415, 4695));
     Rahmen1->setAutoFillBackground(true);
-    Rahmen1->setPalette(hintergrund(Rahmen1, 0xC0C0C0));
+    Rahmen1->setPalette(muster::Hintergrund(Rahmen1, 0xC0C0C0));
     auto* tafel = new QLabel(Rahmen1);
     tafel->setGeometry(TwRect(120, 240, 5100, 3945));
     tafel->setFrameShape(QFrame::Box);
     tafel->setAutoFillBackground(true);
-    tafel->setPalette(hintergrund(tafel, 0xE0FFFF));
+    tafel->setPalette(muster::Hintergrund(tafel, 0xE0FFFF));
     Bezeichnung4 = new QLabel(Rahmen1);
     Bezeichnung4->setObjectName(QStringLiteral("Bezeichnung4"));
     Bezeichnung4->setGeometry(TwRect(240, 300, 4845, 3750));
     Bezeichnung4->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     Bezeichnung4->setWordWrap(true);
     Bezeichnung4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Befehl4 = knopf(Rahmen1, "Befehl4", QStringLiteral("<<"), 150, 4305, 495, 255);
+    Befehl4 = Knopf(Rahmen1, QStringLiteral("Befehl4"), QStringLiteral("<<"), TwRect(150, 4305, 495, 255));
     Rahmen1->hide();
 
     dummy1 = new QLineEdit(this);
     dummy1->setObjectName(QStringLiteral("dummy1"));
 
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    KlicksVerbinden(this, {{Befehl2, &frmZeileSpalte::Befehl2_Click}, {Befehl3, &frmZeileSpalte::Befehl3_Click},
+                           {Befehl4, &frmZeileSpalte::Befehl4_Click}, {cmdClear, &frmZeileSpalte::cmdClear_Click}});
     connect(Feld, &Tippfeld::ZahlGeklickt, this, [this](int n) { Zahl_Click(n); });
     // A tick that changes, by the user or in code, runs the box's handling.
     for (int k = 0; k < 7; ++k) {

@@ -4,23 +4,24 @@
 #include <QButtonGroup>
 
 #include "core/LOTTO1.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/Verteilung.h"
 #include "stats/patterns/frmMusterMenue.h"
 
 namespace {
+// A button in the window's Verdana.
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int l, int t, int w, int h)
 {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
+    auto* b = Knopf(eltern, QLatin1String(name), text, TwRect(l, t, w, h));
     b->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     return b;
 }
 }  // namespace
 
-frmZeileSpalte2::frmZeileSpalte2() : Form(QStringLiteral("frmZeileSpalte2"))
+frmZeileSpalte2::frmZeileSpalte2() : Musterfilter(QStringLiteral("frmZeileSpalte2"))
 {
     setWindowTitle(QStringLiteral("Zeilen / Spalten Filter 2"));
     setFixedSize(Tw(13815), Tw(5355));
@@ -30,23 +31,7 @@ frmZeileSpalte2::frmZeileSpalte2() : Form(QStringLiteral("frmZeileSpalte2"))
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    frame3 = new QGroupBox(QStringLiteral("Anzeige der Ziehung"), this);
-    frame3->setObjectName(QStringLiteral("frame3"));
-    frame3->setGeometry(TwRect(225, 165, 4440, 4515));
-    frame3->setAutoFillBackground(true);
-    QPalette gelb = frame3->palette();
-    gelb.setColor(QPalette::Window, VBFarbe(0xFFFF));
-    frame3->setPalette(gelb);
-
-    TippfeldWerte w;
-    w.links = 120;
-    w.oben = 240;
-    w.hinweisAuto = QStringLiteral("Automatische Anzeige im Tippfeld  ein/aus");
-    w.fehlerWeiter = false;
-    Feld = new Tippfeld(frame3, this, w, this);
-    List1 = Feld->List1;
-    Timer1 = Feld->Timer1;
-    cmdAuto = Feld->cmdAuto;
+    TippfeldBauen(TwRect(225, 165, 4440, 4515), QStringLiteral("Automatische Anzeige im Tippfeld  ein/aus"));
     List1->setGeometry(TwRect(4950, 405, 5175, 4440));
     cmdAuto->setGeometry(TwRect(2865, 4965, 480, 300));
     cmdAuto->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
@@ -56,7 +41,7 @@ frmZeileSpalte2::frmZeileSpalte2() : Form(QStringLiteral("frmZeileSpalte2"))
     Bezeichnung1->setGeometry(TwRect(4950, 210, 5160, 300));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     Bezeichnung1->setAutoFillBackground(true);
-    Bezeichnung1->setPalette(gelb);
+    Bezeichnung1->setPalette(frame3->palette());  // the frame's yellow
 
     Frame1 = new QGroupBox(QStringLiteral("SUCHE ZIEHUNGEN MIT :"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -134,17 +119,13 @@ frmZeileSpalte2::frmZeileSpalte2() : Form(QStringLiteral("frmZeileSpalte2"))
     dummy1 = new QLineEdit(QStringLiteral("dummy"), this);
     dummy1->setObjectName(QStringLiteral("dummy1"));
 
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(cmdUebersicht, &QPushButton::clicked, this, [this] { cmdUebersicht_Click(); });
-    connect(Command22, &QPushButton::clicked, this, [this] { Command22_Click(); });
+    KlicksVerbinden(this, {{Befehl2, &frmZeileSpalte2::Befehl2_Click}, {Befehl3, &frmZeileSpalte2::Befehl3_Click},
+                           {Befehl4, &frmZeileSpalte2::Befehl4_Click},
+                           {cmdUebersicht, &frmZeileSpalte2::cmdUebersicht_Click},
+                           {Command22, &frmZeileSpalte2::Command22_Click}});
     connect(List2, &ListBox::MouseDown, this, [this] { cmdUebersicht_Click(); });
     // Choosing an option or an axis, by the user or in code, runs the search.
-    for (QRadioButton* o : optZeile)
-        connect(o, &QRadioButton::toggled, this, [this](bool an) {
-            if (an && !suchen_) Command22_Click();
-        });
+    OptionenVerbinden();
     for (int j = 0; j < 2; ++j)
         connect(optAuswahl[static_cast<size_t>(j)], &QRadioButton::toggled, this, [this, j](bool an) {
             if (an) optAuswahl_Click(j);
@@ -158,29 +139,6 @@ void frmZeileSpalte2::Form_Load()
     dummy1->setGeometry(Tw(-600), 0, 0, Tw(285));
     Bezeichnung4->setText(Q(VerteilungBeschreibung()));
     ZeileOderSpalte = QStringLiteral("zeile");
-    Command22_Click();
-}
-
-void frmZeileSpalte2::Form_Unload(int& Cancel)
-{
-    (void)Cancel;
-    Feld->Stoppen();
-    muster::MenueWiederZeigen();
-}
-
-int frmZeileSpalte2::GewaehlteOption() const
-{
-    for (size_t k = 0; k < optZeile.size(); ++k)
-        if (optZeile[k]->isChecked()) return static_cast<int>(k);
-    return -1;
-}
-
-void frmZeileSpalte2::optZeileWaehlen(int k)
-{
-    if (k < 0 || k > 10) return;
-    suchen_ = true;
-    optZeile[static_cast<size_t>(k)]->setChecked(true);
-    suchen_ = false;
     Command22_Click();
 }
 
@@ -213,23 +171,7 @@ void frmZeileSpalte2::optAuswahl_Click(int j)
 void frmZeileSpalte2::cmdUebersicht_Click()
 {
     List2->move(Tw(10), Tw(10));
-    Frame1->hide();
-    if (cmdUebersicht->text() == QLatin1String("<")) {
-        cmdUebersicht->setText(QStringLiteral("Übersicht"));
-        optZeileWaehlen(GemerkteOption);
-        List2->hide();
-        List1->show();
-        Bezeichnung1->show();
-        Frame1->show();
-        Timer1->start();
-        return;
-    }
-    GemerkteOption = GewaehlteOption();
-    Timer1->stop();
-    List2->show();
-    List2->raise();
-    List1->hide();
-    Bezeichnung1->hide();
+    if (!UebersichtUmschalten()) return;
     optAuswahl[0]->setChecked(true);
     List2->Clear();
     repaint();
@@ -240,11 +182,6 @@ void frmZeileSpalte2::cmdUebersicht_Click()
     for (const auto& z : VerteilungKopf(true)) List2->AddItem(Q(z));
     for (int k = 0; k <= 10; ++k) optZeileWaehlen(k);
     cmdUebersicht->setText(QStringLiteral("<"));
-}
-
-void frmZeileSpalte2::Befehl2_Click()
-{
-    Unload();
 }
 
 void frmZeileSpalte2::Befehl3_Click()
