@@ -1,39 +1,13 @@
 // Loading the real Saturday history, and the rank/unrank round trip.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
+#include "BenchHelfer.h"
 #include "core/Kombinatorik.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
 
 namespace {
-// A temporary program folder holding a copy of the shipped SALOTTO.DAT.
-struct Ordner {
-    std::string pfad;
-    Ordner()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tessarilbenchXXXXXX").string();
-        char* p = ::mkdtemp(tmpl.data());
-        pfad = std::string(p ? p : "/tmp") + "/";
-        std::filesystem::copy_file(std::string(TESSARIL_SOURCE_DIR) + "/data/SALOTTO.DAT", pfad + "SALOTTO.DAT",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    ~Ordner()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(pfad, ec);
-    }
-};
-
 void BM_ZiehungenLadenSalotto(benchmark::State& state)
 {
-    Ordner o;
-    SetzeProgrammOrdner(o.pfad);
-    LOTTO1.Reset();
-    LOTTO1.Spielart = 1;
+    Samstagsordner o;
     for (auto _ : state) {
         ZiehungenLaden(0);
         benchmark::DoNotOptimize(LOTTO1.AnzahlZiehungen);

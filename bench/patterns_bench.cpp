@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "BenchHelfer.h"
 #include "stats/patterns/Dekade.h"
 #include "stats/patterns/Endziffer.h"
 #include "stats/patterns/Gerade.h"
@@ -15,21 +14,9 @@
 #include "stats/patterns/ZeileSpalte.h"
 
 namespace {
-const DrawHistory& Historie()
-{
-    static bool geladen = [] {
-        SetzeProgrammOrdner(std::string(TESSARIL_SOURCE_DIR) + "/data/");
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-        return true;
-    }();
-    (void)geladen;
-    return LOTTO1;
-}
-
 void BM_BereichSuchen(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     const uint64_t auswahl = ZeilenBits(2) | ZeilenBits(5) | ZeilenBits(7);
     for (auto _ : s) {
         auto r = BereichSuchen(h, auswahl);
@@ -42,14 +29,14 @@ BENCHMARK(BM_BereichSuchen)->Unit(benchmark::kMillisecond);
 
 void BM_GeradeZaehlen(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     for (auto _ : s) benchmark::DoNotOptimize(GeradeZaehlen(h, 1955, 2026, MitZZ));
 }
 BENCHMARK(BM_GeradeZaehlen)->Unit(benchmark::kMillisecond);
 
 void BM_SummenBerechnen(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     for (auto _ : s) {
         auto l = SummenBerechnen(h, true);
         benchmark::DoNotOptimize(HaeufigsteSummeSuchen(l.zeilen));
@@ -59,7 +46,7 @@ BENCHMARK(BM_SummenBerechnen)->Unit(benchmark::kMillisecond);
 
 void BM_Dekaden(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     for (auto _ : s) {
         std::vector<std::string> alle;
         for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) alle.push_back(Dekadenzeile(h, i));
@@ -72,7 +59,7 @@ BENCHMARK(BM_Dekaden)->Unit(benchmark::kMillisecond);
 
 void BM_Endziffern(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     for (auto _ : s) {
         std::vector<std::string> alle;
         for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) alle.push_back(Endzifferzeile(h, i));
@@ -85,7 +72,7 @@ BENCHMARK(BM_Endziffern)->Unit(benchmark::kMillisecond);
 
 void BM_Verteilungen(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     for (auto _ : s) {
         benchmark::DoNotOptimize(VerteilungFilter(h, 2, false));
         benchmark::DoNotOptimize(Verteilungsuebersicht(h));
@@ -95,7 +82,7 @@ BENCHMARK(BM_Verteilungen)->Unit(benchmark::kMillisecond);
 
 void BM_Tabelle49Zeilen(benchmark::State& s)
 {
-    const auto& h = Historie();
+    const auto& h = Samstag();
     for (auto _ : s) {
         std::vector<std::string> zeilen;
         Sortierzeilen49(h, true, zeilen);

@@ -1,24 +1,9 @@
 // Every statistic of the frequency and recency windows over the shipped Saturday history.
 #include <benchmark/benchmark.h>
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "BenchHelfer.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
-
-namespace {
-const DrawHistory& Samstag()
-{
-    static bool geladen = [] {
-        SetzeProgrammOrdner(std::string(TESSARIL_SOURCE_DIR) + "/data/");
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-        return true;
-    }();
-    (void)geladen;
-    return LOTTO1;
-}
-}  // namespace
 
 static void BM_Haeufigkeit(benchmark::State& s)
 {

@@ -2,38 +2,13 @@
 // evaluation window runs it (lines and counters, without filling the lists).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "BenchHelfer.h"
 #include "tickets/Tipauswertung.h"
 
 namespace {
-struct Ordner {
-    std::string pfad;
-    Ordner()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tessarilbenchXXXXXX").string();
-        char* p = ::mkdtemp(tmpl.data());
-        pfad = std::string(p ? p : "/tmp") + "/";
-        std::filesystem::copy_file(std::string(TESSARIL_SOURCE_DIR) + "/data/SALOTTO.DAT", pfad + "SALOTTO.DAT",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    ~Ordner()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(pfad, ec);
-    }
-};
-
 void BM_TipscheinGegenAlleZiehungen(benchmark::State& state)
 {
-    Ordner o;
-    SetzeProgrammOrdner(o.pfad);
-    LOTTO1.Reset();
-    LOTTO1.Spielart = 1;
+    Samstagsordner o;
     ZiehungenLaden(0);
     const char* const zeilen[12] = {
         "202451. 3.12.23.34.41.49:5", "202451. 1. 2. 3. 4. 5. 6:0", "202451. 7.14.21.28.35.42:1",

@@ -5,22 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "BenchHelfer.h"
 #include "tips/Gewinnklassen.h"
 #include "core/Kombinatorik.h"
 
 namespace {
-bool Laden()
-{
-    static bool geladen = [] {
-        SetzeProgrammOrdner(std::string(TESSARIL_SOURCE_DIR) + "/data/");
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-        return LOTTO1.AnzahlZiehungen > 3000;
-    }();
-    return geladen;
-}
+bool Laden() { return Samstag().AnzahlZiehungen > 3000; }
 const int32_t Tipp[6] = {3, 11, 19, 27, 35, 43};
 
 void BM_GewinneNeu_Masken(benchmark::State& st)

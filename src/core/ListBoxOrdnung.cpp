@@ -26,13 +26,5 @@ char32_t naechstes(const std::string& s, size_t& i)
 
 int ListBoxOrdnung(const std::string& a, const std::string& b)
 {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t ca = ListBoxKlein(naechstes(a, i));
-        const char32_t cb = ListBoxKlein(naechstes(b, j));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+    return ListBoxOrdnungUeber(a, b, [](char u) { return static_cast<unsigned char>(u) < 0x80; }, naechstes);
 }

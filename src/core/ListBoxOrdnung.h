@@ -16,3 +16,26 @@ inline char32_t ListBoxKlein(char32_t c)
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     return c;
 }
+
+// The order over any kind of text, for the engine's UTF-8 strings and the list
+// box's own UTF-16 lines alike. `naechstes(s, i)` reads the code point at unit i
+// of s and moves i behind it; `alleine(u)` says that unit u is a whole code point
+// by itself, so that two equal such units are passed over without decoding.
+template <class Text, class Alleine, class Naechstes>
+int ListBoxOrdnungUeber(const Text& a, const Text& b, Alleine alleine, Naechstes naechstes)
+{
+    decltype(a.size()) i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] == b[j] && alleine(a[i])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const char32_t ca = ListBoxKlein(naechstes(a, i));
+        const char32_t cb = ListBoxKlein(naechstes(b, j));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}

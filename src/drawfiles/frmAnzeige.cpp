@@ -55,15 +55,8 @@ frmAnzeige::frmAnzeige() : Form(QStringLiteral("frmAnzeige"))
     Rahmen1 = Rahmen(this, "Rahmen1", QStringLiteral("Die Gewinnzahlen einer neuen Ziehung erfassen"), TwRect(120, 480, 5400, 7800));
     Rahmen1->setMouseTracking(true);
     Frame3 = Rahmen(Rahmen1, "Frame3", QStringLiteral(" Die gezogenen Zahlen auswählen"), TwRect(120, 240, 3600, 3480));
-    TippfeldWerte w;
-    w.links = 120;
-    w.oben = 240;
-    w.breite = 465;
-    w.hoehe = 420;
-    w.abstand = 25;
-    w.schrift = QStringLiteral("Arial");
-    w.groesse = 9.75;
-    Label6 = TippfeldBauen(Frame3, w);
+    Label6 = TippfeldBauen(Frame3, {.links = 120, .oben = 240, .breite = 465, .hoehe = 420, .schrift = QStringLiteral("Arial"),
+                                    .groesse = 9.75, .abstand = 25});
     for (int n = 1; n <= 49; ++n) {
         Label6[static_cast<size_t>(n)]->setObjectName(ArrayName("Label6", n));
         connect(Label6[static_cast<size_t>(n)], &TippfeldLabel::Click, this, &frmAnzeige::Label6_Click);
@@ -127,9 +120,7 @@ frmAnzeige::frmAnzeige() : Form(QStringLiteral("frmAnzeige"))
     Bezeichnung24 = Beschriftung(Rahmen3, "Bezeichnung24",
                           QStringLiteral("Zieh.Nr.  Datum         JJJJ/SW   Gewinnzahlen       ZZ   SZ"), TwRect(120, 240, 7200, 240));
     Bezeichnung24->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    Liste1 = new ListBox(Rahmen3);
-    Liste1->setObjectName(QStringLiteral("Liste1"));
-    Liste1->setGeometry(TwRect(120, 480, 7200, 2760));
+    Liste1 = Steuerelement<ListBox>(Rahmen3, "Liste1", TwRect(120, 480, 7200, 2760));
     Liste1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
 
     // Editor.

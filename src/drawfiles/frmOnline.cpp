@@ -13,6 +13,7 @@
 #include "core/menu/frmLSTART.h"
 #include "drawfiles/Aktualisierung.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
 TESSARIL_FORM(frmOnline, "frmOnline");
@@ -67,12 +68,11 @@ frmOnline::frmOnline() : Form(QStringLiteral("frmOnline"))
     setFixedSize(Tw(9000), Tw(5400));
     setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
 
-    Label4 = new QLabel(QStringLiteral("Hinweis: Für die Aktualisierung muss der Computer mit dem Internet verbunden sein. "
-                                       "Das Programm startet selbst keine Verbindung."),
-                        this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = Beschriftung(this, "Label4",
+                          QStringLiteral("Hinweis: Für die Aktualisierung muss der Computer mit dem Internet verbunden sein. "
+                                         "Das Programm startet selbst keine Verbindung."),
+                          TwRect(240, 120, 8520, 480));
     Label4->setWordWrap(true);
-    Label4->setGeometry(TwRect(240, 120, 8520, 480));
 
     const char* titel[3] = {"Ziehungsdateien als ZipFile downloaden", "Aktualisieren Samstagslotto (Salotto.dat)",
                             "Aktualisieren Mittwochslotto (Malotto.dat)"};
@@ -80,18 +80,13 @@ frmOnline::frmOnline() : Form(QStringLiteral("frmOnline"))
                               "Aktualisieren Samstagslotto", "Aktualisieren Mittwochslotto"};
     const int oben[3] = {2040, 720, 1380};
     for (int i = 0; i < 3; ++i) {
-        cmdStart[static_cast<size_t>(i)] = new QPushButton(QString::fromUtf8(titel[i]), this);
-        cmdStart[static_cast<size_t>(i)]->setObjectName(ArrayName("cmdStart", i));
+        cmdStart[static_cast<size_t>(i)] =
+            Knopf(this, ArrayName("cmdStart", i), QString::fromUtf8(titel[i]), TwRect(240, oben[i], 3900, 540));
         cmdStart[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(hinweis[i]));
-        cmdStart[static_cast<size_t>(i)]->setGeometry(TwRect(240, oben[i], 3900, 540));
         connect(cmdStart[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdStart_Click(i); });
     }
-    lblVerz = new QLabel(QStringLiteral("Zielverzeichnis :"), this);
-    lblVerz->setObjectName(QStringLiteral("lblVerz"));
-    lblVerz->setGeometry(TwRect(240, 2760, 3900, 240));
-    txtFolder = new QLineEdit(this);
-    txtFolder->setObjectName(QStringLiteral("txtFolder"));
-    txtFolder->setGeometry(TwRect(240, 3000, 3900, 315));
+    lblVerz = Beschriftung(this, "lblVerz", QStringLiteral("Zielverzeichnis :"), TwRect(240, 2760, 3900, 240));
+    txtFolder = Steuerelement<QLineEdit>(this, "txtFolder", TwRect(240, 3000, 3900, 315));
     txtSa = new QLineEdit(this);
     txtMa = new QLineEdit(this);
     txtURL = new QLineEdit(this);
@@ -100,41 +95,24 @@ frmOnline::frmOnline() : Form(QStringLiteral("frmOnline"))
     txtURL->setObjectName(QStringLiteral("txtURL"));
     for (QLineEdit* t : {txtSa, txtMa, txtURL}) t->setVisible(false);
 
-    fraStatus = new QGroupBox(QStringLiteral("Status"), this);
-    fraStatus->setObjectName(QStringLiteral("fraStatus"));
-    fraStatus->setGeometry(TwRect(4440, 720, 4320, 2600));
+    fraStatus = Rahmen(this, "fraStatus", QStringLiteral("Status"), TwRect(4440, 720, 4320, 2600));
     const char* info[6] = {"Größe:", "Empfangen:", "Zeit:", "Restzeit:", "Gesamtzeit:", "Geschwindigkeit:"};
     for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(info[i]), fraStatus);
-        l->setObjectName(ArrayName("lblInfo", i));
-        l->setGeometry(TwRect(120, 300 + 360 * i, 1500, 240));
-        lblInfo[static_cast<size_t>(i)] = l;
-        auto* s = new QLabel(QStringLiteral("0"), fraStatus);
-        s->setObjectName(ArrayName("lblStatus", i));
-        s->setGeometry(TwRect(1680, 300 + 360 * i, 2520, 240));
-        lblStatus[static_cast<size_t>(i)] = s;
+        lblInfo[static_cast<size_t>(i)] =
+            Beschriftung(fraStatus, ArrayName("lblInfo", i), QString::fromUtf8(info[i]), TwRect(120, 300 + 360 * i, 1500, 240));
+        lblStatus[static_cast<size_t>(i)] =
+            Beschriftung(fraStatus, ArrayName("lblStatus", i), QStringLiteral("0"), TwRect(1680, 300 + 360 * i, 2520, 240));
     }
-    Picture1 = new Fortschrittsbalken(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwRect(240, 3600, 8520, 360));
-    Label3 = new QLabel(QStringLiteral("0 %"), Picture1);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Picture1 = Steuerelement<Fortschrittsbalken>(this, "Picture1", TwRect(240, 3600, 8520, 360));
+    Label3 = Beschriftung(Picture1, "Label3", QStringLiteral("0 %"), QRect(0, 0, Picture1->width(), Picture1->height()));
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setGeometry(0, 0, Picture1->width(), Picture1->height());
     Label3->setAttribute(Qt::WA_TranslucentBackground);
-    Command1 = new QPushButton(QStringLiteral("Hilfe"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwRect(240, 4140, 1500, 450));
-    Command2 = new QPushButton(QStringLiteral("<<"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = Knopf(this, "Command1", QStringLiteral("Hilfe"), TwRect(240, 4140, 1500, 450));
+    Command2 = Knopf(this, "Command2", QStringLiteral("<<"), TwRect(7260, 4140, 1500, 450));
     Command2->setToolTip(QStringLiteral("Zum Lotto-Auswahlmenü"));
-    Command2->setGeometry(TwRect(7260, 4140, 1500, 450));
-    auto* status = new QLabel(QStringLiteral("0"), this);
-    status->setObjectName(ArrayName("lblStatus", 6));
-    status->setFrameShape(QFrame::Panel);
-    status->setFrameShadow(QFrame::Sunken);
-    status->setGeometry(TwRect(0, 4860, 9000, 300));
-    lblStatus[6] = status;
+    lblStatus[6] = Beschriftung(this, ArrayName("lblStatus", 6), QStringLiteral("0"), TwRect(0, 4860, 9000, 300));
+    lblStatus[6]->setFrameShape(QFrame::Panel);
+    lblStatus[6]->setFrameShadow(QFrame::Sunken);
 
     connect(Command1, &QPushButton::clicked, this, &frmOnline::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOnline::Command2_Click);

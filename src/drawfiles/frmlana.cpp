@@ -18,9 +18,7 @@ TESSARIL_FORM(frmlana, "frmlana");
 namespace {
 ListBox* liste(QWidget* parent, const char* name, QRect r)
 {
-    auto* l = new ListBox(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(r);
+    auto* l = Steuerelement<ListBox>(parent, name, r);
     l->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
     return l;
 }
@@ -35,14 +33,10 @@ frmlana::frmlana() : Form(QStringLiteral("frmlana"))
     Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), TwRect(240, 480, 9000, 240));
     Bezeichnung2->setText(QStringLiteral("Fehlernummer") + QString(30, QLatin1Char(' ')) + QStringLiteral("falscher Datensatz"));
     Liste1 = liste(this, "Liste1", TwRect(240, 720, 9000, 3000));
-    Linie1 = new QFrame(this);
-    Linie1->setObjectName(QStringLiteral("Linie1"));
+    Linie1 = Steuerelement<QFrame>(this, "Linie1", TwRect(2100, 3720, 30, 330));
     Linie1->setFrameShape(QFrame::VLine);
-    Linie1->setGeometry(TwRect(2100, 3720, 30, 330));
-    Linie2 = new QFrame(this);
-    Linie2->setObjectName(QStringLiteral("Linie2"));
+    Linie2 = Steuerelement<QFrame>(this, "Linie2", TwRect(2100, 4020, 600, 30));
     Linie2->setFrameShape(QFrame::HLine);
-    Linie2->setGeometry(TwRect(2100, 4020, 600, 30));
     Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral(" JJSW des vorherigen, korrekten Datensatzess"),
                          TwRect(2700, 3900, 5000, 240));
     Label1 = Beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Überprüft Ziehung: "), TwRect(240, 4320, 1700, 240));
@@ -57,9 +51,7 @@ frmlana::frmlana() : Form(QStringLiteral("frmlana"))
     Befehl6 = Knopf(this, QStringLiteral("Befehl6"), QStringLiteral("&Info"), TwRect(6220, 6300, 1300, 450));
     Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&Zurück"), TwRect(7640, 6300, 1600, 450));
 
-    Rahmen1 = new QGroupBox(QStringLiteral("Info"), this);
-    Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
-    Rahmen1->setGeometry(TwRect(240, 720, 9000, 5400));
+    Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Info"), TwRect(240, 720, 9000, 5400));
     Rahmen1->setAutoFillBackground(true);
     Liste3 = liste(Rahmen1, "Liste3", TwRect(120, 300, 8760, 4400));
     Befehl7 = Knopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("ok"), TwRect(7680, 4800, 1200, 450));

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
 TESSARIL_FORM(frmInfo, "frmInfo");
@@ -42,29 +43,20 @@ frmInfo::frmInfo() : Form(QStringLiteral("frmInfo"))
 {
     setWindowTitle(QStringLiteral("Lotto-Tipps Info"));
     setFixedSize(640, 540);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(10, 10, 620, 250);
+    Text1 = Steuerelement<QPlainTextEdit>(this, "Text1", QRect(10, 10, 620, 250));
     Text1->setReadOnly(true);
     Text1->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, VBFarbe(0xE0FFFF));
     Text1->setPalette(p);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(10, 270, 350, 246);
+    Image1 = Steuerelement<QLabel>(this, "Image1", QRect(10, 270, 350, 246));
     Image1->setPixmap(QPixmap::fromImage(Einzugsbild()));
-    Label2 = new QLabel(QStringLiteral("<<==="), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(370, 380, 60, 20);
-    Label1 = new QLabel(QStringLiteral("Auf diese Weise muss der Spielschein in den Drucker eingelegt werden."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = Beschriftung(this, "Label2", QStringLiteral("<<==="), QRect(370, 380, 60, 20));
+    Label1 = Beschriftung(this, "Label1", QStringLiteral("Auf diese Weise muss der Spielschein in den Drucker eingelegt werden."),
+                          QRect(430, 360, 200, 60));
     Label1->setWordWrap(true);
-    Label1->setGeometry(430, 360, 200, 60);
-    Command1 = new QPushButton(QStringLiteral("<<"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(560, 500, 70, 30);
+    Command1 = Knopf(this, "Command1", QStringLiteral("<<"), QRect(560, 500, 70, 30));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

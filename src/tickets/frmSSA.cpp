@@ -13,7 +13,10 @@
 #include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/frequency/StatistikQt.h"
+#include "tickets/AktivierungQt.h"
 #include "tickets/Tipschein.h"
 
 TESSARIL_FORM(frmSSA, "frmSSA");
@@ -47,19 +50,13 @@ QString serienName()
 frmSSA::frmSSA() : Form(QStringLiteral("frmSSA"))
 {
     aufbauen();
+    BeiAktivierung(this, [this] { Form_Activate(); });
 }
 
 QString frmSSA::Standardtitel() const
 {
     return QStringLiteral("Vergleicht einen gespeicherten Tipschein  mit allen Ziehungen seit ") +
            Q(StartjahrText(LOTTO1.Spielart)) + QStringLiteral(".");
-}
-
-void frmSSA::hinweis(QWidget* w, const QString& text)
-{
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-    hinweise_.emplace_back(w, text);
 }
 
 void frmSSA::aufbauen()
@@ -69,74 +66,48 @@ void frmSSA::aufbauen()
     const QFont courierNew = VBSchrift(QStringLiteral("Courier New"), 9);
     const QFont courier = VBSchrift(QStringLiteral("Courier"), 9);
 
-    auto label = [this](QWidget* eltern, const char* name, const QString& text, QRect r) {
-        auto* l = new QLabel(text, eltern);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
-        return l;
-    };
     auto liste = [](QWidget* eltern, const char* name, QRect r, const QFont& f) {
-        auto* l = new ListBox(eltern);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
+        auto* l = Steuerelement<ListBox>(eltern, name, r);
         l->setFont(f);
         l->SetBackColor(0xE0FFFF);
         return l;
     };
-    auto knopf = [](QWidget* eltern, const char* name, const QString& text, QRect r) {
-        auto* b = new QPushButton(text, eltern);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
 
-    Bezeichnung10 = label(this, "Bezeichnung10", QStringLiteral("Tipscheindatei mit \"Click\" auswählen"), TwRect(120, 60, 2400, 240));
+    Bezeichnung10 = Beschriftung(this, "Bezeichnung10", QStringLiteral("Tipscheindatei mit \"Click\" auswählen"),
+                                 TwRect(120, 60, 2400, 240));
     Datei1 = liste(this, "Datei1", TwRect(120, 300, 2400, 1740), courierNew);
     Datei2 = liste(this, "Datei2", TwRect(120, 300, 2400, 1740), courierNew);
     Datei2->hide();
-    Bezeichnung16 = label(this, "Bezeichnung16", QString(), TwRect(2640, 60, 4200, 240));
+    Bezeichnung16 = Beschriftung(this, "Bezeichnung16", QString(), TwRect(2640, 60, 4200, 240));
     Bezeichnung16->setFont(VBSchrift(QStringLiteral("Times New Roman"), 10, true));
     Bezeichnung16->setAlignment(Qt::AlignCenter);
     Liste1 = liste(this, "Liste1", TwRect(2640, 300, 4200, 1740), courierNew);
 
-    Rahmen6 = new QGroupBox(this);
-    Rahmen6->setObjectName(QStringLiteral("Rahmen6"));
-    Rahmen6->setGeometry(TwRect(6960, 60, 3360, 2220));
-    Label1 = label(Rahmen6, "Label1", QStringLiteral("Tip"), TwRect(120, 0, 1200, 240));
-    TippfeldWerte w;
-    w.links = 120;
-    w.oben = 240;
-    w.breite = 420;
-    w.hoehe = 255;
-    w.abstand = 18;
-    w.abstandVertikal = 5;
-    w.groesse = 8;
-    Bezeichnung6 = TippfeldBauen(Rahmen6, w);
+    Rahmen6 = Rahmen(this, "Rahmen6", QString(), TwRect(6960, 60, 3360, 2220));
+    Label1 = Beschriftung(Rahmen6, "Label1", QStringLiteral("Tip"), TwRect(120, 0, 1200, 240));
+    Bezeichnung6 = TippfeldBauen(
+        Rahmen6, {.links = 120, .oben = 240, .breite = 420, .hoehe = 255, .groesse = 8, .abstand = 18, .abstandVertikal = 5});
 
-    Bezeichnung14 = label(this, "Bezeichnung14", QStringLiteral("Auwertung von 1. Ziehung ->"), TwRect(120, 2400, 2100, 240));
-    Bezeichnung15 = label(this, "Bezeichnung15", QString(), TwRect(2220, 2400, 900, 240));
-    Bezeichnung13 = label(this, "Bezeichnung13", QStringLiteral("bis letzter eingetragener Ziehung ->"), TwRect(3180, 2400, 2700, 240));
-    Text9 = new QLineEdit(this);
-    Text9->setObjectName(QStringLiteral("Text9"));
-    Text9->setGeometry(TwRect(5880, 2370, 1000, 300));
-    Bezeichnung1 = label(this, "Bezeichnung1", QStringLiteral("Anzahl  -->"), TwRect(7200, 2400, 1000, 240));
-    Bezeichnung11 = label(this, "Bezeichnung11", QString(), TwRect(8200, 2400, 1000, 240));
+    Bezeichnung14 = Beschriftung(this, "Bezeichnung14", QStringLiteral("Auwertung von 1. Ziehung ->"),
+                                 TwRect(120, 2400, 2100, 240));
+    Bezeichnung15 = Beschriftung(this, "Bezeichnung15", QString(), TwRect(2220, 2400, 900, 240));
+    Bezeichnung13 = Beschriftung(this, "Bezeichnung13", QStringLiteral("bis letzter eingetragener Ziehung ->"),
+                                 TwRect(3180, 2400, 2700, 240));
+    Text9 = Steuerelement<QLineEdit>(this, "Text9", TwRect(5880, 2370, 1000, 300));
+    Bezeichnung1 = Beschriftung(this, "Bezeichnung1", QStringLiteral("Anzahl  -->"), TwRect(7200, 2400, 1000, 240));
+    Bezeichnung11 = Beschriftung(this, "Bezeichnung11", QString(), TwRect(8200, 2400, 1000, 240));
 
-    Rahmen3 = new QGroupBox(QStringLiteral("Gewinnanzahl"), this);
-    Rahmen3->setObjectName(QStringLiteral("Rahmen3"));
-    Rahmen3->setGeometry(TwRect(120, 2760, 4200, 3300));
+    Rahmen3 = Rahmen(this, "Rahmen3", QStringLiteral("Gewinnanzahl"), TwRect(120, 2760, 4200, 3300));
     auto zaehler = [&](const char* name, int zeile, int spalte) {
-        auto* t = new QLineEdit(QStringLiteral("0"), Rahmen3);
-        t->setObjectName(QString::fromUtf8(name));
-        t->setGeometry(TwRect(spalte ? 3120 : 1260, 300 + 400 * zeile, 900, 330));
+        auto* t = Steuerelement<QLineEdit>(Rahmen3, QString::fromUtf8(name),
+                                           TwRect(spalte ? 3120 : 1260, 300 + 400 * zeile, 900, 330));
+        t->setText(QStringLiteral("0"));
         t->setReadOnly(true);
         return t;
     };
     const char* const zeilen[6] = {"Zweier ->", "Dreier    ->", "Vierer     ->", "Fünfer    ->", "Sechser ->", "Einer   ->"};
-    for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(zeilen[i]), Rahmen3);
-        l->setGeometry(TwRect(120, 330 + 400 * i, 1140, 270));
-    }
+    for (int i = 0; i < 6; ++i)
+        Beschriftung(Rahmen3, QString(), QString::fromUtf8(zeilen[i]), TwRect(120, 330 + 400 * i, 1140, 270));
     txtZweier = zaehler("txtZweier", 0, 0);
     txtZweier->hide();
     txtZZ = zaehler("txtZZ", 0, 1);
@@ -153,31 +124,23 @@ void frmSSA::aufbauen()
     const std::pair<const char*, int> szLabels[5] = {{"Bezeichnung116(1)", 0}, {"Bezeichnung115(0)", 1},
                                                      {"Bezeichnung115(1)", 2}, {"Bezeichnung116(0)", 3},
                                                      {"Bezeichnung116(2)", 4}};
-    for (const auto& [name, zeile] : szLabels) {
-        auto* l = new QLabel(QStringLiteral("mit SZ->"), Rahmen3);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(TwRect(2220, 330 + 400 * zeile, 900, 270));
-    }
-    Bezeichnung8 = label(Rahmen3, "Bezeichnung8", QString(), TwRect(120, 2760 + 180, 3900, 270));
+    for (const auto& [name, zeile] : szLabels)
+        Beschriftung(Rahmen3, name, QStringLiteral("mit SZ->"), TwRect(2220, 330 + 400 * zeile, 900, 270));
+    Bezeichnung8 = Beschriftung(Rahmen3, "Bezeichnung8", QString(), TwRect(120, 2760 + 180, 3900, 270));
 
-    Rahmen1 = new QGroupBox(QStringLiteral("Häufigkeit der getippten Zahlen"), Rahmen3);
-    Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
-    Rahmen1->setGeometry(TwRect(100, 120, 4000, 3100));
+    Rahmen1 = Rahmen(Rahmen3, "Rahmen1", QStringLiteral("Häufigkeit der getippten Zahlen"), TwRect(100, 120, 4000, 3100));
     Rahmen1->hide();
-    Bezeichnung12 = label(Rahmen1, "Bezeichnung12", QStringLiteral("Häufigkeit              Tipzahl"), TwRect(120, 240, 3300, 240));
+    Bezeichnung12 = Beschriftung(Rahmen1, "Bezeichnung12", QStringLiteral("Häufigkeit              Tipzahl"),
+                                 TwRect(120, 240, 3300, 240));
     Liste2 = liste(Rahmen1, "Liste2", TwRect(120, 480, 3700, 2650), courierNew);
     Liste2->SetSorted(true);
     Liste2->hide();
     Liste4 = liste(Rahmen1, "Liste4", TwRect(120, 480, 3700, 2650), courierNew);
     Liste4->hide();
-    Befehl6 = knopf(Rahmen1, "Befehl6", QStringLiteral("H"), TwRect(3600, 150, 300, 300));
+    Befehl6 = Knopf(Rahmen1, "Befehl6", QStringLiteral("H"), TwRect(3600, 150, 300, 300));
 
-    Rahmen5 = new QGroupBox(QStringLiteral("Ziehungen mit Gewinnen"), this);
-    Rahmen5->setObjectName(QStringLiteral("Rahmen5"));
-    Rahmen5->setGeometry(TwRect(4440, 2760, 5880, 3300));
-    Text15 = new QLineEdit(Rahmen5);
-    Text15->setObjectName(QStringLiteral("Text15"));
-    Text15->setGeometry(TwRect(120, 240, 5640, 300));
+    Rahmen5 = Rahmen(this, "Rahmen5", QStringLiteral("Ziehungen mit Gewinnen"), TwRect(4440, 2760, 5880, 3300));
+    Text15 = Steuerelement<QLineEdit>(Rahmen5, "Text15", TwRect(120, 240, 5640, 300));
     Text15->setFont(courier);
     Text15->setReadOnly(true);
     {
@@ -187,15 +150,15 @@ void frmSSA::aufbauen()
     }
     Liste3 = liste(Rahmen5, "Liste3", TwRect(120, 540, 5640, 2160), courier);
     Liste3->SetMultiSelect(2);
-    Befehl3 = knopf(Rahmen5, "Befehl3", QStringLiteral("Hin&weis"), TwRect(120, 2820, 1200, 360));
+    Befehl3 = Knopf(Rahmen5, "Befehl3", QStringLiteral("Hin&weis"), TwRect(120, 2820, 1200, 360));
     Befehl3->hide();
-    Befehl19 = knopf(Rahmen5, "Befehl19", QStringLiteral("&Löschen"), TwRect(3120, 2820, 1200, 360));
-    Befehl18 = knopf(Rahmen5, "Befehl18", QStringLiteral("&Drucken"), TwRect(4440, 2820, 1200, 360));
+    Befehl19 = Knopf(Rahmen5, "Befehl19", QStringLiteral("&Löschen"), TwRect(3120, 2820, 1200, 360));
+    Befehl18 = Knopf(Rahmen5, "Befehl18", QStringLiteral("&Drucken"), TwRect(4440, 2820, 1200, 360));
 
-    Befehl2 = knopf(this, "Befehl2", QStringLiteral("&<<"), TwRect(120, 6180, 800, 420));
-    Befehl1 = knopf(this, "Befehl1", QStringLiteral("Info"), TwRect(1020, 6180, 1000, 420));
-    Befehl5 = knopf(this, "Befehl5", QStringLiteral("&Alle Tipscheine auswerten"), TwRect(2160, 6180, 3000, 420));
-    Befehl4 = knopf(this, "Befehl4", QStringLiteral("&Häufigkeit der getippten Zahlen"), TwRect(5280, 6180, 3600, 420));
+    Befehl2 = Knopf(this, "Befehl2", QStringLiteral("&<<"), TwRect(120, 6180, 800, 420));
+    Befehl1 = Knopf(this, "Befehl1", QStringLiteral("Info"), TwRect(1020, 6180, 1000, 420));
+    Befehl5 = Knopf(this, "Befehl5", QStringLiteral("&Alle Tipscheine auswerten"), TwRect(2160, 6180, 3000, 420));
+    Befehl4 = Knopf(this, "Befehl4", QStringLiteral("&Häufigkeit der getippten Zahlen"), TwRect(5280, 6180, 3600, 420));
 
     connect(Datei1, &ListBox::Click, this, [this] { Datei1_Click(); });
     connect(Liste1, &ListBox::Click, this, [this] { Liste1_Click(); });
@@ -210,20 +173,18 @@ void frmSSA::aufbauen()
     connect(Befehl18, &QPushButton::clicked, this, [this] { Befehl18_Click(); });
     connect(Befehl19, &QPushButton::clicked, this, [this] { Befehl19_Click(); });
 
-    hinweis(Befehl2, QStringLiteral("Zurück zum Auswahlmenü."));
-    hinweis(Befehl5, QStringLiteral("Tip's aus allen gespeicherten Tipscheinen werden mit allen Ziehungen verglichen."));
-    hinweis(Befehl4, QStringLiteral("Häufigkeit der getippten Zahlen (alle Tipdateien werden ausgewertet)."));
-    hinweis(Befehl19, QStringLiteral("Löscht die Gewinnliste."));
-    hinweis(Befehl18, QStringLiteral("Druckt die Gewinnliste."));
-    hinweis(Befehl6, QStringLiteral("Hinweis"));
-    hinweis(Datei1, QStringLiteral("Click wählt Tipschein-Datei aus."));
+    auto* hinweise = new TitelHinweise(this);
+    hinweise->Setzen(Befehl2, QStringLiteral("Zurück zum Auswahlmenü."));
+    hinweise->Setzen(Befehl5, QStringLiteral("Tip's aus allen gespeicherten Tipscheinen werden mit allen Ziehungen verglichen."));
+    hinweise->Setzen(Befehl4, QStringLiteral("Häufigkeit der getippten Zahlen (alle Tipdateien werden ausgewertet)."));
+    hinweise->Setzen(Befehl19, QStringLiteral("Löscht die Gewinnliste."));
+    hinweise->Setzen(Befehl18, QStringLiteral("Druckt die Gewinnliste."));
+    hinweise->Setzen(Befehl6, QStringLiteral("Hinweis"));
+    hinweise->Setzen(Datei1, QStringLiteral("Click wählt Tipschein-Datei aus."));
 }
 
 bool frmSSA::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
-        for (const auto& [w, t] : hinweise_)
-            if (w == o) setWindowTitle(t);
     if (o == txtEiner && e->type() == QEvent::MouseButtonPress) txtEiner_Click();
     return Form::eventFilter(o, e);
 }
@@ -232,18 +193,6 @@ void frmSSA::mouseMoveEvent(QMouseEvent* e)
 {
     setWindowTitle(Standardtitel());
     Form::mouseMoveEvent(e);
-}
-
-void frmSSA::changeEvent(QEvent* e)
-{
-    Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-void frmSSA::showEvent(QShowEvent* e)
-{
-    Form::showEvent(e);
-    Form_Activate();
 }
 
 void frmSSA::Form_Load()

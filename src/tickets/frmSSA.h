@@ -94,8 +94,6 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void aufbauen();
@@ -105,9 +103,7 @@ private:
     void laufBeginnen();
     bool laufEnde();
     void nachgeben();
-    void hinweis(QWidget* w, const QString& text);
 
-    std::vector<std::pair<QObject*, QString>> hinweise_;
     bool laeuft_ = false;
     bool schliessen_ = false;
     bool aktivierung_ = false;

@@ -11,7 +11,10 @@
 #include "core/Programm.h"
 #include "core/menu/frmLSTART.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/frequency/StatistikQt.h"
+#include "tickets/AktivierungQt.h"
 #include "tickets/Spielschein.h"
 #include "tickets/frmTippen.h"
 
@@ -46,6 +49,7 @@ QString seriePraefix() { return Q(TipscheinPraefix(LOTTO1.Spielart)); }
 frmTA::frmTA() : Form(QStringLiteral("frmTA"))
 {
     aufbauen();
+    BeiAktivierung(this, [this] { Form_Activate(); });
 }
 
 void frmTA::aufbauen()
@@ -58,108 +62,82 @@ void frmTA::aufbauen()
     setFont(schrift);
 
     // Tip rows.
-    Rahmen1 = new QGroupBox(QStringLiteral("Tipps"), this);
-    Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
-    Rahmen1->setGeometry(TwRect(120, 60, 5160, 5000));
+    Rahmen1 = Rahmen(this, "Rahmen1", QStringLiteral("Tipps"), TwRect(120, 60, 5160, 5000));
     Rahmen1->setMouseTracking(true);
     Rahmen1->installEventFilter(this);
     farbe(Rahmen1, 0x8000000F);
-    Bild1 = new QWidget(Rahmen1);
-    Bild1->setObjectName(QStringLiteral("Bild1"));
-    Bild1->setGeometry(TwRect(60, 240, 5040, 4700));
+    Bild1 = Steuerelement<QWidget>(Rahmen1, "Bild1", TwRect(60, 240, 5040, 4700));
     static const char* const zeilenLabels[13] = {nullptr, "Bezeichnung2", "Bezeichnung5", "Bezeichnung8",
                                                   "Bezeichnung9", "Bezeichnung13", "Bezeichnung14",
                                                   "Bezeichnung15", "Bezeichnung16", "Bezeichnung17",
                                                   "Bezeichnung18", "Bezeichnung19", "Bezeichnung20"};
     for (int j = 0; j < 6; ++j) {
-        auto* l = new QLabel(QStringLiteral("Z%1").arg(j + 1), Bild1);
-        l->setObjectName(ArrayName("Bezeichnung10", j));
+        auto* l = Beschriftung(Bild1, ArrayName("Bezeichnung10", j), QStringLiteral("Z%1").arg(j + 1),
+                               TwRect(660 + 360 * j, 40, 300, 240));
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(TwRect(660 + 360 * j, 40, 300, 240));
         Bezeichnung10[static_cast<size_t>(j)] = l;
     }
-    Label1 = new QLabel(QStringLiteral("SZ"), Bild1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Beschriftung(Bild1, "Label1", QStringLiteral("SZ"), TwRect(3000, 40, 300, 240));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(TwRect(3000, 40, 300, 240));
-    Bezeichnung33 = new QLabel(Bild1);
-    Bezeichnung33->setObjectName(QStringLiteral("Bezeichnung33"));
-    Bezeichnung33->setGeometry(TwRect(3540, 40, 1455, 240));
+    Bezeichnung33 = Beschriftung(Bild1, "Bezeichnung33", QString(), TwRect(3540, 40, 1455, 240));
     for (int r = 1; r <= 12; ++r) {
         const int top = 300 + 360 * (r - 1);
-        auto* l = new QLabel(QStringLiteral("Tip %1").arg(r), Bild1);
-        l->setObjectName(QLatin1String(zeilenLabels[r]));
-        l->setGeometry(TwRect(30, top + 30, 600, 240));
-        TipLabel[static_cast<size_t>(r)] = l;
+        TipLabel[static_cast<size_t>(r)] = Beschriftung(Bild1, zeilenLabels[r], QStringLiteral("Tip %1").arg(r),
+                                                        TwRect(30, top + 30, 600, 240));
         for (int j = 0; j < 6; ++j) {
-            auto* t = new QLineEdit(Bild1);
-            t->setObjectName(ArrayName(QStringLiteral("Text%1").arg(r).toLatin1().constData(), j));
+            auto* t = Steuerelement<QLineEdit>(Bild1, ArrayName(QStringLiteral("Text%1").arg(r).toLatin1().constData(), j),
+                                               TwRect(660 + 360 * j, top, 300, 300));
             t->setMaxLength(2);
             t->setAlignment(Qt::AlignCenter);
-            t->setGeometry(TwRect(660 + 360 * j, top, 300, 300));
             t->installEventFilter(this);
             text_[static_cast<size_t>(r)][static_cast<size_t>(j)] = t;
         }
-        auto* s = new QLineEdit(QStringLiteral("0"), Bild1);
-        s->setObjectName(ArrayName("tSZ", r));
+        auto* s = Steuerelement<QLineEdit>(Bild1, ArrayName("tSZ", r), TwRect(3000, top, 300, 300));
+        s->setText(QStringLiteral("0"));
         s->setMaxLength(1);
         s->setAlignment(Qt::AlignCenter);
-        s->setGeometry(TwRect(3000, top, 300, 300));
         tSZ[static_cast<size_t>(r)] = s;
         for (int k = 0; k < 2; ++k) {
-            auto* g = new QLabel(Bild1);
-            g->setObjectName(ArrayName(k ? "lblGewinn" : "lblFehler", r - 1));
+            auto* g = Beschriftung(Bild1, ArrayName(k ? "lblGewinn" : "lblFehler", r - 1), QString(),
+                                   k ? TwRect(4140, top, 810, 300) : TwRect(3540, top, 645, 300));
             g->setAlignment(Qt::AlignCenter);
-            g->setGeometry(k ? TwRect(4140, top, 810, 300) : TwRect(3540, top, 645, 300));
             farbe(g, 0xE0FFFF, 0x0000FF);
             (k ? lblGewinn : lblFehler)[static_cast<size_t>(r - 1)] = g;
         }
     }
 
     // The number field.
-    Rahmen3 = new QGroupBox(QStringLiteral("Tipps eingeben"), this);
-    Rahmen3->setObjectName(QStringLiteral("Rahmen3"));
-    Rahmen3->setGeometry(TwRect(5400, 60, 3600, 3720));
+    Rahmen3 = Rahmen(this, "Rahmen3", QStringLiteral("Tipps eingeben"), TwRect(5400, 60, 3600, 3720));
     Rahmen3->setStyleSheet(QStringLiteral("QGroupBox { color: yellow; }"));
     for (int i = 0; i < 49; ++i) {
-        auto* b = new QPushButton(QString::number(i + 1), Rahmen3);
-        b->setObjectName(ArrayName("Befehl4", i));
-        b->setGeometry(TwRect(120 + 480 * (i % 7), 260 + 480 * (i / 7), 400, 400));
+        auto* b = Knopf(Rahmen3, ArrayName("Befehl4", i), QString::number(i + 1),
+                        TwRect(120 + 480 * (i % 7), 260 + 480 * (i / 7), 400, 400));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { Befehl4_Click(i); });
         Befehl4[static_cast<size_t>(i)] = b;
     }
 
     // The draw box.
-    Rahmen2 = new QGroupBox(QStringLiteral("Letzte (aktuelle) Ziehung "), this);
-    Rahmen2->setObjectName(QStringLiteral("Rahmen2"));
-    Rahmen2->setGeometry(TwRect(5400, 3840, 5535, 1230));
+    Rahmen2 = Rahmen(this, "Rahmen2", QStringLiteral("Letzte (aktuelle) Ziehung "), TwRect(5400, 3840, 5535, 1230));
     Rahmen2->setMouseTracking(true);
     Rahmen2->installEventFilter(this);
     farbe(Rahmen2, 0x8000000F);
-    Bild2 = new QWidget(Rahmen2);
-    Bild2->setObjectName(QStringLiteral("Bild2"));
-    Bild2->setGeometry(TwRect(60, 220, 5400, 960));
+    Bild2 = Steuerelement<QWidget>(Rahmen2, "Bild2", TwRect(60, 220, 5400, 960));
     Bild2->installEventFilter(this);
     static const char* const kopf[7] = {"Bezeichnung1", "Bezeichnung3", "Bezeichnung4", "Bezeichnung6",
                                         "Bezeichnung7", "Bezeichnung11", "Bezeichnung12"};
     for (int j = 0; j < 7; ++j) {
-        auto* l = new QLabel(j < 6 ? QStringLiteral("Z%1").arg(j + 1) : QStringLiteral("SZ"), Bild2);
-        l->setObjectName(QLatin1String(kopf[j]));
+        auto* l = Beschriftung(Bild2, kopf[j], j < 6 ? QStringLiteral("Z%1").arg(j + 1) : QStringLiteral("SZ"),
+                               TwRect(120 + 400 * j, 0, 360, 220));
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(TwRect(120 + 400 * j, 0, 360, 220));
-        auto* t = new QLineEdit(Bild2);
-        t->setObjectName(ArrayName("Text13", j));
+        auto* t = Steuerelement<QLineEdit>(Bild2, ArrayName("Text13", j), TwRect(120 + 400 * j, 240, 360, 330));
         t->setMaxLength(j < 6 ? 2 : 1);
         t->setAlignment(Qt::AlignCenter);
-        t->setGeometry(TwRect(120 + 400 * j, 240, 360, 330));
         farbe(t, j < 6 ? Trefferfarbe : SzFarbe, 0x0000FF);
         Text13[static_cast<size_t>(j)] = t;
     }
-    Bezeichnung47 = new QLabel(Bild2);
-    Bezeichnung47->setObjectName(QStringLiteral("Bezeichnung47"));
+    Bezeichnung47 = Beschriftung(Bild2, "Bezeichnung47", QString(), TwRect(3000, 240, 2340, 330));
     Bezeichnung47->setAlignment(Qt::AlignCenter);
-    Bezeichnung47->setGeometry(TwRect(3000, 240, 2340, 330));
     Bezeichnung47->installEventFilter(this);
     farbe(Bezeichnung47, 0x8000000F, 0x0000FF);
     HBildlauf1 = new QScrollBar(Qt::Horizontal, Bild2);
@@ -172,47 +150,34 @@ void frmTA::aufbauen()
     Befehl12->hide();
 
     // Series, Superzahl, arrows.
-    Bezeichnung46 = new QLabel(this);
-    Bezeichnung46->setObjectName(QStringLiteral("Bezeichnung46"));
-    Bezeichnung46->setGeometry(TwRect(9120, 120, 1860, 300));
+    Bezeichnung46 = Beschriftung(this, "Bezeichnung46", QString(), TwRect(9120, 120, 1860, 300));
     Bezeichnung46->setAlignment(Qt::AlignCenter);
     farbe(Bezeichnung46, 0x004000, 0x0000FF);
-    Label2 = new QLabel(QStringLiteral("Superzahl:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(TwRect(9120, 600, 1000, 300));
+    Label2 = Beschriftung(this, "Label2", QStringLiteral("Superzahl:"), TwRect(9120, 600, 1000, 300));
     farbe(Label2, 0x004000, 0x00FFFF);
-    kombo1 = new QComboBox(this);
-    kombo1->setObjectName(QStringLiteral("kombo1"));
-    kombo1->setGeometry(TwRect(10140, 570, 720, 330));
+    kombo1 = Steuerelement<QComboBox>(this, "kombo1", TwRect(10140, 570, 720, 330));
     kombo1->setToolTip(
         QStringLiteral("Beim Speichern von Tipps kann hier die Superzahl für alle Tipps gesetzt werden."));
     connect(kombo1, &QComboBox::activated, this, [this] { kombo1_Click(); });
     connect(kombo1, &QComboBox::currentTextChanged, this, [this] { kombo1_Click(); });
 
-    auto knopf = [this](const char* name, const QString& text, QRect r) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        b->installEventFilter(this);
-        return b;
-    };
-    Befehl8 = knopf("Befehl8", QStringLiteral("⇧"), TwRect(9870, 1200, 300, 300));
-    Befehl6 = knopf("Befehl6", QStringLiteral("⇦"), TwRect(9540, 1530, 300, 300));
-    Befehl5 = knopf("Befehl5", QStringLiteral("⇨"), TwRect(10200, 1530, 300, 300));
-    Befehl7 = knopf("Befehl7", QStringLiteral("⇩"), TwRect(9870, 1860, 300, 300));
+    Befehl8 = Knopf(this, "Befehl8", QStringLiteral("⇧"), TwRect(9870, 1200, 300, 300));
+    Befehl6 = Knopf(this, "Befehl6", QStringLiteral("⇦"), TwRect(9540, 1530, 300, 300));
+    Befehl5 = Knopf(this, "Befehl5", QStringLiteral("⇨"), TwRect(10200, 1530, 300, 300));
+    Befehl7 = Knopf(this, "Befehl7", QStringLiteral("⇩"), TwRect(9870, 1860, 300, 300));
     for (auto* b : {Befehl5, Befehl6, Befehl7, Befehl8}) b->setFocusPolicy(Qt::NoFocus);
     connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
     connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { Befehl7_Click(); });
     connect(Befehl8, &QPushButton::clicked, this, [this] { Befehl8_Click(); });
 
-    Befehl1 = knopf("Befehl1", QStringLiteral("Tipps mit letzter Ziehung &vergleichen"), TwRect(9120, 2400, 1860, 660));
-    Befehl2 = knopf("Befehl2", QStringLiteral("&<<"), TwRect(9120, 3240, 600, 360));
-    Befehl3 = knopf("Befehl3", QStringLiteral("&I "), TwRect(9780, 3240, 600, 360));
-    Befehl9 = knopf("Befehl9", QStringLiteral("&Clear"), TwRect(10380, 3240, 600, 360));
-    Befehl11 = knopf("Befehl11", QStringLiteral("&Laden"), TwRect(9120, 5160, 900, 360));
-    Befehl10 = knopf("Befehl10", QStringLiteral("&Save"), TwRect(10080, 5160, 900, 360));
-    Command1 = knopf("Command1", QStringLiteral("&Print"), TwRect(120, 5160, 1200, 360));
+    Befehl1 = Knopf(this, "Befehl1", QStringLiteral("Tipps mit letzter Ziehung &vergleichen"), TwRect(9120, 2400, 1860, 660));
+    Befehl2 = Knopf(this, "Befehl2", QStringLiteral("&<<"), TwRect(9120, 3240, 600, 360));
+    Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&I "), TwRect(9780, 3240, 600, 360));
+    Befehl9 = Knopf(this, "Befehl9", QStringLiteral("&Clear"), TwRect(10380, 3240, 600, 360));
+    Befehl11 = Knopf(this, "Befehl11", QStringLiteral("&Laden"), TwRect(9120, 5160, 900, 360));
+    Befehl10 = Knopf(this, "Befehl10", QStringLiteral("&Save"), TwRect(10080, 5160, 900, 360));
+    Command1 = Knopf(this, "Command1", QStringLiteral("&Print"), TwRect(120, 5160, 1200, 360));
     Befehl11->move(Tw(1440), Tw(5160));
     Befehl10->move(Tw(2460), Tw(5160));
     connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
@@ -223,44 +188,33 @@ void frmTA::aufbauen()
     connect(Befehl11, &QPushButton::clicked, this, [this] { Befehl11_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    hinweis(Befehl1, Standardtitel);
-    hinweis(Befehl10, QStringLiteral("Speichert die Tipps in einer Tipschein-Datei."));
-    hinweis(Befehl11, QStringLiteral("Laden eines gespeicherten Tipscheins."));
-    hinweis(Befehl5, QStringLiteral("Setzt den Cursor ein Eingabefeld vor."));
-    hinweis(Befehl6, QStringLiteral("Setzt den Cursor ein Eingabefeld zurück."));
-    hinweis(Befehl7, QStringLiteral("Setzt den Cursor einen Tip tiefer."));
-    hinweis(Befehl8, QStringLiteral("Setzt den Cursor einen Tip höher."));
-    hinweis(Befehl9, QStringLiteral("Löscht alle Tip-Eingabefelder."));
-    hinweis(Command1, QStringLiteral("Druckt die Tipps auf ein Spielscheinformular (nur für Sachsenlotto)."));
-
     // The ticket files.
-    Datei1 = new ListBox(this);
-    Datei1->setObjectName(QStringLiteral("Datei1"));
-    Datei1->setGeometry(TwRect(1440, 1200, 2400, 3000));
+    Datei1 = Steuerelement<ListBox>(this, "Datei1", TwRect(1440, 1200, 2400, 3000));
     Datei1->SetBackColor(0xE0FFFF);
     Datei1->hide();
-    Datei1->installEventFilter(this);
-    Datei1->setMouseTracking(true);
-    hinweis(Datei1, QStringLiteral("Click-> Tipdatei laden"));
     connect(Datei1, &ListBox::Click, this, [this] { Datei1_Click(); });
     connect(Datei1, &ListBox::DblClick, this, [this] { Datei1_DblClick(); });
     Text20 = new QLineEdit(this);
     Text20->setObjectName(QStringLiteral("Text20"));
     Text20->setMaxLength(6);
     Text20->hide();
-}
 
-void frmTA::hinweis(QWidget* w, const QString& text)
-{
-    w->setMouseTracking(true);
-    hinweise_.emplace_back(w, text);
+    auto* hinweise = new TitelHinweise(this);
+    hinweise->Setzen(Befehl1, Standardtitel);
+    hinweise->Setzen(Befehl10, QStringLiteral("Speichert die Tipps in einer Tipschein-Datei."));
+    hinweise->Setzen(Befehl11, QStringLiteral("Laden eines gespeicherten Tipscheins."));
+    hinweise->Setzen(Befehl5, QStringLiteral("Setzt den Cursor ein Eingabefeld vor."));
+    hinweise->Setzen(Befehl6, QStringLiteral("Setzt den Cursor ein Eingabefeld zurück."));
+    hinweise->Setzen(Befehl7, QStringLiteral("Setzt den Cursor einen Tip tiefer."));
+    hinweise->Setzen(Befehl8, QStringLiteral("Setzt den Cursor einen Tip höher."));
+    hinweise->Setzen(Befehl9, QStringLiteral("Löscht alle Tip-Eingabefelder."));
+    hinweise->Setzen(Command1, QStringLiteral("Druckt die Tipps auf ein Spielscheinformular (nur für Sachsenlotto)."));
+    hinweise->Setzen(Datei1, QStringLiteral("Click-> Tipdatei laden"));
 }
 
 bool frmTA::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
-        for (const auto& [w, t] : hinweise_)
-            if (w == o) setWindowTitle(t);
         if (o == Rahmen2) setWindowTitle(Standardtitel);
         if (o == Rahmen1) Datei1->hide();
     }
@@ -280,18 +234,6 @@ void frmTA::mouseMoveEvent(QMouseEvent* e)
     setWindowTitle(Standardtitel);
     Datei1->hide();
     Form::mouseMoveEvent(e);
-}
-
-void frmTA::changeEvent(QEvent* e)
-{
-    Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-void frmTA::showEvent(QShowEvent* e)
-{
-    Form::showEvent(e);
-    Form_Activate();
 }
 
 TipReihen frmTA::Reihen() const

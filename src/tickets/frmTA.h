@@ -101,8 +101,6 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void aufbauen();
@@ -110,8 +108,6 @@ private:
     void zeigeZiehung(int32_t k, bool scrollForm);
     void titelSetzen();
     void dateilisteFuellen();
-    void hinweis(QWidget* w, const QString& text);
     std::array<std::array<QLineEdit*, 6>, 13> text_{};
-    std::vector<std::pair<QWidget*, QString>> hinweise_;
     bool aktivierung_ = false;
 };

@@ -12,6 +12,7 @@
 #include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "tickets/frmInfo.h"
 
@@ -99,9 +100,7 @@ void frmTippen::aufbauen()
     setFixedSize(960, 560);
     setMouseTracking(true);
 
-    Picture1 = new SlipVorschau(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(10, 10, VorschauB, VorschauH);
+    Picture1 = Steuerelement<SlipVorschau>(this, "Picture1", QRect(10, 10, VorschauB, VorschauH));
     Picture1->bild = QImage(VorschauB, VorschauH, QImage::Format_RGB32);
     Picture1->bild.fill(Qt::white);
     connect(Picture1, &SlipVorschau::Bewegt, this, [this](double x, double y) {
@@ -115,21 +114,17 @@ void frmTippen::aufbauen()
     List1->hide();
 
     const int x0 = 690;
-    FrameSpielart = new QGroupBox(QStringLiteral("Spielart"), this);
-    FrameSpielart->setGeometry(x0, 10, 260, 48);
-    Check1 = new QCheckBox(QStringLiteral("Samstag"), FrameSpielart);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(10, 20, 110, 22);
+    FrameSpielart = Rahmen(this, QString(), QStringLiteral("Spielart"), QRect(x0, 10, 260, 48));
+    Check1 = Steuerelement<QCheckBox>(FrameSpielart, "Check1", QRect(10, 20, 110, 22));
+    Check1->setText(QStringLiteral("Samstag"));
     Check1->setChecked(true);
-    Check2 = new QCheckBox(QStringLiteral("Mittwoch"), FrameSpielart);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setGeometry(130, 20, 110, 22);
+    Check2 = Steuerelement<QCheckBox>(FrameSpielart, "Check2", QRect(130, 20, 110, 22));
+    Check2->setText(QStringLiteral("Mittwoch"));
     connect(Check1, &QCheckBox::toggled, this, [this] { optionGeklickt(); });
     connect(Check2, &QCheckBox::toggled, this, [this] { optionGeklickt(); });
 
     auto jaNein = [&](const char* name, const QString& titel, int y, std::array<QRadioButton*, 2>& knoepfe) {
-        auto* f = new QGroupBox(titel, this);
-        f->setGeometry(x0, y, 260, 48);
+        auto* f = Rahmen(this, QString(), titel, QRect(x0, y, 260, 48));
         for (int i = 0; i < 2; ++i) {
             auto* r = new QRadioButton(i == 0 ? QStringLiteral("Ja") : QStringLiteral("Nein"), f);
             r->setObjectName(ArrayName(name, i));
@@ -145,8 +140,7 @@ void frmTippen::aufbauen()
     jaNein("Option3", QStringLiteral("Super 6"), 114, Option3);
     jaNein("chkGlueck", QStringLiteral("Glücksspirale"), 166, chkGlueck);
 
-    auto* laufzeit = new QGroupBox(QStringLiteral("Laufzeit "), this);
-    laufzeit->setGeometry(x0, 218, 260, 74);
+    auto* laufzeit = Rahmen(this, QString(), QStringLiteral("Laufzeit "), QRect(x0, 218, 260, 74));
     static const int reihenfolge[5] = {6, 0, 1, 2, 3};
     for (int k = 0; k < 5; ++k) {
         const int i = reihenfolge[k];
@@ -154,8 +148,7 @@ void frmTippen::aufbauen()
         r->setGeometry(10 + 48 * k, 20, 44, 22);
         Option4[static_cast<size_t>(i)] = r;
     }
-    auto* dauer = new QLabel(QStringLiteral("Dauerspiel:"), laufzeit);
-    dauer->setGeometry(10, 46, 80, 22);
+    Beschriftung(laufzeit, QString(), QStringLiteral("Dauerspiel:"), QRect(10, 46, 80, 22));
     Option4[5] = new QRadioButton(QStringLiteral("Ja"), laufzeit);
     Option4[5]->setGeometry(96, 46, 60, 22);
     // The retired 13 weeks: hidden, outside the frame, selectable only by the settings file.
@@ -169,24 +162,14 @@ void frmTippen::aufbauen()
     }
     Option4[6]->setChecked(true);
 
-    Label5 = new QLabel(QStringLiteral("Anzahl Quick Tipps:"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(x0, 300, 140, 22);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(x0 + 150, 300, 60, 22);
+    Label5 = Beschriftung(this, "Label5", QStringLiteral("Anzahl Quick Tipps:"), QRect(x0, 300, 140, 22));
+    Combo1 = Steuerelement<QComboBox>(this, "Combo1", QRect(x0 + 150, 300, 60, 22));
     Combo1->setToolTip(QStringLiteral("Anzahl Quicktipps"));
-    Label7 = new QLabel(QStringLiteral("Drucker auswählen:"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setGeometry(x0, 328, 260, 20);
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(x0, 350, 260, 24);
+    Label7 = Beschriftung(this, "Label7", QStringLiteral("Drucker auswählen:"), QRect(x0, 328, 260, 20));
+    Combo2 = Steuerelement<QComboBox>(this, "Combo2", QRect(x0, 350, 260, 24));
 
     auto knopf = [this](const char* name, const QString& text, const QString& tip, QRect r) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
+        auto* b = Knopf(this, name, text, r);
         if (!tip.isEmpty()) b->setToolTip(tip);
         return b;
     };
@@ -230,23 +213,16 @@ void frmTippen::aufbauen()
     }
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 450, 300, 20);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(330, 430, 290, 20);
-    Label4 = new QLabel(QStringLiteral("Die Druckausgabe kann mit den beiden ScrollBars in 0,1 mm Schritten horizontal "
-                                       "und vertikal justiert werden"),
-                        this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label1 = Beschriftung(this, "Label1", QString(), QRect(10, 450, 300, 20));
+    Label2 = Beschriftung(this, "Label2", QString(), QRect(330, 430, 290, 20));
+    Label4 = Beschriftung(this, "Label4",
+                          QStringLiteral("Die Druckausgabe kann mit den beiden ScrollBars in 0,1 mm Schritten horizontal "
+                                         "und vertikal justiert werden"),
+                          QRect(10, 474, 610, 40));
     Label4->setWordWrap(true);
-    Label4->setGeometry(10, 474, 610, 40);
     versatzLabels();
 
-    File1 = new ListBox(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(x0, 10, 260, 280);
+    File1 = Steuerelement<ListBox>(this, "File1", QRect(x0, 10, 260, 280));
     File1->SetBackColor(0xE0FFFF);
     File1->hide();
     connect(File1, &ListBox::Click, this, [this] { File1_Click(); });

@@ -13,8 +13,8 @@
 
 int ListBoxVergleich(const QString& a, const QString& b)
 {
-    // The same order as the engine's ListBoxOrdnung, over UTF-16 without converting.
-    qsizetype i = 0, j = 0;
+    // The engine's order, read over UTF-16 without converting.
+    const auto alleine = [](QChar u) { return !u.isSurrogate(); };
     const auto naechstes = [](const QString& s, qsizetype& k) -> char32_t {
         const char16_t c = s[k].unicode();
         if (QChar::isHighSurrogate(c) && k + 1 < s.size() && QChar::isLowSurrogate(s[k + 1].unicode())) {
@@ -25,20 +25,7 @@ int ListBoxVergleich(const QString& a, const QString& b)
         ++k;
         return c;
     };
-    while (i < a.size() && j < b.size()) {
-        const char16_t ra = a[i].unicode(), rb = b[j].unicode();
-        if (ra == rb && !QChar::isSurrogate(ra)) {
-            ++i;
-            ++j;
-            continue;
-        }
-        const char32_t ca = ListBoxKlein(naechstes(a, i));
-        const char32_t cb = ListBoxKlein(naechstes(b, j));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+    return ListBoxOrdnungUeber(a, b, alleine, naechstes);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ListViewTestHelfer.h"
 #include "listview/ListViewDaten.h"
 #include "listview/ListViewFehler.h"
 
 #include <random>
 
 namespace {
-
-template <class F>
-int32_t FehlerNummer(F&& f)
-{
-    try {
-        f();
-    } catch (const ListViewFehler& e) {
-        return e.Nummer();
-    }
-    return 0;
-}
 
 std::vector<std::string> Spalte(const ListItemCollection& c, int32_t spalte)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ListViewTestHelfer.h"
 #include "listview/ListViewFehler.h"
 #include "listview/ListViewKern.h"
 
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace {
-
-template <class F>
-int32_t FehlerNummer(F&& f)
-{
-    try {
-        f();
-    } catch (const ListViewFehler& e) {
-        return e.Nummer();
-    }
-    return 0;
-}
 
 // Records what the paint cycle draws.
 struct Maler : IListViewMaler {
