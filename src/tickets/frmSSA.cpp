@@ -15,6 +15,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/StatistikQt.h"
 #include "tickets/AktivierungQt.h"
 #include "tickets/Tipschein.h"
@@ -164,14 +165,10 @@ void frmSSA::aufbauen()
     connect(Liste1, &ListBox::Click, this, [this] { Liste1_Click(); });
     connect(Liste2, &ListBox::Click, this, [this] { Liste2_Click(); });
     connect(Liste4, &ListBox::Click, this, [this] { Liste4_Click(); });
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
-    connect(Befehl18, &QPushButton::clicked, this, [this] { Befehl18_Click(); });
-    connect(Befehl19, &QPushButton::clicked, this, [this] { Befehl19_Click(); });
+    KlicksVerbinden(this, {{Befehl1, &frmSSA::Befehl1_Click}, {Befehl2, &frmSSA::Befehl2_Click},
+                           {Befehl3, &frmSSA::Befehl3_Click}, {Befehl4, &frmSSA::Befehl4_Click},
+                           {Befehl5, &frmSSA::Befehl5_Click}, {Befehl6, &frmSSA::Befehl6_Click},
+                           {Befehl18, &frmSSA::Befehl18_Click}, {Befehl19, &frmSSA::Befehl19_Click}});
 
     auto* hinweise = new TitelHinweise(this);
     hinweise->Setzen(Befehl2, QStringLiteral("Zurück zum Auswahlmenü."));

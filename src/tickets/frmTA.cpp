@@ -13,6 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "stats/frequency/StatistikQt.h"
 #include "tickets/AktivierungQt.h"
 #include "tickets/Spielschein.h"
@@ -166,10 +167,8 @@ void frmTA::aufbauen()
     Befehl5 = Knopf(this, "Befehl5", QStringLiteral("⇨"), TwRect(10200, 1530, 300, 300));
     Befehl7 = Knopf(this, "Befehl7", QStringLiteral("⇩"), TwRect(9870, 1860, 300, 300));
     for (auto* b : {Befehl5, Befehl6, Befehl7, Befehl8}) b->setFocusPolicy(Qt::NoFocus);
-    connect(Befehl5, &QPushButton::clicked, this, [this] { Befehl5_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
-    connect(Befehl7, &QPushButton::clicked, this, [this] { Befehl7_Click(); });
-    connect(Befehl8, &QPushButton::clicked, this, [this] { Befehl8_Click(); });
+    KlicksVerbinden(this, {{Befehl5, &frmTA::Befehl5_Click}, {Befehl6, &frmTA::Befehl6_Click},
+                           {Befehl7, &frmTA::Befehl7_Click}, {Befehl8, &frmTA::Befehl8_Click}});
 
     Befehl1 = Knopf(this, "Befehl1", QStringLiteral("Tipps mit letzter Ziehung &vergleichen"), TwRect(9120, 2400, 1860, 660));
     Befehl2 = Knopf(this, "Befehl2", QStringLiteral("&<<"), TwRect(9120, 3240, 600, 360));
@@ -180,13 +179,10 @@ void frmTA::aufbauen()
     Command1 = Knopf(this, "Command1", QStringLiteral("&Print"), TwRect(120, 5160, 1200, 360));
     Befehl11->move(Tw(1440), Tw(5160));
     Befehl10->move(Tw(2460), Tw(5160));
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Befehl2_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl9, &QPushButton::clicked, this, [this] { Befehl9_Click(); });
-    connect(Befehl10, &QPushButton::clicked, this, [this] { Befehl10_Click(); });
-    connect(Befehl11, &QPushButton::clicked, this, [this] { Befehl11_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    KlicksVerbinden(this, {{Befehl1, &frmTA::Befehl1_Click}, {Befehl2, &frmTA::Befehl2_Click},
+                           {Befehl3, &frmTA::Befehl3_Click}, {Befehl9, &frmTA::Befehl9_Click},
+                           {Befehl10, &frmTA::Befehl10_Click}, {Befehl11, &frmTA::Befehl11_Click},
+                           {Command1, &frmTA::Command1_Click}});
 
     // The ticket files.
     Datei1 = Steuerelement<ListBox>(this, "Datei1", TwRect(1440, 1200, 2400, 3000));

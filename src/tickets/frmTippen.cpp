@@ -14,6 +14,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "stats/KnopfklickQt.h"
 #include "tickets/frmInfo.h"
 
 TESSARIL_FORM(frmTippen, "frmTippen");
@@ -190,13 +191,10 @@ void frmTippen::aufbauen()
     Command6->hide();
     Command10->setEnabled(false);
     Command3->setEnabled(false);
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    KlicksVerbinden(this, {{Command10, &frmTippen::Command10_Click}, {Command11, &frmTippen::Command11_Click},
+                           {Command4, &frmTippen::Command4_Click}, {Command1, &frmTippen::Command1_Click},
+                           {Command2, &frmTippen::Command2_Click}, {Command3, &frmTippen::Command3_Click},
+                           {Command6, &frmTippen::Command6_Click}});
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
