@@ -15,8 +15,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
-#include "stats/frequency/StatistikQt.h"
+#include "platform/Knopfklick.h"
+#include "platform/TitelHinweise.h"
 #include "tickets/AktivierungQt.h"
 #include "tickets/Tipschein.h"
 

@@ -14,7 +14,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "tickets/frmInfo.h"
 
 TESSARIL_FORM(frmTippen, "frmTippen");

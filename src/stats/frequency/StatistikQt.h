@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "platform/Steuerelemente.h"
+#include "platform/TitelHinweise.h"
 
 #include <cstdint>
 #include <array>
@@ -32,20 +33,6 @@ void HintergrundSetzen(QWidget* w, uint32_t bgr);
 uint32_t Hintergrund(const QWidget* w);
 void VordergrundSetzen(QWidget* w, uint32_t bgr);
 uint32_t Vordergrund(const QWidget* w);
-
-// Writes a text into the window's title bar when the pointer moves over a control.
-class TitelHinweise : public QObject {
-public:
-    explicit TitelHinweise(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
-    void Setzen(QWidget* steuerelement, const QString& text);
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QWidget* fenster_;
-    std::map<QObject*, QString> texte_;
-};
 
 // The hourglass pointer for the lifetime of the object.
 class Sanduhr {

@@ -10,7 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "widgets/Tippfeld.h"

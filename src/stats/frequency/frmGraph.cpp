@@ -10,7 +10,7 @@
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/frmSTAT1.h"

@@ -3,7 +3,7 @@
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/StatistikQt.h"

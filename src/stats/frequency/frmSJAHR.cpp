@@ -7,7 +7,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/frequency/Haeufigkeit.h"
 
 namespace {

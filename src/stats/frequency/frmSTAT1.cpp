@@ -11,7 +11,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/frequency/Statistikformat.h"
 #include "stats/frequency/frmGraph.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/Statistikformat.h"

@@ -3,7 +3,7 @@
 #include "core/LOTTO1.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/patterns/Dekade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"

@@ -10,7 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/patterns/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"

@@ -6,7 +6,7 @@
 #include "core/LOTTO1.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "stats/KnopfklickQt.h"
+#include "platform/Knopfklick.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/Verteilung.h"
 #include "stats/patterns/frmMusterMenue.h"
