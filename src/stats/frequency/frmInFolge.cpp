@@ -17,21 +17,15 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setGeometry(TwRect(120, 100, 10500, 560));
+    // only an outline around the row with the minimum and the buttons
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape1->lower();
     Label1 = Beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Mindestens "), TwRect(240, 240, 1000, 255));
     txtWieviel = TwText(this, QStringLiteral("txtWieviel"), QStringLiteral("5"), 1260, 200, 500, 315);
     Label2 = Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("mal in Folge gezogen"), TwRect(1860, 240, 2000, 255));
     C2 = Knopf(this, QStringLiteral("C2"), QStringLiteral("ohne die ZZ"), TwRect(4000, 180, 1500, 375));
     C3 = Knopf(this, QStringLiteral("C3"), QStringLiteral("mit ZZ"), TwRect(5640, 180, 1500, 375));
     cmdReturn = Knopf(this, QStringLiteral("cmdReturn"), QStringLiteral("<<"), TwRect(9600, 180, 900, 375));
-    {
-        // The frame around the row with the minimum and the buttons.
-        auto* rand = new QFrame(this);
-        rand->setObjectName(QStringLiteral("Shape1"));
-        rand->setFrameShape(QFrame::Box);
-        rand->setGeometry(TwRect(120, 120, 10440, 495));
-        rand->setAttribute(Qt::WA_TransparentForMouseEvents);
-        rand->lower();
-    }
     cmdDreiZahlen = Knopf(this, QStringLiteral("cmdDreiZahlen"), QStringLiteral("Drei  Zahlen >= 3 mal in Folge"), TwRect(7300, 180, 2200, 375));
     cmdDreiZahlen->hide();
     lblSart = Beschriftung(this, QStringLiteral("lblSart"), QString(), TwRect(240, 780, 3000, 255));
