@@ -192,20 +192,8 @@ def bahnen_suche(name, v, k, t, bahnen, bedarf, fest, sekunden=600, versuche=20)
 
 
 def zyklische_bahnen(n, k):
-    import itertools
-    seen = set()
-    res = []
-    for s in itertools.combinations(range(1, n + 1), k):
-        if s in seen:
-            continue
-        orb = []
-        r = s
-        while r not in orb:
-            orb.append(r)
-            r = E.shift(r, n)
-        seen.update(orb)
-        res.append(orb)
-    return res
+    """Orbits of the k-sets of 1..n under the shift i -> i + 1 (n -> 1)."""
+    return bahnen_unter(n, k, [n])
 
 
 def bahnen_unter(v, k, zyklen):

@@ -4,17 +4,6 @@
 #include "stats/frequency/frmGraph.h"
 #include "stats/frequency/frmSTAT1.h"
 
-namespace {
-const std::vector<TestZiehung> Samstag = {
-    {1955, 41, {1, 2, 3, 4, 5, 6}, 7, 0},
-    {1955, 42, {1, 2, 3, 4, 5, 7}, 0, 0},
-    {1956, 1, {1, 8, 9, 10, 11, 12}, 49, 0},
-    {1956, 2, {1, 2, 13, 14, 15, 16}, 0, 0},
-};
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 TEST(frmSTAT1, LoadShowsRangeAndCountFillsLabelsMarksAndChart)
 {
     FensterUmgebung u;
