@@ -69,6 +69,7 @@ void ZiehungenLaden(int)
     const std::string name = Ziehungsdateiname(L.Spielart);
     L.AnzahlZiehungen = 0;
     L.GeladeneSerien = 0;
+    L.Blockgroesse = {};
 
     const std::string pfad = DateiFinden(L.Pfad, name);
     std::string inhalt;
@@ -109,6 +110,7 @@ void ZiehungenLaden(int)
     L.MaskenBilden();
     if (abgebrochen) return;
     L.AnzahlZiehungen = k;
+    L.Blockgroesse[static_cast<size_t>(L.Spielart == 2 ? 1 : L.Spielart == 3 ? 2 : 0)] = k;
     if (k >= 1) L.GeladeneSerien = serienbit(L.Spielart);
     L.Datum.clear();
     if (L.Spielart == 2 || L.Spielart == 3) DatumMittwoch();
@@ -166,6 +168,7 @@ std::string ZiehungenLadenAlle(uint8_t maske)
 
     // The draws actually held, also when a file was missing.
     L.AnzahlZiehungen = fehlt ? k : (L.Z1.empty() ? 0 : static_cast<int32_t>(L.Z1.size()) - 1);
+    if (maske != 0) L.Blockgroesse = {blockAnzahl[0], blockAnzahl[1], blockAnzahl[2]};
     if (k > 0) {
         L.MaskenBilden();
         L.GeladeneSerien = geladen;
