@@ -298,6 +298,8 @@ std::vector<std::string> Detailliste(const DrawHistory& h, const std::vector<std
     // pass over all draws per line.
     const Teilmengenliste l = TeilmengenListe(h, k, {.MitZiehungen = true});
     const std::string strich = Strichlinie(zusammen);
+    // A draw stands in many blocks: its line is written once.
+    std::vector<std::string> ziehungszeilen(static_cast<size_t>(std::max<int32_t>(h.AnzahlZiehungen, 0)) + 1);
     int32_t zahlen[6];
     for (const std::string& z : zeilen) {
         aus.push_back(kopfzeile(z, k));
@@ -307,8 +309,11 @@ std::vector<std::string> Detailliste(const DrawHistory& h, const std::vector<std
             auto it = std::lower_bound(l.Teilmengen.begin(), l.Teilmengen.end(), rang,
                                        [](const Teilmenge& t, uint32_t r) { return t.Rang < r; });
             if (rang && it != l.Teilmengen.end() && it->Rang == rang)
-                for (int32_t d : l.ZiehungenVon(static_cast<size_t>(it - l.Teilmengen.begin())))
-                    aus.push_back(Detailzeile(h, d, zusammen));
+                for (int32_t d : l.ZiehungenVon(static_cast<size_t>(it - l.Teilmengen.begin()))) {
+                    std::string& zeile = ziehungszeilen[static_cast<size_t>(d)];
+                    if (zeile.empty()) zeile = Detailzeile(h, d, zusammen);
+                    aus.push_back(zeile);
+                }
         }
         aus.push_back(strich);
     }
@@ -342,12 +347,12 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-std::string Serientitel(int spielart)
+std::string SerieGross(int spielart)
 {
     return spielart == 2 ? "MITTWOCHSLOTTO " : spielart == 3 ? "MITTWOCHSLOTTO (B)" : "SAMSTAGSLOTTO";
 }
 
-std::string Serientext(int spielart)
+std::string SerieKlein(int spielart)
 {
     return spielart == 2 ? "Mittwochslotto " : spielart == 3 ? "Mittwochslotto (B)" : "Samstagslotto";
 }

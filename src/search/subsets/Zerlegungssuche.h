@@ -108,9 +108,9 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 // ---- Texts of the windows ----
 
 // "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " or "MITTWOCHSLOTTO (B)" by Spielart (0 is Saturday).
-std::string Serientitel(int spielart);
+std::string SerieGross(int spielart);
 // "Samstagslotto", "Mittwochslotto " or "Mittwochslotto (B)".
-std::string Serientext(int spielart);
+std::string SerieKlein(int spielart);
 // The series text of the combined window from its three series boxes:
 // "Samstagslotto ", "Mittwochslotto ", "Mittwochslotto(B)" for those ticked, with
 // every blank turned into " - ".
