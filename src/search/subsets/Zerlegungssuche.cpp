@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
 #include "core/Sortieren.h"
+#include "core/Ziehungszeile.h"
 
 namespace {
 const std::string CRLF = "\r\n";
@@ -75,11 +76,11 @@ uint64_t ziehungsmaske(const DrawHistory& h, int32_t d)
     return m;
 }
 
-// "00" for 0..99 without the general formatter (the detail lists run to 100,000
-// lines and more); other values as Format writes them.
+// "00" for 1..49 without the general formatter: a list of never-drawn triples
+// holds up to 18,424 lines.
 std::string zweistellig(int32_t n)
 {
-    if (n < 0 || n > 99) return Format(n, "00");
+    if (n < 0 || n > 99) return std::to_string(n);
     return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
@@ -225,12 +226,10 @@ Zerlegungsergebnis ZerlegungssucheText(std::span<const Sechser> zeilen, int k, Z
 
 std::string Detailzeile(const DrawHistory& h, int32_t d, bool zusammen)
 {
-    if (d < 1 || d > h.AnzahlZiehungen) return {};
-    auto wert = [d](const std::vector<int32_t>& v) { return static_cast<size_t>(d) < v.size() ? v[static_cast<size_t>(d)] : 0; };
-    std::string s = Format(wert(h.Spieljahr), "0000") + "/" + zweistellig(wert(h.Spielwoche)) + " ";
-    int32_t z[6];
-    h.Zahlen(d, z);
-    for (int32_t n : z) s += " " + zweistellig(n);
+    // The list line of a draw with two blanks after the week instead of three.
+    std::string s = Ziehungszeile(h, d);
+    if (s.empty()) return s;
+    s.erase(7, 1);
     const std::vector<std::string>& daten = zusammen ? h.DatumZusammen : h.Datum;
     s += "   ";
     if (static_cast<size_t>(d) < daten.size()) s += daten[static_cast<size_t>(d)];
