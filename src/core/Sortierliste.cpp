@@ -16,7 +16,7 @@ std::string Datumsschluessel(const std::string& datumText)
     Datumswert d;
     if (!DatumLesen(wort, d)) return std::string();
     const int64_t t = TagesNummer(d.jahr, d.monat, d.tag);
-    return Format(d.jahr, "0000") + "-" + Format(d.monat, "00") + "-" + Format(d.tag, "00") + " " +
+    return MitNullen(d.jahr, 4) + "-" + MitNullen(d.monat, 2) + "-" + MitNullen(d.tag, 2) + " " +
            WochentagKurz(Wochentag(t));
 }
 
@@ -43,9 +43,9 @@ std::string Sortierzeile(const DrawHistory& h, int32_t i, Sortierlayout layout)
     if (schluessel.empty()) return std::string();
     std::string s = schluessel;
     if (layout == Sortierlayout::System) s += datum.find('B') != std::string::npos ? "|B" : "| ";
-    s += "|" + std::to_string(wert(h.Spieljahr, i)) + "|" + Format(wert(h.Spielwoche, i), "00");
-    for (int k = 1; k <= 6; ++k) s += "|" + Format(h.Zahl(i, k), "00");
-    s += "|" + Format(wert(h.ZZ, i), "00") + "|";
+    s += "|" + std::to_string(wert(h.Spieljahr, i)) + "|" + MitNullen(wert(h.Spielwoche, i), 2);
+    for (int k = 1; k <= 6; ++k) s += "|" + MitNullen(h.Zahl(i, k), 2);
+    s += "|" + MitNullen(wert(h.ZZ, i), 2) + "|";
     const int32_t sz = wert(h.SZ, i);
     s += layout == Sortierlayout::System && sz == KeineSuperzahl ? std::string("-") : std::to_string(sz);
     if (layout == Sortierlayout::Referenz) s += "|" + Serienkennung(datum) + "  ";

@@ -14,7 +14,8 @@
 // Click is raised whenever a box changes its value, by the user or by code (setting
 // a box from code runs the window's handler, as the window designs expect).
 // Laden() replaces LOTTO1's arrays for the whole program: the window restores the
-// series selected in the main menu when it closes.
+// series selected in the main menu when it closes (in Form_Unload:
+// MenueSerieWiederherstellen() of platform/Menue.h, then MenueZeigen()).
 #pragma once
 
 #include <QCheckBox>

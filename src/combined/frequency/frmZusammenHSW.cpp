@@ -7,7 +7,7 @@
 
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"

@@ -6,7 +6,8 @@
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/ZusammenHaeufigkeit.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "core/Programm.h"
+#include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -20,12 +21,13 @@ constexpr uint32_t Balkenfarbe[10] = {0xFCFBC5, 0x00FFFF, 0x00FF00, 0x00C0C0, 0x
                                       0xC0C0C0, 0x80FF80, 0xFF00FF, 0x71FDFD, 0x8080FF};
 constexpr uint32_t Hellgelb = 0xC0FFFF;  // RGB(255, 255, 192)
 
-// A single series as its own loader reads it.
+// A single series as its own loader reads it, into a history of its own: the
+// menu's series stays in LOTTO1.
 DrawHistory serieLesen(int spielart)
 {
-    LOTTO1.Spielart = static_cast<int16_t>(spielart);
-    ZiehungenLaden(0);
-    return static_cast<const DrawHistory&>(LOTTO1);
+    DrawHistory h;
+    ZiehungenLesen(ProgrammOrdner(), spielart, h);
+    return h;
 }
 
 QString Info()
@@ -172,7 +174,6 @@ void frmZusammenH_SZ::Form_Unload(int& Cancel)
     (void)Cancel;
     Timer1->stop();
     Picture1->Cls();
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 

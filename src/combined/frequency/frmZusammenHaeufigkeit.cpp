@@ -4,7 +4,7 @@
 
 #include "core/Format.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"

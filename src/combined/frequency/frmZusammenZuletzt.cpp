@@ -3,7 +3,7 @@
 #include "combined/frequency/ZusammenZuletzt.h"
 #include "core/LOTTO1.h"
 #include "core/Sortierliste.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"

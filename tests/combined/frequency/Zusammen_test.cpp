@@ -248,10 +248,10 @@ TEST(SuperzahlZusammen, CountsFromTheFirstSuperzahlDrawOfEachSeries)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u, 2000, 757);
-    auto lesen = [](int spielart) {
-        LOTTO1.Spielart = static_cast<int16_t>(spielart);
-        ZiehungenLaden(0);
-        return static_cast<DrawHistory>(LOTTO1);
+    auto lesen = [&](int spielart) {
+        DrawHistory h;
+        ZiehungenLesen(u.pfad(), spielart, h);
+        return h;
     };
     const DrawHistory sa = lesen(0), mi = lesen(2), mib = lesen(3);
 
