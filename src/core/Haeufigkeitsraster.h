@@ -5,7 +5,7 @@
 // A grid has one row per period (game week, year) and one value column per counted
 // value (the numbers 1..49 or the Superzahlen 0..9): column 0 and the last column
 // hold the row label, value j (0-based) stands in column 2 + 2j, every odd column
-// is a one-pixel separator. The Qt half, widgets/Haeufigkeitsraster.h, builds the
+// is a one-pixel separator. The list view half, listview/Haeufigkeitsraster.h, builds the
 // list view's columns, fills the rows and answers the list view's colour callback.
 //
 // Row marks: after counting a row, every value with the row's largest count gets

@@ -29,7 +29,7 @@ frmZusammenHSW::frmZusammenHSW() : Form(QStringLiteral("frmZusammenHSW"))
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->BackColor(0xFFFFC0);  // RGB(192, 255, 255)
-    raster = new Haeufigkeitsraster(ListView1, Rasteraufbau::Zahlen("SW", "SW1", "SW", 30), this);
+    raster = std::make_unique<Haeufigkeitsraster>(*ListView1, Rasteraufbau::Zahlen("SW", "SW1", "SW", 30));
     // The window answers the colour callback itself (and asks the grid).
     ListView1->DrawCallback(this);
 

@@ -9,11 +9,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
-#include "widgets/Haeufigkeitsraster.h"
+#include "listview/Haeufigkeitsraster.h"
 #include "widgets/Spielartenwahl.h"
 
 class frmZusammenHSW : public Form, public ICustomDraw {
@@ -31,7 +32,7 @@ public:
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
 
     ListView* ListView1 = nullptr;
-    Haeufigkeitsraster* raster = nullptr;
+    std::unique_ptr<Haeufigkeitsraster> raster;
     QWidget* picUnten = nullptr;
     Spielartenwahl* serien = nullptr;
     std::array<QRadioButton*, 3> optZZ{};

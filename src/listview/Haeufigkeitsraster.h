@@ -4,9 +4,9 @@
 // yellow. The engine half (counts, marks, cell texts, colours) is
 // core/Haeufigkeitsraster.h.
 //
-// How a window uses it:
+// How a window uses it (a member std::unique_ptr<Haeufigkeitsraster> raster):
 //     ListView1 = new ListView(this);  ListView1->BackColor(0xFFFFC0);
-//     raster = new Haeufigkeitsraster(ListView1, Rasteraufbau::Zahlen("SW", "SW1", "SW", 30), this);
+//     raster = std::make_unique<Haeufigkeitsraster>(*ListView1, Rasteraufbau::Zahlen("SW", "SW1", "SW", 30));
 //   to fill (html_print):
 //     const auto zeilen = ZahlenProZeile(LOTTO1, 53, zzWahl, [](int32_t i) { return LOTTO1.Spielwoche[i] - 1; });
 //     raster->Fuellen(beschriftungen /* "1".."53" */, zeilen);
@@ -16,9 +16,8 @@
 // The grid sets itself as the list view's DrawCallback; a window that must answer
 // the callback itself forwards it to Haeufigkeitsraster::ICustomDraw_CustomDraw.
 // The fill runs at once (it takes milliseconds), with the list's painting suspended.
+// It works on the list view's Qt-free core, so engine tests can drive it too.
 #pragma once
-
-#include <QObject>
 
 #include <cstdint>
 #include <string>
@@ -26,8 +25,7 @@
 
 #include "core/Haeufigkeitsraster.h"
 #include "listview/ICustomDraw.h"
-
-class ListView;
+#include "listview/ListViewKern.h"
 
 // The columns of a grid.
 struct Rasteraufbau {
@@ -43,11 +41,11 @@ struct Rasteraufbau {
     static Rasteraufbau Superzahlen(std::string key, std::string keyRechts, std::string titel, int32_t breite);
 };
 
-class Haeufigkeitsraster : public QObject, public ICustomDraw {
+class Haeufigkeitsraster : public ICustomDraw {
 public:
     // Adds the columns to the empty list view (painting suspended meanwhile) and sets
-    // the grid as its DrawCallback.
-    Haeufigkeitsraster(ListView* liste, Rasteraufbau aufbau, QObject* eltern = nullptr);
+    // the grid as its DrawCallback; the list view must outlive the grid.
+    Haeufigkeitsraster(ListViewKern& liste, Rasteraufbau aufbau);
 
     // Replaces the rows: row r gets the label beschriftungen[r] at both ends and the
     // marked counts zaehlwerte[r] (one per value column). The overall maximum starts
@@ -66,7 +64,7 @@ public:
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
 
 private:
-    ListView* liste_;
+    ListViewKern& liste_;
     Rasteraufbau aufbau_;
     Gesamtmaximum maximum_;
 };
