@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Systemuebergabe.h"
-#include "systems/catalogue/Systemreihen.h"
+#include "core/Systemreihen.h"
 
 // Display line of a row: " Tipp:" + the row number as four digits + " " + the six
 // numbers each followed by a blank (" Tipp:0001 03 11 15 18 28 31 "). The cells are

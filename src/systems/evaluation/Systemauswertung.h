@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "systems/catalogue/Systemreihen.h"
+#include "core/Systemreihen.h"
 
 // The eleven counters of the win protocol.
 struct Gewinnprotokoll {

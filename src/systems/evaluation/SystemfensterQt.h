@@ -21,7 +21,7 @@
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
-#include "systems/catalogue/Systemreihen.h"
+#include "core/Systemreihen.h"
 #include "systems/evaluation/Systemauswertung.h"
 #include "widgets/Tippfeld.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "systems/catalogue/SystemTabellen.h"
+#include "core/SystemTabellen.h"
 
 // Six numbers (or positions) of one row, ascending.
 using Systemreihe = std::array<int32_t, 6>;

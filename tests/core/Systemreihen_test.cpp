@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Kombinatorik.h"
-#include "systems/catalogue/Systemreihen.h"
+#include "core/Systemreihen.h"
 
 namespace {
 

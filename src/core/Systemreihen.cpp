@@ -1,4 +1,4 @@
-#include "systems/catalogue/Systemreihen.h"
+#include "core/Systemreihen.h"
 
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
