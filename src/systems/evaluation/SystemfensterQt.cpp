@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <bit>
 
@@ -84,8 +86,8 @@ void Systemfenster::TippfeldAnlegen(QGroupBox* rahmen)
     TippfeldWerte w;
     w.links = 135;
     w.oben = 270;
-    w.breite = 405;
-    w.hoehe = 405;
+    w.breite = 375;
+    w.hoehe = 375;
     w.abstand = 25;
     w.groesse = 9.75;
     Bezeichnung6 = TippfeldBauen(rahmen, w);
@@ -139,51 +141,70 @@ void Systemfenster::ZiehungsrahmenAnlegen(QRect r)
     HBildlauf1->setOrientation(Qt::Horizontal);
     HBildlauf1->setTracking(false);
     ::Beschriftung(Rahmen2, QStringLiteral("Label9"), QStringLiteral(">>"), QRect(204, 150, 18, 18));
-    bezeichnung23 = ::Beschriftung(Rahmen2, QStringLiteral("bezeichnung23"), QString(), QRect(8, 174, 214, 18));
+    bezeichnung23 = ::Beschriftung(Rahmen2, QStringLiteral("bezeichnung23"), QString(), QRect(8, 174, 214, 32));
+    bezeichnung23->setWordWrap(true);
 }
 
 void Systemfenster::ProtokollAnlegen(QRect r, QPushButton*& umschalter, const char* umschalterName)
 {
     Rahmen3 = ::Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Gewinnprotokoll"), r);
     Label1 = ::Beschriftung(Rahmen3, QStringLiteral("Label1"), QStringLiteral("Übereinstimmungen:"), QRect(8, 20, 214, 18));
+    // One row per box, each Superzahl class under its plain class; the Zweier+SZ box
+    // stands beside "Zweier", whose plain count comes last with the Einer.
     struct Zeile {
-        const char* links;
+        const char* klasse;  // caption at the left, or nullptr
+        int superzahl;       // index of the "mit Superzahl" caption, or -1
         QLineEdit** feld;
         const char* name;
-        QLineEdit** feld2;
-        const char* name2;
     };
-    const Zeile zeilen[7] = {
-        {"Zweier   ->", nullptr, nullptr, &txtZZ, "txtZZ"},
-        {"Dreier    ->", &txtDreier, "txtDreier", &txtDZ, "txtDZ"},
-        {"Vierer     ->", &txtVierer, "txtVierer", &txtVZ, "txtVZ"},
-        {"Fünfer    ->", &txtFuenfer, "txtFünfer", &txtFZ, "txtFZ"},
-        {"Sechser ->", &txtSechser, "txtSechser", &txtSechser_SZ, "txtSechser_SZ"},
-        {"Einer   ->", &txtEiner, "txtEiner", nullptr, nullptr},
-        {"Zweier ->", &txtZweier, "txtZweier", nullptr, nullptr},
+    const Zeile zeilen[11] = {
+        {"Zweier   ->", 0, &txtZZ, "txtZZ"},
+        {"Dreier    ->", -1, &txtDreier, "txtDreier"},
+        {nullptr, 1, &txtDZ, "txtDZ"},
+        {"Vierer     ->", -1, &txtVierer, "txtVierer"},
+        {nullptr, 2, &txtVZ, "txtVZ"},
+        {"Fünfer    ->", -1, &txtFuenfer, "txtFünfer"},
+        {nullptr, 3, &txtFZ, "txtFZ"},
+        {"Sechser ->", -1, &txtSechser, "txtSechser"},
+        {nullptr, 4, &txtSechser_SZ, "txtSechser_SZ"},
+        {"Einer   ->", -1, &txtEiner, "txtEiner"},
+        {"Zweier ->", -1, &txtZweier, "txtZweier"},
     };
-    const auto feld = [this](QLineEdit*& f, const char* name, QRect g) {
-        f = Steuerelement<QLineEdit>(Rahmen3, QString::fromUtf8(name), g);
+    for (int z = 0; z < 11; ++z) {
+        const Zeile& zeile = zeilen[z];
+        const int y = 42 + z * 21;
+        if (zeile.klasse)
+            ::Beschriftung(Rahmen3, ArrayName("lblKlasse", z), QString::fromUtf8(zeile.klasse), QRect(8, y + 2, 66, 17));
+        if (zeile.superzahl >= 0)
+            ::Beschriftung(Rahmen3, ArrayName("lblSuperzahl", z),
+                           QString::fromUtf8(Eigen().mitSuperzahl[zeile.superzahl]), QRect(76, y + 2, 84, 17));
+        QLineEdit* f = Steuerelement<QLineEdit>(Rahmen3, QString::fromUtf8(zeile.name), QRect(162, y, 60, 20));
         f->setReadOnly(true);
         f->setAlignment(Qt::AlignRight);
         f->setText(QStringLiteral("0"));
-    };
-    for (int z = 0; z < 7; ++z) {
-        const int y = 42 + z * 24;
-        ::Beschriftung(Rahmen3, ArrayName("lblKlasse", z), QString::fromUtf8(zeilen[z].links), QRect(8, y + 2, 62, 18));
-        if (zeilen[z].feld) feld(*zeilen[z].feld, zeilen[z].name, QRect(70, y, 44, 21));
-        if (zeilen[z].feld2) {
-            ::Beschriftung(Rahmen3, ArrayName("lblSuperzahl", z), QString::fromUtf8(Eigen().mitSuperzahl[z]),
-                           QRect(120, y + 2, 72, 18));
-            feld(*zeilen[z].feld2, zeilen[z].name2, QRect(190, y, 32, 21));
-        }
+        *zeile.feld = f;
     }
     Bezeichnung8 = ::Beschriftung(Rahmen3, QStringLiteral("Bezeichnung8"), QStringLiteral("Suchzeit:"),
-                                  QRect(8, 212, 214, 18));
-    umschalter = Knopf(Rahmen3, umschalterName, QStringLiteral("System mit allen Ziehungen vergleichen"),
-                       QRect(8, 236, 214, 40));
+                                  QRect(8, 276, 214, 18));
+    umschalter = new UmbruchKnopf(Rahmen3);
+    umschalter->setObjectName(QString::fromLatin1(umschalterName));
+    umschalter->setGeometry(8, 296, 214, 36);
+    umschalter->setText(QStringLiteral("System mit allen Ziehungen vergleichen"));
     umschalter->setProperty("Tag", QStringLiteral("a"));
     umschalter->setEnabled(false);
+}
+
+UmbruchKnopf::UmbruchKnopf(QWidget* parent) : QPushButton(parent) {}
+
+void UmbruchKnopf::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 void Systemfenster::ListeAnlegen(QWidget* rahmen, QRect r)

@@ -25,6 +25,16 @@
 #include "systems/evaluation/Systemauswertung.h"
 #include "widgets/Tippfeld.h"
 
+// A button whose caption wraps onto further lines where it is too long for one.
+class UmbruchKnopf : public QPushButton {
+    Q_OBJECT
+public:
+    explicit UmbruchKnopf(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 class Systemfenster : public Form, public ICustomDraw {
     Q_OBJECT
 public:

@@ -61,8 +61,8 @@ frmSystem::frmSystem() : Systemfenster(QStringLiteral("frmSystem"))
     Command6 = Knopf(this, "Command6", QStringLiteral(">>"), QRect(176, 242, 34, 26),
                      QStringLiteral("Zum Lotto-Auswahlmenü"));
     Label2 = ::Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Die Superzahl auswählen:"),
-                            QRect(8, 284, 140, 18));
-    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(150, 281, 60, 22));
+                            QRect(8, 284, 150, 18));
+    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(160, 281, 50, 22));
 
     Option3[1] = Steuerelement<QRadioButton>(this, ArrayName("Option3", 1), QRect(218, 8, 98, 26));
     Option3[1]->setText(QStringLiteral("Voll"));
@@ -108,14 +108,15 @@ frmSystem::frmSystem() : Systemfenster(QStringLiteral("frmSystem"))
 
     Label3 = ::Beschriftung(this, QStringLiteral("Label3"),
                             QStringLiteral("Im System enthaltenen Tippreihen und ihre Gewinne (SZ=0)"),
-                            QRect(426, 8, 336, 18));
-    ListeAnlegen(this, QRect(426, 28, 336, 428));
+                            QRect(426, 4, 336, 32));
+    Label3->setWordWrap(true);
+    ListeAnlegen(this, QRect(426, 38, 336, 418));
 
     SlotsAnlegen(QRect(8, 462, 754, 106));
-    ZiehungsrahmenAnlegen(QRect(776, 8, 228, 200));
+    ZiehungsrahmenAnlegen(QRect(776, 8, 228, 216));
     Rahmen2->setToolTip(QStringLiteral("Die ausgewählten Systemzahlen werden  mit der hier eingestellten Ziehung "
                                        "verglichen."));
-    ProtokollAnlegen(QRect(776, 214, 228, 286), Command4, "Command4");
+    ProtokollAnlegen(QRect(776, 230, 228, 338), Command4, "Command4");
     Command4->setToolTip(QStringLiteral("Das System mit allen bisherigen Ziehungen oder nur mit der ausgewählten "
                                         "Ziehungen der eingestellten Spielart auswerten."));
     GroesseAnwenden();

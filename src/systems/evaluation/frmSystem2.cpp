@@ -59,8 +59,8 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
     Command6 = Knopf(this, "Command6", QStringLiteral(">>"), QRect(160, 242, 50, 26),
                      QStringLiteral("Zum Lotto-Auswahlmenü"));
     Label2 = ::Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Die Superzahl auswählen:"),
-                            QRect(8, 284, 140, 18));
-    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(150, 281, 60, 22));
+                            QRect(8, 284, 150, 18));
+    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(160, 281, 50, 22));
     Command4 = Knopf(this, "Command4", QStringLiteral("System prüfen"), QRect(8, 314, 99, 28),
                      QStringLiteral("Gewintabelle für das System erstellen, Garantieverhältnisse prüfen."));
     Command9 = Knopf(this, "Command9", QStringLiteral("Clipboard"), QRect(111, 314, 99, 28),
@@ -115,8 +115,8 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
     List2->hide();
 
     SlotsAnlegen(QRect(8, 462, 754, 106));
-    ZiehungsrahmenAnlegen(QRect(Tw(11520) + 8, 8, 228, 200));
-    ProtokollAnlegen(QRect(Tw(11520) + 8, 214, 228, 286), Command12, "Command12");
+    ZiehungsrahmenAnlegen(QRect(Tw(11520) + 8, 8, 228, 216));
+    ProtokollAnlegen(QRect(Tw(11520) + 8, 230, 228, 338), Command12, "Command12");
     GroesseAnwenden();
 
     KlicksVerbinden(this, {{Command1, &frmSystem2::Command1_Click},
