@@ -288,15 +288,15 @@ void Systemfenster::ZiehungZeigen(int32_t i, bool schlicht)
         lblDate->clear();
         return;
     }
-    Text1->setText(Q(Format(Wert(h.Spieljahr, i), "0000")));
-    Text2->setText(Q(Format(Wert(h.Spielwoche, i), "00")));
+    Text1->setText(Q(Format(h.Jahr(i), "0000")));
+    Text2->setText(Q(Format(h.Woche(i), "00")));
     for (int k = 0; k < 6; ++k) {
         const std::string z = std::to_string(h.Zahl(i, k + 1));
         zahlen[k]->setText(Q(schlicht ? z : Rechtsbuendig(z, 2)));
     }
     const int32_t sz = Wert(h.SZ, i);
     Text9->setText(!schlicht && i < ErsteSuperzahl() ? QStringLiteral("-") : QString::number(sz));
-    lblDate->setText(size_t(i) < h.Datum.size() ? Q(h.Datum[size_t(i)]) : QString());
+    lblDate->setText(Q(h.DatumVon(i)));
 }
 
 // ---- field and slots ----

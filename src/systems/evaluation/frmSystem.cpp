@@ -2,7 +2,7 @@
 
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
