@@ -658,3 +658,8 @@ double Round(double wert, int stellen)
     if (std::isinf(skaliert) || std::fabs(skaliert) >= 4503599627370496.0) return wert;  // already whole at that scale
     return halbGerade(skaliert) / faktor;
 }
+
+std::string SuchzeitText(double ms)
+{
+    return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";
+}
