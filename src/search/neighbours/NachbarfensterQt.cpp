@@ -60,10 +60,10 @@ Nachbarfenster::Nachbarfenster(const QString& name, const char* spalte2, int bre
 
     Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QStringLiteral("Bezeichnung2"), QRect(12, 440, 600, 18));
     Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"),
-                                QStringLiteral("Anzahl der durchgeführten Gruppenvergleiche   -->"), QRect(12, 466, 300, 18));
-    Text7 = Textfeld(this, QStringLiteral("Text7"), QRect(316, 463, 110, 22));
+                                QStringLiteral("Anzahl der durchgeführten Gruppenvergleiche   -->"), QRect(12, 466, 336, 18));
+    Text7 = Textfeld(this, QStringLiteral("Text7"), QRect(350, 463, 100, 22));
     Bezeichnung10 = Beschriftung(this, QStringLiteral("Bezeichnung10"), QStringLiteral("BITTE WARTEN !"),
-                                 QRect(440, 463, 172, 22));
+                                 QRect(462, 463, 150, 22));
     Bezeichnung10->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
     Bezeichnung10->setStyleSheet(QStringLiteral("color: #FF0000;"));
     Bezeichnung10->hide();

@@ -14,11 +14,11 @@ frmZusammenGROUP::frmZusammenGROUP()
     : Nachbarfenster(QStringLiteral("frmZusammenGROUP"), "Jahr/SW", 60, "SArt", QSize(1148, 506))
 {
     lblArt = Beschriftung(this, QStringLiteral("lblArt"), QStringLiteral("Diese Spielarten einbeziehen:"),
-                          QRect(12, 10, 170, 18));
+                          QRect(12, 10, 196, 18));
     const char* serien[3] = {"Samstag", "Mittwoch", "Mittwoch (B)"};
     for (int j = 1; j <= 3; ++j) {
         chkSart[static_cast<size_t>(j)] =
-            Steuerelement<QCheckBox>(this, ArrayName("chkSart", j), QRect(190 + (j - 1) * 110, 8, 104, 22));
+            Steuerelement<QCheckBox>(this, ArrayName("chkSart", j), QRect(212 + (j - 1) * 110, 8, 104, 22));
         chkSart[static_cast<size_t>(j)]->setText(QString::fromLatin1(serien[j - 1]));
         chkSart[static_cast<size_t>(j)]->setChecked(true);
         connect(chkSart[static_cast<size_t>(j)], &QCheckBox::clicked, this, [this, j] { chkSart_Click(j); });

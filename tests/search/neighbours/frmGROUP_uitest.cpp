@@ -11,7 +11,7 @@ namespace {
 const std::vector<TestZiehung> Samstag = {
     {1955, 41, {5, 11, 12, 13, 14, 40}, 0, 0},
     {1955, 42, {1, 2, 17, 30, 48, 49}, 0, 0},
-    {1955, 43, {19, 20, 21, 22, 23, 24}, 0, 0},
+    {1955, 43, {19, 20, 21, 22, 23, 30}, 0, 0},
     {1955, 44, {3, 9, 15, 27, 33, 45}, 0, 0},
     {1955, 45, {11, 12, 25, 30, 38, 44}, 0, 0},
 };
@@ -95,14 +95,14 @@ TEST(frmGROUP, SuchenZeigtZeilenZeilentexteUndZahlen)
     EXPECT_EQ(Zeile(l, 0), (std::vector<std::string>{"11 12 13 14", "1955", "41", "So, 09.10.1955", "05", " 11 ", " 12 ",
                                                      " 13 ", " 14 ", "40", "-"}));
     EXPECT_EQ(l->ItemText(1, 0), "19 20 21 22");
-    EXPECT_EQ(l->ItemText(3, 0), "21 22 23 24");
-    EXPECT_EQ(l->ItemText(3, 16), " 23 ");
-    EXPECT_EQ(l->ItemText(3, 8), "19");
-    EXPECT_EQ(l->ItemText(4, 0), "");
+    EXPECT_EQ(l->ItemText(2, 0), "20 21 22 23");
+    EXPECT_EQ(l->ItemText(2, 16), " 23 ");
+    EXPECT_EQ(l->ItemText(2, 8), "19");
+    EXPECT_EQ(l->ItemText(3, 0), "");
     ListBox* liste = Kind<ListBox>(f, "Liste3");
-    ASSERT_EQ(liste->ListCount(), 4);
+    ASSERT_EQ(liste->ListCount(), 3);
     EXPECT_EQ(liste->ListS(0), "11 12 13 14   1955/41  05 11 12 13 14 40   (4-Gr.)");
-    EXPECT_EQ(Text(f, "txtVierer"), "4");
+    EXPECT_EQ(Text(f, "txtVierer"), "3");
     EXPECT_EQ(Text(f, "Text7"), "230");
     EXPECT_EQ(Text(f, "Bezeichnung6"), "46");
     EXPECT_EQ(Text(f, "Bezeichnung8"), "46");
@@ -119,16 +119,17 @@ TEST(frmGROUP, SuchenZeigtZeilenZeilentexteUndZahlen)
     EXPECT_EQ(l->ItemCount(), 11);
     EXPECT_EQ(l->ItemText(0, 0), "");
     EXPECT_EQ(Text(f, "txtSechser"), "0");
-    EXPECT_EQ(Text(f, "txtVierer"), "4");
+    EXPECT_EQ(Text(f, "txtVierer"), "3");
 
-    // The next search shows the list's headline again; two neighbours: rows in pass order.
+    // The next search shows the list's headline again; two neighbours: rows in pass
+    // order, and ten rows get no empty ones.
     Klick(f, "Command1");
     EXPECT_EQ(Text(f, "Label2"), "In diesen Ziehungen sind Zahlennachbarn vorhanden");
-    EXPECT_EQ(Text(f, "txtZweier"), "11");
+    EXPECT_EQ(Text(f, "txtZweier"), "10");
     EXPECT_EQ(l->ItemText(0, 0), "01 02");
     EXPECT_EQ(l->ItemText(1, 2) + l->ItemText(2, 4), "195545");
-    EXPECT_EQ(l->ItemText(10, 0), "48 49");
-    EXPECT_EQ(l->ItemCount(), 11);
+    EXPECT_EQ(l->ItemText(9, 0), "48 49");
+    EXPECT_EQ(l->ItemCount(), 10);
     EXPECT_EQ(Text(f, "Text7"), "240");
 }
 
@@ -140,7 +141,7 @@ TEST(frmGROUP, AbbruchWaehrendDerSucheUndAbbruchDavor)
     // A cancel pressed while no search ran does not stop the next one.
     Klick(f, "Befehl5");
     Klick(f, "Befehl3");
-    EXPECT_EQ(Text(f, "txtFünfer"), "2");
+    EXPECT_EQ(Text(f, "txtFünfer"), "1");
 
     bool gesperrt = false;
     QTimer::singleShot(0, f, [&] {
@@ -181,11 +182,11 @@ TEST(frmGROUP, ExportAufDenDesktop)
     const QString datei = QDir(u.platt.Desktop()).filePath("nachbarn-2er.htm");
     ASSERT_EQ(u.platt.geoeffnet, QStringList{datei});
     const QByteArray s = u.seite("nachbarn-2er.htm");
-    EXPECT_TRUE(s.contains("<div class=text1 align=\"center\">SAMSTAGSLOTTO:    11 2-er Zahlennachbarn seit der "
+    EXPECT_TRUE(s.contains("<div class=text1 align=\"center\">SAMSTAGSLOTTO:    10 2-er Zahlennachbarn seit der "
                            "1.Ziehung  1955<br></div>\r\n"));
     EXPECT_TRUE(s.contains("<tr><td class=gruppe>11 12</td><td class=jahr>1955</td><td class=woche>41</td>"));
     EXPECT_TRUE(s.contains("<tr><td class=gruppe>-</td><td class=jahr>1955</td><td class=woche>45</td>"));
-    EXPECT_EQ(s.count("<tr><td class=gruppe>"), 11);
+    EXPECT_EQ(s.count("<tr><td class=gruppe>"), 10);
     EXPECT_TRUE(s.endsWith("Ziehungsdatei: 1955/45 [Spieljahr/Spielwoche], Anzahl der Ziehungen: 5\r\n</center></body>\r\n</html>\r\n"));
     EXPECT_EQ(LOTTO1.Pfad, pfad);
     EXPECT_TRUE(u.platt.msgBoxen.empty());
