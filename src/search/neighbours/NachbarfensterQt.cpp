@@ -109,7 +109,10 @@ Nachbarfenster::Nachbarfenster(const QString& name, const char* spalte2, int bre
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), QRect(796, 466, 80, 28));
     Befehl2->setToolTip(QStringLiteral("Zum Auswahlmenü"));
 
-    KlicksVerbinden(this, {{Befehl5, &Nachbarfenster::Befehl5_Click}, {Befehl2, &Nachbarfenster::Befehl2_Click}});
+    KlicksVerbinden(this, {{Command1, &Nachbarfenster::Command1_Click}, {Befehl12, &Nachbarfenster::Befehl12_Click},
+                           {Befehl1, &Nachbarfenster::Befehl1_Click}, {Befehl3, &Nachbarfenster::Befehl3_Click},
+                           {Befehl4, &Nachbarfenster::Befehl4_Click}, {Command2, &Nachbarfenster::Command2_Click},
+                           {Befehl5, &Nachbarfenster::Befehl5_Click}, {Befehl2, &Nachbarfenster::Befehl2_Click}});
 }
 
 Nachbarfenster::~Nachbarfenster()

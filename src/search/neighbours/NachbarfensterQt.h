@@ -31,6 +31,15 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
 
+    // The search for runs of k (2..6), as its button runs it.
+    virtual void Nachbarsuche(int k) = 0;
+    void Command1_Click() { Nachbarsuche(2); }
+    void Befehl12_Click() { Nachbarsuche(3); }
+    void Befehl1_Click() { Nachbarsuche(4); }
+    void Befehl3_Click() { Nachbarsuche(5); }
+    void Befehl4_Click() { Nachbarsuche(6); }
+    // The HTML page of the list.
+    virtual void Command2_Click() = 0;
     void Befehl5_Click();
     void Befehl2_Click();
     // True while a search runs.

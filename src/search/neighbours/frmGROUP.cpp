@@ -5,7 +5,6 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
-#include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/neighbours/NachbarnHtml.h"
@@ -23,9 +22,6 @@ frmGROUP::frmGROUP() : Nachbarfenster(QStringLiteral("frmGROUP"), "Jahr", 40, "S
         Suchknopf(k)->setText(QString::fromUtf8(texte[k - 2]));
         Beschriftung(Rahmen3, QString(), QString::fromUtf8(zeilen[k - 2]), QRect(12, 24 + (k - 2) * 26, 150, 20));
     }
-    KlicksVerbinden(this, {{Command1, &frmGROUP::Command1_Click}, {Befehl12, &frmGROUP::Befehl12_Click},
-                           {Befehl1, &frmGROUP::Befehl1_Click}, {Befehl3, &frmGROUP::Befehl3_Click},
-                           {Befehl4, &frmGROUP::Befehl4_Click}, {Command2, &frmGROUP::Command2_Click}});
 }
 
 void frmGROUP::Form_Load()

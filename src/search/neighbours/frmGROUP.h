@@ -12,13 +12,8 @@ public:
     void Form_Unload(int& Cancel) override;
 
     // The search for runs of k, as its button runs it.
-    void Nachbarsuche(int k);
-    void Command1_Click() { Nachbarsuche(2); }
-    void Befehl12_Click() { Nachbarsuche(3); }
-    void Befehl1_Click() { Nachbarsuche(4); }
-    void Befehl3_Click() { Nachbarsuche(5); }
-    void Befehl4_Click() { Nachbarsuche(6); }
-    void Command2_Click();
+    void Nachbarsuche(int k) override;
+    void Command2_Click() override;
 
     QLabel* Bezeichnung12 = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/menu/frmLSTART.h"
-#include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/neighbours/NachbarnHtml.h"
@@ -32,9 +31,6 @@ frmZusammenGROUP::frmZusammenGROUP()
         Zaehler(k)->setText(QStringLiteral("0"));
         Beschriftung(Rahmen3, QString(), QString::fromUtf8(zeilen[k - 2]), QRect(12, 24 + (k - 2) * 26, 150, 20));
     }
-    KlicksVerbinden(this, {{Command1, &frmZusammenGROUP::Command1_Click}, {Befehl12, &frmZusammenGROUP::Befehl12_Click},
-                           {Befehl1, &frmZusammenGROUP::Befehl1_Click}, {Befehl3, &frmZusammenGROUP::Befehl3_Click},
-                           {Befehl4, &frmZusammenGROUP::Befehl4_Click}, {Command2, &frmZusammenGROUP::Command2_Click}});
 
     const char* multiTexte[5] = {"2 Zwillinge", "3 Zwillinge", "1 Zwill+1 Drill.", "2 Drillinge", "1 Zwill. +1 Vierl."};
     const char* multiZeilen[5] = {"2 Zwillinge         ->", "3 Zwillinge         ->", "1 Zwill. + 1 Drill.  ->",

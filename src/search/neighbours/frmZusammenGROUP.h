@@ -17,17 +17,12 @@ public:
     void Form_Unload(int& Cancel) override;
 
     // The search for runs of k over the ticked series.
-    void Nachbarsuche(int k);
-    void Command1_Click() { Nachbarsuche(2); }
-    void Befehl12_Click() { Nachbarsuche(3); }
-    void Befehl1_Click() { Nachbarsuche(4); }
-    void Befehl3_Click() { Nachbarsuche(5); }
-    void Befehl4_Click() { Nachbarsuche(6); }
+    void Nachbarsuche(int k) override;
     // The draws of the ticked series whose runs are those of type Typ (22, 222, 23, 33, 24).
     void multi(int Typ);
     void cmdMulti_Click(int Index);
     void chkSart_Click(int Index);
-    void Command2_Click();
+    void Command2_Click() override;
 
     QLabel* lblArt = nullptr;
     std::array<QCheckBox*, 4> chkSart{};  // indexes 1..3
