@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Format.h"  // SuchzeitText
+#include "core/Format.h"  // MitNullen, SuchzeitText
 
-// n with at least `stellen` digits ("00", "0000").
-std::string MitNullen(int64_t n, int stellen);
 // "#,###,###": groups of three with "." ("13.983.816").
 std::string Gruppiert(int64_t n);
 // A cell text through the pattern "00": a whole number gets two digits, other

@@ -9,14 +9,9 @@
 namespace {
 std::string zwei(int32_t n) { return Format(n, "00"); }
 
-int32_t wert(const std::vector<int32_t>& v, int32_t i)
+int32_t superzahl(const DrawHistory& h, int32_t i)
 {
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0;
-}
-
-std::string datum(const DrawHistory& h, int32_t i)
-{
-    return i >= 0 && static_cast<size_t>(i) < h.Datum.size() ? h.Datum[static_cast<size_t>(i)] : std::string();
+    return i >= 0 && static_cast<size_t>(i) < h.SZ.size() ? h.SZ[static_cast<size_t>(i)] : 0;
 }
 
 // The numbers 1..49 of draw i as bits; a number outside 1..49 sets none, so such a
@@ -57,7 +52,7 @@ std::string NachbarGruppe(int k, int s)
 
 std::string SuperzahlText(const DrawHistory& h, int spielart, int32_t i)
 {
-    return i >= ErsteSuperzahlZiehung(spielart) ? std::to_string(wert(h.SZ, i)) : std::string("-");
+    return i >= ErsteSuperzahlZiehung(spielart) ? std::to_string(superzahl(h, i)) : std::string("-");
 }
 
 void Nachbarsuche(const DrawHistory& h, int k, std::vector<NachbarTreffer>& treffer, NachbarStand& stand,
@@ -90,9 +85,9 @@ Nachbarzellen NachbarZellen(const DrawHistory& h, int spielart, int k, const Nac
 {
     Nachbarzellen z;
     z[0] = NachbarGruppe(k, t.s);
-    z[1] = std::to_string(wert(h.Spieljahr, t.i));
-    z[2] = zwei(wert(h.Spielwoche, t.i));
-    z[3] = datum(h, t.i);
+    z[1] = std::to_string(h.Jahr(t.i));
+    z[2] = zwei(h.Woche(t.i));
+    z[3] = h.DatumVon(t.i);
     zahlzellen(h, k, t.s, t.i, z);
     z[10] = SuperzahlText(h, spielart, t.i);
     return z;
@@ -100,8 +95,7 @@ Nachbarzellen NachbarZellen(const DrawHistory& h, int spielart, int k, const Nac
 
 std::string Nachbarzeile(const DrawHistory& h, int k, const NachbarTreffer& t)
 {
-    std::string z = NachbarGruppe(k, t.s) + "   " + Format(wert(h.Spieljahr, t.i), "0000") + "/" +
-                    zwei(wert(h.Spielwoche, t.i)) + "  ";
+    std::string z = NachbarGruppe(k, t.s) + "   " + h.JahrWoche(t.i) + "  ";
     for (int j = 1; j <= 6; ++j) {
         if (j > 1) z += ' ';
         z += zwei(h.Zahl(t.i, j));
@@ -117,8 +111,8 @@ std::string Serienkuerzel(int spielart)
 
 std::string Nachbarsortierzeile(const DrawHistory& h, int spielart, int k, const NachbarTreffer& t)
 {
-    std::string z = NachbarGruppe(k, t.s) + "|" + Format(wert(h.Spieljahr, t.i), "0000") + "/" +
-                    zwei(wert(h.Spielwoche, t.i)) + "|" + Serienkuerzel(spielart) + "|" + datum(h, t.i);
+    std::string z = NachbarGruppe(k, t.s) + "|" + h.JahrWoche(t.i) + "|" + Serienkuerzel(spielart) + "|" +
+                    h.DatumVon(t.i);
     for (int j = 1; j <= 6; ++j) z += "|" + zwei(h.Zahl(t.i, j));
     return z + "|" + SuperzahlText(h, spielart, t.i);
 }
@@ -220,9 +214,9 @@ Nachbarzellen MehrlingsZellen(const DrawHistory& h, int spielart, int typ, int32
 {
     Nachbarzellen c;
     c[0] = MehrlingsZeilentext(typ);
-    c[1] = std::to_string(wert(h.Spieljahr, i)) + "/" + zwei(wert(h.Spielwoche, i));
+    c[1] = std::to_string(h.Jahr(i)) + "/" + zwei(h.Woche(i));
     c[2] = Serienkuerzel(spielart);
-    c[3] = datum(h, i);
+    c[3] = h.DatumVon(i);
     int32_t z[6];
     h.Zahlen(i, z);
     const auto marken = Mehrlingsmarken(z);

@@ -2,9 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "core/Format.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/neighbours/NachbarnHtml.h"
@@ -29,20 +28,10 @@ void frmGROUP::Form_Load()
     Zentrieren();
     const DrawHistory& h = LOTTO1;
     const int32_t n = h.AnzahlZiehungen;
-    if (n >= 1 && h.Gueltig(n)) {
-        const auto jw = [&](int32_t i) {
-            return Format(h.Spieljahr[static_cast<size_t>(i)], "0000") + "/" +
-                   Format(h.Spielwoche[static_cast<size_t>(i)], "00");
-        };
-        Bezeichnung2->setText(Q("Auswertung von: " + jw(1) + " bis: " + jw(n) + "    Anzahl der Ziehungen: " +
-                                std::to_string(n)));
-    }
-    switch (LOTTO1.Spielart) {
-    case 0: case 1: Bezeichnung12->setText(QStringLiteral("SAMSTAGSLOTTO")); break;
-    case 2: Bezeichnung12->setText(QStringLiteral("MITTWOCHSLOTTO ")); break;
-    case 3: Bezeichnung12->setText(QStringLiteral("MITTWOCHSLOTTO (B)")); break;
-    default: break;
-    }
+    if (h.Gueltig(n))
+        Bezeichnung2->setText(Q("Auswertung von: " + h.JahrWoche(1) + " bis: " + h.JahrWoche(n) +
+                                "    Anzahl der Ziehungen: " + std::to_string(n)));
+    if (LOTTO1.Spielart >= 0 && LOTTO1.Spielart <= 3) Bezeichnung12->setText(Q(Serienname(LOTTO1.Spielart)));
     SpaltenAnlegen();
     LeereListe();
     statustext_ = Label2->text();
@@ -96,10 +85,8 @@ void frmGROUP::Command2_Click()
     d.k = Listenart;
     d.spielart = LOTTO1.Spielart;
     const int32_t n = LOTTO1.AnzahlZiehungen;
-    if (LOTTO1.Gueltig(n)) {
-        d.letztesJahr = LOTTO1.Spieljahr[static_cast<size_t>(n)];
-        d.letzteWoche = LOTTO1.Spielwoche[static_cast<size_t>(n)];
-    }
+    d.letztesJahr = LOTTO1.Jahr(n);
+    d.letzteWoche = LOTTO1.Woche(n);
     d.anzahlZiehungen = n;
     d.zeilen = Listenzeilen();
     const std::string seite = NachbarnHtml(d);

@@ -4,7 +4,8 @@
 
 #include "core/Format.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "core/Programm.h"
+#include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/neighbours/NachbarnHtml.h"
@@ -59,8 +60,6 @@ void frmZusammenGROUP::Form_Unload(int&)
 {
     Suchlaufabbruch = 0;
     ListView1->DrawCallback(nullptr);
-    // The searches loaded other series; single-series windows see the menu's again.
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -76,9 +75,9 @@ std::vector<std::pair<int, DrawHistory>> frmZusammenGROUP::SerienLaden()
     std::vector<std::pair<int, DrawHistory>> serien;
     for (int j = 1; j <= 3; ++j) {
         if (!chkSart[static_cast<size_t>(j)]->isChecked()) continue;
-        LOTTO1.Spielart = static_cast<int16_t>(j);
-        ZiehungenLaden(1);
-        serien.emplace_back(j, static_cast<const DrawHistory&>(LOTTO1));
+        serien.emplace_back(j, DrawHistory());
+        // A missing file is reported; the series then counts with no draw.
+        ZiehungenLesen(ProgrammOrdner(), j, serien.back().second);
     }
     return serien;
 }

@@ -33,6 +33,7 @@ protected:
     void EingabenSperren(bool sperren) override;
 
 private:
-    // The ticked series, loaded one after another (the arrays keep the last one).
+    // The ticked series, each read into a history of its own: the menu's series
+    // stays loaded.
     std::vector<std::pair<int, DrawHistory>> SerienLaden();
 };

@@ -59,12 +59,16 @@ TEST(frmZusammenGROUP, LaeufeDerSerienGemischt)
     EXPECT_EQ(l->ItemText(4, 8), " 21 ");
     EXPECT_EQ(l->ItemText(4, 12), "25");
     EXPECT_EQ(l->ItemText(4, 20), "-");
-    EXPECT_EQ(Kind<ListBox>(f, "Liste3")->ListS(4), "21 22|1990/03|MiB|" + LOTTO1.Datum[1] + "|21|22|25|27|29|31|-");
+    DrawHistory mib;
+    ASSERT_TRUE(ZiehungenLesen(ProgrammOrdner(), 3, mib));
+    EXPECT_EQ(Kind<ListBox>(f, "Liste3")->ListS(4), "21 22|1990/03|MiB|" + mib.DatumVon(1) + "|21|22|25|27|29|31|-");
     EXPECT_EQ(Text(f, "txtZweier"), "9");
     EXPECT_EQ(Text(f, "Text7"), "192");
     EXPECT_EQ(Text(f, "Bezeichnung2"), "Anzahl der ausgewerteten Ziehungen: 4");
     EXPECT_EQ(Text(f, "Bezeichnung8"), "48");
-    EXPECT_EQ(LOTTO1.Spielart, 3);
+    // The series were read beside the menu's, which stays loaded.
+    EXPECT_EQ(LOTTO1.Spielart, 1);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
 
     Klick(f, "Command2");
     const QByteArray s = u.seite("nachbarn-2er.htm");
@@ -105,7 +109,6 @@ TEST(frmZusammenGROUP, SerienwahlLeertListeUndZahlen)
     // Saturday and Wednesday A only.
     Klick(f, "Command1");
     EXPECT_EQ(Text(f, "txtZweier"), "8");
-    EXPECT_EQ(LOTTO1.Spielart, 2);
 
     // No series: the search does nothing at all.
     Klick(f, "chkSart(1)");
@@ -166,7 +169,4 @@ TEST(frmZusammenGROUP, FehlendeDateiUndSchliessenWaehrendDerSuche)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Forms::Find("frmZusammenGROUP"), nullptr);
     EXPECT_TRUE(u.menueSichtbar());
-    // The menu's series is loaded again.
-    EXPECT_EQ(LOTTO1.Spielart, 1);
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
 }
