@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestHelfer.h"
+#include "drawfiles/ZiehungSchreiben.h"
 #include "drawfiles/frmAnzeige.h"
 #include "platform/TestHooks.h"
 #include "widgets/ListBox.h"
@@ -102,4 +105,21 @@ TEST(frmAnzeige, NoAnswerWritesNothingAndBadWeekIsRefused)
     f->Befehl8_Click();
     EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), vorher);
     EXPECT_EQ(u.plattform.msgBoxen.back().titel, QStringLiteral("Lotto-Fehler"));
+}
+
+TEST(frmAnzeige, AFailedAppendIsReported)
+{
+    Umgebung u;
+    frmAnzeige* f = u.fenster();
+    for (int n : {3, 11, 23, 34, 40, 47}) f->Label6_Click(n);
+    f->cmbSZ->setCurrentIndex(5);
+    f->cmbSZ_Click();
+    // The draw file was replaced by a folder of its name after loading: nothing can be appended.
+    std::filesystem::remove(u.prog.datei("SALOTTO.DAT"));
+    std::filesystem::create_directory(u.prog.datei("SALOTTO.DAT"));
+    f->Befehl8->click();
+    ASSERT_EQ(u.plattform.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.plattform.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
+    EXPECT_TRUE(f->Befehl8->isEnabled());
 }

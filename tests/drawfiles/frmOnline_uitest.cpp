@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "HttpTestServer.h"
 #include "TestHelfer.h"
 #include "drawfiles/frmOnline.h"
@@ -90,4 +92,31 @@ TEST(frmOnline, TargetFolderMustExist)
     ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
     EXPECT_EQ(u.plattform.msgBoxen[0].text, QStringLiteral("Bitte ein gültiges, vorhandenes Verzeichnis angeben."));
     EXPECT_TRUE(u.server.anfragen.empty());
+}
+
+TEST(frmOnline, ZipDownloadKeepsTheNewFile)
+{
+    Umgebung u;
+    u.prog.schreiben("ziehungen.zip", "alt");
+    u.server.setzeDatei("neu");
+    frmOnline* f = u.fenster();
+    f->txtFolder->setText(QString::fromStdString(u.prog.pfad()));
+    f->cmdStart[0]->click();
+    EXPECT_EQ(u.prog.lesen("ziehungen.zip"), "neu");
+}
+
+TEST(frmOnline, NoUpdateWithoutABackup)
+{
+    Umgebung u;
+    u.prog.schreiben("SALOTTO.DAT", ziehungen(2));
+    std::filesystem::create_directory(u.prog.datei("Salotto-kopie.dat"));
+    u.prog.schreiben("Salotto-kopie.dat/inhalt", "x");
+    u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+    frmOnline* f = u.fenster();
+    f->cmdStart[1]->click();
+    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.plattform.msgBoxen[0].text.startsWith(QStringLiteral("Die Sicherungskopie Salotto-kopie.dat")));
+    EXPECT_TRUE(u.server.anfragen.empty());
+    EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), ziehungen(2));
+    EXPECT_TRUE(f->cmdStart[1]->isEnabled());
 }
