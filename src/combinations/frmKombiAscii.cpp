@@ -230,17 +230,6 @@ void frmKombiAscii::Form_Load()
     if (e.bis) cmbBis->setCurrentIndex(*e.bis);
 }
 
-void frmKombiAscii::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        // The writer ends first; the window closes when the run has returned.
-        KombiAbbruch = true;
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
-}
-
 void frmKombiAscii::Form_Unload(int&)
 {
     KombiEinstellungen e;
@@ -353,13 +342,14 @@ void frmKombiAscii::schreiben(int k)
 
 void frmKombiAscii::cmdStart_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Bezeichnung2->clear();
     if (Speicherpfad.empty()) cmdSpeicherpfad_Click();
     if (Speicherpfad.empty()) return;
     clsTimer uhr;
     uhr.ResetTimer();
-    laeuft_ = true;
+    // Closed during the run, the window cancels it and unloads afterwards.
+    LaufBeginnen([this] { KombiAbbruch = true; });
     eingabenSperren(true);
     if (optK[6]->isChecked()) alle_sechser();
     else if (optK[5]->isChecked()) alle_fuenfer();
@@ -367,13 +357,9 @@ void frmKombiAscii::cmdStart_Click()
     else if (optK[3]->isChecked()) alle_dreier();
     else if (optK[2]->isChecked()) alle_zweier();
     eingabenSperren(false);
-    laeuft_ = false;
     uhr.StopTimer();
     Bezeichnung2->setText(Q(KombiZeittext(uhr.Elapsed())));
-    if (schliessenNachLauf_) {
-        schliessenNachLauf_ = false;
-        Unload();
-    }
+    LaufBeenden();
 }
 
 void frmKombiAscii::Command2_Click()

@@ -21,7 +21,6 @@ class frmKombiAscii : public Form {
 public:
     frmKombiAscii();
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
     void optK_Click(int index);
@@ -43,7 +42,6 @@ public:
 
     // The folder the user chose, or an empty text when the dialog was cancelled.
     QString BrowseForFolder(const QString& titel);
-    bool Laeuft() const { return laeuft_; }
 
     bool KombiAbbruch = false;
     std::string Speicherpfad;  // ends in "/" or is empty
@@ -83,7 +81,4 @@ private:
     KombiAuftrag auftrag(int k) const;
     void eingabenSperren(bool gesperrt);
     std::string einstellungsdatei() const;
-
-    bool laeuft_ = false;
-    bool schliessenNachLauf_ = false;
 };

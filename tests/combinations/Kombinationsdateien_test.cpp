@@ -42,11 +42,23 @@ std::map<std::string, size_t> dateienMitZeilen(const TempOrdner& t)
     return m;
 }
 
-KombiAuftrag auftrag(const TempOrdner& t, int k)
+// k and the filter of a case: Bank numbers, or a range when `von` is given.
+struct Filter {
+    int k;
+    std::vector<int32_t> bank = {};
+    int32_t von = 0;
+    int32_t bis = 0;
+};
+
+KombiAuftrag auftrag(const TempOrdner& t, const Filter& f)
 {
     KombiAuftrag a;
-    a.k = k;
+    a.k = f.k;
     a.ordner = t.pfad();
+    a.bankzahlen = f.bank;
+    a.bereich = f.von > 0;
+    a.von = f.von;
+    a.bis = f.bis;
     return a;
 }
 
@@ -134,9 +146,10 @@ TEST(Kombinationsdateien, PlainFilesHoldEveryCombinationInTheirLayout)
         {4, '\t', true, 1, "01\t02\t03\t04\t LNr:       1", "46\t47\t48\t49\t LNr: 211.876"},
     };
     for (const Fall& f : faelle) {
+        if (f.k == 4 && !LangsameTests()) continue;
         SCOPED_TRACE(f.k);
         TempOrdner t;
-        KombiAuftrag a = auftrag(t, f.k);
+        KombiAuftrag a = auftrag(t, {f.k});
         a.trenner = f.trenner;
         a.nummerierung = f.nummerierung;
         const KombiErgebnis e = KombinationenSchreiben(a);
@@ -154,8 +167,24 @@ TEST(Kombinationsdateien, PlainFilesHoldEveryCombinationInTheirLayout)
 
 TEST(Kombinationsdateien, PartsOfFiveAndSixNumbers)
 {
+    // 6 of 49, stopped right after the first part: the second holds the one line in hand.
+    TempOrdner s;
+    KombiAuftrag b = auftrag(s, {6});
+    b.nummerierung = true;
+    const KombiErgebnis e = KombinationenSchreiben(b, [](int64_t n) { return n < 200000; });
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.zeilen, 200001);
+    EXPECT_EQ(dateienMitZeilen(s), (std::map<std::string, size_t>{{"6aus49_Teil_1.txt", 200000}, {"6aus49_Teil_2.txt", 1}}));
+    const auto teil1 = zeilenVon(s.lesen("6aus49_Teil_1.txt"));
+    EXPECT_EQ(teil1.front(), "01 02 03 04 05 06  KNr: 1         ");
+    EXPECT_EQ(teil1.back(), "01 03 05 16 23 31  KNr: 200.000   ");
+    EXPECT_EQ(s.lesen("6aus49_Teil_2.txt"), "01 03 05 16 23 32  KNr: 200.001   \r\n");
+    EXPECT_EQ(std::filesystem::file_size(s.datei("6aus49_Teil_1.txt")), 200000u * 36);
+
+    // All of 5 of 49 (61 MB).
+    if (!LangsameTests()) return;
     TempOrdner t;
-    KombiAuftrag a = auftrag(t, 5);
+    KombiAuftrag a = auftrag(t, {5});
     a.nummerierung = true;
     KombinationenSchreiben(a);
     const std::map<std::string, size_t> erwartet = {
@@ -168,55 +197,34 @@ TEST(Kombinationsdateien, PartsOfFiveAndSixNumbers)
     EXPECT_EQ(zeilenVon(t.lesen("5aus49_Teil_2.txt")).front(), "02 03 10 14 24  LNr: 200.001  ");
     EXPECT_EQ(zeilenVon(t.lesen("5aus49_Teil_10.txt")).front().substr(0, 14), "21 27 29 32 37");
     EXPECT_EQ(std::filesystem::file_size(t.datei("5aus49_Teil_10.txt")), 106884u * 32);
-
-    // 6 of 49, stopped right after the first part: the second holds the one line in hand.
-    TempOrdner s;
-    KombiAuftrag b = auftrag(s, 6);
-    b.nummerierung = true;
-    const KombiErgebnis e = KombinationenSchreiben(b, [](int64_t n) { return n < 200000; });
-    EXPECT_TRUE(e.abgebrochen);
-    EXPECT_EQ(e.zeilen, 200001);
-    EXPECT_EQ(dateienMitZeilen(s), (std::map<std::string, size_t>{{"6aus49_Teil_1.txt", 200000}, {"6aus49_Teil_2.txt", 1}}));
-    const auto teil1 = zeilenVon(s.lesen("6aus49_Teil_1.txt"));
-    EXPECT_EQ(teil1.front(), "01 02 03 04 05 06  KNr: 1         ");
-    EXPECT_EQ(teil1.back(), "01 03 05 16 23 31  KNr: 200.000   ");
-    EXPECT_EQ(s.lesen("6aus49_Teil_2.txt"), "01 03 05 16 23 32  KNr: 200.001   \r\n");
-    EXPECT_EQ(std::filesystem::file_size(s.datei("6aus49_Teil_1.txt")), 200000u * 36);
 }
 
 TEST(Kombinationsdateien, FilteredFilesHoldWhatTheNaiveFilterKeeps)
 {
     struct Fall {
-        int k;
-        std::vector<int32_t> bank;
-        bool bereich;
-        int32_t von, bis;
+        Filter filter;
         char trenner;
-        bool langsam;  // runs through all 13,983,816 combinations
+        bool langsam;
     };
     const Fall faelle[] = {
-        {6, {30, 7, 12}, false, 0, 0, ' ', true},
-        {6, {49, 1}, false, 0, 0, '\t', true},
-        {6, {5, 4, 3, 2, 1}, false, 0, 0, ';', true},
-        {6, {}, true, 10, 30, ';', true},
-        {5, {7}, false, 0, 0, ' ', false},
-        {5, {}, true, 1, 32, ',', false},
-        {4, {17, 3, 40}, false, 0, 0, ' ', false},
-        {3, {}, true, 40, 49, ' ', false},
-        {2, {49}, false, 0, 0, ' ', false},
+        {{6, {30, 7, 12}}, ' ', true},
+        {{6, {49, 1}}, '\t', true},
+        {{6, {5, 4, 3, 2, 1}}, ';', true},
+        {{6, {}, 10, 30}, ';', true},
+        {{5, {7}}, ' ', true},
+        {{5, {}, 1, 32}, ',', true},
+        {{4, {17, 3, 40}}, ' ', false},
+        {{3, {}, 40, 49}, ' ', false},
+        {{2, {49}}, ' ', false},
     };
     for (const Fall& f : faelle) {
         if (f.langsam && !LangsameTests()) continue;
         TempOrdner t;
-        KombiAuftrag a = auftrag(t, f.k);
-        a.bankzahlen = f.bank;
-        a.bereich = f.bereich;
-        a.von = f.von;
-        a.bis = f.bis;
+        KombiAuftrag a = auftrag(t, f.filter);
         a.trenner = f.trenner;
         const auto kombinationen = naiveKombinationen(a);
         for (bool nummerierung : {true, false}) {
-            SCOPED_TRACE(testing::Message() << f.k << " aus 49, von " << f.von << ", Nummern " << nummerierung);
+            SCOPED_TRACE(testing::Message() << f.filter.k << " aus 49, von " << f.filter.von << ", Nummern " << nummerierung);
             a.nummerierung = nummerierung;
             const KombiErgebnis e = KombinationenSchreiben(a);
             const auto naiv = naiveZeilen(a, kombinationen);
@@ -230,7 +238,7 @@ TEST(Kombinationsdateien, FilteredFilesHoldWhatTheNaiveFilterKeeps)
 TEST(Kombinationsdateien, FilteredLinesAsPinned)
 {
     TempOrdner t;
-    KombiAuftrag a = auftrag(t, 6);
+    KombiAuftrag a = auftrag(t, {6});
     a.nummerierung = true;
     a.bereich = true;
     a.von = 10;
@@ -263,44 +271,48 @@ TEST(Kombinationsdateien, FilteredLinesAsPinned)
 TEST(Kombinationsdateien, NamesAndParts)
 {
     struct Fall {
-        int k;
-        std::vector<int32_t> bank;
-        bool bereich;
-        int32_t von, bis;
+        Filter filter;
         bool teildateien;
         std::map<std::string, size_t> dateien;
-        bool langsam;
     };
     const Fall faelle[] = {
-        {6, {}, true, 1, 25, true, {{"Bereich_von_1_bis_25_6aus49.txt", 177100}}, false},
-        {6, {}, true, 1, 26, true, {{"Bereich_von_1_bis_26_6aus49_Teil_1.txt", 200000}, {"Bereich_von_1_bis_26_6aus49_Teil_2.txt", 30230}}, false},
-        {6, {}, true, 1, 26, false, {{"Bereich_von_1_bis_26_6aus49_Teil_1.txt", 230230}}, false},
-        {6, {9, 8}, false, 0, 0, true, {{"Bank_B8_B9_6aus49.txt", 178365}}, false},
-        {5, {}, true, 1, 32, true, {{"Bereich_von_1_bis_32_5aus49.txt", 200000}, {"Bereich_von_1_bis_32_5aus49_Teil_2.txt", 1376}}, false},
-        {5, {}, true, 1, 33, true, {{"Bereich_von_1_bis_33_5aus49_Teil_1.txt", 200000}, {"Bereich_von_1_bis_33_5aus49_Teil_2.txt", 37336}}, false},
-        {5, {3}, false, 0, 0, true, {{"Bank_B3_5aus49.txt", 194580}}, false},
-        {4, {}, true, 1, 49, true, {{"Bereich_von_1_bis_49_4aus49.txt", 211876}}, false},
-        {6, {7}, false, 0, 0, false, {{"Bank_B7_6aus49_Teil_1.txt", 1712304}}, true},
+        {{6, {}, 1, 25}, true, {{"Bereich_von_1_bis_25_6aus49.txt", 177100}}},
+        {{6, {}, 1, 26}, true, {{"Bereich_von_1_bis_26_6aus49_Teil_1.txt", 200000}, {"Bereich_von_1_bis_26_6aus49_Teil_2.txt", 30230}}},
+        {{6, {}, 1, 26}, false, {{"Bereich_von_1_bis_26_6aus49_Teil_1.txt", 230230}}},
+        {{6, {9, 8}}, true, {{"Bank_B8_B9_6aus49.txt", 178365}}},
+        {{5, {}, 1, 32}, true, {{"Bereich_von_1_bis_32_5aus49.txt", 200000}, {"Bereich_von_1_bis_32_5aus49_Teil_2.txt", 1376}}},
+        {{5, {}, 1, 33}, true, {{"Bereich_von_1_bis_33_5aus49_Teil_1.txt", 200000}, {"Bereich_von_1_bis_33_5aus49_Teil_2.txt", 37336}}},
+        {{5, {3}}, true, {{"Bank_B3_5aus49.txt", 194580}}},
+        {{4, {}, 1, 49}, true, {{"Bereich_von_1_bis_49_4aus49.txt", 211876}}},
     };
+    // One Bank number: its first file is a first part even when one file is chosen.
+    KombiAuftrag eins;
+    eins.bankzahlen = {7};
+    eins.teildateien = false;
+    EXPECT_EQ(KombiDateiname(eins, 1), "Bank_B7_6aus49_Teil_1.txt");
+
+    if (!LangsameTests()) return;
     for (const Fall& f : faelle) {
-        if (f.langsam && !LangsameTests()) continue;
         SCOPED_TRACE(f.dateien.begin()->first);
         TempOrdner t;
-        KombiAuftrag a = auftrag(t, f.k);
-        a.bankzahlen = f.bank;
-        a.bereich = f.bereich;
-        a.von = f.von;
-        a.bis = f.bis;
+        KombiAuftrag a = auftrag(t, f.filter);
         a.teildateien = f.teildateien;
         KombinationenSchreiben(a);
         EXPECT_EQ(dateienMitZeilen(t), f.dateien);
     }
 
-    // One Bank number in parts: nine of them, the legend only at the end of the last.
-    if (!LangsameTests()) return;
+    // The legend stands only at the end of the last part.
     TempOrdner t;
-    KombiAuftrag a = auftrag(t, 6);
-    a.bankzahlen = {7};
+    KombiAuftrag a = auftrag(t, {6, {}, 1, 26});
+    a.nummerierung = true;
+    KombinationenSchreiben(a);
+    EXPECT_EQ(zeilenVon(t.lesen("Bereich_von_1_bis_26_6aus49_Teil_1.txt")).back(),
+              "07 11 18 20 23 24  [LNr:   200.000]  [KNr:  8.200.619]");
+    EXPECT_EQ(zeilenVon(t.lesen("Bereich_von_1_bis_26_6aus49_Teil_2.txt")).back(),
+              "      Kombination innerhalb der Auflistung aller Kombinationen 6aus49.");
+
+    // One Bank number in parts: nine of them.
+    a = auftrag(t, {6, {7}});
     a.nummerierung = true;
     a.endung = ".csv";
     const KombiErgebnis e = KombinationenSchreiben(a);
@@ -316,7 +328,7 @@ TEST(Kombinationsdateien, NamesAndParts)
 TEST(Kombinationsdateien, CancelKeepsTheLinesWrittenAndTheLegend)
 {
     TempOrdner t;
-    KombiAuftrag a = auftrag(t, 6);
+    KombiAuftrag a = auftrag(t, {6});
     std::vector<int64_t> punkte;
     KombiErgebnis e = KombinationenSchreiben(a, [&](int64_t n) {
         punkte.push_back(n);
@@ -356,7 +368,7 @@ TEST(Kombinationsdateien, CancelKeepsTheLinesWrittenAndTheLegend)
 TEST(Kombinationsdateien, OldFilesAreReplacedAndFailedWritesStopTheRun)
 {
     TempOrdner t;
-    KombiAuftrag a = auftrag(t, 3);
+    KombiAuftrag a = auftrag(t, {3});
     // A longer old file is replaced, not appended to; files of other names stay.
     t.schreiben("3aus49.txt", std::string(1000000, 'x'));
     t.schreiben("3aus49.csv", "alt");
@@ -401,36 +413,29 @@ TEST(Kombinationsdateien, OldFilesAreReplacedAndFailedWritesStopTheRun)
 TEST(Kombinationsdateien, InputChecksComeBeforeAnyFile)
 {
     struct Fall {
-        int k;
-        std::vector<int32_t> bank;
-        bool bereich;
-        int32_t von, bis;
+        Filter filter;
         KombiEingabe erwartet;
         const char* meldung;
     };
     const Fall faelle[] = {
-        {6, {5, 12, 5}, false, 0, 0, KombiEingabe::BankzahlenDoppelt, "Es wurden Bankzahlen doppelt ausgewählt!"},
-        {6, {}, true, 31, 30, KombiEingabe::BereichVerkehrt, "Der Bereichsanfang, die Zahl1, muss kleiner als Zahl6 sein!"},
-        {6, {}, true, 30, 30, KombiEingabe::BereichZuKlein, "Der gewählte Bereich ist zu klein! Z6 muss >= Z1+5 sein "},
-        {6, {}, true, 10, 14, KombiEingabe::BereichZuKlein, "Der gewählte Bereich ist zu klein! Z6 muss >= Z1+5 sein "},
-        {3, {}, true, 10, 11, KombiEingabe::BereichZuKlein, "Der gewählte Bereich ist zu klein! Z3 muss >= Z1+2 sein "},
-        {2, {}, true, 49, 1, KombiEingabe::BereichVerkehrt, "Der Bereichsanfang, die Zahl1, muss kleiner als Zahl2 sein!"},
+        {{6, {5, 12, 5}}, KombiEingabe::BankzahlenDoppelt, "Es wurden Bankzahlen doppelt ausgewählt!"},
+        {{6, {}, 31, 30}, KombiEingabe::BereichVerkehrt, "Der Bereichsanfang, die Zahl1, muss kleiner als Zahl6 sein!"},
+        {{6, {}, 30, 30}, KombiEingabe::BereichZuKlein, "Der gewählte Bereich ist zu klein! Z6 muss >= Z1+5 sein "},
+        {{6, {}, 10, 14}, KombiEingabe::BereichZuKlein, "Der gewählte Bereich ist zu klein! Z6 muss >= Z1+5 sein "},
+        {{3, {}, 10, 11}, KombiEingabe::BereichZuKlein, "Der gewählte Bereich ist zu klein! Z3 muss >= Z1+2 sein "},
+        {{2, {}, 49, 1}, KombiEingabe::BereichVerkehrt, "Der Bereichsanfang, die Zahl1, muss kleiner als Zahl2 sein!"},
     };
     for (const Fall& f : faelle) {
         TempOrdner t;
-        KombiAuftrag a = auftrag(t, f.k);
-        a.bankzahlen = f.bank;
-        a.bereich = f.bereich;
-        a.von = f.von;
-        a.bis = f.bis;
+        KombiAuftrag a = auftrag(t, f.filter);
         const KombiErgebnis e = KombinationenSchreiben(a);
         EXPECT_EQ(e.eingabe, f.erwartet);
-        EXPECT_EQ(KombiEingabeMeldung(e.eingabe, f.k), f.meldung);
+        EXPECT_EQ(KombiEingabeMeldung(e.eingabe, f.filter.k), f.meldung);
         EXPECT_TRUE(std::filesystem::is_empty(t.pfad()));
     }
     // A range of exactly k numbers is one line.
     TempOrdner t;
-    KombiAuftrag a = auftrag(t, 6);
+    KombiAuftrag a = auftrag(t, {6});
     a.bereich = true;
     a.von = 10;
     a.bis = 15;
