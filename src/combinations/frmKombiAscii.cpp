@@ -11,7 +11,7 @@
 #include "core/Ini.h"
 #include "core/Programm.h"
 #include "core/clsTimer.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"
