@@ -59,14 +59,6 @@ private:
     QWidget* w_;
 };
 
-std::vector<std::string> zeilenVon(const ListBox* l)
-{
-    std::vector<std::string> z;
-    z.reserve(static_cast<size_t>(l->ListCount()));
-    for (int32_t i = 0; i < l->ListCount(); ++i) z.push_back(l->ListS(i));
-    return z;
-}
-
 void fuellen(ListBox* l, const std::vector<std::string>& zeilen)
 {
     std::vector<QString> q;
@@ -105,6 +97,14 @@ void Faerben(QWidget* w, uint32_t hintergrund, int64_t text)
     }
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+std::vector<std::string> zeilenVon(const ListBox* l)
+{
+    std::vector<std::string> z;
+    z.reserve(static_cast<size_t>(l->ListCount()));
+    for (int32_t i = 0; i < l->ListCount(); ++i) z.push_back(l->ListS(i));
+    return z;
 }
 
 bool Atempause::operator()()
@@ -279,14 +279,10 @@ void Wiederholungsfenster::Form_QueryUnload(int& Cancel, int)
     }
 }
 
-void Wiederholungsfenster::Suchen(int k)
+std::vector<std::pair<QWidget*, bool>> Wiederholungsfenster::LaufBeginnen()
 {
-    if (laeuft_ || k < 2 || k > 6 || !SucheErlaubt()) return;
-    Liste3->Clear();
-    TextHSetzen(leereZusammenfassung_);
-    // One run at a time: every button that starts a run or copies a list waits
-    // until this one has returned; afterwards the buttons of the searched group
-    // are enabled as the window always did.
+    // One run at a time: every button that starts a run or copies a list, and what
+    // the derived window locks, waits until this one has returned.
     std::vector<std::pair<QWidget*, bool>> vorher;
     for (int j = 2; j <= 6; ++j)
         for (QWidget* w : {static_cast<QWidget*>(Suchknopf(j)), static_cast<QWidget*>(Detailknopf(j)),
@@ -296,13 +292,28 @@ void Wiederholungsfenster::Suchen(int k)
     for (auto& [w, an] : vorher) w->setEnabled(false);
     Sperren(true);
     laeuft_ = true;
+    return vorher;
+}
+
+void Wiederholungsfenster::LaufBeenden(const std::vector<std::pair<QWidget*, bool>>& vorher)
+{
+    laeuft_ = false;
+    Sperren(false);
+    for (const auto& [w, an] : vorher) w->setEnabled(an);
+}
+
+void Wiederholungsfenster::Suchen(int k)
+{
+    if (laeuft_ || k < 2 || k > 6 || !SucheErlaubt()) return;
+    Liste3->Clear();
+    TextHSetzen(leereZusammenfassung_);
+    const auto vorher = LaufBeginnen();
 
     Kombigroesse = k;
     zerlegen();
 
-    laeuft_ = false;
-    Sperren(false);
-    for (auto& [w, an] : vorher) w->setEnabled(an);
+    // Afterwards the buttons of the searched group are enabled as the window always did.
+    LaufBeenden(vorher);
     const std::vector<int> gruppe = k <= 3 ? std::vector<int>{2, 3} : std::vector<int>{4, 5, 6};
     for (int j : gruppe) Suchknopf(j)->setEnabled(true);
     Detailknopf(k)->setEnabled(true);

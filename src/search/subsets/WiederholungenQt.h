@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Form.h"
@@ -33,6 +34,9 @@ constexpr uint32_t Fenster = 0x00000220;
 
 // Background and text colour of a control (&H00BBGGRR); `text` < 0 keeps it.
 void Faerben(QWidget* w, uint32_t hintergrund, int64_t text = -1);
+
+// The lines of a list box, line 0 first.
+std::vector<std::string> zeilenVon(const ListBox* l);
 
 // Lets the window's events run at most every 30 ms from inside a long run.
 class Atempause {
@@ -117,6 +121,10 @@ protected:
     virtual bool KlickGibtClipFrei() const { return false; }
 
     void zerlegen();
+    // Marks a run as under way and disables every search, Details and ClipBoard
+    // button (and what Sperren locks); LaufBeenden gives back their earlier state.
+    std::vector<std::pair<QWidget*, bool>> LaufBeginnen();
+    void LaufBeenden(const std::vector<std::pair<QWidget*, bool>>& vorher);
     bool schliessen_ = false;  // closed during a run: unload when it has returned
     int16_t abbruch_ = 0;      // the window's cancel flag
     TitelHinweise* hinweise_;

@@ -41,12 +41,6 @@ QLabel* anzahlfeld(QWidget* eltern, const char* name, int links, int oben)
     return l;
 }
 
-std::vector<std::string> zeilenVon(const ListBox* l)
-{
-    std::vector<std::string> z;
-    for (int32_t i = 0; i < l->ListCount(); ++i) z.push_back(l->ListS(i));
-    return z;
-}
 }  // namespace
 
 frmTeilkombi::frmTeilkombi() : Form(QStringLiteral("frmTeilkombi"))
