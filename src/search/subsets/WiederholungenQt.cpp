@@ -99,6 +99,13 @@ void Faerben(QWidget* w, uint32_t hintergrund, int64_t text)
     w->setAutoFillBackground(true);
 }
 
+void Abschnittstitel(QLabel* l)
+{
+    Faerben(l, Dunkelgruen, Gelb);
+    l->adjustSize();
+    l->raise();
+}
+
 std::vector<std::string> zeilenVon(const ListBox* l)
 {
     std::vector<std::string> z;
@@ -156,6 +163,8 @@ void Wiederholungsfenster::Aufbauen()
     Befehl6 = knopf(Rahmen5, "Befehl6", "&Sechser", 4170);
     Befehl8 = knopf(Rahmen5, "Befehl8", "Details", 4680);
     Befehl10 = knopf(Rahmen5, "Befehl10", "ClipBoard", 5175);
+    Abschnittstitel(Bezeichnung5);
+    Abschnittstitel(Bezeichnung6);
 
     Liste7 = liste(Rahmen3, "Liste7", TwRect(105, 285, 3000, 1500), true);
     Befehl11 = knopf(Rahmen3, "Befehl11", "&Zweier", 330);
@@ -361,10 +370,17 @@ void Wiederholungsfenster::zerlegen()
         }
     }
     uhr.StopTimer();
-    Bezeichnung2->setText(Q(Suchzeittext(uhr.Elapsed())));
+    ZeitZeigen(uhr.Elapsed());
     QApplication::restoreOverrideCursor();
     abbruch_ = 0;
     LaufEndet();
+}
+
+void Wiederholungsfenster::ZeitZeigen(double millisekunden)
+{
+    Bezeichnung2->setText(Q(Suchzeittext(millisekunden)));
+    // The window of the series together sizes the label to its text.
+    if (zusammen_) Bezeichnung2->adjustSize();
 }
 
 void Wiederholungsfenster::Details(int k)

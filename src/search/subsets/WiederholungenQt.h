@@ -35,6 +35,10 @@ constexpr uint32_t Fenster = 0x00000220;
 // Background and text colour of a control (&H00BBGGRR); `text` < 0 keeps it.
 void Faerben(QWidget* w, uint32_t hintergrund, int64_t text = -1);
 
+// A section caption inside a frame: opaque and as wide as its text, so that it
+// covers the frame's separating line.
+void Abschnittstitel(QLabel* l);
+
 // The lines of a list box, line 0 first.
 std::vector<std::string> zeilenVon(const ListBox* l);
 
@@ -121,6 +125,8 @@ protected:
     virtual bool KlickGibtClipFrei() const { return false; }
 
     void zerlegen();
+    // "Suchzeit = " with the seconds into Bezeichnung2.
+    void ZeitZeigen(double millisekunden);
     // Marks a run as under way and disables every search, Details and ClipBoard
     // button (and what Sperren locks); LaufBeenden gives back their earlier state.
     std::vector<std::pair<QWidget*, bool>> LaufBeginnen();

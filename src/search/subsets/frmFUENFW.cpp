@@ -37,7 +37,8 @@ frmFUENFW::frmFUENFW() : Wiederholungsfenster(U("frmFÜNFW"), false)
     Bezeichnung10 = Beschriftung(Rahmen3, QStringLiteral("Bezeichnung10"), QStringLiteral("Dreier-Wiederholungen "),
                                  TwRect(150, 1860, 2000, 195));
     lblZ = Beschriftung(Rahmen3, QStringLiteral("lblZ"), QStringLiteral(" Zusammenfassung  "), TwRect(180, 3855, 1470, 195));
-    lblZ->adjustSize();
+    Abschnittstitel(Bezeichnung10);
+    Abschnittstitel(lblZ);
     Bezeichnung11 = anzahlfeld(Rahmen3, "Bezeichnung11", 3375, 1650);
     Bezeichnung12 = anzahlfeld(Rahmen3, "Bezeichnung12", 3420, 3660);
     Bezeichnung7 = anzahlfeld(Rahmen5, "Bezeichnung7", 3555, 1635);

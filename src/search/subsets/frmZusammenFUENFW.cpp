@@ -47,9 +47,8 @@ frmZusammenFUENFW::frmZusammenFUENFW() : Wiederholungsfenster(U("frmZusammenFÜN
     Befehl2->setText(QStringLiteral("&>>"));
     Befehl2->setGeometry(TwRect(13800, 7980, 1050, 285));
     Befehl20->setGeometry(TwRect(9300, 7980, 1155, 285));
-    Bezeichnung2->setGeometry(TwRect(240, 8160, 5500, 195));
+    Bezeichnung2->setGeometry(TwRect(240, 8160, 100, 195));
     Bezeichnung2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Bezeichnung2->setText(QStringLiteral("-"));
 
     // The series choice.
     frmArt = Rahmen(this, QStringLiteral("frmArt"), U("Alle Ziehungen dieser Spielarten einbeziehen:"),
@@ -93,6 +92,9 @@ frmZusammenFUENFW::frmZusammenFUENFW() : Wiederholungsfenster(U("frmZusammenFÜN
                                                        serien->chkArt[2], serien->lblZ[0], serien->lblZ[1], serien->lblZ[2],
                                                        serien->lblTipp, frmNGD, lblCaption, cmdClipNGD, cmdNGD})
         w->setFont(verdana());
+    Bezeichnung2->setText(QStringLiteral("-"));
+    Bezeichnung2->adjustSize();
+    for (QLabel* l : {Bezeichnung5, Bezeichnung6, Bezeichnung10[0], Bezeichnung10[1]}) Abschnittstitel(l);
     // The frames' Verdana reaches the controls inside them; the section buttons keep theirs.
     for (int k = 2; k <= 6; ++k)
         for (QWidget* w : {static_cast<QWidget*>(Suchknopf(k)), static_cast<QWidget*>(Detailknopf(k)),
@@ -180,7 +182,7 @@ void frmZusammenFUENFW::cmdNGD_Click()
     lstNGD->Clear();
     ngd_suchen();
     uhr.StopTimer();
-    Bezeichnung2->setText(Q(Suchzeittext(uhr.Elapsed())));
+    ZeitZeigen(uhr.Elapsed());
     if (schliessen_) Unload(1);
 }
 
