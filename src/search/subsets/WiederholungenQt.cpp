@@ -232,9 +232,36 @@ void Wiederholungsfenster::Aufbauen()
                            {Befehl3, &Wiederholungsfenster::Befehl3_Click}});
 }
 
-void Wiederholungsfenster::Infotext(const std::vector<const char*>& zeilen)
+void Wiederholungsfenster::Infotext(bool mitHinweisen)
 {
-    for (const char* z : zeilen) Liste2->AddItem(U(z));
+    static const char* const bedienung[] = {
+        "Klickt man auf eine gefundene Kombination in den einzelnen ",
+        "Ergebnislisten, werden in der rechten Detailliste die Ziehungen",
+        "und das Ziehungsdatum für diese Kombination angezeigt.",
+        "",
+        "Button \"Details\": In der rechten Detailliste werden für alle",
+        "gefundenen Kombinationen die Ziehungen und das Ziehungsdatum",
+        "angezeigt.",
+        ""};
+    static const char* const hinweise[] = {
+        "Hinweis:",
+        "Sechserwiederholungen traten innerhalb einer Spielart bis",
+        "heute (1998/17) nicht auf. In der Mittwochsziehung(A) 1995/25",
+        "und der Samstagsziehung 1986/51 wurden jedoch die gleichen",
+        "Gewinnzahlen (15,25,27,30,42,48) gezogen. Die Zusatzzahlen",
+        "waren dabei unterschiedlich.",
+        "Die Positionszahl für diese Gewinnzahlen: 12.588.102",
+        "",
+        "",
+        "Unter Windows 98 ist die animierte Listendarstellung möglichst ",
+        "abzuschalten. Es kann sonst bei einigen Progrmmteilen zu ",
+        "Geschwindigkeitseinbußen kommen.",
+        "Start->Einstellungen->Systemsteuerung->Anzeige->",
+        "Register \"Effekte\" ->Fenster-Menüs und Listen nicht animieren"};
+    for (const char* z : bedienung) Liste2->AddItem(U(z));
+    if (mitHinweisen)
+        for (const char* z : hinweise) Liste2->AddItem(U(z));
+    Liste2->AddItem(QString(21, QLatin1Char(' ')));
 }
 
 void Wiederholungsfenster::LeereZusammenfassungSetzen()

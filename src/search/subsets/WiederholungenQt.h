@@ -103,8 +103,9 @@ protected:
 
     // Builds the shared controls; the derived window then places what differs.
     void Aufbauen();
-    // The info text of the panel.
-    void Infotext(const std::vector<const char*>& zeilen);
+    // The info text of the panel; the window of the series together leaves out the
+    // note on six-number repetitions and the display advice.
+    void Infotext(bool mitHinweisen);
     // Writes the empty summary and keeps it for the searches.
     void LeereZusammenfassungSetzen();
 

@@ -73,29 +73,7 @@ void frmFUENFW::Form_Load()
     Zentrieren();
     Bezeichnung13->setText(Q(Serienname(LOTTO1.Spielart)));
     Bezeichnung13->adjustSize();
-    Infotext({"Klickt man auf eine gefundene Kombination in den einzelnen ",
-              "Ergebnislisten, werden in der rechten Detailliste die Ziehungen",
-              "und das Ziehungsdatum für diese Kombination angezeigt.",
-              "",
-              "Button \"Details\": In der rechten Detailliste werden für alle",
-              "gefundenen Kombinationen die Ziehungen und das Ziehungsdatum",
-              "angezeigt.",
-              "",
-              "Hinweis:",
-              "Sechserwiederholungen traten innerhalb einer Spielart bis",
-              "heute (1998/17) nicht auf. In der Mittwochsziehung(A) 1995/25",
-              "und der Samstagsziehung 1986/51 wurden jedoch die gleichen",
-              "Gewinnzahlen (15,25,27,30,42,48) gezogen. Die Zusatzzahlen",
-              "waren dabei unterschiedlich.",
-              "Die Positionszahl für diese Gewinnzahlen: 12.588.102",
-              "",
-              "",
-              "Unter Windows 98 ist die animierte Listendarstellung möglichst ",
-              "abzuschalten. Es kann sonst bei einigen Progrmmteilen zu ",
-              "Geschwindigkeitseinbußen kommen.",
-              "Start->Einstellungen->Systemsteuerung->Anzeige->",
-              "Register \"Effekte\" ->Fenster-Menüs und Listen nicht animieren",
-              "                     "});
+    Infotext(true);
     ziehungsliste_fuellen();
     Bezeichnung3->setText(Q(Ziehungsbereich(LOTTO1)));
     Bezeichnung3->adjustSize();

@@ -107,15 +107,7 @@ frmZusammenFUENFW::frmZusammenFUENFW() : Wiederholungsfenster(U("frmZusammenFÜN
 void frmZusammenFUENFW::Form_Load()
 {
     Zentrieren();
-    Infotext({"Klickt man auf eine gefundene Kombination in den einzelnen ",
-              "Ergebnislisten, werden in der rechten Detailliste die Ziehungen",
-              "und das Ziehungsdatum für diese Kombination angezeigt.",
-              "",
-              "Button \"Details\": In der rechten Detailliste werden für alle",
-              "gefundenen Kombinationen die Ziehungen und das Ziehungsdatum",
-              "angezeigt.",
-              "",
-              "                     "});
+    Infotext(false);
     LeereZusammenfassungSetzen();
     serien->Laden();
 }
