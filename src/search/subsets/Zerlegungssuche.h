@@ -8,6 +8,13 @@
 // (core/Teilmengen.h). ZerlegungssucheText is the old way, which writes every
 // subset as a text key, sorts the texts and counts equal neighbours; it stays for
 // the benchmark and for the test that both give the same lines.
+//
+// What the repetition window of the selected series shows, for another window
+// that needs the same values and lines without it:
+//   const Zerlegungsergebnis e = Zerlegungssuche(LOTTO1, k);   // the result list
+//   Zusammenfassung(k, e.Nie, e.Einmal, e.Mehrfach);           // its summary box
+//   Detailliste(LOTTO1, e.Zeilen, k, false);                   // the list after "Details"
+// A Sechser list holding only KeineSechser means that no six numbers repeat.
 #pragma once
 
 #include <cstdint>
@@ -107,8 +114,6 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-// "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " or "MITTWOCHSLOTTO (B)" by Spielart (0 is Saturday).
-std::string SerieGross(int spielart);
 // "Samstagslotto", "Mittwochslotto " or "Mittwochslotto (B)".
 std::string SerieKlein(int spielart);
 // The series text of the combined window from its three series boxes:
