@@ -162,8 +162,16 @@ TEST(frmZusammenGROUP, FehlendeDateiUndSchliessenWaehrendDerSuche)
     auto* f = Oeffnen(u);
     QFile::remove(QString::fromStdString(u.datei("MBLOTTO.DAT")));
     f->Show();
-    QTimer::singleShot(0, f, [f] { f->close(); });
+    // While the search runs, nothing that would start another run or change its
+    // series can be pressed; closing cancels it and waits for it.
+    bool gesperrt = false;
+    QTimer::singleShot(0, f, [&] {
+        gesperrt = !Kind<QCheckBox>(f, "chkSart(1)")->isEnabled() && !Kind<QPushButton>(f, "cmdMulti(0)")->isEnabled() &&
+                   !Kind<QPushButton>(f, "Befehl1")->isEnabled() && !Kind<QPushButton>(f, "Command2")->isEnabled();
+        f->close();
+    });
     Klick(f, "Command1");
+    EXPECT_TRUE(gesperrt);
     ASSERT_EQ(u.meldungen.size(), 1u);
     EXPECT_EQ(u.meldungen[0].rfind("ERROR 53: ", 0), 0u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
