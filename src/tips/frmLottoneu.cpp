@@ -1,16 +1,13 @@
 #include "tips/frmLottoneu.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 
 #include "core/Cp1252.h"
-#include "core/Dateien.h"
 #include "core/LOTTO1.h"
+#include "platform/Exportdatei.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
-#include "platform/Ordner.h"
-#include "platform/Shell.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
@@ -24,24 +21,6 @@ using namespace Tippfenster;
 namespace {
 const QString Voll = QStringLiteral("\u25C9");   // selected choice
 const QString Leer = QStringLiteral("\u25CB");   // other choice
-
-// A file in the export folder (the Desktop); the program folder Pfad is not touched.
-QString Ausgabedatei(const QString& name)
-{
-    return QDir(AusgabeOrdner()).filePath(name);
-}
-// Writes an export and opens it; a failed write is reported and nothing is opened.
-void SchreibenUndOeffnen(const QString& pfad, const std::string& inhalt, QWidget* fenster)
-{
-    if (!DateiAtomarSchreiben(S(pfad), inhalt)) {
-        MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
-                              "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
-                              "um in diesen Ordner zu schreiben."),
-               vbExclamation, QString::fromLatin1(AppTitel), fenster);
-        return;
-    }
-    ShellOeffnen(pfad);
-}
 }  // namespace
 
 frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
@@ -618,8 +597,7 @@ void frmLottoneu::Befehl18_Click()
         zeilen.push_back(std::move(z));
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
-    const QString pfad = Ausgabedatei(Q(CsvDateiname(markiert)));
-    SchreibenUndOeffnen(pfad, NachCp1252(ErgebnislisteCsv(zeilen)), this);
+    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), NachCp1252(ErgebnislisteCsv(zeilen)), this);
 }
 
 void frmLottoneu::cmdHtml_Gewinn_Click()
@@ -644,8 +622,7 @@ void frmLottoneu::cmdHtml_Gewinn_Click()
         d.LetztesJahr = LOTTO1.Spieljahr[size_t(n)];
         d.LetzteWoche = LOTTO1.Spielwoche[size_t(n)];
     }
-    const QString pfad = Ausgabedatei(QStringLiteral("gewinnliste.htm"));
-    SchreibenUndOeffnen(pfad, GewinnlisteHtml(d), this);
+    ExportSchreibenUndOeffnen(QStringLiteral("gewinnliste.htm"), GewinnlisteHtml(d), this);
 }
 
 // ---- position-number panel ----

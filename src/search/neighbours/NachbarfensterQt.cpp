@@ -1,19 +1,13 @@
 #include "search/neighbours/NachbarfensterQt.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <chrono>
 
-#include "core/Dateien.h"
-#include "core/Programm.h"
 #include "core/Format.h"
 #include "platform/Knopfklick.h"
-#include "platform/MsgBox.h"
-#include "platform/Ordner.h"
-#include "platform/Shell.h"
+#include "platform/Exportdatei.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -279,17 +273,5 @@ void Nachbarfenster::Befehl2_Click() { Unload(); }
 
 void Nachbarfenster::SeiteSchreiben(const std::string& dateiname, const std::string& inhalt)
 {
-    const QString pfad = QDir(AusgabeOrdner()).filePath(Q(dateiname));
-    // A write-protected page stays: it is refused like a folder that takes no files.
-    const QFileInfo info(pfad);
-    const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
-    const bool ok = !geschuetzt && DateiAtomarSchreiben(S(pfad), inhalt);
-    if (!ok) {
-        MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
-                              "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
-                              "um in diesen Ordner zu schreiben."),
-               vbExclamation, QString::fromLatin1(AppTitel), this);
-        return;
-    }
-    ShellOeffnen(pfad);
+    ExportSchreibenUndOeffnen(Q(dateiname), inhalt, this);
 }
