@@ -80,6 +80,40 @@ QPushButton* Systemfenster::Knopf(QWidget* p, const char* name, const QString& t
 
 // ---- building ----
 
+void Systemfenster::GemeinsamesAnlegen(std::initializer_list<Knopfangabe> knoepfe, QPushButton*& umschalter,
+                                       const char* umschalterName)
+{
+    TippfeldAnlegen(::Rahmen(this, QStringLiteral("Frame3"), QStringLiteral("Systemzahlen auswählen"),
+                             QRect(8, 8, 202, 226)));
+    int x = 8;
+    for (const Knopfangabe& k : knoepfe) {
+        *k.knopf = Knopf(this, k.name, QString::fromUtf8(k.text), QRect(x, 242, k.breite, 26),
+                         k.hinweis ? QString::fromUtf8(k.hinweis) : QString());
+        x += k.breite + 4;
+    }
+    Label2 = ::Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Die Superzahl auswählen:"),
+                            QRect(8, 284, 150, 18));
+    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(160, 281, 50, 22));
+    SlotsAnlegen(QRect(8, 462, 754, 106));
+    ZiehungsrahmenAnlegen(QRect(776, 8, 228, 216));
+    ProtokollAnlegen(QRect(776, 230, 228, 338), umschalter, umschalterName);
+    connect(HBildlauf1, &QScrollBar::valueChanged, this, [this] { HBildlauf1_Change(); });
+    connect(kombo1, &QComboBox::activated, this, [this] { kombo1_Click(); });
+}
+
+void Systemfenster::Oeffnen()
+{
+    Zentrieren();
+    AnzahlSystemzahlen = 9;
+    for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->clear();
+    KomboFuellen();
+    SelektorEinrichten();
+    RahmenbeschriftungSetzen();
+    spalten_anlegen();
+    ListeZuruecksetzen();
+    kombo1->setCurrentIndex(0);
+}
+
 void Systemfenster::TippfeldAnlegen(QGroupBox* rahmen)
 {
     Frame3 = rahmen;
