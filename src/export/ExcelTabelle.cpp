@@ -36,7 +36,8 @@ int16_t ZiehungenAlsExcel(const DrawHistory& h, int spielart, const std::string&
     pruefen(x.SetFooter(seitentext));
 
     const char* const kopf[12] = {"Datum", "Z-Nr.", "Jahr", "SW", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "ZZ", "SZ"};
-    for (int32_t c = 1; c <= 12; ++c) pruefen(x.WriteValue(ExcelFile::xlsText, 0x40, 2, 0, 1, c, std::string(kopf[c - 1])));
+    for (int32_t c = 1; c <= 12; ++c)
+        pruefen(x.WriteValue(ExcelFile::xlsText, 0x40, 2, 0, 1, c, std::string(kopf[c - 1])));
 
     const int32_t ersteSuperzahl = ErsteSuperzahlZiehung(spielart);
     auto zahl = [&](int32_t zeile, int32_t spalte, int64_t wert) {

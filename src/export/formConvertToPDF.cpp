@@ -79,48 +79,54 @@ formConvertToPDF::formConvertToPDF() : Form(QStringLiteral("formConvertToPDF"))
 
     const int links = 12, feldX = 112, feldBreite = width() - feldX - 12;
     int y = 68;
-    auto zeile = [&](QLabel*& label, const char* labelName, const QString& labelText, QLineEdit*& feld,
+    // A label at the left and its text box to the right, one row each.
+    auto zeile = [&](QLabel*& label, const char* labelName, const char* labelText, QLineEdit*& feld,
                      const char* feldName, const QString& text) {
-        label = Beschriftung(this, QLatin1String(labelName), labelText, QRect(links, y + 3, feldX - links - 4, 17));
+        label = Beschriftung(this, QLatin1String(labelName), QString::fromUtf8(labelText),
+                             QRect(links, y + 3, feldX - links - 4, 17));
         feld = Textfeld(this, QLatin1String(feldName), text, QRect(feldX, y, feldBreite, 21));
         y += 26;
     };
-    zeile(lblAuthor, "lblAuthor", QStringLiteral("Author Name:"), txtAuthor, "txtAuthor", QStringLiteral("vandrel - tessaril"));
-    zeile(lblCreator, "lblCreator", QStringLiteral("Creator:"), txtCreator, "txtCreator", Programmname);
-    zeile(lblKeyword, "lblKeyword", QStringLiteral("Keywords:"), txtKeywords, "txtKeywords", QStringLiteral("Ziehungsdatei"));
-    zeile(lblSubject, "lblSubject", QStringLiteral("Subject:"), txtSubject, "txtSubject", QString());
-    zeile(lblTitle, "lblTitle", QStringLiteral("Title"), txtTitle, "txtTitle", QStringLiteral("Tessaril-PDF-Ziehungsdatei"));
+    zeile(lblAuthor, "lblAuthor", "Author Name:", txtAuthor, "txtAuthor", QStringLiteral("vandrel - tessaril"));
+    zeile(lblCreator, "lblCreator", "Creator:", txtCreator, "txtCreator", Programmname);
+    zeile(lblKeyword, "lblKeyword", "Keywords:", txtKeywords, "txtKeywords", QStringLiteral("Ziehungsdatei"));
+    zeile(lblSubject, "lblSubject", "Subject:", txtSubject, "txtSubject", QString());
+    zeile(lblTitle, "lblTitle", "Title", txtTitle, "txtTitle", QStringLiteral("Tessaril-PDF-Ziehungsdatei"));
 
     const int ganz = width() - 2 * links, knopfBreite = 84, knopfX = width() - links - knopfBreite;
-    lblFilename = Beschriftung(this, QStringLiteral("lblFilename"), QStringLiteral("Input File:"), QRect(links, y + 2, 200, 17));
+    lblFilename = Beschriftung(this, QStringLiteral("lblFilename"), QStringLiteral("Input File:"),
+                               QRect(links, y + 2, 200, 17));
     txtFilename = Textfeld(this, QStringLiteral("txtFilename"), QString(), QRect(links, y + 20, ganz, 21));
-    btnOpen = Knopf(this, QStringLiteral("btnOpen"), QStringLiteral("&Browse.."), QRect(knopfX, y + 45, knopfBreite, 24));
+    btnOpen = Knopf(this, QStringLiteral("btnOpen"), QStringLiteral("&Browse.."),
+                    QRect(knopfX, y + 45, knopfBreite, 24));
     y += 74;
     lblOutputFile = Beschriftung(this, QStringLiteral("lblOutputFile"), QStringLiteral("Output File:"),
                                  QRect(links, y + 2, 200, 17));
     txtOutputFile = Textfeld(this, QStringLiteral("txtOutputFile"), QString(), QRect(links, y + 20, ganz, 21));
-    btnSave = Knopf(this, QStringLiteral("btnSave"), QStringLiteral("Br&owse.."), QRect(knopfX, y + 45, knopfBreite, 24));
+    btnSave = Knopf(this, QStringLiteral("btnSave"), QStringLiteral("Br&owse.."),
+                    QRect(knopfX, y + 45, knopfBreite, 24));
 
     const int listenY = y + 45;
     cmbFont = Liste(this, QStringLiteral("cmbFont"),
                     {QStringLiteral("Courier"), QStringLiteral("Times-Roman"), QStringLiteral("Arial")},
-                    QRect(links, listenY, 96, 24));
+                    QRect(links, listenY, 90, 24));
     cmbFontSize = Liste(this, QStringLiteral("cmbFontSize"),
                         {QStringLiteral("8pt"), QStringLiteral("10pt"), QStringLiteral("12pt"), QStringLiteral("14pt"),
                          QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt")},
-                        QRect(links + 100, listenY, 58, 24));
+                        QRect(links + 94, listenY, 60, 24));
     cmbRotation = Liste(this, QStringLiteral("cmbRotation"),
                         {QStringLiteral("0\u00BA"), QStringLiteral("90\u00BA"), QStringLiteral("180\u00BA"),
                          QStringLiteral("270\u00BA")},
-                        QRect(links + 162, listenY, 58, 24));
+                        QRect(links + 158, listenY, 60, 24));
     cmbPageSize = Liste(this, QStringLiteral("cmbPageSize"),
                         {QStringLiteral("8.5\" x 11\""), QStringLiteral("8.5\" x 14\""), QStringLiteral("14\" x 11\"")},
-                        QRect(links + 224, listenY, 84, 24));
+                        QRect(links + 222, listenY, 106, 24));
 
     frmSep = Steuerelement<QFrame>(this, QStringLiteral("frmSep"), QRect(links, listenY + 34, ganz, 2));
     frmSep->setFrameShape(QFrame::HLine);
     frmSep->setFrameShadow(QFrame::Sunken);
-    btnClose = Knopf(this, QStringLiteral("btnClose"), QStringLiteral("Close"), QRect(knopfX, listenY + 46, knopfBreite, 26));
+    btnClose = Knopf(this, QStringLiteral("btnClose"), QStringLiteral("Close"),
+                     QRect(knopfX, listenY + 46, knopfBreite, 26));
     btnConvert = Knopf(this, QStringLiteral("btnConvert"), QStringLiteral("&Produce PDF"),
                        QRect(knopfX - knopfBreite - 8, listenY + 46, knopfBreite, 26));
 
@@ -224,7 +230,8 @@ void formConvertToPDF::btnConvert_Click()
                      ganzzahl(cmbRotation->currentText()), breite, hoehe);
     switch (e) {
     case PdfWriter::Ergebnis::Geschrieben:
-        MsgBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(ausgabePfad) + QStringLiteral("\" wurde erzeugt."),
+        MsgBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(ausgabePfad) +
+                   QStringLiteral("\" wurde erzeugt."),
                vbInformation, QString::fromLatin1(AppTitel), this);
         ShellOeffnen(ausgabePfad);
         break;

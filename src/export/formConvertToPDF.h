@@ -39,7 +39,8 @@ public:
     QFrame* frmTitle = nullptr;
     QLabel* lblCaption = nullptr;
     QLabel* imgIcon = nullptr;
-    QLabel *lblAuthor = nullptr, *lblCreator = nullptr, *lblKeyword = nullptr, *lblSubject = nullptr, *lblTitle = nullptr;
+    QLabel *lblAuthor = nullptr, *lblCreator = nullptr, *lblKeyword = nullptr, *lblSubject = nullptr,
+           *lblTitle = nullptr;
     QLineEdit *txtAuthor = nullptr, *txtCreator = nullptr, *txtKeywords = nullptr, *txtSubject = nullptr,
               *txtTitle = nullptr;
     QLabel* lblFilename = nullptr;

@@ -23,7 +23,8 @@ frmExcel::frmExcel() : Form(QStringLiteral("frmExcel"))
                           TwRect(240, 240, 5520, 480));
     Label2->setWordWrap(true);
     Label3 = Beschriftung(this, QStringLiteral("Label3"), QString(), TwRect(240, 840, 5520, 285));
-    Command2 = Knopf(this, QStringLiteral("Command2"), QStringLiteral("ExcelFile erzeugen"), TwRect(1800, 1440, 2400, 495));
+    Command2 = Knopf(this, QStringLiteral("Command2"), QStringLiteral("ExcelFile erzeugen"),
+                     TwRect(1800, 1440, 2400, 495));
     KlicksVerbinden(this, {{Command2, &frmExcel::Command2_Click}});
 }
 

@@ -36,12 +36,18 @@ TEST(ExcelFile, RecordsAppendExactlyTheirBytes)
          Bytes({0x02, 0x00, 0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x01, 0x00})},
         {"largest integer", [](ExcelFile& x) { return x.WriteValue(0, 0, 0, 0, 1, 1, int64_t{32767}); }, 0,
          Bytes({0x02, 0x00, 0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0x7F})},
-        {"half to even", [](ExcelFile& x) { return x.WriteValue(0, 0, 0, 0, 1, 1, 2.5) + x.WriteValue(0, 0, 0, 0, 1, 1, std::string("3,5")); }, 0,
-         Bytes({0x02, 0x00, 0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x00, 0x02, 0x00, 0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x00})},
+        {"half to even",
+         [](ExcelFile& x) {
+             return x.WriteValue(0, 0, 0, 0, 1, 1, 2.5) + x.WriteValue(0, 0, 0, 0, 1, 1, std::string("3,5"));
+         },
+         0,
+         Bytes({0x02, 0x00, 0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x00,
+                0x02, 0x00, 0x09, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x00})},
         // Readers take the integer field as unsigned: a negative value goes as a number.
         {"negative integer", [](ExcelFile& x) { return x.WriteValue(0, 0, 0, 0, 1, 1, int64_t{-2}); }, 0,
          Bytes({0x03, 0x00, 0x0F, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0})},
-        {"number from German text", [](ExcelFile& x) { return x.WriteValue(1, 0, 0, 0x40, 3, 1, std::string("1,5")); }, 0,
+        {"number from German text",
+         [](ExcelFile& x) { return x.WriteValue(1, 0, 0, 0x40, 3, 1, std::string("1,5")); }, 0,
          Bytes({0x03, 0x00, 0x0F, 0x00, 0x02, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F})},
         {"number as German text", [](ExcelFile& x) { return x.WriteValue(2, 0, 0, 0, 1, 1, 1.5); }, 0,
          Bytes({0x04, 0x00, 0x0B, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x03, '1', ',', '5'})},
@@ -62,7 +68,8 @@ TEST(ExcelFile, RecordsAppendExactlyTheirBytes)
          Bytes({0x12, 0x00, 0x02, 0x00, 0x01, 0x00})},
         {"overflow", [](ExcelFile& x) { return x.WriteValue(0, 0, 2, 0, 1, 1, int64_t{32768}); }, 6, ""},
         {"not a number", [](ExcelFile& x) { return x.WriteValue(0, 0, 2, 0, 1, 1, std::string("abc")); }, 13, ""},
-        {"not a number for a number cell", [](ExcelFile& x) { return x.WriteValue(1, 0, 2, 0, 1, 1, std::string("")); }, 13, ""},
+        {"no number for a number cell",
+         [](ExcelFile& x) { return x.WriteValue(1, 0, 2, 0, 1, 1, std::string("")); }, 13, ""},
         {"unknown cell kind", [](ExcelFile& x) { return x.WriteValue(3, 0, 2, 0, 1, 1, int64_t{5}); }, 0, ""},
         // The password would stand in the file as it is: refused.
         {"file password", [](ExcelFile& x) { return x.SetFilePassword("geheim"); }, 5, ""},

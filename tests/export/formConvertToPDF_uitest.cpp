@@ -12,6 +12,7 @@
 #include "core/LOTTO1.h"
 #include "export/formConvertToPDF.h"
 #include "platform/TestHooks.h"
+#include "platform/VB.h"
 
 namespace {
 struct Pdffenster : ProgrammUmgebung {
@@ -148,15 +149,17 @@ TEST(formConvertToPDF, BrowseButtonsFillTheFileFields)
     auto* ein = u.Kind<QLineEdit>(f, "txtFilename");
     auto* aus = u.Kind<QLineEdit>(f, "txtOutputFile");
 
-    u.p.dialogAntworten = {QStringLiteral("/daten/liste.text")};
+    u.schreiben("liste.text", "x");
+    const QString liste = QString::fromStdString(u.datei("liste.text"));
+    u.p.dialogAntworten = {liste};
     u.Kind<QPushButton>(f, "btnOpen")->click();
     ASSERT_EQ(u.p.dialoge.size(), 1u);
     EXPECT_EQ(u.p.dialoge[0].modus, 0);
     EXPECT_EQ(u.p.dialoge[0].titel, QStringLiteral("Select a text file"));
     EXPECT_EQ(u.p.dialoge[0].filter, QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
-    EXPECT_EQ(ein->text(), QStringLiteral("/daten/liste.text"));
+    EXPECT_EQ(ein->text(), liste);
     // Three characters give way to "pdf", whatever the extension was.
-    EXPECT_EQ(aus->text(), QStringLiteral("/daten/liste.tpdf"));
+    EXPECT_EQ(aus->text(), QString::fromStdString(u.datei("liste.tpdf")));
 
     u.p.dialogAntworten = {QStringLiteral("/daten/ziel.pdf")};
     u.Kind<QPushButton>(f, "btnSave")->click();
@@ -169,14 +172,14 @@ TEST(formConvertToPDF, BrowseButtonsFillTheFileFields)
     // Cancelled dialogs change nothing.
     u.Kind<QPushButton>(f, "btnOpen")->click();
     u.Kind<QPushButton>(f, "btnSave")->click();
-    EXPECT_EQ(ein->text(), QStringLiteral("/daten/liste.text"));
+    EXPECT_EQ(ein->text(), liste);
     EXPECT_EQ(aus->text(), QStringLiteral("/daten/ziel.pdf"));
 
     // A text box that gets the focus has its whole text selected.
-    f->Show();
     auto* titel = u.Kind<QLineEdit>(f, "txtTitle");
     titel->deselect();
-    titel->setFocus();
+    QFocusEvent fokus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(titel, &fokus);
     QApplication::processEvents();
     EXPECT_EQ(titel->selectedText(), QStringLiteral("Tessaril-PDF-Ziehungsdatei"));
 

@@ -10,6 +10,7 @@
 #include "core/LOTTO1.h"
 #include "export/frmExcel.h"
 #include "platform/TestHooks.h"
+#include "platform/VB.h"
 
 namespace {
 struct Excelfenster : ProgrammUmgebung {
