@@ -322,9 +322,8 @@ bool PdfWriter::writepages()
     for (const std::string& gelesen : zeilenVon(text)) {
         ++seitenZeilen_;
         ++k;
-        const auto d = static_cast<size_t>(k);
-        const std::string datum = d < datum_.size() ? datum_[d] : std::string();
-        std::string zeile = datum + " Ziehungsnummer: " + Rechtsbuendig(std::to_string(k), 4) + "  " + gelesen;
+        // A line beyond the loaded draws has no date in front of it.
+        std::string zeile = h_.DatumVon(k) + " Ziehungsnummer: " + Rechtsbuendig(std::to_string(k), 4) + "  " + gelesen;
         if (seitenZeilen_ >= zeilenProSeite_ || zeile.find('\f') != std::string::npos) seitenwechsel(streamStart);
         zeile = getrimmt(maskiert(zeile));
         if (zeile.size() > c) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LOTTO1.h"
+
 class PdfWriter {
 public:
     enum class Ergebnis {
@@ -25,8 +27,8 @@ public:
         Einstellung,       // a font size or page that leaves no room: nothing written
     };
 
-    // `datum`: the date texts of the loaded series, index k for draw k (index 0 unused).
-    explicit PdfWriter(const std::vector<std::string>& datum) : datum_(datum) {}
+    // Line k of the input is printed behind the date of draw k of `h`.
+    explicit PdfWriter(const DrawHistory& h) : h_(h) {}
 
     // Converts the input file into the output file, which is replaced only by a
     // complete document. Texts are UTF-8 and written in Windows-1252 ("?" for what
@@ -70,7 +72,7 @@ private:
     void seitenwechsel(int64_t& streamStart);
     void objektBeginnt();
 
-    const std::vector<std::string>& datum_;
+    const DrawHistory& h_;
     std::string inhalt_;  // the document so far
     std::vector<int64_t> offsets_{0};  // offset of object n at index n
     std::vector<int32_t> seitenObjekte_;

@@ -49,7 +49,7 @@ int16_t ZiehungenAlsExcel(const DrawHistory& h, int spielart, const std::string&
     for (int32_t i = 1; i <= h.AnzahlZiehungen && h.Gueltig(i) && status == 0; ++i) {
         const auto k = static_cast<size_t>(i);
         const int32_t zeile = i + 1;
-        text(zeile, 1, k < h.Datum.size() ? h.Datum[k] : std::string());
+        text(zeile, 1, h.DatumVon(i));
         zahl(zeile, 2, i);
         zahl(zeile, 3, h.Spieljahr[k]);
         zahl(zeile, 4, h.Spielwoche[k]);

@@ -197,7 +197,7 @@ PdfWriter::Ergebnis formConvertToPDF::ConvertToPDF(const QString& eingabe, const
                                                    const QString& titel, const QString& schrift, int16_t groesse,
                                                    int16_t drehung, float breite, float hoehe)
 {
-    PdfWriter w(LOTTO1.Datum);
+    PdfWriter w(LOTTO1);
     return w.ConvertToPDF(S(eingabe), S(ausgabe), S(autor), S(ersteller), S(stichworte), S(thema), S(titel),
                           S(schrift), groesse, drehung, breite, hoehe);
 }

@@ -13,8 +13,9 @@ using Ergebnis = PdfWriter::Ergebnis;
 
 // A writer with a fixed clock over the given dates.
 struct Schreiber {
-    explicit Schreiber(std::vector<std::string> d) : datum(std::move(d)), w(datum)
+    explicit Schreiber(std::vector<std::string> d) : w(h)
     {
+        h.Datum = std::move(d);
         w.Zeitstempel = [] { return std::string("20260718123456"); };
     }
     Ergebnis operator()(const std::string& ein, const std::string& aus, const std::string& schrift = "Courier",
@@ -23,7 +24,7 @@ struct Schreiber {
         return w.ConvertToPDF(ein, aus, "vandrel - tessaril", "Dura-REV v1.0", "Ziehungsdatei", "",
                               "Tessaril-PDF-Ziehungsdatei", schrift, groesse, 0, breite, hoehe);
     }
-    std::vector<std::string> datum;
+    DrawHistory h;
     PdfWriter w;
 };
 
@@ -218,8 +219,8 @@ TEST(ConvertToPDF, DocumentValuesAreEscaped)
 {
     ProgrammUmgebung o;
     o.schreiben("d.txt", "x\r\n");
-    std::vector<std::string> datum;
-    PdfWriter w(datum);
+    DrawHistory h;
+    PdfWriter w(h);
     ASSERT_EQ(w.ConvertToPDF(o.datei("d.txt"), o.datei("a.pdf"), "A (B", "C)", "\\", "Größe €", "T", "Courier", 10, 90,
                              8.5f, 11),
               Ergebnis::Geschrieben);
