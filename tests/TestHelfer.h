@@ -67,8 +67,8 @@ public:
     // The shipped Saturday history, copied into the folder.
     void echteSamstagsdatei() const
     {
-        std::filesystem::copy_file(std::filesystem::path(TESSARIL_SOURCE_DIR) / "data" / "SALOTTO.DAT",
-                                   datei("SALOTTO.DAT"), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(TESSARIL_SOURCE_DIR) / "data" / "SALOTTO.DAT", datei("SALOTTO.DAT"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     std::vector<std::string> meldungen;
