@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "TestHelfer.h"
+#include "Exportfenster.h"
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "export/formConvertToPDF.h"
@@ -15,34 +15,14 @@
 #include "platform/VB.h"
 
 namespace {
-struct Pdffenster : ProgrammUmgebung {
-    Pdffenster()
-    {
-        echteSamstagsdatei();
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden();
-    }
-    ~Pdffenster()
-    {
-        Forms::Unload("formConvertToPDF");
-        Forms::Unload("frmLSTART");
-        QApplication::processEvents();
-    }
-    template <class T>
-    T* Kind(QWidget* w, const char* name)
-    {
-        auto* k = w->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(k, nullptr) << name;
-        return k;
-    }
-    QString AufDemDesktop(const char* name) const { return QDir(p.Desktop()).filePath(QLatin1String(name)); }
+struct Pdffenster : Exportfenster {
+    Pdffenster() : Exportfenster("formConvertToPDF") {}
     static std::string Inhalt(const QString& pfad)
     {
         std::string s;
         DateiLesen(S(pfad), s);
         return s;
     }
-    PlattformAttrappe p;
 };
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "TestHelfer.h"
+#include "Exportfenster.h"
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "export/frmExcel.h"
@@ -13,27 +13,8 @@
 #include "platform/VB.h"
 
 namespace {
-struct Excelfenster : ProgrammUmgebung {
-    Excelfenster()
-    {
-        echteSamstagsdatei();
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden();
-    }
-    ~Excelfenster()
-    {
-        Forms::Unload("frmExcel");
-        Forms::Unload("frmLSTART");
-        QApplication::processEvents();
-    }
-    template <class T>
-    T* Kind(QWidget* w, const char* name)
-    {
-        auto* k = w->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(k, nullptr) << name;
-        return k;
-    }
-    PlattformAttrappe p;
+struct Excelfenster : Exportfenster {
+    Excelfenster() : Exportfenster("frmExcel") {}
 };
 }  // namespace
 
@@ -62,7 +43,7 @@ TEST(frmExcel, TheMenuButtonWritesReportsAndOpensTheWorksheet)
     menue->Show();
     u.Kind<QPushButton>(menue, "Command10")->click();
 
-    const QString pfad = QDir(u.p.Desktop()).filePath(QStringLiteral("tessaril_samstag.xls"));
+    const QString pfad = u.AufDemDesktop("tessaril_samstag.xls");
     ASSERT_EQ(u.p.msgBoxen.size(), 1u);
     EXPECT_EQ(u.p.msgBoxen[0].text, QStringLiteral("Exceltabelle wurde erstellt.\r\nFilename: ") + pfad);
     EXPECT_EQ(u.p.msgBoxen[0].titel, QStringLiteral("Tessaril - Nachricht"));
@@ -81,7 +62,7 @@ TEST(frmExcel, TheMenuButtonWritesReportsAndOpensTheWorksheet)
 TEST(frmExcel, AFailedWriteIsReportedAndNothingIsOpened)
 {
     Excelfenster u;
-    const QString pfad = QDir(u.p.Desktop()).filePath(QStringLiteral("tessaril_samstag.xls"));
+    const QString pfad = u.AufDemDesktop("tessaril_samstag.xls");
     ASSERT_TRUE(DateiAtomarSchreiben(S(pfad), "alt"));
     ::chmod(S(pfad).c_str(), 0444);
     auto* f = Forms::Get<frmExcel>("frmExcel");
