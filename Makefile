@@ -6,7 +6,8 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev locales
+	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev locales \
+	qpdf poppler-utils python3-xlrd
 
 .PHONY: all deps configure build run test test-engine test-asan check-includes check-engine-qt bench clean
 
