@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev
 
-.PHONY: all deps configure build run test test-engine test-asan check-engine-qt bench clean
+.PHONY: all deps configure build run test test-engine test-asan check-includes check-engine-qt bench clean
 
 all: build
 
@@ -38,12 +38,11 @@ build: configure
 run: build
 	cd $(BUILD) && ./tessaril
 
-check-engine-qt:
-	@hits=$$(grep -rlE '#\s*include\s*[<"]Q' src --include='*.cpp' --include='*.h' | \
-	  grep -vE '^src/(platform|widgets|app)/' | \
-	  grep -vE '/(frm|form|GLOTTO|GLottoneu)[^/]*$$' | grep -vE '(Qt|Widget)\.(cpp|h)$$' || true); \
-	if [ -n "$$hits" ]; then echo "Engine files include Qt:"; echo "$$hits"; exit 1; fi; \
-	echo "Engine is free of Qt."
+# Engine files include no Qt and every file keeps its layer (cmake/Schichten.cmake).
+check-includes: deps
+	cmake -P cmake/Pruefen.cmake
+
+check-engine-qt: check-includes
 
 test-engine: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 900
@@ -54,7 +53,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && TESSARIL_SLOW_TESTS=0 ctest -j $(JOBS) --output-on-failure --timeout 900
 
-test: check-engine-qt test-engine test-asan
+test: check-includes test-engine test-asan
 
 bench: deps
 	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \

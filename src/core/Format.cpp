@@ -658,3 +658,13 @@ double Round(double wert, int stellen)
     if (std::isinf(skaliert) || std::fabs(skaliert) >= 4503599627370496.0) return wert;  // already whole at that scale
     return halbGerade(skaliert) / faktor;
 }
+
+std::string MitNullen(int64_t n, int stellen)
+{
+    if (stellen < 1) stellen = 1;
+    if (n < 0) return Format(n, std::string(static_cast<size_t>(stellen), '0'));
+    // The same text as the pattern of zeros, without its parser.
+    std::string d = std::to_string(n);
+    if (d.size() < static_cast<size_t>(stellen)) d.insert(0, static_cast<size_t>(stellen) - d.size(), '0');
+    return d;
+}

@@ -28,6 +28,10 @@ std::string Format(T wert, const std::string& muster)
 {
     return Format(static_cast<int64_t>(wert), muster);
 }
+// n with at least `stellen` digits, leading zeros: the pattern "00" or "0000"
+// (a negative number as the pattern writes it, "-05"), fast for the list lines.
+std::string MitNullen(int64_t n, int stellen);
+
 // A text under a numeric pattern is formatted as the number it stands for (German
 // notation, see ZahlLesen) and returned unchanged when it is no number: Format("Sa",
 // "00") is "Sa", Format("7", "00") is "07".

@@ -1,5 +1,7 @@
 #include "core/LOTTO1.h"
 
+#include "core/Format.h"
+
 Lotto1State LOTTO1;
 
 int32_t DrawHistory::Zahl(int32_t k, int i) const
@@ -8,6 +10,21 @@ int32_t DrawHistory::Zahl(int32_t k, int i) const
     const std::vector<int32_t>* z[6] = {&Z1, &Z2, &Z3, &Z4, &Z5, &Z6};
     const auto& v = *z[i - 1];
     return static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 0;
+}
+
+namespace {
+int32_t wert(const std::vector<int32_t>& v, int32_t k)
+{
+    return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 0;
+}
+}  // namespace
+
+int32_t DrawHistory::Jahr(int32_t k) const { return wert(Spieljahr, k); }
+int32_t DrawHistory::Woche(int32_t k) const { return wert(Spielwoche, k); }
+std::string DrawHistory::JahrWoche(int32_t k) const { return JahrWocheText(Jahr(k), Woche(k)); }
+std::string DrawHistory::DatumVon(int32_t k) const
+{
+    return k >= 0 && static_cast<size_t>(k) < Datum.size() ? Datum[static_cast<size_t>(k)] : std::string();
 }
 
 void DrawHistory::Zahlen(int32_t k, int32_t out[6]) const
@@ -54,4 +71,18 @@ void Lotto1State::Reset()
 int32_t ErsteSuperzahlZiehung(int spielart)
 {
     return spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
+}
+
+std::string JahrWocheText(int32_t jahr, int32_t woche)
+{
+    return MitNullen(jahr, 4) + "/" + MitNullen(woche, 2);
+}
+
+std::string Serienname(int spielart)
+{
+    switch (spielart) {
+    case 2: return "MITTWOCHSLOTTO ";
+    case 3: return "MITTWOCHSLOTTO (B)";
+    default: return "SAMSTAGSLOTTO";
+    }
 }

@@ -14,6 +14,16 @@ struct DrawHistory {
     // One bit per winning number 1..49 (bit n for number n); numbers outside 1..49 set no bit.
     std::vector<uint64_t> Maske;
     int32_t AnzahlZiehungen = 0;
+    // Which series the arrays hold (Serienbit mask); 0 when nothing is loaded.
+    uint8_t GeladeneSerien = 0;
+
+    // Safe reads of draw k: 0 or "" when k lies outside the arrays.
+    int32_t Jahr(int32_t k) const;
+    int32_t Woche(int32_t k) const;
+    // "jjjj/ww" of draw k (game year with four digits, game week with two).
+    std::string JahrWoche(int32_t k) const;
+    // The date text of draw k, e.g. "Sa, 18.07.2026".
+    std::string DatumVon(int32_t k) const;
 
     // Number i (1..6) of draw k, or 0 when k or i is out of range.
     int32_t Zahl(int32_t k, int i) const;
@@ -39,6 +49,12 @@ constexpr int32_t KeineSuperzahl = 11;
 // First draw index with a Superzahl in a single-series load of `spielart`.
 int32_t ErsteSuperzahlZiehung(int spielart);
 
+// "jjjj/ww": the year with four digits, "/", the week with two.
+std::string JahrWocheText(int32_t jahr, int32_t woche);
+// Series name in capitals: "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " (trailing blank),
+// "MITTWOCHSLOTTO (B)" for Spielart 0/1, 2, 3.
+std::string Serienname(int spielart);
+
 struct Lotto1State : DrawHistory {
     int32_t ZZModus = 0;
     int16_t Spielart = 0;
@@ -47,8 +63,6 @@ struct Lotto1State : DrawHistory {
     std::string Pfad;  // program folder with trailing "/"
     int16_t Abbruch = 0;
     int16_t SystemGeaendert = 0;
-    // Which series the arrays hold (Serienbit mask); 0 when nothing is loaded.
-    uint8_t GeladeneSerien = 0;
 
     void Reset();  // back to the state at program start
 };
@@ -59,11 +73,33 @@ extern Lotto1State LOTTO1;
 // Defined by the user interface library.
 void Main();
 
-// Loads the series selected by LOTTO1.Spielart into the arrays.
+// ---- Loaders
+//
+// ZiehungenLesen fills any history: a window that needs another series only for a
+// count reads it into a local DrawHistory and leaves LOTTO1 (the menu's series)
+// alone. ZiehungenLaden and ZiehungenLadenAlle are the same readers on LOTTO1 and
+// the program folder.
+
+// Reads the draw file of `spielart` (0/1 Saturday, 2 Wednesday A, 3 Wednesday B)
+// from `ordner` (found ignoring case) into `h`, with its dates. A missing file is
+// reported through Meldung; then, and when a record cannot be read, h holds no draw
+// (AnzahlZiehungen 0) and the result is false.
+bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& h);
+// Reads the series of the mask (Serienbit) one after another into `h`: Superzahl
+// KeineSuperzahl before a series' first Superzahl draw, the dates in DatumZusammen
+// (" (B)" after those of Wednesday B). Returns the load report "n  [jjjj/ww]" per
+// series, "-" for one not read, joined by ":".
+std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t Spielartenmaske, DrawHistory& h);
+
+// Loads the series selected by LOTTO1.Spielart from the program folder into LOTTO1
+// (sets Pfad). Windows switch series only through platform/Menue.h.
 void ZiehungenLaden(int ignoriert = 0);
-// Loads the series of the mask one after another; returns the load report.
+// ZiehungenLesenAlle on the program folder into LOTTO1.
 std::string ZiehungenLadenAlle(uint8_t Spielartenmaske);
-// The date tables of the Saturday and of the Wednesday series.
+// The date tables of the Saturday and of the Wednesday series for h.AnzahlZiehungen
+// draws (without an argument: LOTTO1).
+void DatumSamstag(DrawHistory& h);
+void DatumMittwoch(DrawHistory& h);
 void DatumSamstag();
 void DatumMittwoch();
 

@@ -1,9 +1,9 @@
 // Loading the draw files into the shared arrays, and the draw dates.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/Dateien.h"
+#include "core/Format.h"
 #include "core/Kalender.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
@@ -20,7 +20,7 @@ std::string Ziehungsdateiname(int spielart)
 
 namespace {
 // The ten fields of record k in file order.
-int32_t* feld(Lotto1State& L, int32_t k, int i)
+int32_t* feld(DrawHistory& L, int32_t k, int i)
 {
     std::vector<int32_t>* v[10] = {&L.Spieljahr, &L.Spielwoche, &L.Z1, &L.Z2, &L.Z3,
                                    &L.Z4, &L.Z5, &L.Z6, &L.ZZ, &L.SZ};
@@ -31,7 +31,7 @@ int32_t* feld(Lotto1State& L, int32_t k, int i)
 // exactly the indexes 0..k. Only the first `gelesen` fields of record k were read:
 // its other fields keep what index k held before when k is 1 and are 0 otherwise,
 // as when the arrays grow by one record at a time. Nothing changes when k is 0.
-void speichern(Lotto1State& L, const std::vector<int32_t>& werte, int32_t k, int gelesen)
+void speichern(DrawHistory& L, const std::vector<int32_t>& werte, int32_t k, int gelesen)
 {
     if (k < 1) return;
     std::vector<int32_t>* v[10] = {&L.Spieljahr, &L.Spielwoche, &L.Z1, &L.Z2, &L.Z3,
@@ -53,32 +53,23 @@ uint8_t serienbit(int spielart)
     return spielart == 2 ? SerieMittwochA : spielart == 3 ? SerieMittwochB : SerieSamstag;
 }
 
-std::string zweistellig(int32_t n)
-{
-    char buf[16];
-    if (n < 0) std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(n));
-    else std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 }  // namespace
 
-void ZiehungenLaden(int)
+bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& L)
 {
-    Lotto1State& L = LOTTO1;
-    L.Pfad = ProgrammOrdner();
-    const std::string name = Ziehungsdateiname(L.Spielart);
+    const std::string name = Ziehungsdateiname(spielart);
     L.AnzahlZiehungen = 0;
     L.GeladeneSerien = 0;
 
-    const std::string pfad = DateiFinden(L.Pfad, name);
+    const std::string pfad = DateiFinden(ordner, name);
     std::string inhalt;
     if (pfad.empty()) {
         Meldung("ERROR 53: Die Ziehungsdatei " + name + " wurde nicht gefunden. Die Datei " + name +
                     " muß sich im gleichen Verzeichnis wie das Programm TESSARIL.EXE befinden.",
                 vbOKOnly);
-        return;
+        return false;
     }
-    if (!DateiLesen(pfad, inhalt)) return;
+    if (!DateiLesen(pfad, inhalt)) return false;
 
     // All records are read first and then stored column by column; the arrays end
     // up exactly as when each record is added as it is read (see speichern).
@@ -107,18 +98,28 @@ void ZiehungenLaden(int)
     }
     speichern(L, werte, k, gelesen);
     L.MaskenBilden();
-    if (abgebrochen) return;
+    if (abgebrochen) return false;
     L.AnzahlZiehungen = k;
-    if (k >= 1) L.GeladeneSerien = serienbit(L.Spielart);
+    if (k >= 1) L.GeladeneSerien = serienbit(spielart);
     L.Datum.clear();
-    if (L.Spielart == 2 || L.Spielart == 3) DatumMittwoch();
-    else DatumSamstag();
+    if (spielart == 2 || spielart == 3) DatumMittwoch(L);
+    else DatumSamstag(L);
+    return true;
+}
+
+void ZiehungenLaden(int)
+{
+    LOTTO1.Pfad = ProgrammOrdner();
+    ZiehungenLesen(LOTTO1.Pfad, LOTTO1.Spielart, LOTTO1);
 }
 
 std::string ZiehungenLadenAlle(uint8_t maske)
 {
-    Lotto1State& L = LOTTO1;
-    const std::string ordner = ProgrammOrdner();
+    return ZiehungenLesenAlle(ProgrammOrdner(), maske, LOTTO1);
+}
+
+std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHistory& L)
+{
     int32_t k = 0;
     int32_t blockAnzahl[3] = {0, 0, 0};
     int32_t blockEnde[3] = {0, 0, 0};
@@ -154,8 +155,8 @@ std::string ZiehungenLadenAlle(uint8_t maske)
         blockEnde[s] = k;
         if (anzahl > 0) geladen |= static_cast<uint8_t>(1u << s);
         L.AnzahlZiehungen = anzahl;
-        if (s == 0) DatumSamstag();
-        else DatumMittwoch();
+        if (s == 0) DatumSamstag(L);
+        else DatumMittwoch(L);
         if (anzahl > 0) L.DatumZusammen.resize(static_cast<size_t>(k) + 1);
         for (int32_t i = 1; i <= anzahl; ++i) {
             std::string t = static_cast<size_t>(i) < L.Datum.size() ? L.Datum[static_cast<size_t>(i)] : std::string();
@@ -182,7 +183,7 @@ std::string ZiehungenLadenAlle(uint8_t maske)
         }
         const size_t e = static_cast<size_t>(blockEnde[s]);
         bericht += std::to_string(blockAnzahl[s]) + "  [" + std::to_string(L.Spieljahr[e]) + "/" +
-                   zweistellig(L.Spielwoche[e]) + "]";
+                   MitNullen(L.Spielwoche[e], 2) + "]";
     }
     return bericht;
 }
@@ -205,9 +206,11 @@ int64_t festerTag(int32_t k)
 }
 }  // namespace
 
-void DatumSamstag()
+void DatumSamstag() { DatumSamstag(LOTTO1); }
+void DatumMittwoch() { DatumMittwoch(LOTTO1); }
+
+void DatumSamstag(DrawHistory& L)
 {
-    Lotto1State& L = LOTTO1;
     const int32_t n = L.AnzahlZiehungen;
     L.Datum.assign(956, std::string());
     for (int32_t k = 1; k <= 955; ++k) L.Datum[static_cast<size_t>(k)] = DatumText(festerTag(k));
@@ -218,9 +221,8 @@ void DatumSamstag()
     }
 }
 
-void DatumMittwoch()
+void DatumMittwoch(DrawHistory& L)
 {
-    Lotto1State& L = LOTTO1;
     const int32_t n = L.AnzahlZiehungen;
     L.Datum.assign(2, std::string());
     L.Datum[1] = "Mi, 04.06.1986";

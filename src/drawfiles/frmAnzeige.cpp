@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "drawfiles/ZiehungSchreiben.h"
 #include "drawfiles/Ziehungsanzeige.h"
 #include "platform/MsgBox.h"
@@ -391,12 +391,7 @@ void frmAnzeige::Befehl9_Click()
 void frmAnzeige::serieWechseln(int serie)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (frmLSTART* m = Menue()) {
-        m->SerieWaehlen(serie);
-    } else {
-        LOTTO1.Spielart = static_cast<int16_t>(serie);
-        ZiehungenLaden(0);
-    }
+    MenueSerieWaehlen(serie);
     Bezeichnung13->setText(Q(serienTitel(serie)));
     aktualisieren();
     QApplication::restoreOverrideCursor();

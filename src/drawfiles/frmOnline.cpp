@@ -10,7 +10,7 @@
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "drawfiles/Aktualisierung.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -154,9 +154,7 @@ void frmOnline::cmdStart_Click(int index)
     const std::string programm = ProgrammOrdner();
     int32_t vorher = 0;
     if (d.serie) {
-        LOTTO1.Spielart = static_cast<int16_t>(d.serie);
-        if (frmLSTART* m = Menue()) m->SerieWaehlen(d.serie);
-        else ZiehungenLaden(0);
+        MenueSerieWaehlen(d.serie);
         vorher = LOTTO1.AnzahlZiehungen;
     }
     if (!SicherungskopieAnlegen(programm, d.datei, d.kopie)) {

@@ -10,7 +10,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -31,11 +31,7 @@ int64_t jetztMs()
 
 QString serienTitel()
 {
-    switch (LOTTO1.Spielart) {
-    case 2: return QStringLiteral("MITTWOCHSLOTTO ");
-    case 3: return QStringLiteral("MITTWOCHSLOTTO (B)");
-    default: return QStringLiteral("SAMSTAGSLOTTO");
-    }
+    return Q(Serienname(LOTTO1.Spielart));
 }
 
 QString serienName()
@@ -205,12 +201,8 @@ void frmSSA::Form_Load()
     setWindowTitle(Standardtitel());
     const int32_t n = LOTTO1.AnzahlZiehungen;
     Bezeichnung11->setText(QString::number(n));
-    auto jw = [](int32_t k) {
-        return Q(Format(LOTTO1.Spieljahr[static_cast<size_t>(k)], "0000") + "/" +
-                 Format(LOTTO1.Spielwoche[static_cast<size_t>(k)], "00"));
-    };
-    if (LOTTO1.Gueltig(n)) Text9->setText(jw(n));
-    if (LOTTO1.Gueltig(1)) Bezeichnung15->setText(jw(1));
+    if (LOTTO1.Gueltig(n)) Text9->setText(Q(LOTTO1.JahrWoche(n)));
+    if (LOTTO1.Gueltig(1)) Bezeichnung15->setText(Q(LOTTO1.JahrWoche(1)));
     ErsteAuswertungsziehung = 1;
     Text15->setText(QStringLiteral("JJJJ/SW  Z1 Z2 Z3 Z4 Z5 Z6   SZ Gewinn"));
     Rahmen1->move(Tw(100), Rahmen1->y());

@@ -9,7 +9,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -254,12 +254,10 @@ void frmTA::titelSetzen()
 {
     if (LOTTO1.Spielart <= 1) {
         Bezeichnung46->setText(QStringLiteral("SAMSTAGS-TIPPS"));
-        Bezeichnung47->setText(QStringLiteral("SAMSTAGSLOTTO"));
     } else {
         Bezeichnung46->setText(QStringLiteral("MITTWOCHS-TIPPS"));
-        Bezeichnung47->setText(LOTTO1.Spielart == 2 ? QStringLiteral("MITTWOCHSLOTTO ")
-                                                     : QStringLiteral("MITTWOCHSLOTTO (B)"));
     }
+    Bezeichnung47->setText(Q(Serienname(LOTTO1.Spielart)));
 }
 
 void frmTA::zeigeZiehung(int32_t k, bool scrollForm)
@@ -269,13 +267,12 @@ void frmTA::zeigeZiehung(int32_t k, bool scrollForm)
     LOTTO1.Zahlen(k, z);
     for (int j = 0; j < 6; ++j) Text13[static_cast<size_t>(j)]->setText(zahl(z[j]));
     Text13[6]->setText(zahl(LOTTO1.SZ[static_cast<size_t>(k)]));
-    const QString jw = Q(Format(LOTTO1.Spieljahr[static_cast<size_t>(k)], "0000") + "/" +
-                         Format(LOTTO1.Spielwoche[static_cast<size_t>(k)], "00"));
+    const QString jw = Q(LOTTO1.JahrWoche(k));
     if (!scrollForm) {
         Rahmen2->setTitle(QStringLiteral("Letzte (aktuelle) Ziehung ") + jw);
         return;
     }
-    const QString datum = static_cast<size_t>(k) < LOTTO1.Datum.size() ? Q(LOTTO1.Datum[static_cast<size_t>(k)]) : QString();
+    const QString datum = Q(LOTTO1.DatumVon(k));
     Rahmen2->setTitle((k >= LOTTO1.AnzahlZiehungen ? QStringLiteral("Letzte Ziehung: ") : QStringLiteral("Ziehung: ")) +
                       datum + QStringLiteral("    ") + jw);
 }
@@ -414,11 +411,7 @@ void frmTA::Bezeichnung47_Click()
     if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) return;
     const int neu = LOTTO1.Spielart == 2 ? 3 : 2;
     // The menu's series option does the switch (and rewrites its status line).
-    if (frmLSTART* menue = Menue()) menue->SerieWaehlen(neu);
-    if (LOTTO1.Spielart != neu) {
-        LOTTO1.Spielart = static_cast<int16_t>(neu);
-        ZiehungenLaden(0);
-    }
+    MenueSerieWaehlen(neu);
     // Showing again runs the activation with the other series' titles and draw.
     Hide();
     Show();

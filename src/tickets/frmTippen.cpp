@@ -9,7 +9,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"

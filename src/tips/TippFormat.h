@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// n with at least `stellen` digits ("00", "0000").
-std::string MitNullen(int64_t n, int stellen);
+#include "core/Format.h"  // MitNullen
 // "#,###,###": groups of three with "." ("13.983.816").
 std::string Gruppiert(int64_t n);
 // "Suchzeit: " & the milliseconds rounded to two decimals & " ms" ("Suchzeit: 0,37 ms").

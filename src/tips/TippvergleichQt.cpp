@@ -375,12 +375,8 @@ void Tippvergleich::Befehl1_Click()
 
 QString Tippvergleich::Bereichstext() const
 {
-    const auto& L = LOTTO1;
-    const int32_t n = L.AnzahlZiehungen;
-    auto w = [](const std::vector<int32_t>& v, int32_t i) { return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : 0; };
-    return Q(std::to_string(n) + " Ziehungen, von: " + MitNullen(w(L.Spieljahr, 1), 4) + "/" +
-             MitNullen(w(L.Spielwoche, 1), 2) + " bis: " + MitNullen(w(L.Spieljahr, n), 4) + "/" +
-             MitNullen(w(L.Spielwoche, n), 2));
+    const int32_t n = LOTTO1.AnzahlZiehungen;
+    return Q(std::to_string(n) + " Ziehungen, von: " + LOTTO1.JahrWoche(1) + " bis: " + LOTTO1.JahrWoche(n));
 }
 
 QString Tippvergleich::Jahr() const
@@ -390,10 +386,7 @@ QString Tippvergleich::Jahr() const
 
 void Tippvergleich::Serienbezeichnung()
 {
-    const int a = LOTTO1.Spielart;
-    Bezeichnung20->setText(a == 2   ? QStringLiteral("MITTWOCHSLOTTO ")
-                           : a == 3 ? QStringLiteral("MITTWOCHSLOTTO (B)")
-                                    : QStringLiteral("SAMSTAGSLOTTO"));
+    Bezeichnung20->setText(Q(Serienname(LOTTO1.Spielart)));
 }
 
 void Tippvergleich::Fuellzeilen(int bis)

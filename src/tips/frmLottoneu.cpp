@@ -7,7 +7,7 @@
 #include "core/Cp1252.h"
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
 #include "platform/Shell.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/VB.h"
 #include "core/Kombinatorik.h"
 #include "tips/Positionsrechner.h"
@@ -133,9 +133,7 @@ void frmPOSKOM::Form_Load()
     Zentrieren();
     for (int i = 1; i <= 49; ++i)
         Bezeichnung6[size_t(i)]->setGeometry(TwRect(120 + ((i - 1) % 7) * 328, 240 + ((i - 1) / 7) * 335, 300, 300));
-    const int a = LOTTO1.Spielart;
-    Bezeichnung2->setText(a == 2 ? QStringLiteral("MITTWOCHSLOTTO ")
-                                 : a == 3 ? QStringLiteral("MITTWOCHSLOTTO (B)") : QStringLiteral("SAMSTAGSLOTTO"));
+    Bezeichnung2->setText(Q(Serienname(LOTTO1.Spielart)));
     Liste1->resize(Liste1->width(), Tw(5730));
     Liste2->resize(Liste1->size());
     Label3->clear();

@@ -82,9 +82,9 @@ struct LeseFall {
 
 void PrintTo(const LeseFall& f, std::ostream* os) { *os << f.name; }
 
-class ZiehungenLesen : public ::testing::TestWithParam<LeseFall> {};
+class ZiehungsdateiLesen : public ::testing::TestWithParam<LeseFall> {};
 
-TEST_P(ZiehungenLesen, Records)
+TEST_P(ZiehungsdateiLesen, Records)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", GetParam().inhalt);
@@ -96,7 +96,7 @@ TEST_P(ZiehungenLesen, Records)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, ZiehungenLesen,
+    Faelle, ZiehungsdateiLesen,
     ::testing::Values(
         LeseFall{"crlf", "2001,01,1,2,3,4,5,6,7,8\r\n2001,02,1,2,3,4,5,6,7,8\r\n", 2, 2},
         LeseFall{"trailing_blank_lines", "2001,01,1,2,3,4,5,6,7,8\r\n\r\n\r\n  \r\n", 1, 1},
@@ -276,4 +276,41 @@ TEST(ZiehungenLaden, FieldFormsAndTheTruncatedLastRecord)
     EXPECT_EQ(LOTTO1.Z3[2], 0);
     EXPECT_EQ(LOTTO1.SZ[2], 0);
     EXPECT_EQ(LOTTO1.Z6[1], 6);
+}
+
+TEST(ZiehungenLesen, FillsALocalHistoryAndLeavesTheLoadedSeries)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(3));
+    u.schreiben("MALOTTO.DAT", zeilen(5, 1999));
+    ZiehungenLaden(0);
+    TempOrdner anderer;
+    anderer.schreiben("mblotto.dat", zeilen(2, 1998));
+
+    DrawHistory mi;
+    EXPECT_TRUE(ZiehungenLesen(u.pfad(), 2, mi));
+    EXPECT_EQ(mi.AnzahlZiehungen, 5);
+    EXPECT_EQ(mi.GeladeneSerien, SerieMittwochA);
+    EXPECT_EQ(mi.JahrWoche(5), "1999/05");
+    EXPECT_EQ(mi.DatumVon(1), "Mi, 04.06.1986");
+    // Any folder, the file found ignoring case; a missing one is reported and leaves nothing.
+    DrawHistory b;
+    EXPECT_TRUE(ZiehungenLesen(anderer.pfad(), 3, b));
+    EXPECT_EQ(b.AnzahlZiehungen, 2);
+    EXPECT_FALSE(ZiehungenLesen(anderer.pfad(), 1, b));
+    EXPECT_EQ(b.AnzahlZiehungen, 0);
+    EXPECT_EQ(b.GeladeneSerien, 0);
+    EXPECT_EQ(u.meldungen.size(), 1u);
+
+    DrawHistory alle;
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), SerieSamstag | SerieMittwochA, alle), "3  [2000/03]:5  [1999/05]:-");
+    EXPECT_EQ(alle.AnzahlZiehungen, 8);
+    EXPECT_EQ(alle.DatumZusammen[4], "Mi, 04.06.1986");
+
+    // The series loaded before is untouched.
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    EXPECT_EQ(LOTTO1.GeladeneSerien, SerieSamstag);
+    EXPECT_EQ(LOTTO1.JahrWoche(3), "2000/03");
+    EXPECT_EQ(LOTTO1.JahrWoche(4), "0000/00");
+    EXPECT_EQ(LOTTO1.DatumVon(956), "");  // the fixed dates reach draw 955
 }

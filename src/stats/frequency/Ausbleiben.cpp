@@ -70,7 +70,7 @@ ZuletztAnzeige ZuletztJahrWoche(const DrawHistory& h, const std::array<int32_t, 
     ZuletztAnzeige a;
     for (size_t i = 0; i < 49; ++i) {
         const int32_t l = letztes[i];
-        const std::string yw = JahrWoche(h, l), d = DatumVon(h, l), n = Rechts(static_cast<int64_t>(i + 1), 2);
+        const std::string yw = h.JahrWoche(l), d = h.DatumVon(l), n = Rechts(static_cast<int64_t>(i + 1), 2);
         a.beschriftung[i] = yw;
         a.nachZahl.push_back(n + "   " + yw + "  " + d);
         a.sortiert.push_back(yw + "  " + d + "   " + n);
@@ -84,7 +84,7 @@ ZuletztAnzeige ZuletztWochen(const DrawHistory& h, const std::array<int32_t, 49>
     ZuletztAnzeige a;
     for (size_t i = 0; i < 49; ++i) {
         const int32_t l = letztes[i];
-        const std::string wo = Rechts(w - l, 4), d = DatumVon(h, l), n = Rechts(static_cast<int64_t>(i + 1), 2);
+        const std::string wo = Rechts(w - l, 4), d = h.DatumVon(l), n = Rechts(static_cast<int64_t>(i + 1), 2);
         a.beschriftung[i] = std::to_string(w - l);
         a.nachZahl.push_back(n + "   " + wo + "  " + d);
         a.sortiert.push_back(wo + "  " + d + "   " + n);
@@ -122,7 +122,7 @@ std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, int spielart, 
                                 : "*** Samstagslotto ***");
     const std::string m = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
     if (w >= 0 && w <= Anzahl(h))
-        z.push_back("-Wann zuletzt gezogen ?, " + m + " Stand: " + JahrWoche(h, w) + ", " + std::to_string(w) +
+        z.push_back("-Wann zuletzt gezogen ?, " + m + " Stand: " + h.JahrWoche(w) + ", " + std::to_string(w) +
                     " Ziehungen -");
     z.push_back(std::string(26, ' '));
     for (size_t i = 0; i < 49; ++i) {
@@ -152,9 +152,9 @@ std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZei
     std::array<std::string, 12> c;
     const int32_t k = z.k;
     c[0] = std::to_string(k);
-    c[1] = std::to_string(Jahr(h, k));
-    c[2] = Null(Woche(h, k), 2);
-    c[3] = DatumVon(h, k);
+    c[1] = std::to_string(h.Jahr(k));
+    c[2] = Null(h.Woche(k), 2);
+    c[3] = h.DatumVon(k);
     for (int i = 1; i <= 6; ++i) {
         const int32_t v = h.Zahl(k, i);
         c[static_cast<size_t>(3 + i)] = Null(v, 2) + (modus != NurZZ && v == zahl ? " " : "");
@@ -235,7 +235,7 @@ LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, int spielart, int 
 std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& r, int modus)
 {
     return std::string(modus == NurZZ ? "Die Zusatzzahl " : "Die Gewinnzahl ") + Null(r.zahl, 2) +
-           " wurde mit Zieh.Nr. " + Rechts(r.k, 4) + " " + Null(Jahr(h, r.k), 4) + "/" + Null(Woche(h, r.k), 2) +
+           " wurde mit Zieh.Nr. " + Rechts(r.k, 4) + " " + Null(h.Jahr(r.k), 4) + "/" + Null(h.Woche(r.k), 2) +
            ", nach" + " " + Rechts(r.wochen, 4) + " Wochen wieder gezogen" + "\n";
 }
 
@@ -248,12 +248,12 @@ std::string LaengsterAbstandSchluss(int modus)
 std::string Folgezeile(const DrawHistory& h, int32_t d, int spielart)
 {
     const int32_t grenze = spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
-    std::string s = " " + JahrWoche(h, d) + " ";
+    std::string s = " " + h.JahrWoche(d) + " ";
     for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(d, i), 2);
     const int32_t zz = d >= 0 && static_cast<size_t>(d) < h.ZZ.size() ? h.ZZ[static_cast<size_t>(d)] : 0;
     const int32_t sz = d >= 0 && static_cast<size_t>(d) < h.SZ.size() ? h.SZ[static_cast<size_t>(d)] : 0;
     s += "   " + Null(zz, 2) + "   " + (d >= grenze ? std::to_string(sz) : std::string("-"));
-    s += "      " + DatumVon(h, d) + "   Nr. " + Rechts(d, 5);
+    s += "      " + h.DatumVon(d) + "   Nr. " + Rechts(d, 5);
     return s;
 }
 

@@ -49,21 +49,6 @@ bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus)
     return ja;
 }
 
-int32_t Jahr(const DrawHistory& h, int32_t k) { return Wert(h.Spieljahr, k); }
-int32_t Woche(const DrawHistory& h, int32_t k) { return Wert(h.Spielwoche, k); }
-std::string DatumVon(const DrawHistory& h, int32_t k)
-{
-    return k >= 0 && static_cast<size_t>(k) < h.Datum.size() ? h.Datum[static_cast<size_t>(k)] : std::string();
-}
-std::string JahrWoche(const DrawHistory& h, int32_t k) { return Null(Jahr(h, k), 4) + "/" + Null(Woche(h, k), 2); }
-
-std::string Serienname(int spielart)
-{
-    if (spielart == 2) return "MITTWOCHSLOTTO ";
-    if (spielart == 3) return "MITTWOCHSLOTTO (B)";
-    return "SAMSTAGSLOTTO";
-}
-
 std::string Modustext(int modus)
 {
     if (modus == MitZZ) return " mit Zusatzzahl";
@@ -83,7 +68,7 @@ void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bi
         z.letzteZiehung = k;
     }
     if (z.letzteZiehung >= 1 && z.letzteZiehung <= e) {
-        const int32_t y = Jahr(h, z.letzteZiehung), w = Woche(h, z.letzteZiehung);
+        const int32_t y = h.Jahr(z.letzteZiehung), w = h.Woche(z.letzteZiehung);
         if (y > z.letztesJahr || (y == z.letztesJahr && w > z.letzteWoche)) {
             z.letztesJahr = y;
             z.letzteWoche = w;
@@ -215,13 +200,13 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 
 int32_t VorgabeSpielwoche(const DrawHistory& h)
 {
-    const int32_t w = Woche(h, Anzahl(h));
+    const int32_t w = h.Woche(Anzahl(h));
     return w < 53 ? w + 1 : 1;
 }
 
 std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
 {
-    std::string s = Null(Jahr(h, k), 4) + "/" + Null(Woche(h, k), 2) + " ";
+    std::string s = Null(h.Jahr(k), 4) + "/" + Null(h.Woche(k), 2) + " ";
     for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(k, i), 2);
     if (mitZZ) s += "  " + Null(Wert(h.ZZ, k), 2);
     return s;
@@ -263,8 +248,8 @@ Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& z
 std::string SpielwochenInfo(const DrawHistory& h)
 {
     const std::string lb = "\n\r";
-    return "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von " + Null(Jahr(h, 1), 4) +
-           "-" + Null(Jahr(h, Anzahl(h)), 4) + ")" + lb +
+    return "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
+           "-" + Null(h.Jahr(Anzahl(h)), 4) + ")" + lb +
            "2. Es wird berechnet welche Gewinnzahlen in der ausgew\xC3\xA4hlten (z.B. in der n\xC3\xA4" "chsten) " + lb +
            "    Spielwoche am h\xC3\xA4ufigsten gezogen wurden." + lb + lb +
            "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)";

@@ -45,15 +45,6 @@ void GezaehlteZahlen(const DrawHistory& h, int32_t k, int modus, F&& f)
 // Whether draw k holds number n in `modus`.
 bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus);
 
-// Safe reads of the draw arrays (0 or "" outside the arrays).
-int32_t Jahr(const DrawHistory& h, int32_t k);
-int32_t Woche(const DrawHistory& h, int32_t k);
-std::string DatumVon(const DrawHistory& h, int32_t k);
-// "jjjj/ww" of draw k.
-std::string JahrWoche(const DrawHistory& h, int32_t k);
-
-// Series name in capitals: "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " (trailing blank), "MITTWOCHSLOTTO (B)".
-std::string Serienname(int spielart);
 // " ohne Zusatzzahl", " mit Zusatzzahl", " nur Zusatzzahl".
 std::string Modustext(int modus);
 

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
 #include "platform/Drucker.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
@@ -68,16 +67,6 @@ uint32_t Vordergrund(const QWidget* w)
 
 Sanduhr::Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Sanduhr::~Sanduhr() { QApplication::restoreOverrideCursor(); }
-
-void SerieUmschalten(int spielart)
-{
-    if (frmLSTART* m = Menue()) {
-        m->SerieWaehlen(spielart);
-        return;
-    }
-    LOTTO1.Spielart = static_cast<int16_t>(spielart);
-    ZiehungenLaden(0);
-}
 
 void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen)
 {

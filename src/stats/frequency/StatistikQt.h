@@ -43,10 +43,6 @@ public:
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
-// Switches the selected series through the main menu's series option (which reloads
-// it and rewrites the status line); without a menu it sets Spielart and reloads.
-void SerieUmschalten(int spielart);
-
 // Prints `zeilen` as one document in millimetres, the text column placed by the
 // margins `links` and `rechts` on the printer's page.
 void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen);

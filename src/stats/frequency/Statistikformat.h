@@ -10,14 +10,7 @@
 namespace statfmt {
 
 // The number with at least `stellen` digits, leading zeros ("00", "0000").
-inline std::string Null(int64_t v, int stellen)
-{
-    if (v < 0) return Format(v, std::string(static_cast<size_t>(stellen), '0'));
-    // Non-negative whole numbers: the same text without parsing the pattern.
-    std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) < stellen) s.insert(0, static_cast<size_t>(stellen) - s.size(), '0');
-    return s;
-}
+inline std::string Null(int64_t v, int stellen) { return MitNullen(v, stellen); }
 
 // The text right-aligned in `breite` characters; a longer text stays as it is ("@@@@").
 inline std::string Rechts(const std::string& t, int breite) { return Rechtsbuendig(t, static_cast<size_t>(breite)); }

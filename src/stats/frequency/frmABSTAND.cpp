@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
@@ -67,7 +67,7 @@ void frmABSTAND::Form_Load()
     ListView1->Redraw(false);
     spalten_anlegen();
     ListView1->Redraw(true);
-    Bezeichnung4->setText(QU(JahrWoche(LOTTO1, 1)));
+    Bezeichnung4->setText(QU(LOTTO1.JahrWoche(1)));
     Bezeichnung2->setVisible(LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3);
 }
 
@@ -134,7 +134,7 @@ void frmABSTAND::berechnung()
     }
     const int32_t n = LOTTO1.AnzahlZiehungen;
     Bezeichnung58->setText(QString::number(n));
-    Bezeichnung16->setText(QU(JahrWoche(LOTTO1, n)));
+    Bezeichnung16->setText(QU(LOTTO1.JahrWoche(n)));
     Bezeichnung8->setText(QString::number(ListView1->ItemCount()));
     // The longest gap, read back from the table; every row that has it is marked.
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r)
@@ -200,7 +200,7 @@ void frmABSTAND::cmdMax_Click()
             [&](const LaengsterAbstand& x) { lblmax->setText(QU(LaengsterAbstandZeile(LOTTO1, x, m))); });
         if (!abbrechen_) {
             const int32_t n = LOTTO1.AnzahlZiehungen;
-            Bezeichnung16->setText(QU(JahrWoche(LOTTO1, n)));
+            Bezeichnung16->setText(QU(LOTTO1.JahrWoche(n)));
             Bezeichnung58->setText(QString::number(n));
             const std::string zeile = r.wochen > 0 ? LaengsterAbstandZeile(LOTTO1, r, m) : std::string();
             lblmax->setText(QU(zeile + LaengsterAbstandSchluss(m)));
@@ -229,7 +229,7 @@ void frmABSTAND::cmdClip_Click()
         d.zeilen.push_back(std::move(z));
     }
     d.stand = SU(Bezeichnung16->text());
-    d.datumLetzte = DatumVon(LOTTO1, LOTTO1.AnzahlZiehungen);
+    d.datumLetzte = LOTTO1.DatumVon(LOTTO1.AnzahlZiehungen);
     d.anzahl = SU(Bezeichnung58->text());
     d.treffer = SU(Bezeichnung8->text());
     ZwischenablageLeeren();

@@ -13,7 +13,6 @@
 #include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
-#include "stats/frequency/frmSTAT1.h"
 
 namespace {
 const char* const Titel = "Graphische Darstellung der H\xC3\xA4ufigkeitsverteilung";
@@ -75,7 +74,7 @@ int16_t Ganz16(const QString& t)
     return ok ? static_cast<int16_t>(v) : 0;
 }
 
-frmSTAT1* Haeufigkeitsfenster() { return Forms::Find<frmSTAT1>("frmSTAT1"); }
+Haeufigkeitsquelle* Haeufigkeitsfenster() { return dynamic_cast<Haeufigkeitsquelle*>(Forms::Find("frmSTAT1")); }
 }  // namespace
 
 frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
@@ -201,7 +200,7 @@ void frmGraph::wochen_berechnen()
 void frmGraph::BalkenHinweis(int i)
 {
     if (i < 0 || i > 48) return;
-    frmSTAT1* f = Haeufigkeitsfenster();
+    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
     if (!f) return;
     // The weeks belong to the history and mode in force now.
     if (wochenModus_ != LOTTO1.ZZModus || wochenN_ != LOTTO1.AnzahlZiehungen ||
@@ -209,13 +208,8 @@ void frmGraph::BalkenHinweis(int i)
         wochen_berechnen();
     const int32_t n = LOTTO1.AnzahlZiehungen;
     bool wochen = false;
-    if (!Befehl7->isHidden()) {
-        if (f->ZahlenbereichAktiv())
-            wochen = f->Text3->text().trimmed().toInt() == n;
-        else
-            wochen = n >= 1 && f->Text2->text().trimmed().toInt() == LOTTO1.Spieljahr[static_cast<size_t>(n)];
-    }
-    const std::string c = SU(f->bezeichnung114[static_cast<size_t>(i)]->text());
+    if (!Befehl7->isHidden()) wochen = f->ZaehltBis(n);
+    const std::string c = SU(f->Anzahltext(i));
     Bezeichnung19->setText(QU(Balkenhinweis(i + 1, c, wochen, zuletzt_vor[static_cast<size_t>(i)], LOTTO1.ZZModus)));
     Bezeichnung19->adjustSize();
 }
@@ -231,11 +225,11 @@ void frmGraph::Befehl1_Click()
 
 void frmGraph::Befehl2_Click()
 {
-    frmSTAT1* f = Haeufigkeitsfenster();
+    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
     Sanduhr s;
     const int16_t gross = Ganz16(Bezeichnung2->text()), klein = Ganz16(Bezeichnung4->text());
     for (int i = 0; i < 49; ++i) {
-        const int16_t c = f ? Ganz16(f->bezeichnung114[static_cast<size_t>(i)]->text()) : 0;
+        const int16_t c = f ? Ganz16(f->Anzahltext(i)) : 0;
         BalkenSetzen(i, BalkenObenZoom(c, gross, klein));
     }
     const double d = gross - klein;
@@ -250,11 +244,11 @@ void frmGraph::Befehl2_Click()
 
 void frmGraph::Befehl3_Click()
 {
-    frmSTAT1* f = Haeufigkeitsfenster();
+    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
     Sanduhr s;
     const int16_t gross = Ganz16(Bezeichnung2->text());
     for (int i = 0; i < 49; ++i) {
-        const int16_t c = f ? Ganz16(f->bezeichnung114[static_cast<size_t>(i)]->text()) : 0;
+        const int16_t c = f ? Ganz16(f->Anzahltext(i)) : 0;
         BalkenSetzen(i, ::BalkenOben(c, gross));
     }
     zeichne_neu();
@@ -269,29 +263,21 @@ void frmGraph::Befehl4_Click()
            vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
 }
 
-void frmGraph::zusatzzahlSchalter(void (*druecken)())
+void frmGraph::zusatzzahlSchalter(int modus)
 {
     Befehl2->show();
     Befehl3->hide();
-    druecken();
+    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
+    if (f) f->ModusZaehlen(modus);
     Bezeichnung19->setText(QString());
     wochen_berechnen();
     zeichne_neu();
-    if (frmSTAT1* f = Haeufigkeitsfenster()) f->Befehl5->hide();
+    if (f) f->GraphikknopfVerbergen();
 }
 
-void frmGraph::Befehl5_Click()
-{
-    zusatzzahlSchalter([] { if (auto* f = Haeufigkeitsfenster()) f->Befehl3_Click(); });
-}
-void frmGraph::Befehl6_Click()
-{
-    zusatzzahlSchalter([] { if (auto* f = Haeufigkeitsfenster()) f->Befehl2_Click(); });
-}
-void frmGraph::Befehl7_Click()
-{
-    zusatzzahlSchalter([] { if (auto* f = Haeufigkeitsfenster()) f->Befehl4_Click(); });
-}
+void frmGraph::Befehl5_Click() { zusatzzahlSchalter(MitZZ); }
+void frmGraph::Befehl6_Click() { zusatzzahlSchalter(OhneZZ); }
+void frmGraph::Befehl7_Click() { zusatzzahlSchalter(NurZZ); }
 
 bool frmGraph::eventFilter(QObject* o, QEvent* e)
 {

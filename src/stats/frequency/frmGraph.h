@@ -12,6 +12,21 @@
 #include "platform/Form.h"
 #include "stats/frequency/StatistikQt.h"
 
+// What the chart needs of the frequency window that drew it; the frequency window
+// implements it, so that the chart does not include that window.
+class Haeufigkeitsquelle {
+public:
+    virtual ~Haeufigkeitsquelle() = default;
+    // The caption of the count label of number i + 1.
+    virtual QString Anzahltext(int i) const = 0;
+    // True when the counted range ends at draw n, the latest one loaded.
+    virtual bool ZaehltBis(int32_t n) const = 0;
+    // Counts again in a Zusatzzahl mode (ZusatzzahlModus) as the window's button does.
+    virtual void ModusZaehlen(int modus) = 0;
+    // Hides the window's button that shows the chart.
+    virtual void GraphikknopfVerbergen() = 0;
+};
+
 class frmGraph : public Form {
     Q_OBJECT
 public:
@@ -52,7 +67,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void zusatzzahlSchalter(void (*druecken)());
+    void zusatzzahlSchalter(int modus);
     std::array<int32_t, 49> oben_{};
     int wochenModus_ = -1;
     int32_t wochenN_ = -1;

@@ -1,7 +1,7 @@
 #include "stats/frequency/frmInFolge.h"
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"

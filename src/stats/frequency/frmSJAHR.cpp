@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
@@ -68,8 +68,8 @@ void frmSJAHR::Form_Load()
 
 void frmSJAHR::standZeigen()
 {
-    Bezeichnung4->setText(QU(JahrWoche(LOTTO1, 1)));
-    Bezeichnung16->setText(QU(JahrWoche(LOTTO1, LOTTO1.AnzahlZiehungen)));
+    Bezeichnung4->setText(QU(LOTTO1.JahrWoche(1)));
+    Bezeichnung16->setText(QU(LOTTO1.JahrWoche(LOTTO1.AnzahlZiehungen)));
     Bezeichnung58->setText(QString::number(LOTTO1.AnzahlZiehungen));
 }
 

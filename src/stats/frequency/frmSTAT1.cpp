@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "core/Programm.h"
+#include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
@@ -137,8 +138,8 @@ void frmSTAT1::Form_Load()
         cmbT3->addItems(eintraege);
         cmbT3->setCurrentIndex(n - 1);
         Text3->setText(QString::number(n));
-        Bezeichnung6->setText(QStringLiteral("Gespeicherte Ziehungen: ") + QU(JahrWoche(h, 1)) + QStringLiteral(" bis: ") +
-                              QU(JahrWoche(h, n)) + QStringLiteral("    Anzahl der Ziehungen: ") + QString::number(n));
+        Bezeichnung6->setText(QStringLiteral("Gespeicherte Ziehungen: ") + QU(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
+                              QU(h.JahrWoche(n)) + QStringLiteral("    Anzahl der Ziehungen: ") + QString::number(n));
     }
     seriennameZeigen();
     // Choices copy their text into the range boxes (connected after the lists are built).
@@ -242,7 +243,7 @@ void frmSTAT1::auswertung()
     const Haeufigkeitszaehlung z = Haeufigkeit(LOTTO1, modus, von, bis, e);
     letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
     druckJahr_ = Text2->text().toInt();
-    druckWoche_ = Woche(LOTTO1, z.letzteZiehung);
+    druckWoche_ = LOTTO1.Woche(z.letzteZiehung);
     ergebnisZeigen(z, 3460.0);
     g->Bezeichnung14->setText(QU(Diagrammtitel(sa, modus, ZahlenbereichAktiv(), SU(Text1->text()), SU(Text2->text()),
                                                SU(Text3->text()), z.ziehungen)));
@@ -282,8 +283,8 @@ void frmSTAT1::Befehl9_Click()
     Befehl5->hide();
     const int32_t n = LOTTO1.AnzahlZiehungen;
     if (n >= 1) {
-        Text1->setText(QU(statfmt::Null(Jahr(LOTTO1, 1), 4)));
-        Text2->setText(QU(statfmt::Null(Jahr(LOTTO1, n), 4)));
+        Text1->setText(QU(statfmt::Null(LOTTO1.Jahr(1), 4)));
+        Text2->setText(QU(statfmt::Null(LOTTO1.Jahr(n), 4)));
     }
 }
 
@@ -316,8 +317,7 @@ void frmSTAT1::Befehl8_Click()
     letzteZiehung = 0;
     labelsZuruecksetzen();
     const int32_t von = Text1->text().toInt(), bis = Text2->text().toInt();
-    auto letzte = [this] {
-        const int32_t n = LOTTO1.AnzahlZiehungen;
+    auto letzte = [this](int32_t n) {
         if (!ZahlenbereichAktiv()) return n;
         int32_t e = Text3->text().trimmed().toInt();
         if (e > n) {
@@ -327,9 +327,11 @@ void frmSTAT1::Befehl8_Click()
         return e;
     };
     Haeufigkeitszaehlung z;
-    HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(), z);
-    SerieUmschalten(sa == 2 ? 3 : 2);
-    HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(), z);
+    HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(LOTTO1.AnzahlZiehungen), z);
+    // The other Wednesday series is read for the count only.
+    DrawHistory andere;
+    ZiehungenLesen(ProgrammOrdner(), sa == 2 ? 3 : 2, andere);
+    HaeufigkeitZaehlen(andere, OhneZZ, von, bis, letzte(andere.AnzahlZiehungen), z);
     letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
     // The heading names the latest draw counted in either series.
     druckJahr_ = z.letztesJahr;
@@ -343,7 +345,26 @@ void frmSTAT1::Befehl8_Click()
     Befehl5->show();
     Befehl6->setEnabled(true);
     LOTTO1.ZZModus = OhneZZ;
-    SerieUmschalten(2);
+    // The window goes on with Wednesday A.
+    if (sa != 2) MenueSerieWaehlen(2);
+}
+
+QString frmSTAT1::Anzahltext(int i) const
+{
+    return i >= 0 && i < 49 ? bezeichnung114[static_cast<size_t>(i)]->text() : QString();
+}
+
+bool frmSTAT1::ZaehltBis(int32_t n) const
+{
+    if (ZahlenbereichAktiv()) return Text3->text().trimmed().toInt() == n;
+    return n >= 1 && Text2->text().trimmed().toInt() == LOTTO1.Jahr(n);
+}
+
+void frmSTAT1::ModusZaehlen(int modus)
+{
+    if (modus == MitZZ) Befehl3_Click();
+    else if (modus == NurZZ) Befehl4_Click();
+    else Befehl2_Click();
 }
 
 void frmSTAT1::Befehl6_Click() { drucken(8, 50, 53); }

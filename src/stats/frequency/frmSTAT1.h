@@ -13,8 +13,9 @@
 #include "platform/Form.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/StatistikQt.h"
+#include "stats/frequency/frmGraph.h"
 
-class frmSTAT1 : public Form {
+class frmSTAT1 : public Form, public Haeufigkeitsquelle {
     Q_OBJECT
 public:
     frmSTAT1();
@@ -39,6 +40,12 @@ public:
     void drucken(int16_t links, int16_t rechts, int16_t zeilen);
     // True while the range is given by draw numbers.
     bool ZahlenbereichAktiv() const { return !Rahmen2->isHidden(); }
+
+    // What the chart reads and presses here.
+    QString Anzahltext(int i) const override;
+    bool ZaehltBis(int32_t n) const override;
+    void ModusZaehlen(int modus) override;
+    void GraphikknopfVerbergen() override { Befehl5->hide(); }
 
     QLabel *Bezeichnung7, *Bezeichnung6, *Label1, *Bezeichnung3, *Bezeichnung4, *Bezeichnung57, *Bezeichnung58,
         *Label4, *Label2, *Bezeichnung1, *Bezeichnung2, *Label3, *Bezeichnung8;

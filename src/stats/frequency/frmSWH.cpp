@@ -1,7 +1,7 @@
 #include "stats/frequency/frmSWH.h"
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "stats/frequency/Haeufigkeit.h"

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
@@ -111,14 +111,14 @@ void frmZuletzt::Form_Load()
     Zentrieren();
     const auto& h = LOTTO1;
     const int32_t n = h.AnzahlZiehungen;
-    Bezeichnung2->setText(QStringLiteral("Gespeicherte Ziehungen von: ") + QU(JahrWoche(h, 1)) + QStringLiteral(" bis: ") +
-                          QU(JahrWoche(h, n)) + QStringLiteral(", ") + QString::number(n) + QStringLiteral(" Ziehungen"));
+    Bezeichnung2->setText(QStringLiteral("Gespeicherte Ziehungen von: ") + QU(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
+                          QU(h.JahrWoche(n)) + QStringLiteral(", ") + QString::number(n) + QStringLiteral(" Ziehungen"));
     Bezeichnung5->setText(QU(Serienname(h.Spielart)));
     Text1->setText(QString::number(n));
     QStringList eintraege;
     eintraege.reserve(n);
     for (int32_t k = 1; k <= n; ++k)
-        eintraege << QU(JahrWoche(h, k) + " ZNr: " + statfmt::Null(k, 4));
+        eintraege << QU(h.JahrWoche(k) + " ZNr: " + statfmt::Null(k, 4));
     cmbZ->addItems(eintraege);
     connect(cmbZ, &QComboBox::currentIndexChanged, this, [this] { cmbZ_Click(); });
     if (n >= 1) cmbZ->setCurrentIndex(n - 1);

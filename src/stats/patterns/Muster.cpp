@@ -5,27 +5,12 @@
 
 namespace muster {
 
-std::string SerienName(int16_t spielart)
-{
-    switch (spielart) {
-    case 2: return "MITTWOCHSLOTTO ";
-    case 3: return "MITTWOCHSLOTTO (B)";
-    default: return "SAMSTAGSLOTTO";
-    }
-}
-
-std::string DatumVon(const DrawHistory& h, int32_t k)
-{
-    if (k < 0 || static_cast<size_t>(k) >= h.Datum.size()) return std::string();
-    return h.Datum[static_cast<size_t>(k)];
-}
-
 std::string Zwei(int32_t v) { return Format(v, "00"); }
 std::string Vier(int32_t v) { return Format(v, "0000"); }
 
 std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k)
 {
-    return Ziehungszeile(h, k) + "   " + DatumVon(h, k);
+    return Ziehungszeile(h, k) + "   " + h.DatumVon(k);
 }
 
 std::string KurzProzent(double v)

@@ -1,4 +1,4 @@
-// Pieces shared by the pattern filters of the selected series: series names,
+// Pieces shared by the pattern filters of the selected series:
 // the draw line, the share texts and fixed-width fields.
 #pragma once
 
@@ -12,12 +12,6 @@ namespace muster {
 
 // True for a winning number of the ticket field (1..49).
 inline bool ZahlImFeld(int32_t z) { return z >= 1 && z <= 49; }
-
-// "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " (trailing blank) or "MITTWOCHSLOTTO (B)".
-std::string SerienName(int16_t spielart);
-
-// The date text of draw k, or an empty text when the date table has none.
-std::string DatumVon(const DrawHistory& h, int32_t k);
 
 // The draw line with three blanks and the date as its tail (44 characters).
 std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k);

@@ -21,7 +21,7 @@ std::string Datumsschluessel(const std::string& datumText)
 std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
 {
     if (!h.Gueltig(i)) return std::string();
-    const std::string datum = muster::DatumVon(h, i);
+    const std::string datum = h.DatumVon(i);
     const std::string schluessel = Datumsschluessel(datum);
     if (schluessel.empty()) return std::string();
     const auto w = [&](const std::vector<int32_t>& a) {

@@ -35,7 +35,7 @@ std::vector<int32_t> BereichSuchen(const DrawHistory& h, uint64_t auswahl)
 
 std::string BereichZeile(const DrawHistory& h, int32_t k)
 {
-    return Ziehungszeile(h, k) + "     " + muster::DatumVon(h, k);
+    return Ziehungszeile(h, k) + "     " + h.DatumVon(k);
 }
 
 std::string BereichZaehlzeile(int32_t n, int32_t anzahl)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/LOTTO1.h"
+#include "platform/Menue.h"
 #include "platform/VB.h"
 #include "stats/patterns/Tabelle49.h"
 #include "stats/patterns/frmMusterMenue.h"
@@ -140,14 +141,12 @@ void frm49::sortlist_fuellen()
     muster::Sanduhr sanduhr;
     std::vector<std::string> zeilen;
     if (chkSart[0]->isChecked()) {
-        LOTTO1.Spielart = 0;
-        ZiehungenLaden(0);
+        SerieLaden(0);
         geladen_ = true;
         Sortierzeilen49(LOTTO1, true, zeilen);
     }
     if (chkSart[1]->isChecked()) {
-        LOTTO1.Spielart = 2;
-        ZiehungenLaden(0);
+        SerieLaden(2);
         geladen_ = true;
         Sortierzeilen49(LOTTO1, false, zeilen);
     }

@@ -144,7 +144,7 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
 void frmDekade::Form_Load()
 {
     Zentrieren();
-    Bezeichnung13->setText(Q(muster::SerienName(LOTTO1.Spielart)));
+    Bezeichnung13->setText(Q(Serienname(LOTTO1.Spielart)));
     for (int n = 1; n <= 6; ++n) Combo1->addItem(QString::number(n));
     Combo1->setCurrentIndex(3);
     Text1->setPlainText(Q(DekadenBeschreibung()));

@@ -102,7 +102,7 @@ void frmGERADE::Form_Load()
     Zentrieren();
     const DrawHistory& h = LOTTO1;
     Bezeichnung13->setText(Q(GeradeBestandText(h)));
-    const std::string serie = muster::SerienName(LOTTO1.Spielart);
+    const std::string serie = Serienname(LOTTO1.Spielart);
     Bezeichnung14->setText(Q(serie));
     Text1->setText(Q(muster::Vier(ErstesSpieljahr(h))));
     Text2->setText(Q(muster::Vier(LetztesSpieljahr(h))));

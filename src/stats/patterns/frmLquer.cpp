@@ -52,7 +52,7 @@ frmLquer::frmLquer() : Form(QStringLiteral("frmLquer"))
 void frmLquer::Form_Load()
 {
     Zentrieren();
-    Bezeichnung8->setText(Q(muster::SerienName(LOTTO1.Spielart)));
+    Bezeichnung8->setText(Q(Serienname(LOTTO1.Spielart)));
     Bezeichnung3->setText(Q(SummenBereichText(LOTTO1)));
 }
 

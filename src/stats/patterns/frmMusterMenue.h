@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/menu/frmLSTART.h"
+#include "platform/Menue.h"
 #include "platform/VB.h"
 
 namespace muster {

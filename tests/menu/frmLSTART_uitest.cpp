@@ -9,8 +9,8 @@
 #include <set>
 
 #include "TestHelfer.h"
-#include "core/menu/frmLOINF.h"
-#include "core/menu/frmLSTART.h"
+#include "menu/frmLOINF.h"
+#include "menu/frmLSTART.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"

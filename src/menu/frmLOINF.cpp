@@ -1,9 +1,9 @@
-#include "core/menu/frmLOINF.h"
+#include "menu/frmLOINF.h"
 
 #include <QEvent>
 
 #include "core/LOTTO1.h"
-#include "core/menu/Infotext.h"
+#include "menu/Infotext.h"
 #include "platform/VB.h"
 
 frmLOINF::frmLOINF() : Form(QStringLiteral("frmLOINF"))

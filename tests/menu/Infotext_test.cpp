@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/menu/Infotext.h"
+#include "menu/Infotext.h"
 
 TEST(Infotext, FesteZeilenUndAufbau)
 {

@@ -1,4 +1,4 @@
-#include "core/menu/frmLSTART.h"
+#include "menu/frmLSTART.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,7 +9,8 @@
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
-#include "core/menu/Auswahlmenue.h"
+#include "menu/Auswahlmenue.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -116,9 +117,6 @@ const char* const InfoText =
     "Trennung der Statistiken für das Samstags- und Mittwochlotto eigentlich nicht mehr notwendig.\r\n"
     "Mit Auswahl des Optionsfeldes \"Sa + Mi zusammen\" können die wichtigsten Statistiken deshalb auch "
     "zusammen für das Samstags- und Mittwochslotto ausgewertet werden.";
-
-// The series the options loaded last; Main loads Saturday before the menu exists.
-int gewaehlteSerie = 1;
 
 QString farbeCss(uint32_t bgr)
 {
@@ -346,7 +344,7 @@ void frmLSTART::Form_Load()
     QPalette p = picU->palette();
     p.setColor(QPalette::Window, VBFarbe(0x001600));
     picU->setPalette(p);
-    gewaehlteSerie = 1;
+    MenueSerieSetzen(1);
 }
 
 void frmLSTART::Form_Unload(int&)
@@ -504,9 +502,8 @@ void frmLSTART::SpielartLaden(int serie)
     setWindowTitle(Q(Ladeueberschrift(serie)));
     for (QLabel* l : Bezeichnung3) l->setText(Q(Serientitel(serie)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LOTTO1.Spielart = static_cast<int16_t>(serie);
-    gewaehlteSerie = serie;
-    ZiehungenLaden(0);
+    MenueSerieSetzen(serie);
+    SerieLaden(serie);
     QApplication::restoreOverrideCursor();
     setWindowTitle(QStringLiteral("Lotto-Auswahlmenü"));
     std::string zeile;
@@ -595,26 +592,4 @@ TESSARIL_FORM(frmLSTART, "frmLSTART");
 frmLSTART* Menue()
 {
     return Forms::Find<frmLSTART>("frmLSTART");
-}
-
-void MenueZeigen()
-{
-    frmLSTART* m = Menue();
-    if (m && !m->Schliesst()) m->Show();
-}
-
-void MenueZeigenOhneVorschlag()
-{
-    if (LOTTO1.VorschlagAktiv == 0) MenueZeigen();
-}
-
-int MenueSerie()
-{
-    return gewaehlteSerie;
-}
-
-void MenueSerieWiederherstellen()
-{
-    LOTTO1.Spielart = static_cast<int16_t>(gewaehlteSerie);
-    ZiehungenLaden(0);
 }

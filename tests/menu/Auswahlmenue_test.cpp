@@ -3,7 +3,7 @@
 #include <set>
 
 #include "TestHelfer.h"
-#include "core/menu/Auswahlmenue.h"
+#include "menu/Auswahlmenue.h"
 
 TEST(Auswahlmenue, TexteDerSerien)
 {

@@ -16,8 +16,9 @@
 #include <string>
 
 #include "platform/Form.h"
+#include "platform/Menue.h"
 
-class frmLSTART : public Form {
+class frmLSTART : public Form, public Hauptmenue {
     Q_OBJECT
 public:
     frmLSTART();
@@ -31,11 +32,11 @@ public:
     // Selects the option of a series (1 Saturday, 2 Wednesday A, 3 Wednesday B) and
     // runs its click handler, which reloads the series even when it is already
     // selected; 4 selects "Sa + Mi zusammen".
-    void SerieWaehlen(int serie);
+    void SerieWaehlen(int serie) override;
     // The selected option: 1, 2, 3, or 4 for "Sa + Mi zusammen".
     int GewaehlteOption() const;
     // True from the start of the menu's unload handler on.
-    bool Schliesst() const { return schliesst_; }
+    bool Schliesst() const override { return schliesst_; }
 
     // Rewrites the caption and the status line as a mouse movement over the free
     // part of the window does.
@@ -123,17 +124,6 @@ private:
     std::mt19937 zufall_;
 };
 
-// The menu's loaded instance, or nullptr.
+// The menu's loaded instance, or nullptr. Other windows reach the menu through
+// platform/Menue.h.
 frmLSTART* Menue();
-// A function window calls this when it closes: shows the menu again, unless the menu
-// is not loaded or is itself closing.
-void MenueZeigen();
-// The same for the windows that the tip-row generator drives unseen: shows the menu
-// only while VorschlagAktiv is 0.
-void MenueZeigenOhneVorschlag();
-// The series selected in the menu (1 Saturday, 2 Wednesday A, 3 Wednesday B): the one
-// its options loaded last; Saturday until an option loads another.
-int MenueSerie();
-// Loads the series selected in the menu into the arrays again (sets Spielart to it
-// and reloads), for windows that loaded other series and now close.
-void MenueSerieWiederherstellen();

@@ -1,4 +1,4 @@
-#include "core/menu/Infotext.h"
+#include "menu/Infotext.h"
 
 #include <ctime>
 

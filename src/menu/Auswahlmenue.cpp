@@ -1,4 +1,4 @@
-#include "core/menu/Auswahlmenue.h"
+#include "menu/Auswahlmenue.h"
 
 #include "core/Format.h"
 
@@ -45,7 +45,7 @@ bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std:
     // Another window may have left the arrays shorter than the count says.
     if (k >= h.Spieljahr.size() || k >= h.Spielwoche.size() || k >= h.Datum.size()) return false;
     zeile = "*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (" + dateibezeichnung + ") ->  " +
-            Format(h.Spieljahr[k], "0000") + "/" + Format(h.Spielwoche[k], "00") + " vom " + h.Datum[k] + " ***";
+            h.JahrWoche(n) + " vom " + h.Datum[k] + " ***";
     return true;
 }
 
