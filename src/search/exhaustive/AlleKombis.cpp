@@ -11,41 +11,94 @@
 Kombizaehler::Kombizaehler(const DrawHistory& h)
 {
     const int32_t n = std::max(h.AnzahlZiehungen, 0);
-    ziehungen_.reserve(static_cast<size_t>(n));
+    masken_.reserve(static_cast<size_t>(n));
+    sz_.reserve(static_cast<size_t>(n));
     for (int32_t d = 1; d <= n; ++d) {
-        Ziehung z{};
-        h.Zahlen(d, z.z.data());
-        for (int32_t v : z.z)
-            if (v >= 1 && v <= 49) z.maske |= uint64_t{1} << v;
-        z.sauber = std::popcount(z.maske) == 6;
-        z.sz = static_cast<size_t>(d) < h.SZ.size() ? h.SZ[static_cast<size_t>(d)] : 0;
-        ziehungen_.push_back(z);
+        std::array<int32_t, 6> z;
+        h.Zahlen(d, z.data());
+        uint64_t m = 0;
+        for (int32_t v : z)
+            if (v >= 1 && v <= 49) m |= uint64_t{1} << v;
+        const int32_t sz = static_cast<size_t>(d) < h.SZ.size() ? h.SZ[static_cast<size_t>(d)] : 0;
+        if (std::popcount(m) == 6) {
+            masken_.push_back(m);
+            sz_.push_back(sz);
+        } else {
+            sonderfaelle_.push_back({z, sz});
+        }
     }
 }
 
-Kombitreffer Kombizaehler::Zaehlen(const int32_t* zahlen, int32_t superzahl) const
+namespace {
+uint64_t maske(const int32_t* zahlen, int n)
 {
-    uint64_t kombi = 0;
-    for (int i = 0; i < 6; ++i)
-        if (zahlen[i] >= 1 && zahlen[i] <= 49) kombi |= uint64_t{1} << zahlen[i];
-    // Per hits 0..6: draws with and without the Superzahl.
-    std::array<int32_t, 7> mit{}, ohne{};
-    for (const Ziehung& z : ziehungen_) {
-        int treffer;
-        if (z.sauber) {
-            treffer = std::popcount(kombi & z.maske);
-        } else {
-            // A number the draw holds twice counts twice.
-            treffer = 0;
-            for (int32_t v : z.z)
-                if (v >= 1 && v <= 49 && (kombi >> v & 1)) ++treffer;
-        }
-        ++(z.sz == superzahl ? mit : ohne)[static_cast<size_t>(treffer)];
-    }
+    uint64_t m = 0;
+    for (int i = 0; i < n; ++i)
+        if (zahlen[i] >= 1 && zahlen[i] <= 49) m |= uint64_t{1} << zahlen[i];
+    return m;
+}
+
+// Draws per hits 0..6, with (row 1) and without (row 0) the chosen Superzahl.
+using Verteilung = std::array<std::array<int32_t, 8>, 2>;
+
+Kombitreffer alsZeile(const Verteilung& v)
+{
+    const auto& mit = v[1];
+    const auto& ohne = v[0];
     Kombitreffer t;
     t.klasse = {mit[6], ohne[6], mit[5], ohne[5], mit[4], ohne[4], mit[3], ohne[3], mit[2]};
     for (int32_t k : t.klasse) t.GF += k;
     return t;
+}
+}  // namespace
+
+Kombitreffer Kombizaehler::Zaehlen(const int32_t* zahlen, int32_t superzahl) const
+{
+    std::array<int32_t, 6> k;
+    std::copy(zahlen, zahlen + 6, k.begin());
+    return Zaehlen(std::vector<std::array<int32_t, 6>>{k}, superzahl).front();
+}
+
+std::vector<Kombitreffer> Kombizaehler::Zaehlen(const std::vector<std::array<int32_t, 6>>& kombinationen,
+                                                int32_t superzahl) const
+{
+    const size_t n = masken_.size();
+    std::vector<uint8_t> gleich(n);
+    for (size_t d = 0; d < n; ++d) gleich[d] = sz_[d] == superzahl;
+    std::vector<uint8_t> basis(n);
+    uint64_t vorne = ~uint64_t{0};  // the five numbers the base counts were made for
+    std::vector<Kombitreffer> ergebnis;
+    ergebnis.reserve(kombinationen.size());
+    for (const auto& k : kombinationen) {
+        // Hits among the first five numbers once per prefix; the sixth is one bit.
+        const uint64_t fuenf = maske(k.data(), 5);
+        if (fuenf != vorne) {
+            for (size_t d = 0; d < n; ++d) basis[d] = static_cast<uint8_t>(std::popcount(fuenf & masken_[d]));
+            vorne = fuenf;
+        }
+        const int32_t sechste = k[5];
+        const bool sechsteGilt = sechste >= 1 && sechste <= 49 && !(fuenf >> sechste & 1);
+        // Four sets of counters, so that draws in a row do not wait on one counter.
+        std::array<Verteilung, 4> baenke{};
+        for (size_t d = 0; d < n; ++d) {
+            const unsigned treffer = basis[d] + (sechsteGilt ? static_cast<unsigned>(masken_[d] >> sechste & 1) : 0u);
+            ++baenke[d & 3][gleich[d]][treffer];
+        }
+        Verteilung v{};
+        for (const auto& b : baenke)
+            for (size_t g = 0; g < 2; ++g)
+                for (size_t t = 0; t < 8; ++t) v[g][t] += b[g][t];
+        // The other draws: a number they hold twice counts twice.
+        const uint64_t kombi = maske(k.data(), 6);
+        for (const Sonderfall& s : sonderfaelle_) {
+            int treffer = 0;
+            for (int32_t z : s.z)
+                if (z >= 1 && z <= 49 && (kombi >> z & 1)) ++treffer;
+            ++v[s.sz == superzahl][static_cast<size_t>(treffer)];
+        }
+        ergebnis.push_back(alsZeile(v));
+    }
+    return ergebnis;
 }
 
 std::string Kombinationszeile(int32_t nr, const int32_t* zahlen, const Kombitreffer& t)
@@ -66,15 +119,18 @@ std::string Kombinationszeile(int32_t nr, const int32_t* zahlen, const Kombitref
 
 std::vector<std::string> Kombiseite(const DrawHistory& h, int32_t erste, int32_t superzahl)
 {
-    const Kombizaehler zaehler(h);
-    std::vector<std::string> zeilen;
     const int32_t von = std::clamp(erste, 1, AlleKombinationen);
     const int32_t bis = std::min(von + Seitenzeilen - 1, AlleKombinationen);
+    std::vector<std::array<int32_t, 6>> kombinationen;
     std::array<int32_t, 6> k = create_kombi(von);
     for (int32_t nr = von; nr <= bis; ++nr) {
-        zeilen.push_back(Kombinationszeile(nr, k.data(), zaehler.Zaehlen(k.data(), superzahl)));
+        kombinationen.push_back(k);
         NaechsteKombination(k.data(), 6);
     }
+    const std::vector<Kombitreffer> treffer = Kombizaehler(h).Zaehlen(kombinationen, superzahl);
+    std::vector<std::string> zeilen;
+    for (size_t i = 0; i < kombinationen.size(); ++i)
+        zeilen.push_back(Kombinationszeile(von + static_cast<int32_t>(i), kombinationen[i].data(), treffer[i]));
     return zeilen;
 }
 

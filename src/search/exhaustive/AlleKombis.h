@@ -30,15 +30,20 @@ public:
     // combination; a draw whose Superzahl is `superzahl` wins from two hits on in
     // the classes with SZ, every other draw from three hits on.
     Kombitreffer Zaehlen(const int32_t* zahlen, int32_t superzahl) const;
+    // The same for several combinations at once (faster when they share their
+    // first five numbers, as the rows of a page do).
+    std::vector<Kombitreffer> Zaehlen(const std::vector<std::array<int32_t, 6>>& kombinationen, int32_t superzahl) const;
 
 private:
-    struct Ziehung {
-        uint64_t maske;   // its numbers 1..49
-        int32_t sz;
-        bool sauber;      // six different numbers 1..49
+    // Draws of six different numbers 1..49: their numbers as bits.
+    std::vector<uint64_t> masken_;
+    std::vector<int32_t> sz_;
+    // The other draws, counted number by number.
+    struct Sonderfall {
         std::array<int32_t, 6> z;
+        int32_t sz;
     };
-    std::vector<Ziehung> ziehungen_;
+    std::vector<Sonderfall> sonderfaelle_;
 };
 
 // The row of the page list: number, combination, the nine counts and GF.

@@ -6,6 +6,7 @@
 
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
+#include "core/Teilmengen.h"
 
 namespace {
 // Combinations tested between two yields.
@@ -43,46 +44,18 @@ std::string zahlenText(const int32_t* zahlen, int k)
 
 // The numbers of draw d that can belong to a combination it holds: those in 1..49
 // that lie between its first and its sixth number (the draw is examined only for
-// combinations in that span), one bit each.
-uint64_t spannenMaske(const DrawHistory& h, int32_t d)
+// combinations in that span), ascending, the rest of the row 0.
+Sechser spannenZeile(const DrawHistory& h, int32_t d)
 {
     int32_t z[6];
     h.Zahlen(d, z);
     uint64_t m = 0;
     for (int32_t v : z)
         if (v >= 1 && v <= 49 && v >= z[0] && v <= z[5]) m |= uint64_t{1} << v;
-    return m;
-}
-
-// The lexicographic ranks of every k-subset of every draw's span mask, ascending;
-// a rank appears once for each draw that holds the combination.
-std::vector<int32_t> teilmengenRaenge(const DrawHistory& h, int k)
-{
-    std::vector<int32_t> raenge;
-    const int32_t n = h.AnzahlZiehungen;
-    raenge.reserve(static_cast<size_t>(std::max(n, 0)) * static_cast<size_t>(Binom(6, k)));
-    for (int32_t d = 1; d <= n; ++d) {
-        const uint64_t m = spannenMaske(h, d);
-        int32_t zahlen[6];
-        int p = 0;
-        for (uint64_t r = m; r; r &= r - 1) zahlen[p++] = std::countr_zero(r);
-        if (p < k) continue;
-        // Every k-subset of the p numbers, by index tuples.
-        int idx[6];
-        for (int i = 0; i < k; ++i) idx[i] = i;
-        for (;;) {
-            int32_t t[6];
-            for (int i = 0; i < k; ++i) t[i] = zahlen[idx[i]];
-            raenge.push_back(static_cast<int32_t>(Positionszahl(t, k)));
-            int i = k - 1;
-            while (i >= 0 && idx[i] == p - k + i) --i;
-            if (i < 0) break;
-            ++idx[i];
-            for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
-        }
-    }
-    std::sort(raenge.begin(), raenge.end());
-    return raenge;
+    Sechser zeile{};
+    size_t i = 0;
+    for (; m; m &= m - 1) zeile[i++] = std::countr_zero(m);
+    return zeile;
 }
 
 // Classifies one combination after it was counted n times.
@@ -119,7 +92,9 @@ void BruteForceSuche(const DrawHistory& h, int k, BruteForceZaehler& z, const Br
 {
     z = BruteForceZaehler();
     if (!kGueltig(k)) return;
-    const std::vector<int32_t> raenge = teilmengenRaenge(h, k);
+    std::vector<Sechser> zeilen;
+    for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) zeilen.push_back(spannenZeile(h, d));
+    const std::vector<Teilmenge> gezaehlt = TeilmengenListe(zeilen, k).Teilmengen;
     const int64_t alle = Binom(49, k);
     const int32_t y = yieldAbstand(k);
     // With the animation, and for the never-drawn triples, every combination is
@@ -136,7 +111,7 @@ void BruteForceSuche(const DrawHistory& h, int k, BruteForceZaehler& z, const Br
         if (!jede) {
             // The never-drawn combinations up to the next one with a count or at
             // a yield, in one step.
-            const int64_t naechsterGezaehlt = p < raenge.size() ? raenge[p] : alle + 1;
+            const int64_t naechsterGezaehlt = p < gezaehlt.size() ? gezaehlt[p].Rang : alle + 1;
             const int32_t bisYield = y - 1 - static_cast<int32_t>(((z.Suchlaeufe % y) + y) % y);
             const int64_t s = std::min<int64_t>(naechsterGezaehlt - rang, bisYield);
             if (s > 0) {
@@ -156,10 +131,7 @@ void BruteForceSuche(const DrawHistory& h, int k, BruteForceZaehler& z, const Br
         if (r.Animation) r.Animation(kombi, k);
         if (stopVorZaehlen(k) && abbruch(r)) break;
         int32_t n = 0;
-        while (p < raenge.size() && raenge[p] == rang) {
-            ++n;
-            ++p;
-        }
+        if (p < gezaehlt.size() && gezaehlt[p].Rang == rang) n = static_cast<int32_t>(gezaehlt[p++].Anzahl);
         einordnen(n, kombi, k, z, r);
         ++rang;
         if (rang <= alle) NaechsteKombination(kombi, k);
@@ -297,28 +269,5 @@ std::string BruteForceClip(const std::string& kopf, const std::vector<std::strin
     t += zusammenfassung;
     t += "\r\n";
     t += schluss;
-    return t;
-}
-
-std::string BruteForceSerienname(int spielart)
-{
-    switch (spielart) {
-    case 2: return "Mittwochslotto ";
-    case 3: return "Mittwochslotto (B)";
-    default: return "Samstagslotto";
-    }
-}
-
-std::string BruteForceSerientext(bool samstag, bool mittwochA, bool mittwochB)
-{
-    std::string roh;
-    if (samstag) roh += "Samstagslotto ";
-    if (mittwochA) roh += "Mittwochslotto ";
-    if (mittwochB) roh += "Mittwochslotto(B)";
-    std::string t;
-    for (char c : roh) {
-        if (c == ' ') t += " - ";
-        else t += c;
-    }
     return t;
 }

@@ -86,8 +86,3 @@ std::string SuchlaufzeileEnde(int32_t moeglich);
 // CR LF and the closing line (no line end after it).
 std::string BruteForceClip(const std::string& kopf, const std::vector<std::string>& zeilen,
                            const std::string& zusammenfassung, const std::string& schluss);
-// "Samstagslotto" (Spielart 0, 1), "Mittwochslotto " (2), "Mittwochslotto (B)" (3).
-std::string BruteForceSerienname(int spielart);
-// The series text of the combined window: the ticked series' names, every blank
-// replaced by " - ".
-std::string BruteForceSerientext(bool samstag, bool mittwochA, bool mittwochB);

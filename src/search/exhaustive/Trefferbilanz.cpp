@@ -8,6 +8,7 @@
 
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
+#include "core/Teilmengen.h"
 #include "search/exhaustive/BruteForce.h"
 
 TrefferSchwellen TrefferSchwellenFuer(bool sa, bool ma, bool mb)
@@ -23,25 +24,11 @@ TrefferSchwellen TrefferSchwellenFuer(bool sa, bool ma, bool mb)
 }
 
 namespace {
-
 void neuBeginnen(TrefferListen& e)
 {
     e = TrefferListen();
 }
 
-// The six numbers of draw d and whether they are six different numbers 1..49.
-bool sauber(const DrawHistory& h, int32_t d, int32_t* z)
-{
-    h.Zahlen(d, z);
-    uint64_t m = 0;
-    for (int i = 0; i < 6; ++i)
-        if (z[i] >= 1 && z[i] <= 49) m |= uint64_t{1} << z[i];
-    return std::popcount(m) == 6;
-}
-
-}  // namespace
-
-namespace {
 inline void einordnen(const Trefferzahlen& t, int32_t rang, const TrefferSchwellen& s, bool hoeher, TrefferListen& e)
 {
     const Treffereintrag eintrag{rang, t};
@@ -136,47 +123,58 @@ void andereEreignisse(const std::array<int32_t, 50>& vielfach, std::vector<uint3
     }
 }
 
+// One row of a subset-count table: the counts of the subsets made of some fixed
+// numbers and one more number f above them, indexed by f. Such subsets have
+// consecutive ranks.
+struct Zeile {
+    const uint32_t* daten;
+    int64_t basis;
+    int32_t operator[](int32_t f) const { return static_cast<int32_t>(daten[basis + f]); }
+};
+
 struct Zaehltabellen {
-    // Draws holding the triple x < y < z: index (x * 50 + y) * 50 + z.
-    std::vector<int32_t> drei = std::vector<int32_t>(50 * 50 * 50, 0);
-    // Draws holding the quadruple {triple, w}: row of the triple's number, index w.
-    std::vector<int32_t> vier;
-    std::vector<int32_t> tripelNummer = std::vector<int32_t>(50 * 50 * 50, -1);
+    // The draws of six different numbers 1..49 in ascending order holding each
+    // triple and each quadruple; the other draws go into the events.
+    Teilmengentabelle drei, vier;
+    // Where the rows of the pairs and the triples begin.
+    std::vector<int64_t> dreiBasis = std::vector<int64_t>(50 * 50, 0);
+    std::vector<int64_t> vierBasis = std::vector<int64_t>(50 * 50 * 50, 0);
     std::vector<uint32_t> ereignisse;  // sorted
 
-    const int32_t* dreiZeile(int32_t x, int32_t y) const { return &drei[static_cast<size_t>((x * 50 + y) * 50)]; }
-    const int32_t* vierZeile(int32_t x, int32_t y, int32_t z) const
+    Zeile dreiZeile(int32_t x, int32_t y) const { return {drei.Anzahl.data(), dreiBasis[static_cast<size_t>(x * 50 + y)]}; }
+    Zeile vierZeile(int32_t x, int32_t y, int32_t z) const
     {
-        return &vier[static_cast<size_t>(tripelNummer[static_cast<size_t>((x * 50 + y) * 50 + z)]) * 50];
+        return {vier.Anzahl.data(), vierBasis[static_cast<size_t>((x * 50 + y) * 50 + z)]};
     }
 };
 
 void tabellenBauen(const DrawHistory& h, Zaehltabellen& t)
 {
-    int32_t nummer = 0;
+    t.drei = TeilmengenTabelle(h, 3, false);
+    t.vier = TeilmengenTabelle(h, 4, false);
     for (int32_t x = 1; x <= 47; ++x)
-        for (int32_t y = x + 1; y <= 48; ++y)
-            for (int32_t z = y + 1; z <= 49; ++z) t.tripelNummer[static_cast<size_t>((x * 50 + y) * 50 + z)] = nummer++;
-    t.vier.assign(static_cast<size_t>(nummer) * 50, 0);
+        for (int32_t y = x + 1; y <= 48; ++y) {
+            const int32_t p[3] = {x, y, y + 1};
+            t.dreiBasis[static_cast<size_t>(x * 50 + y)] = Positionszahl(p, 3) - (y + 1);
+            for (int32_t z = y + 1; z <= 48; ++z) {
+                const int32_t q[4] = {x, y, z, z + 1};
+                t.vierBasis[static_cast<size_t>((x * 50 + y) * 50 + z)] = Positionszahl(q, 4) - (z + 1);
+            }
+        }
 
+    size_t s = 0;  // next malformed draw
+    const std::vector<int32_t>& sonderfaelle = t.drei.Sonderfaelle;
     for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) {
         int32_t z[6];
-        if (!sauber(h, d, z)) {
+        h.Zahlen(d, z);
+        if (s < sonderfaelle.size() && sonderfaelle[s] == d) {
+            ++s;
             std::array<int32_t, 50> vielfach{};
             for (int32_t v : z)
                 if (v >= 1 && v <= 49) ++vielfach[static_cast<size_t>(v)];
             andereEreignisse(vielfach, t.ereignisse);
             continue;
         }
-        std::sort(z, z + 6);
-        for (int i = 0; i < 6; ++i)
-            for (int j = i + 1; j < 6; ++j)
-                for (int l = j + 1; l < 6; ++l) {
-                    ++t.drei[static_cast<size_t>((z[i] * 50 + z[j]) * 50 + z[l])];
-                    for (int m = l + 1; m < 6; ++m)
-                        ++t.vier[static_cast<size_t>(t.tripelNummer[static_cast<size_t>((z[i] * 50 + z[j]) * 50 + z[l])]) * 50 +
-                                 static_cast<size_t>(z[m])];
-                }
         t.ereignisse.push_back(ereignis(z, Sechs));
         uint64_t maske = 0;
         for (int32_t v : z) maske |= uint64_t{1} << v;
@@ -213,20 +211,20 @@ void schnellZaehlen(const DrawHistory& h, Je&& je)
     int64_t rang = 0;
     for (int32_t a = 1; a <= 44; ++a) {
         for (int32_t b = a + 1; b <= 45; ++b) {
-            const int32_t* ab = t.dreiZeile(a, b);
+            const Zeile ab = t.dreiZeile(a, b);
             for (int32_t c = b + 1; c <= 46; ++c) {
-                const int32_t* ac = t.dreiZeile(a, c);
-                const int32_t* bc = t.dreiZeile(b, c);
-                const int32_t* abc4 = t.vierZeile(a, b, c);
+                const Zeile ac = t.dreiZeile(a, c);
+                const Zeile bc = t.dreiZeile(b, c);
+                const Zeile abc4 = t.vierZeile(a, b, c);
                 const int32_t d3 = ab[c];  // triples within {a, b, c}
                 for (int32_t f = c + 1; f <= 49; ++f) drei3[static_cast<size_t>(f)] = ab[f] + ac[f] + bc[f];
                 for (int32_t d = c + 1; d <= 47; ++d) {
-                    const int32_t* ad = t.dreiZeile(a, d);
-                    const int32_t* bd = t.dreiZeile(b, d);
-                    const int32_t* cd = t.dreiZeile(c, d);
-                    const int32_t* abd4 = t.vierZeile(a, b, d);
-                    const int32_t* acd4 = t.vierZeile(a, c, d);
-                    const int32_t* bcd4 = t.vierZeile(b, c, d);
+                    const Zeile ad = t.dreiZeile(a, d);
+                    const Zeile bd = t.dreiZeile(b, d);
+                    const Zeile cd = t.dreiZeile(c, d);
+                    const Zeile abd4 = t.vierZeile(a, b, d);
+                    const Zeile acd4 = t.vierZeile(a, c, d);
+                    const Zeile bcd4 = t.vierZeile(b, c, d);
                     const int32_t d4 = d3 + drei3[static_cast<size_t>(d)];  // triples within {a..d}
                     const int32_t v4 = abc4[d];                             // {a, b, c, d} itself
                     for (int32_t f = d + 1; f <= 49; ++f) {
@@ -236,16 +234,16 @@ void schnellZaehlen(const DrawHistory& h, Je&& je)
                     for (int32_t ee = d + 1; ee <= 48; ++ee) {
                         const int32_t d5 = d4 + drei4[static_cast<size_t>(ee)];
                         const int32_t v5 = v4 + vier4[static_cast<size_t>(ee)];
-                        const int32_t* ae = t.dreiZeile(a, ee);
-                        const int32_t* be = t.dreiZeile(b, ee);
-                        const int32_t* ce = t.dreiZeile(c, ee);
-                        const int32_t* de = t.dreiZeile(d, ee);
-                        const int32_t* abe = t.vierZeile(a, b, ee);
-                        const int32_t* ace = t.vierZeile(a, c, ee);
-                        const int32_t* ade = t.vierZeile(a, d, ee);
-                        const int32_t* bce = t.vierZeile(b, c, ee);
-                        const int32_t* bde = t.vierZeile(b, d, ee);
-                        const int32_t* cde = t.vierZeile(c, d, ee);
+                        const Zeile ae = t.dreiZeile(a, ee);
+                        const Zeile be = t.dreiZeile(b, ee);
+                        const Zeile ce = t.dreiZeile(c, ee);
+                        const Zeile de = t.dreiZeile(d, ee);
+                        const Zeile abe = t.vierZeile(a, b, ee);
+                        const Zeile ace = t.vierZeile(a, c, ee);
+                        const Zeile ade = t.vierZeile(a, d, ee);
+                        const Zeile bce = t.vierZeile(b, c, ee);
+                        const Zeile bde = t.vierZeile(b, d, ee);
+                        const Zeile cde = t.vierZeile(c, d, ee);
                         // Sums over the subsets of the combination: triples and
                         // quadruples, each counted once per draw holding it.
                         for (int32_t f = ee + 1; f <= 49; ++f) {

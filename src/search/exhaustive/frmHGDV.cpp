@@ -8,23 +8,19 @@
 
 #include "core/Format.h"
 #include "core/LOTTO1.h"
-#include "core/menu/frmLSTART.h"
+#include "core/Serientexte.h"
 #include "platform/Knopfklick.h"
+#include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/TitelHinweise.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
+#include "search/exhaustive/SanduhrQt.h"
 
 namespace {
 const char* const Titel = "Suche nach Wiederholungen (brute force).";
 
-// The hourglass while the object lives.
-struct Sanduhrzeiger {
-    Sanduhrzeiger() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhrzeiger() { QApplication::restoreOverrideCursor(); }
-};
 
-QString Q8(const std::string& s) { return QString::fromStdString(s); }
 
 // The colours of the animation: cyan with red text, or the window background
 // with black text; the font stays.
@@ -36,17 +32,6 @@ void feldFarbe(QLabel* l, bool markiert)
     l->setPalette(p);
 }
 
-// "jjjj/ww" of draw k, empty when there is no such draw.
-std::string jahrWoche(const DrawHistory& h, int32_t k)
-{
-    if (!h.Gueltig(k) || static_cast<size_t>(k) >= h.Spieljahr.size()) return std::string();
-    return Format(h.Spieljahr[static_cast<size_t>(k)], "0000") + "/" + Format(h.Spielwoche[static_cast<size_t>(k)], "00");
-}
-
-std::string datum(const DrawHistory& h, int32_t k)
-{
-    return k >= 1 && static_cast<size_t>(k) < h.Datum.size() ? h.Datum[static_cast<size_t>(k)] : std::string();
-}
 }  // namespace
 
 BruteForceFenster::BruteForceFenster(const QString& name, bool zusammen) : Form(name), zusammen_(zusammen)
@@ -177,7 +162,7 @@ void BruteForceFenster::Form_Load()
     Liste3->resize(Liste3->width(), Tw(2175));
     option1->setChecked(true);
     Zusammenfassungsvorlage = ::Zusammenfassungsvorlage();
-    txtH->setPlainText(Q8(Zusammenfassungsvorlage));
+    txtH->setPlainText(Q(Zusammenfassungsvorlage));
     Laden();
 }
 
@@ -198,19 +183,19 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
     Bezeichnung4->clear();
     Liste1->resize(Liste1->width(), Tw(zusammen_ ? 1320 : 2175));
     Liste3->Clear();
-    txtH->setPlainText(Q8(Zusammenfassungsvorlage));
+    txtH->setPlainText(Q(Zusammenfassungsvorlage));
     Befehl5->setFocus();
     Befehl1->setEnabled(false);
     Bezeichnung10->show();
     Befehl2->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{Liste1, Bezeichnung8, Befehl3, Bezeichnung9, Text1})
         w->setVisible(k == 3);
-    Text15->setText(Q8(Suchname(k)));
+    Text15->setText(Q(Suchname(k)));
     MoeglicheKombinationen = ::MoeglicheKombinationen(k);
     Sekunden = 0;
     Label4->setText(QStringLiteral("00:00:00"));
     Label5->setText(QStringLiteral("00:00:00"));
-    lblSL->setText(Q8(SuchlaufzeileStart(MoeglicheKombinationen)));
+    lblSL->setText(Q(SuchlaufzeileStart(MoeglicheKombinationen)));
     for (int i = 2; i <= 6; ++i) cmdKombiSuche[static_cast<size_t>(i)]->setEnabled(false);
     Sperren(true);
     const int32_t erste[6] = {1, 2, 3, 4, 5, 6};
@@ -224,8 +209,8 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
         Befehl2->setEnabled(true);
         Bezeichnung10->hide();
         Befehl1->setEnabled(true);
-        txtH->setPlainText(Q8(Zusammenfassung(k, Zaehler, Liste3->ListCount())));
-        lblSL->setText(Q8(SuchlaufzeileEnde(MoeglicheKombinationen)));
+        txtH->setPlainText(Q(Zusammenfassung(k, Zaehler, Liste3->ListCount())));
+        lblSL->setText(Q(SuchlaufzeileEnde(MoeglicheKombinationen)));
         if (Liste3->ListCount() > 0) Liste3->SetTopIndex(Liste3->ListCount() - 1);
         if (SucheAbbruch == 1) {
             txtH->setPlainText(QString::fromUtf8("Berechnung wurde abgebrochen!"));
@@ -307,10 +292,10 @@ void BruteForceFenster::Timer2_Timer()
     const BruteForceTick t = BruteForceFortschritt(VergangeneSekunden(), Zaehler.Suchlaeufe, MoeglicheKombinationen);
     Sekunden = t.Sekunden;
     SuchlaeufeStand = t.SuchlaeufeStand;
-    Label4->setText(Q8(t.Label4));
+    Label4->setText(Q(t.Label4));
     Schaetzzeit = t.Label5;
-    Label5->setText(Q8(Schaetzzeit));
-    lblSL->setText(Q8(t.lblSL));
+    Label5->setText(Q(Schaetzzeit));
+    lblSL->setText(Q(t.lblSL));
 }
 
 void BruteForceFenster::Befehl5_Click()
@@ -343,7 +328,7 @@ void BruteForceFenster::clip(const std::string& kopf, ListBox* liste)
     // The summary's lines end in CR LF, as the text box was given them.
     QString summe = txtH->toPlainText();
     summe.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    ZwischenablageSetzen(Q8(BruteForceClip(kopf, zeilen, summe.toStdString(), ClipSchluss())));
+    ZwischenablageSetzen(Q(BruteForceClip(kopf, zeilen, summe.toStdString(), ClipSchluss())));
 }
 
 void BruteForceFenster::Befehl6_Click()
@@ -387,13 +372,11 @@ frmHGDV::frmHGDV() : BruteForceFenster(QStringLiteral("frmHGDV"), false)
 void frmHGDV::Laden()
 {
     const Lotto1State& L = LOTTO1;
-    Bezeichnung7->setText(L.Spielart == 2   ? QStringLiteral("MITTWOCHSLOTTO ")
-                          : L.Spielart == 3 ? QStringLiteral("MITTWOCHSLOTTO (B)")
-                                            : QStringLiteral("SAMSTAGSLOTTO"));
+    Bezeichnung7->setText(Q(Serienname(L.Spielart)));
     const int32_t n = L.AnzahlZiehungen;
-    Bezeichnung3->setText(Q8(jahrWoche(L, n)));
-    lblAnz->setText(Q8("Anzahl der auszuwertenden Ziehungen: " + std::to_string(n) + ",  von  " + jahrWoche(L, 1) +
-                       " (" + datum(L, 1) + ")  bis  " + jahrWoche(L, n) + " (" + datum(L, n) + ")"));
+    Bezeichnung3->setText(Q(L.JahrWoche(n)));
+    lblAnz->setText(Q("Anzahl der auszuwertenden Ziehungen: " + std::to_string(n) + ",  von  " + L.JahrWoche(1) +
+                       " (" + L.DatumVon(1) + ")  bis  " + L.JahrWoche(n) + " (" + L.DatumVon(n) + ")"));
 }
 
 void frmHGDV::StartzeitMerken()
@@ -408,15 +391,13 @@ int32_t frmHGDV::VergangeneSekunden() const
 
 std::string frmHGDV::ClipSerie() const
 {
-    return BruteForceSerienname(LOTTO1.Spielart);
+    return SerieKlein(LOTTO1.Spielart);
 }
 
 std::string frmHGDV::ClipSchluss() const
 {
     const int32_t n = LOTTO1.AnzahlZiehungen;
-    if (!LOTTO1.Gueltig(n)) return "Erfassungstand der Ziehungen: /";
-    return "Erfassungstand der Ziehungen: " + std::to_string(LOTTO1.Spieljahr[static_cast<size_t>(n)]) + "/" +
-           std::to_string(LOTTO1.Spielwoche[static_cast<size_t>(n)]);
+    return "Erfassungstand der Ziehungen: " + std::to_string(LOTTO1.Jahr(n)) + "/" + std::to_string(LOTTO1.Woche(n));
 }
 
 void frmHGDV::Zurueck()

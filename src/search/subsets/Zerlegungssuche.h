@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
+#include "core/Serientexte.h"
 #include "core/Teilmengen.h"
 
 // "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser" for k = 2..6; "" otherwise.
@@ -109,12 +110,6 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " or "MITTWOCHSLOTTO (B)" by Spielart (0 is Saturday).
 std::string SerieGross(int spielart);
-// "Samstagslotto", "Mittwochslotto " or "Mittwochslotto (B)".
-std::string SerieKlein(int spielart);
-// The series text of the combined window from its three series boxes:
-// "Samstagslotto ", "Mittwochslotto ", "Mittwochslotto(B)" for those ticked, with
-// every blank turned into " - ".
-std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB);
 // "Zweierwiederholungen" .. "Sechserwiederholungen".
 std::string Wiederholungstitel(int k);
 // "Erfassungstand der Ziehungen: jjjj / ww" of the last draw of h.

@@ -159,21 +159,8 @@ TEST(BruteForce, ProgressTickAndTimeFormat)
     for (const Fall& f : faelle) EXPECT_EQ(zeitformat(f.s), f.text) << f.s;
 }
 
-TEST(BruteForce, SeriesNamesOfTheClipboardTexts)
+TEST(BruteForce, ClipboardText)
 {
-    struct Fall {
-        bool sa, ma, mb;
-        const char* text;
-    } faelle[] = {{true, true, true, "Samstagslotto - Mittwochslotto - Mittwochslotto(B)"},
-                  {true, false, false, "Samstagslotto - "},
-                  {true, true, false, "Samstagslotto - Mittwochslotto - "},
-                  {false, true, true, "Mittwochslotto - Mittwochslotto(B)"},
-                  {false, false, true, "Mittwochslotto(B)"},
-                  {false, false, false, ""}};
-    for (const Fall& f : faelle) EXPECT_EQ(BruteForceSerientext(f.sa, f.ma, f.mb), f.text);
-    EXPECT_EQ(BruteForceSerienname(1), "Samstagslotto");
-    EXPECT_EQ(BruteForceSerienname(2), "Mittwochslotto ");
-    EXPECT_EQ(BruteForceSerienname(3), "Mittwochslotto (B)");
     EXPECT_EQ(BruteForceClip("Dreierwiederholungen im Samstagslotto", {"a", "b"}, "S\r\n", "E"),
               "Dreierwiederholungen im Samstagslotto\r\n\r\na\r\nb\r\n\r\n\r\nS\r\n\r\nE");
 }
