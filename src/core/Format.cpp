@@ -668,3 +668,8 @@ std::string MitNullen(int64_t n, int stellen)
     if (d.size() < static_cast<size_t>(stellen)) d.insert(0, static_cast<size_t>(stellen) - d.size(), '0');
     return d;
 }
+
+std::string SuchzeitText(double ms)
+{
+    return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";
+}

@@ -14,11 +14,6 @@ int64_t RundenGerade(double x)
     return static_cast<int64_t>(std::nearbyint(x));
 }
 
-std::string SuchzeitText(double ms)
-{
-    return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";
-}
-
 std::string ZweistelligText(const std::string& text)
 {
     return Format(text, "00");
