@@ -135,6 +135,10 @@ void frmAlleKombis::Form_Load()
     Zentrieren();
     hsb = new CLongScrollQt(this);
     hsb->Client(VScroll1);
+    // Taking the bar as its client gives it steps of 1 and 10; this window keeps
+    // both at 1, so that every arrow click and track click moves a large step.
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
     connect(hsb, &CLongScrollQt::Change, this, &frmAlleKombis::hsb_Change);
     serien->Laden();
     hsb->Min(1);

@@ -102,11 +102,12 @@ TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)
     ListBox* liste3 = Kind<ListBox>(f, "Liste3");
     EXPECT_EQ(zeilen(liste3), (QStringList{"    2 mal -> 15 25 27 30 42 48"}));
 
-    // No series: nothing is loaded, a search is refused with a message.
+    // No series: nothing is loaded (the draws of the last box, Wednesday B, stay),
+    // a search is refused with a message.
     for (int i = 0; i < 3; ++i) klick(f, QStringLiteral("chkArt(%1)").arg(i));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(text(f, QStringLiteral("lblZ(%1)").arg(i)), "-");
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehungen: 0");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 7);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
     klick(f, "cmdKombiSuche(2)");
     EXPECT_EQ(u.attrappe.Meldungen(), QStringList{QString::fromUtf8("Bitte mindestens eine Spielart auswählen.")});
     EXPECT_EQ(zeilen(liste3), (QStringList{"    2 mal -> 15 25 27 30 42 48"}));
