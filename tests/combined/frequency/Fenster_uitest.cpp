@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "TestHelfer.h"
-#include "combined/DreiSerien.h"
+#include "combined/FensterUmgebung.h"
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/frmZusammenH_SZ.h"
 #include "combined/frequency/frmZusammenHSW.h"
@@ -23,55 +23,10 @@
 #include "core/Spielartenwahl.h"
 #include "platform/TestHooks.h"
 
-namespace {
-// The three series in the program folder, the Saturday series loaded as the menu
-// left it; the window is unloaded at the end.
-struct Umgebung : ProgrammUmgebung {
-    explicit Umgebung(const char* name) : fenster(name)
-    {
-        DreiSerienSchreiben(*this);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-    }
-    ~Umgebung()
-    {
-        Forms::Unload(fenster);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    template <class T>
-    T* Kind(Form* f, const QString& name) const
-    {
-        T* k = f->findChild<T*>(name);
-        EXPECT_NE(k, nullptr) << name.toStdString();
-        return k;
-    }
-    QString Text(Form* f, const QString& name) const { return Kind<QLabel>(f, name)->text(); }
-    // The menu's series is back in the arrays.
-    static void SamstagGeladen()
-    {
-        EXPECT_EQ(LOTTO1.GeladeneSerien, SerieSamstag);
-        EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3693);
-        EXPECT_EQ(LOTTO1.Spielart, 1);
-    }
-
-    std::string fenster;
-    PlattformAttrappe plattform;
-};
-
-QString Z(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
-
-// The six numbers of draw k of the loaded arrays.
-std::vector<int> Zahlen(int32_t k)
-{
-    std::vector<int> z;
-    for (int i = 1; i <= 6; ++i) z.push_back(LOTTO1.Zahl(k, i));
-    return z;
-}
-}  // namespace
 
 TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
 {
-    Umgebung u("frmZusammenZuletzt");
+    ZusammenUmgebung u("frmZusammenZuletzt");
     auto* f = Forms::Get<frmZusammenZuletzt>("frmZusammenZuletzt");
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(u.Kind<QCheckBox>(f, Z("chkArt", 2))->isVisible());
@@ -130,12 +85,12 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
 
     u.Kind<QPushButton>(f, QStringLiteral("cmdEnd"))->click();
     EXPECT_FALSE(Forms::Loaded("frmZusammenZuletzt"));
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
 
 TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraws)
 {
-    Umgebung u("frmZusammenHaeufigkeit");
+    ZusammenUmgebung u("frmZusammenHaeufigkeit");
     auto* f = Forms::Get<frmZusammenHaeufigkeit>("frmZusammenHaeufigkeit");
     ASSERT_NE(f, nullptr);
     f->Picture1->Vollenden();
@@ -209,12 +164,12 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     EXPECT_EQ(f->Picture1->y(), -100);
 
     f->Unload();
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
 
 TEST(frmZusammenHaeufigkeit, NoSeriesTickedClearsEverything)
 {
-    Umgebung u("frmZusammenHaeufigkeit");
+    ZusammenUmgebung u("frmZusammenHaeufigkeit");
     auto* f = Forms::Get<frmZusammenHaeufigkeit>("frmZusammenHaeufigkeit");
     ASSERT_NE(f, nullptr);
     for (int i : {0, 1, 2, 3}) u.Kind<QCheckBox>(f, Z("chkArt", i))->click();
@@ -231,7 +186,7 @@ TEST(frmZusammenHaeufigkeit, NoSeriesTickedClearsEverything)
 
 TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
 {
-    Umgebung u("frmZusammenHSW");
+    ZusammenUmgebung u("frmZusammenHSW");
     auto* f = Forms::Get<frmZusammenHSW>("frmZusammenHSW");
     ASSERT_NE(f, nullptr);
     ListView* lv = f->ListView1;
@@ -293,12 +248,12 @@ TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
     EXPECT_EQ(u.Text(f, QStringLiteral("lblGMAX")), vorher);
 
     f->Unload();
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
 
 TEST(frmZusammenH_SZ, SuperzahlCountsListsAndTheAutomaticDisplay)
 {
-    Umgebung u("frmZusammenH_SZ");
+    ZusammenUmgebung u("frmZusammenH_SZ");
     auto* f = Forms::Get<frmZusammenH_SZ>("frmZusammenH_SZ");
     ASSERT_NE(f, nullptr);
     f->Picture1->Vollenden();
@@ -355,5 +310,5 @@ TEST(frmZusammenH_SZ, SuperzahlCountsListsAndTheAutomaticDisplay)
 
     f->Command3->click();
     EXPECT_FALSE(Forms::Loaded("frmZusammenH_SZ"));
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
