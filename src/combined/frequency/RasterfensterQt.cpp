@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "combined/frequency/ZahlenfeldQt.h"
+#include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
@@ -40,12 +41,45 @@ void Rasterfenster::SerienAnlegen(const std::array<QRect, 3>& kaesten, const std
 void Rasterfenster::KnoepfeAnlegen(const QString& maxText, QRect max, QRect info, QRect gmax, QString infoText)
 {
     cmdMax_all = Knopf(picUnten, QStringLiteral("cmdMax_all"), maxText, max);
-    cmdInfo = Knopf(picUnten, QStringLiteral("cmdInfo"), QString(), info);
-    cmdInfo->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    cmdInfo->setToolTip(QStringLiteral("Info"));
-    infoText_ = std::move(infoText);
-    KlicksVerbinden(this, {{cmdMax_all, &Rasterfenster::cmdMax_all_Click}, {cmdInfo, &Rasterfenster::cmdInfo_Click}});
+    KlicksVerbinden(this, {{cmdMax_all, &Rasterfenster::cmdMax_all_Click}});
+    if (!infoText.isEmpty()) {
+        cmdInfo = Knopf(picUnten, QStringLiteral("cmdInfo"), QString(), info);
+        cmdInfo->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        cmdInfo->setToolTip(QStringLiteral("Info"));
+        infoText_ = std::move(infoText);
+        KlicksVerbinden(this, {{cmdInfo, &Rasterfenster::cmdInfo_Click}});
+    }
     lblGMAX = Beschriftung(picUnten, QStringLiteral("lblGMAX"), QStringLiteral("0"), gmax);
+}
+
+void Rasterfenster::ZZAnlegen(const std::array<QRect, 3>& orte)
+{
+    auto* gruppe = new QButtonGroup(this);
+    static const char* const modi[3] = {"ohne Zusatzzahl", "mit Zusatzzahl", "nur Zusatzzahl"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = Steuerelement<QRadioButton>(picUnten, ArrayName("optZZ", i), orte[static_cast<size_t>(i)]);
+        o->setText(QString::fromLatin1(modi[i]));
+        gruppe->addButton(o);
+        optZZ[static_cast<size_t>(i)] = o;
+    }
+    optZZ[0]->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        connect(optZZ[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an) optZZ_Click(i);
+        });
+}
+
+void Rasterfenster::optZZ_Click(int index)
+{
+    ZZWahl = index + 1;
+    html_print();
+}
+
+void Rasterfenster::ZahlenFuellen(const std::vector<std::string>& beschriftungen,
+                                  const std::function<int32_t(int32_t)>& zeileVon)
+{
+    raster->Fuellen(beschriftungen,
+                    ZahlenProZeile(LOTTO1, static_cast<int32_t>(beschriftungen.size()), ZZWahl, zeileVon));
 }
 
 void Rasterfenster::DatumOderWocheAnlegen(QWidget* eltern, QRect datum, QRect woche)

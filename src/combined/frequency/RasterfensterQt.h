@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "listview/Haeufigkeitsraster.h"
@@ -30,6 +31,7 @@ public:
     // Fills the grid from the loaded draws.
     virtual void html_print() = 0;
     void chkArt_Click(int index);
+    void optZZ_Click(int index);
     void cmdMax_all_Click();
     void cmdInfo_Click();
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
@@ -41,13 +43,22 @@ public:
     QPushButton* cmdMax_all = nullptr;
     QPushButton* cmdInfo = nullptr;
     QLabel* lblGMAX = nullptr;
+    std::array<QRadioButton*, 3> optZZ{};  // only in the grids of the numbers
+    int ZZWahl = 1;
 
 protected:
     // The series boxes chkArt(0..2) ("Samstagslotto", "Mittwochslotto",
     // "Mittwochslotto B", ticked), their report labels and lblTipp, in picUnten.
     void SerienAnlegen(const std::array<QRect, 3>& kaesten, const std::array<QRect, 3>& berichte, QRect tipp);
-    // cmdMax_all, the info button (a picture) and lblGMAX ("0"), in picUnten.
+    // cmdMax_all, the info button (a picture; none without an info text) and lblGMAX
+    // ("0"), in picUnten.
     void KnoepfeAnlegen(const QString& maxText, QRect max, QRect info, QRect gmax, QString infoText);
+    // The Zusatzzahl modes optZZ(0..2) "ohne", "mit", "nur Zusatzzahl" ("ohne"
+    // chosen), in picUnten; a click refills with ZZWahl = index + 1.
+    void ZZAnlegen(const std::array<QRect, 3>& orte);
+    // The fill of a grid of the numbers: row r labelled beschriftungen[r], draw i
+    // counted in row zeileVon(i) by ZZWahl.
+    void ZahlenFuellen(const std::vector<std::string>& beschriftungen, const std::function<int32_t(int32_t)>& zeileVon);
     // The two options "Ziehungsdatum" (chosen) and "Spielwoche" in `eltern`; either
     // refills the grid.
     void DatumOderWocheAnlegen(QWidget* eltern, QRect datum, QRect woche);

@@ -1,7 +1,5 @@
 #include "combined/frequency/frmZusammenHJahr.h"
 
-#include <QButtonGroup>
-
 #include <algorithm>
 
 #include "combined/frequency/ZusammenJahr.h"
@@ -31,19 +29,7 @@ frmZusammenHJahr::frmZusammenHJahr() : Rasterfenster(QStringLiteral("frmZusammen
                   {TwRect(120, 285, 1800, 225), TwRect(2040, 285, 1800, 225), TwRect(3960, 285, 1800, 225)},
                   TwRect(60, 570, 5700, 225));
 
-    auto* gruppe = new QButtonGroup(this);
-    static const char* const modi[3] = {"ohne Zusatzzahl", "mit Zusatzzahl", "nur Zusatzzahl"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = Steuerelement<QRadioButton>(picUnten, ArrayName("optZZ", i), TwRect(5900, 30 + 285 * i, 1800, 255));
-        o->setText(QString::fromLatin1(modi[i]));
-        gruppe->addButton(o);
-        optZZ[static_cast<size_t>(i)] = o;
-    }
-    optZZ[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i)
-        connect(optZZ[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool an) {
-            if (an) optZZ_Click(i);
-        });
+    ZZAnlegen({TwRect(5900, 30, 1800, 255), TwRect(5900, 315, 1800, 255), TwRect(5900, 600, 1800, 255)});
 
     Frame99 = Rahmen(picUnten, QStringLiteral("Frame99"),
                      QStringLiteral("Für die Berechnung das Datum oder die Spielwoche benutzen?"),
@@ -69,16 +55,9 @@ void frmZusammenHJahr::html_print()
     }
     const bool nachDatum = NachDatum();
     const Jahresbereich b = JahreDerZiehungen(LOTTO1, nachDatum);
-    const int32_t zeilen = b.leer ? 0 : b.letztes - b.erstes + 1;
-    raster->Fuellen(b.leer ? std::vector<std::string>() : Jahresbeschriftungen(b.erstes, b.letztes),
-                    ZahlenProZeile(LOTTO1, zeilen, ZZWahl, [&](int32_t i) { return JahrDerZiehung(LOTTO1, i, nachDatum) - b.erstes; }));
+    ZahlenFuellen(b.leer ? std::vector<std::string>() : Jahresbeschriftungen(b.erstes, b.letztes),
+                  [&](int32_t i) { return JahrDerZiehung(LOTTO1, i, nachDatum) - b.erstes; });
     lblGMAX->setText(QStringLiteral("Maximum in einem Spieljahr gezogen:  %1 mal (%2)")
                          .arg(raster->Maximum().anzahl)
                          .arg(Q(ZZWahlText(ZZWahl))));
-}
-
-void frmZusammenHJahr::optZZ_Click(int index)
-{
-    ZZWahl = index + 1;
-    html_print();
 }

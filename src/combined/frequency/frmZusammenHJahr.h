@@ -11,11 +11,8 @@ class frmZusammenHJahr : public Rasterfenster {
 public:
     frmZusammenHJahr();
     void html_print() override;
-    void optZZ_Click(int index);
 
-    std::array<QRadioButton*, 3> optZZ{};
     QGroupBox* Frame99 = nullptr;
-    int ZZWahl = 1;
 
 protected:
     void Anordnen() override;
