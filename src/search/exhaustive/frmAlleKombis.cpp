@@ -10,23 +10,13 @@
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/exhaustive/AlleKombis.h"
-#include "search/exhaustive/SanduhrQt.h"
+#include "search/exhaustive/GewinnfallansichtQt.h"
+#include "platform/Sanduhrzeiger.h"
 #include "search/exhaustive/Trefferbilanz.h"
 #include "widgets/Spielartenwahl.h"
 
 int frmAlleKombis::Rueckziel = 0;
 
-namespace {
-constexpr int32_t Hellorange = 0x0080C0FF;
-constexpr int32_t Weiss = 0x00FFFFFF;
-constexpr int32_t Rahmenfarbe = static_cast<int32_t>(0x8000000B);
-constexpr int32_t Grau = 0x00C0C0C0;
-constexpr int32_t Hellcyan = 0x00FFFF80;
-constexpr int32_t Rot = 0x000000FF;
-constexpr int32_t Gelb = 0x0000FFFF;
-
-
-}  // namespace
 
 frmAlleKombis::frmAlleKombis() : Form(QStringLiteral("frmAlleKombis"))
 {
@@ -238,41 +228,18 @@ void frmAlleKombis::List1_Click()
 void frmAlleKombis::details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int32_t z5, int32_t z6)
 {
     Sanduhrzeiger sanduhr;
-    ListView1->Redraw(false);
-    ListView1->Clear();
     const int32_t z[6] = {z1, z2, z3, z4, z5, z6};
     int32_t klassen[9];
-    for (const Gewinnfall& g : Gewinnfaelle(LOTTO1, z, superzahl(), klassen)) {
-        const int32_t r = ListView1->AddItem();
-        ListView1->ItemText(r, 0, g.jahrWoche);
-        for (int i = 0; i < 6; ++i) ListView1->ItemText(r, 2 + 2 * i, g.zahlen[i]);
-        ListView1->ItemText(r, 14, g.superzahl);
-        ListView1->ItemText(r, 16, g.klasse);
-        ListView1->ItemText(r, 18, g.serie);
-    }
+    const std::vector<Gewinnfall> faelle = Gewinnfaelle(LOTTO1, z, superzahl(), klassen);
+    GewinnfaelleZeigen(*ListView1, faelle, true);
     const auto labels = klassenLabels();
     for (size_t i = 0; i < 9; ++i) labels[i]->setText(QString::number(klassen[i]));
     lblDetail->setText(QString::fromUtf8("Anzahl der Gewinnfälle: ") + QString::number(ListView1->ItemCount()));
-    ListView1->Sort(0, 0);
-    ListView1->Redraw(true);
 }
 
 bool frmAlleKombis::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor)
 {
-    const bool zeile = Row >= 0 && Row < ListView1->ItemCount();
-    if (zeile && ListView1->ItemSelected(Row)) BackColor = Hellorange;
-    else BackColor = Row % 2 == 1 ? Weiss : Rahmenfarbe;
-    if (Col % 2 == 1 && Col <= 17) {
-        BackColor = Grau;
-    } else if (Col >= 2 && Col <= 12) {
-        if (zeile && ListView1->ItemText(Row, Col).size() > 2) {
-            BackColor = Hellcyan;
-            ForeColor = Rot;
-        }
-    } else if (Col == 14) {
-        if (zeile && ListView1->ItemText(Row, Col).size() > 1) BackColor = Gelb;
-    }
-    return true;
+    return GewinnfallFarben(*ListView1, Row, Col, true, BackColor, ForeColor);
 }
 
 void frmAlleKombis::aufNummer(int32_t nr)

@@ -15,7 +15,7 @@
 #include "platform/TitelHinweise.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
-#include "search/exhaustive/SanduhrQt.h"
+#include "platform/Sanduhrzeiger.h"
 
 namespace {
 const char* const Titel = "Suche nach Wiederholungen (brute force).";

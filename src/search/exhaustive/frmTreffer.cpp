@@ -10,22 +10,14 @@
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
-#include "search/exhaustive/SanduhrQt.h"
+#include "search/exhaustive/GewinnfallansichtQt.h"
+#include "platform/Sanduhrzeiger.h"
 #include "widgets/Spielartenwahl.h"
 
 namespace {
 const char* const Titel =
     "Suche nach Kombinationen, die in der Lottogeschichte die meisten oder wenigsten Treffer erbracht hätten";
 const char* const Kopfzeile = "6er  5er  4er  3er      Kombination";
-constexpr int32_t Hellorange = 0x0080C0FF;
-constexpr int32_t Weiss = 0x00FFFFFF;
-constexpr int32_t Rahmenfarbe = static_cast<int32_t>(0x8000000B);
-constexpr int32_t Grau = 0x00C0C0C0;
-constexpr int32_t Hellcyan = 0x00FFFF80;
-constexpr int32_t Rot = 0x000000FF;
-
-
-
 QString alsQt(const Treffereintrag& e)
 {
     char puffer[64];
@@ -366,33 +358,15 @@ void frmTreffer::Liste_MouseDown(int i)
 void frmTreffer::details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int32_t z5, int32_t z6)
 {
     Sanduhrzeiger sanduhr;
-    ListView1->Redraw(false);
-    ListView1->Clear();
     const int32_t z[6] = {z1, z2, z3, z4, z5, z6};
-    for (const Gewinnfall& g : Gewinnfaelle(LOTTO1, z, OhneSuperzahl)) {
-        const int32_t r = ListView1->AddItem();
-        ListView1->ItemText(r, 0, g.jahrWoche);
-        for (int i = 0; i < 6; ++i) ListView1->ItemText(r, 2 + 2 * i, g.zahlen[i]);
-        ListView1->ItemText(r, 14, g.klasse);
-        ListView1->ItemText(r, 16, g.serie);
-    }
+    const std::vector<Gewinnfall> faelle = Gewinnfaelle(LOTTO1, z, OhneSuperzahl);
+    GewinnfaelleZeigen(*ListView1, faelle, false);
     lblDetail->setText(QString::fromUtf8("Anzahl der Gewinnfälle: ") + QString::number(ListView1->ItemCount()));
-    ListView1->Sort(0, 0);
-    ListView1->Redraw(true);
 }
 
 bool frmTreffer::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor)
 {
-    if (Row >= 0 && Row < ListView1->ItemCount() && ListView1->ItemSelected(Row)) BackColor = Hellorange;
-    else BackColor = Row % 2 == 1 ? Weiss : Rahmenfarbe;
-    if (Col % 2 == 1 && Col <= 15) {
-        BackColor = Grau;
-    } else if (Col >= 2 && Col <= 12 && Row >= 0 && Row < ListView1->ItemCount() &&
-               ListView1->ItemText(Row, Col).size() > 2) {
-        BackColor = Hellcyan;
-        ForeColor = Rot;
-    }
-    return true;
+    return GewinnfallFarben(*ListView1, Row, Col, false, BackColor, ForeColor);
 }
 
 void frmTreffer::Form_QueryUnload(int& Cancel, int)

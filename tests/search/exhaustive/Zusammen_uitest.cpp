@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "search/exhaustive/Fensterhilfen.h"
 #include "TestHelfer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
@@ -42,8 +43,7 @@ std::string MittwochBMitSuperzahl()
     return s + "2000,48,01,02,03,31,32,33,00,4\r\n";
 }
 
-struct Umgebung : ProgrammUmgebung {
-    PlattformAttrappe attrappe;
+struct Umgebung : FensterUmgebung {
     explicit Umgebung(bool echterSamstag = false, const std::string& mittwochB = MittwochB)
     {
         if (echterSamstag) echteSamstagsdatei();
@@ -53,38 +53,7 @@ struct Umgebung : ProgrammUmgebung {
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
     }
-    ~Umgebung()
-    {
-        Forms::UnloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
-
-template <class T>
-T* Kind(QWidget* w, const QString& name)
-{
-    T* k = w->findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
-
-void klick(QWidget* w, const QString& name)
-{
-    if (auto* b = Kind<QAbstractButton>(w, name)) b->click();
-}
-
-QString text(QWidget* w, const QString& name)
-{
-    auto* l = Kind<QLabel>(w, name);
-    return l ? l->text() : QString();
-}
-
-QStringList zeilen(ListBox* l)
-{
-    QStringList z;
-    for (int32_t i = 0; i < l->ListCount(); ++i) z << l->List(i);
-    return z;
-}
 }  // namespace
 
 TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)

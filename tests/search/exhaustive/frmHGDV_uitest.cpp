@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/exhaustive/Fensterhilfen.h"
 #include "TestHelfer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
@@ -19,40 +20,14 @@ const char* const Vier =
     "1956,01,01,02,03,10,11,12,00,0\r\n"
     "1956,02,20,21,22,23,24,25,00,0\r\n";
 
-struct Umgebung : ProgrammUmgebung {
-    PlattformAttrappe attrappe;
+struct Umgebung : FensterUmgebung {
     Umgebung()
     {
         schreiben("SALOTTO.DAT", Vier);
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
     }
-    ~Umgebung()
-    {
-        Forms::UnloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
-
-template <class T>
-T* Kind(QWidget* w, const QString& name)
-{
-    T* k = w->findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
-
-void klick(QWidget* w, const QString& name)
-{
-    if (auto* b = Kind<QAbstractButton>(w, name)) b->click();
-}
-
-QStringList zeilen(ListBox* l)
-{
-    QStringList z;
-    for (int32_t i = 0; i < l->ListCount(); ++i) z << l->List(i);
-    return z;
-}
 }  // namespace
 
 TEST(frmHGDV, PairAndTripleSearchesAndClipboard)

@@ -1,4 +1,5 @@
-// The hourglass pointer over the program while the object lives.
+// The hourglass pointer over the program while the object lives (a long fill or
+// search inside one handler).
 #pragma once
 
 #include <QApplication>
