@@ -346,20 +346,9 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-std::string SerieKlein(int spielart)
+std::string SerieGross(int spielart)
 {
-    return spielart == 2 ? "Mittwochslotto " : spielart == 3 ? "Mittwochslotto (B)" : "Samstagslotto";
-}
-
-std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB)
-{
-    std::string s;
-    if (samstag) s += "Samstagslotto ";
-    if (mittwochA) s += "Mittwochslotto ";
-    if (mittwochB) s += "Mittwochslotto(B)";
-    std::string aus;
-    for (char c : s) aus += c == ' ' ? std::string(" - ") : std::string(1, c);
-    return aus;
+    return spielart == 2 ? "MITTWOCHSLOTTO " : spielart == 3 ? "MITTWOCHSLOTTO (B)" : "SAMSTAGSLOTTO";
 }
 
 std::string Wiederholungstitel(int k)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
+#include "core/Serientexte.h"
 #include "core/Teilmengen.h"
 
 // "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser" for k = 2..6; "" otherwise.
@@ -114,12 +115,8 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-// "Samstagslotto", "Mittwochslotto " or "Mittwochslotto (B)".
-std::string SerieKlein(int spielart);
-// The series text of the combined window from its three series boxes:
-// "Samstagslotto ", "Mittwochslotto ", "Mittwochslotto(B)" for those ticked, with
-// every blank turned into " - ".
-std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB);
+// "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " or "MITTWOCHSLOTTO (B)" by Spielart (0 is Saturday).
+std::string SerieGross(int spielart);
 // "Zweierwiederholungen" .. "Sechserwiederholungen".
 std::string Wiederholungstitel(int k);
 // "Erfassungstand der Ziehungen: jjjj / ww" of the last draw of h.
