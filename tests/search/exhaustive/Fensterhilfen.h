@@ -14,6 +14,10 @@
 #include "platform/TestHooks.h"
 #include "widgets/ListBox.h"
 
+// Their own namespace: other window tests of the same program define helpers of
+// these names, and one test binary must not see two bodies of one name.
+namespace suchfenster {
+
 // A program folder with the platform stubbed; every window is unloaded at the end.
 struct FensterUmgebung : ProgrammUmgebung {
     PlattformAttrappe attrappe;
@@ -49,3 +53,7 @@ inline QStringList zeilen(ListBox* l)
     for (int32_t i = 0; i < l->ListCount(); ++i) z << l->List(i);
     return z;
 }
+
+}  // namespace suchfenster
+
+using namespace suchfenster;
