@@ -18,12 +18,17 @@ bool ExportSchreibenUndOeffnen(const QString& name, const std::string& inhalt, Q
     const QFileInfo info(pfad);
     const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
     if (geschuetzt || !DateiAtomarSchreiben(S(pfad), inhalt)) {
-        MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
-                              "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
-                              "um in diesen Ordner zu schreiben."),
-               vbExclamation, QString::fromLatin1(AppTitel), fenster);
+        SchreibfehlerMelden(fenster);
         return false;
     }
     ShellOeffnen(pfad);
     return true;
+}
+
+void SchreibfehlerMelden(QWidget* fenster)
+{
+    MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
+                          "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
+                          "um in diesen Ordner zu schreiben."),
+           vbExclamation, QString::fromLatin1(AppTitel), fenster);
 }

@@ -14,3 +14,7 @@ class QWidget;
 // the "Fehler beim Schreiben!" message box over `fenster` and nothing is opened.
 // Returns whether the file was written.
 bool ExportSchreibenUndOeffnen(const QString& name, const std::string& inhalt, QWidget* fenster);
+
+// The "Fehler beim Schreiben! Mögliche Ursachen: ..." message box over `fenster`, for
+// a file that could not be written or replaced.
+void SchreibfehlerMelden(QWidget* fenster);
