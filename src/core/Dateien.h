@@ -15,6 +15,9 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // Replaces `pfad` with `inhalt` through a temporary file in the same folder that is
 // renamed over it, so a failed write leaves the old file. Returns false on failure.
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt);
+// The message for a failed write where the window has no text of its own.
+extern const char* const SchreibfehlerText;
+
 // Appends `zeilen` to a file, first adding a CR LF when the file does not end with a
 // line end. Creates the file when missing. Returns false on failure.
 bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen);

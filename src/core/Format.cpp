@@ -668,3 +668,12 @@ std::string MitNullen(int64_t n, int stellen)
     if (d.size() < static_cast<size_t>(stellen)) d.insert(0, static_cast<size_t>(stellen) - d.size(), '0');
     return d;
 }
+
+int64_t RundenGerade(double x)
+{
+    if (std::isnan(x)) return 0;
+    const double r = halbGerade(x);
+    if (r >= 9223372036854775807.0) return INT64_MAX;
+    if (r <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(r);
+}

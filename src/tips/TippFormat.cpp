@@ -9,11 +9,6 @@ std::string Gruppiert(int64_t n)
     return Format(n, "#,###,###");
 }
 
-int64_t RundenGerade(double x)
-{
-    return static_cast<int64_t>(std::nearbyint(x));
-}
-
 std::string SuchzeitText(double ms)
 {
     return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Format.h"  // MitNullen
+#include "core/Format.h"  // MitNullen, RundenGerade
 // "#,###,###": groups of three with "." ("13.983.816").
 std::string Gruppiert(int64_t n);
 // "Suchzeit: " & the milliseconds rounded to two decimals & " ms" ("Suchzeit: 0,37 ms").
@@ -12,5 +12,3 @@ std::string SuchzeitText(double ms);
 // A cell text through the pattern "00": a whole number gets two digits, other
 // texts (also the empty one) stay as they are.
 std::string ZweistelligText(const std::string& text);
-// Rounds half to even.
-int64_t RundenGerade(double x);

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QEvent>
 
-#include "core/Cp1252.h"
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
+#include "platform/Schreiben.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
@@ -33,13 +33,12 @@ QString Ausgabedatei(const QString& name)
 // Writes an export and opens it; a failed write is reported and nothing is opened.
 void SchreibenUndOeffnen(const QString& pfad, const std::string& inhalt, QWidget* fenster)
 {
-    if (!DateiAtomarSchreiben(S(pfad), inhalt)) {
-        MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
-                              "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
-                              "um in diesen Ordner zu schreiben."),
-               vbExclamation, QString::fromLatin1(AppTitel), fenster);
+    if (!DateiSchreibenOderMelden(S(pfad), inhalt, fenster,
+                                  QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner "
+                                                 "befindet sich auf einen schreibgeschützten Datenträger.\r\n2. Sie "
+                                                 "besitzen nicht die erforderlichen Rechte um in diesen Ordner zu "
+                                                 "schreiben.")))
         return;
-    }
     ShellOeffnen(pfad);
 }
 }  // namespace
@@ -619,7 +618,7 @@ void frmLottoneu::Befehl18_Click()
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
     const QString pfad = Ausgabedatei(Q(CsvDateiname(markiert)));
-    SchreibenUndOeffnen(pfad, NachCp1252(ErgebnislisteCsv(zeilen)), this);
+    SchreibenUndOeffnen(pfad, ErgebnislisteCsv(zeilen), this);
 }
 
 void frmLottoneu::cmdHtml_Gewinn_Click()

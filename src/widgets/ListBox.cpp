@@ -549,3 +549,11 @@ void ListBoxSortieren(ListBox& liste, bool absteigend)
         for (const auto& s : a) z.push_back(QString::fromStdString(s));
     liste.SetzeZeilen(z);
 }
+
+void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen)
+{
+    std::vector<QString> z;
+    z.reserve(zeilen.size());
+    for (const auto& s : zeilen) z.push_back(QString::fromStdString(s));
+    liste->SetzeZeilen(z);
+}

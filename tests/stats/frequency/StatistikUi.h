@@ -14,7 +14,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "stats/frequency/Statistikfixture.h"
-#include "stats/frequency/StatistikQt.h"
+#include "platform/VB.h"
 
 #include <ostream>
 
