@@ -677,3 +677,8 @@ int64_t RundenGerade(double x)
     if (r <= -9223372036854775808.0) return INT64_MIN;
     return static_cast<int64_t>(r);
 }
+
+std::string SuchzeitText(double ms)
+{
+    return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";
+}

@@ -59,6 +59,10 @@ bool ZahlLesen(const std::string& text, double& wert);
 std::string Rechtsbuendig(const std::string& text, size_t breite);
 std::string Linksbuendig(const std::string& text, size_t breite);
 
+// "Suchzeit: " & the milliseconds rounded to two decimals (a half to even) & " ms"
+// ("Suchzeit: 0,37 ms"), as the search windows show their time.
+std::string SuchzeitText(double ms);
+
 // Conversions to whole numbers: to the nearest integer, a half to the even
 // neighbour. CInt keeps the 16-bit range of the old Integer (-32768..32767), CLng
 // the 32-bit range; outside it (and for NaN) they throw std::overflow_error.

@@ -4,9 +4,12 @@
 
 #include <string>
 
-// Character by character (UTF-8 texts, compared by code point), letters ignoring
-// case: A-Z and the Latin-1 capitals À-Þ (except ×) count as their small letters;
-// a text comes before any longer text that begins with it. Returns <0, 0 or >0.
+// Character by character (UTF-8 texts), letters ignoring case: A-Z and the
+// Latin-1 capitals À-Þ (except ×) count as their small letters. Among the ASCII
+// characters blanks, punctuation and symbols come first, then the digits, then the
+// letters ("Mi|" before "MiB|", ":" before "0"); each group in code-point order,
+// and every other character after them by code point. A text comes before any
+// longer text that begins with it. Returns <0, 0 or >0.
 int ListBoxOrdnung(const std::string& a, const std::string& b);
 
 // The folding that the order uses, for one code point.
@@ -15,6 +18,15 @@ inline char32_t ListBoxKlein(char32_t c)
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     return c;
+}
+
+// The rank of a character in that order (after folding).
+inline char32_t ListBoxRang(char32_t c)
+{
+    c = ListBoxKlein(c);
+    if (c >= U'0' && c <= U'9') return 0x80 + c;
+    if (c >= U'a' && c <= U'z') return 0x100 + c;
+    return c < 0x80 ? c : 0x200 + c;
 }
 
 // The order over any kind of text, for the engine's UTF-8 strings and the list
@@ -31,8 +43,8 @@ int ListBoxOrdnungUeber(const Text& a, const Text& b, Alleine alleine, Naechstes
             ++j;
             continue;
         }
-        const char32_t ca = ListBoxKlein(naechstes(a, i));
-        const char32_t cb = ListBoxKlein(naechstes(b, j));
+        const char32_t ca = ListBoxRang(naechstes(a, i));
+        const char32_t cb = ListBoxRang(naechstes(b, j));
         if (ca != cb) return ca < cb ? -1 : 1;
     }
     if (i < a.size()) return 1;

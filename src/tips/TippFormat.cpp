@@ -9,11 +9,6 @@ std::string Gruppiert(int64_t n)
     return Format(n, "#,###,###");
 }
 
-std::string SuchzeitText(double ms)
-{
-    return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";
-}
-
 std::string ZweistelligText(const std::string& text)
 {
     return Format(text, "00");

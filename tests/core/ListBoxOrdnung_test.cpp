@@ -15,6 +15,8 @@ TEST(ListBoxOrdnung, BuchstabenOhneGrossKlein)
         {"a", "A", 0}, {"abc", "ABD", -1}, {"Z", "a", 1}, {"_x", "a", -1}, {" 9", "10", -1}, {"10", "9", -1},
         {"ab", "abc", -1}, {"", "", 0}, {"", "a", -1}, {"Ä", "ä", 0}, {"ä", "z", 1}, {"×", "÷", -1},
         {"1955/41", "1955/41   x", -1}, {"2000/01", "1999/52", 1},
+        // Punctuation and symbols before digits, digits before letters.
+        {"Mi|x", "MiB|x", -1}, {":", "0", -1}, {"9", "a", -1}, {"~", "0", -1}, {"{", "A", -1}, {"z", "ä", -1},
     };
     for (const auto& f : faelle) {
         const int r = ListBoxOrdnung(f.a, f.b);
@@ -28,5 +30,5 @@ TEST(ListBoxOrdnung, SortiertZeilenWieDieListe)
 {
     std::vector<std::string> z = {"b", "A", "a", "B", "10", "9", " 9", "_x", "Z", "ä"};
     std::stable_sort(z.begin(), z.end(), [](const auto& x, const auto& y) { return ListBoxOrdnung(x, y) < 0; });
-    EXPECT_EQ(z, (std::vector<std::string>{" 9", "10", "9", "_x", "A", "a", "b", "B", "Z", "ä"}));
+    EXPECT_EQ(z, (std::vector<std::string>{" 9", "_x", "10", "9", "A", "a", "b", "B", "Z", "ä"}));
 }

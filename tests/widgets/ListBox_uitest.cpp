@@ -122,8 +122,9 @@ TEST(ListBox, SortierteListeInDerOrdnungDerListbox)
     ListBox l;
     l.SetSorted(true);
     for (const char* z : {"b", "A", "a", "B", "10", "9", " 9", "_x", "Z", "ä"}) l.AddItem(QString::fromUtf8(z));
-    // Letters ignore case; equal texts keep the order they came in.
-    EXPECT_EQ(zeilen(l), (QStringList{" 9", "10", "9", "_x", "A", "a", "b", "B", "Z", QStringLiteral("ä")}));
+    // Symbols before digits before letters; letters ignore case; equal texts keep
+    // the order they came in.
+    EXPECT_EQ(zeilen(l), (QStringList{" 9", "_x", "10", "9", "A", "a", "b", "B", "Z", QStringLiteral("ä")}));
     EXPECT_EQ(l.NewIndex(), 9);
     // An insert at an index does not sort; a later AddItem goes to its sorted place.
     l.Clear();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "systems/catalogue/SystemTabellen.h"
+#include "core/SystemTabellen.h"
 
 namespace {
 

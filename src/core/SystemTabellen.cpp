@@ -1,4 +1,4 @@
-#include "systems/catalogue/SystemTabellen.h"
+#include "core/SystemTabellen.h"
 
 const SystemTabelle* GarantiesystemTabelle(int t, int n)
 {

@@ -1,0 +1,55 @@
+// Neighbour searches over the shipped Saturday history (and three copies of it as
+// a stand-in for the series together): each must stay far below 20 ms with its
+// rows and lines made.
+#include <benchmark/benchmark.h>
+
+#include "BenchHelfer.h"
+#include "search/neighbours/Nachbarn.h"
+
+namespace {
+void BM_Nachbarsuche(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    const int k = static_cast<int>(s.range(0));
+    for (auto _ : s) {
+        std::vector<NachbarTreffer> t;
+        NachbarStand st;
+        Nachbarsuche(h, k, t, st);
+        std::vector<Nachbarzellen> zeilen;
+        std::vector<std::string> texte;
+        for (const auto& x : t) {
+            zeilen.push_back(NachbarZellen(h, 1, k, x));
+            texte.push_back(Nachbarzeile(h, k, x));
+        }
+        benchmark::DoNotOptimize(zeilen);
+        benchmark::DoNotOptimize(texte);
+    }
+}
+BENCHMARK(BM_Nachbarsuche)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_ZusammenNachbarsuche(benchmark::State& s)
+{
+    const DrawHistory h = Samstag();
+    for (auto _ : s) {
+        auto e = ZusammenNachbarsuche({{1, &h}, {2, &h}, {3, &h}}, 2);
+        std::vector<Nachbarzellen> zeilen;
+        for (const auto& z : e.zeilen) zeilen.push_back(SortierzeileZellen(z));
+        benchmark::DoNotOptimize(zeilen);
+    }
+}
+BENCHMARK(BM_ZusammenNachbarsuche)->Unit(benchmark::kMillisecond);
+
+void BM_Mehrlinge(benchmark::State& s)
+{
+    const auto& h = Samstag();
+    for (auto _ : s)
+        for (const int typ : MehrlingsTypen) {
+            std::vector<Nachbarzellen> zeilen;
+            for (int32_t i : MehrlingsTreffer(h, typ)) zeilen.push_back(MehrlingsZellen(h, 1, typ, i));
+            benchmark::DoNotOptimize(zeilen);
+        }
+}
+BENCHMARK(BM_Mehrlinge)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();

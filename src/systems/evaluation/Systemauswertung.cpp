@@ -1,0 +1,162 @@
+#include "systems/evaluation/Systemauswertung.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+uint64_t Zahlbit(int32_t z)
+{
+    return z >= 1 && z <= 49 ? uint64_t{1} << z : 0;
+}
+
+uint64_t Reihenmaske(const Systemreihe& r)
+{
+    uint64_t m = 0;
+    for (int32_t z : r) m |= Zahlbit(z);
+    return m;
+}
+
+// The draws the arrays really hold (never beyond their size).
+int32_t Ziehungszahl(const DrawHistory& h)
+{
+    size_t n = h.AnzahlZiehungen > 0 ? size_t(h.AnzahlZiehungen) : 0;
+    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) n = std::min(n, v->empty() ? 0 : v->size() - 1);
+    return int32_t(n);
+}
+
+uint64_t Ziehungsmaske(const DrawHistory& h, int32_t d)
+{
+    if (h.Maske.size() == h.Z1.size() && size_t(d) < h.Maske.size()) return h.Maske[size_t(d)];
+    int32_t z[6];
+    h.Zahlen(d, z);
+    uint64_t m = 0;
+    for (int32_t x : z) m |= Zahlbit(x);
+    return m;
+}
+
+bool SuperzahlGilt(const DrawHistory& h, int32_t d, int32_t erste, int32_t superzahl)
+{
+    return d >= erste && size_t(d) < h.SZ.size() && h.SZ[size_t(d)] == superzahl;
+}
+
+}  // namespace
+
+void Gewinnprotokoll::Zaehlen(int h, bool superzahlGilt, int32_t anzahl)
+{
+    switch (h) {
+    case 1: Einer += anzahl; break;
+    case 2:
+        Zweier += anzahl;
+        if (superzahlGilt) ZweierSZ += anzahl;
+        break;
+    case 3: (superzahlGilt ? DreierSZ : Dreier) += anzahl; break;
+    case 4: (superzahlGilt ? ViererSZ : Vierer) += anzahl; break;
+    case 5: (superzahlGilt ? FuenferSZ : Fuenfer) += anzahl; break;
+    case 6: (superzahlGilt ? SechserSZ : Sechser) += anzahl; break;
+    default: break;
+    }
+}
+
+std::array<int32_t, 11> Protokollwerte(const Gewinnprotokoll& p)
+{
+    return {p.Einer, p.Zweier - p.ZweierSZ, p.Dreier, p.Vierer, p.Fuenfer, p.Sechser,
+            p.ZweierSZ, p.DreierSZ, p.ViererSZ, p.FuenferSZ, p.SechserSZ};
+}
+
+std::string Gewinntext(int h, bool superzahlGilt)
+{
+    static const char* const namen[7] = {"", "", "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser"};
+    if (h < 2 || h > 6 || (h == 2 && !superzahlGilt)) return {};
+    return std::string(namen[h]) + (superzahlGilt ? "+SZ" : "");
+}
+
+Ziehungsvergleich SystemMitZiehung(const std::vector<Systemreihe>& reihen, const int32_t ziehung[6],
+                                   bool superzahlGilt)
+{
+    Ziehungsvergleich e;
+    uint64_t gezogen = 0;
+    for (int k = 0; k < 6; ++k) gezogen |= Zahlbit(ziehung[k]);
+    e.treffer.reserve(reihen.size());
+    for (const Systemreihe& r : reihen) {
+        uint8_t bits = 0;
+        for (size_t j = 0; j < 6; ++j)
+            if (Zahlbit(r[j]) & gezogen) bits |= uint8_t(1u << j);
+        e.treffer.push_back(bits);
+        e.protokoll.Zaehlen(std::popcount(Reihenmaske(r) & gezogen), superzahlGilt);
+    }
+    return e;
+}
+
+Gewinnprotokoll SystemMitAllenZiehungen(const std::vector<Systemreihe>& reihen, const DrawHistory& h,
+                                        int32_t ersteSuperzahl, int32_t superzahl)
+{
+    // A draw matters to the rows only through its numbers among the Systemzahlen and
+    // whether its Superzahl counts; draws alike in both are counted once, with their
+    // number. Bit 0 of a mask is never a number, so it carries the Superzahl.
+    std::vector<uint64_t> masken;
+    masken.reserve(reihen.size());
+    uint64_t system = 0;
+    for (const Systemreihe& r : reihen) {
+        masken.push_back(Reihenmaske(r));
+        system |= masken.back();
+    }
+    const int32_t n = Ziehungszahl(h);
+    std::vector<uint64_t> schluessel;
+    schluessel.reserve(size_t(n));
+    for (int32_t d = 1; d <= n; ++d)
+        schluessel.push_back((Ziehungsmaske(h, d) & system) | (SuperzahlGilt(h, d, ersteSuperzahl, superzahl) ? 1 : 0));
+    std::sort(schluessel.begin(), schluessel.end());
+    std::vector<uint64_t> arten;
+    std::vector<int32_t> anzahl;
+    for (uint64_t s : schluessel) {
+        if (arten.empty() || arten.back() != s) {
+            arten.push_back(s);
+            anzahl.push_back(0);
+        }
+        ++anzahl.back();
+    }
+
+    int64_t faelle[2][7] = {};
+    for (uint64_t m : masken)
+        for (size_t a = 0; a < arten.size(); ++a) faelle[arten[a] & 1][std::popcount(m & arten[a])] += anzahl[a];
+    Gewinnprotokoll p;
+    for (int sz = 0; sz < 2; ++sz)
+        for (int t = 1; t <= 6; ++t) p.Zaehlen(t, sz == 1, int32_t(faelle[sz][t]));
+    return p;
+}
+
+Gewinnprotokoll SystemMitAllenZiehungenEinfach(const std::vector<Systemreihe>& reihen, const DrawHistory& h,
+                                               int32_t ersteSuperzahl, int32_t superzahl)
+{
+    Gewinnprotokoll p;
+    const int32_t n = Ziehungszahl(h);
+    int32_t marke[50] = {};
+    for (const Systemreihe& r : reihen) {
+        for (int32_t z : r)
+            if (z >= 1 && z <= 49) marke[z] = 1;
+        for (int32_t d = 1; d <= n; ++d) {
+            int32_t z[6];
+            h.Zahlen(d, z);
+            int t = 0;
+            for (int32_t x : z)
+                if (x >= 1 && x <= 49) t += marke[x];
+            p.Zaehlen(t, SuperzahlGilt(h, d, ersteSuperzahl, superzahl));
+        }
+        std::fill(std::begin(marke), std::end(marke), 0);
+    }
+    return p;
+}
+
+int32_t GezogeneSystemzahlen(const std::vector<int32_t>& systemzahlen, const int32_t ziehung[6])
+{
+    int32_t n = 0;
+    for (int32_t s : systemzahlen)
+        for (int k = 0; k < 6; ++k) n += s == ziehung[k];
+    return n;
+}
+
+std::string Trefferzeile(int32_t anzahl, bool superzahlGleich)
+{
+    return "Übereinstimmungen: " + std::to_string(anzahl) + " " + (superzahlGleich ? "  + SuperZ" : "");
+}

@@ -1,0 +1,561 @@
+#include "systems/evaluation/SystemfensterQt.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <bit>
+
+#include "core/Format.h"
+#include "core/LOTTO1.h"
+#include "platform/MsgBox.h"
+#include "platform/Steuerelemente.h"
+#include "platform/VB.h"
+
+namespace {
+
+constexpr uint32_t Weiss = 0xFFFFFF;
+constexpr uint32_t Gezogen = 0x80FFFF;
+
+void Hintergrund(QWidget* w, uint32_t bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, VBFarbe(bgr));
+    w->setPalette(p);
+}
+
+int32_t Wert(const std::vector<int32_t>& v, int32_t i)
+{
+    return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : 0;
+}
+
+// A whole number from a control's text (blanks around it allowed), 0 when none.
+int32_t Zahl(const QString& s)
+{
+    return s.trimmed().toInt();
+}
+
+// The numbers of the draw panel, read back from its boxes.
+void PanelZahlen(const std::array<QLineEdit*, 6>& felder, int32_t z[6])
+{
+    for (size_t k = 0; k < 6; ++k) z[k] = Zahl(felder[k]->text());
+}
+
+// True for the duration of a run; a second run started meanwhile is refused.
+class Laufsperre {
+public:
+    explicit Laufsperre(bool& laeuft) : laeuft_(laeuft), frei_(!laeuft) { laeuft_ = true; }
+    ~Laufsperre()
+    {
+        if (frei_) laeuft_ = false;
+    }
+    bool frei() const { return frei_; }
+
+private:
+    bool& laeuft_;
+    bool frei_;
+};
+
+}  // namespace
+
+Systemfenster::Sanduhr::Sanduhr()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Systemfenster::Sanduhr::~Sanduhr()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+Systemfenster::Systemfenster(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
+
+QPushButton* Systemfenster::Knopf(QWidget* p, const char* name, const QString& text, QRect r, const QString& hinweis)
+{
+    QPushButton* b = ::Knopf(p, QString::fromLatin1(name), text, r);
+    if (!hinweis.isEmpty()) b->setToolTip(hinweis);
+    return b;
+}
+
+// ---- building ----
+
+void Systemfenster::TippfeldAnlegen(QGroupBox* rahmen)
+{
+    Frame3 = rahmen;
+    TippfeldWerte w;
+    w.links = 135;
+    w.oben = 270;
+    w.breite = 375;
+    w.hoehe = 375;
+    w.abstand = 25;
+    w.groesse = 9.75;
+    Bezeichnung6 = TippfeldBauen(rahmen, w);
+    for (int n = 1; n <= 49; ++n)
+        connect(Bezeichnung6[size_t(n)], &TippfeldLabel::Click, this, [this](int z) { Bezeichnung6_Click(z); });
+}
+
+void Systemfenster::SlotsAnlegen(QRect r)
+{
+    Frame2 = ::Rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Die ausgewählten Systemzahlen"), r);
+    const int breite = (r.width() - 16) / 13;
+    for (int i = 0; i < 26; ++i) {
+        const int x = 8 + (i % 13) * breite, y = 18 + (i / 13) * 44;
+        Label5[size_t(i)] = ::Beschriftung(Frame2, ArrayName("Label5", i), QStringLiteral("Zahl%1").arg(i + 1),
+                                           QRect(x, y, breite - 4, 16));
+        Label5[size_t(i)]->setAlignment(Qt::AlignCenter);
+        QLabel* l = ::Beschriftung(Frame2, ArrayName("Bezeichnung1", i), QString(), QRect(x, y + 17, breite - 4, 22));
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+        Hintergrund(l, Weiss);
+        Bezeichnung1[size_t(i)] = l;
+    }
+}
+
+void Systemfenster::ZiehungsrahmenAnlegen(QRect r)
+{
+    Rahmen2 = ::Rahmen(this, QStringLiteral("Rahmen2"), QStringLiteral("Vergleich mit Ausspielung:"), r);
+    const auto feld = [this](QLineEdit*& f, const char* name, QRect g) {
+        f = Steuerelement<QLineEdit>(Rahmen2, QString::fromLatin1(name), g);
+        f->setReadOnly(true);
+        f->setAlignment(Qt::AlignCenter);
+    };
+    Bezeichnung1[26] = ::Beschriftung(Rahmen2, ArrayName("Bezeichnung1", 26), QStringLiteral("Spieljahr:"),
+                                      QRect(8, 22, 70, 18));
+    feld(Text1, "Text1", QRect(80, 20, 50, 21));
+    ::Beschriftung(Rahmen2, QStringLiteral("Label6"), QStringLiteral("Spielwoche:"), QRect(8, 46, 70, 18));
+    feld(Text2, "Text2", QRect(80, 44, 50, 21));
+    QLineEdit** zahlen[6] = {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
+    for (int k = 0; k < 6; ++k) {
+        const int x = 8 + (k % 3) * 72, y = 72 + (k / 3) * 25;
+        ::Beschriftung(Rahmen2, ArrayName("lblZahl", k), QStringLiteral("Zahl%1:").arg(k + 1), QRect(x, y + 2, 38, 18));
+        feld(*zahlen[k], ("Text" + std::to_string(k + 3)).c_str(), QRect(x + 38, y, 28, 21));
+    }
+    ::Beschriftung(Rahmen2, QStringLiteral("Label7"), QString::fromUtf8(Eigen().superzahlText), QRect(8, 124, 70, 18));
+    feld(Text9, "Text9", QRect(80, 122, 28, 21));
+    lblDate = ::Beschriftung(Rahmen2, QStringLiteral("lblDate"), QString(), QRect(116, 124, 104, 18));
+    ::Beschriftung(Rahmen2, QStringLiteral("Label8"), QStringLiteral("<<"), QRect(8, 150, 18, 18));
+    HBildlauf1 = Steuerelement<QScrollBar>(Rahmen2, QStringLiteral("HBildlauf1"), QRect(28, 150, 172, 18));
+    HBildlauf1->setOrientation(Qt::Horizontal);
+    HBildlauf1->setTracking(false);
+    ::Beschriftung(Rahmen2, QStringLiteral("Label9"), QStringLiteral(">>"), QRect(204, 150, 18, 18));
+    bezeichnung23 = ::Beschriftung(Rahmen2, QStringLiteral("bezeichnung23"), QString(), QRect(8, 174, 214, 32));
+    bezeichnung23->setWordWrap(true);
+}
+
+void Systemfenster::ProtokollAnlegen(QRect r, QPushButton*& umschalter, const char* umschalterName)
+{
+    Rahmen3 = ::Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Gewinnprotokoll"), r);
+    Label1 = ::Beschriftung(Rahmen3, QStringLiteral("Label1"), QStringLiteral("Übereinstimmungen:"), QRect(8, 20, 214, 18));
+    // One row per box, each Superzahl class under its plain class; the Zweier+SZ box
+    // stands beside "Zweier", whose plain count comes last with the Einer.
+    struct Zeile {
+        const char* klasse;  // caption at the left, or nullptr
+        int superzahl;       // index of the "mit Superzahl" caption, or -1
+        QLineEdit** feld;
+        const char* name;
+    };
+    const Zeile zeilen[11] = {
+        {"Zweier   ->", 0, &txtZZ, "txtZZ"},
+        {"Dreier    ->", -1, &txtDreier, "txtDreier"},
+        {nullptr, 1, &txtDZ, "txtDZ"},
+        {"Vierer     ->", -1, &txtVierer, "txtVierer"},
+        {nullptr, 2, &txtVZ, "txtVZ"},
+        {"Fünfer    ->", -1, &txtFuenfer, "txtFünfer"},
+        {nullptr, 3, &txtFZ, "txtFZ"},
+        {"Sechser ->", -1, &txtSechser, "txtSechser"},
+        {nullptr, 4, &txtSechser_SZ, "txtSechser_SZ"},
+        {"Einer   ->", -1, &txtEiner, "txtEiner"},
+        {"Zweier ->", -1, &txtZweier, "txtZweier"},
+    };
+    for (int z = 0; z < 11; ++z) {
+        const Zeile& zeile = zeilen[z];
+        const int y = 42 + z * 21;
+        if (zeile.klasse)
+            ::Beschriftung(Rahmen3, ArrayName("lblKlasse", z), QString::fromUtf8(zeile.klasse), QRect(8, y + 2, 66, 17));
+        if (zeile.superzahl >= 0)
+            ::Beschriftung(Rahmen3, ArrayName("lblSuperzahl", z),
+                           QString::fromUtf8(Eigen().mitSuperzahl[zeile.superzahl]), QRect(76, y + 2, 84, 17));
+        QLineEdit* f = Steuerelement<QLineEdit>(Rahmen3, QString::fromUtf8(zeile.name), QRect(162, y, 60, 20));
+        f->setReadOnly(true);
+        f->setAlignment(Qt::AlignRight);
+        f->setText(QStringLiteral("0"));
+        *zeile.feld = f;
+    }
+    Bezeichnung8 = ::Beschriftung(Rahmen3, QStringLiteral("Bezeichnung8"), QStringLiteral("Suchzeit:"),
+                                  QRect(8, 276, 214, 18));
+    umschalter = new UmbruchKnopf(Rahmen3);
+    umschalter->setObjectName(QString::fromLatin1(umschalterName));
+    umschalter->setGeometry(8, 296, 214, 36);
+    umschalter->setText(QStringLiteral("System mit allen Ziehungen vergleichen"));
+    umschalter->setProperty("Tag", QStringLiteral("a"));
+    umschalter->setEnabled(false);
+}
+
+UmbruchKnopf::UmbruchKnopf(QWidget* parent) : QPushButton(parent) {}
+
+void UmbruchKnopf::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void Systemfenster::ListeAnlegen(QWidget* rahmen, QRect r)
+{
+    ListView1 = Steuerelement<ListView>(rahmen, QStringLiteral("ListView1"), r);
+}
+
+void Systemfenster::spalten_anlegen()
+{
+    ListView1->Redraw(false);
+    const char* const zahlen[6] = {"Z1", "Z2", "Z3", "Z4", "Z5", "Z6"};
+    ListView1->AddColumn("Tipp", "Tipp", 2, 35);
+    for (int k = 0; k < 6; ++k) {
+        ListView1->AddColumn("trenner" + std::to_string(k + 1), "", 2, 1, false, true);
+        ListView1->AddColumn(zahlen[k], zahlen[k], 2, 30);
+    }
+    ListView1->AddColumn("trenner7", "", 2, 1, false, true);
+    ListView1->AddColumn("Gewinn", "Gewinn", 2, 75);
+    ListView1->DrawCallback(this);
+    ListView1->Redraw(true);
+}
+
+void Systemfenster::Blankzeilen(int bis)
+{
+    while (ListView1->ItemCount() < bis) ListView1->AddItem();
+}
+
+void Systemfenster::ListeZuruecksetzen()
+{
+    ListView1->Redraw(false);
+    ListView1->Clear();
+    Blankzeilen(Eigen().blankzeilen);
+    ListView1->Redraw(true);
+}
+
+void Systemfenster::KomboFuellen()
+{
+    kombo1->clear();
+    for (int k = 0; k <= 9; ++k) kombo1->addItem(QString::number(k));
+    kombo1->setCurrentIndex(0);
+}
+
+void Systemfenster::SelektorEinrichten()
+{
+    const int32_t n = LOTTO1.AnzahlZiehungen;
+    {
+        const QSignalBlocker still(HBildlauf1);
+        HBildlauf1->setMaximum(std::max(n, 1));
+        HBildlauf1->setPageStep(52);
+        HBildlauf1->setSingleStep(1);
+        HBildlauf1->setMinimum(1);
+        HBildlauf1->setValue(std::max(n, 1));
+    }
+    HBildlauf1_Change();
+    ZiehungZeigen(HBildlauf1->value(), true);
+}
+
+void Systemfenster::RahmenbeschriftungSetzen()
+{
+    switch (LOTTO1.Spielart) {
+    case 2: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung (Mi):")); break;
+    case 3: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung, Mi(B):")); break;
+    default: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung (Sa):")); break;
+    }
+}
+
+// ---- draw panel ----
+
+int32_t Systemfenster::ErsteSuperzahl() const
+{
+    return ErsteSuperzahlZiehung(LOTTO1.Spielart);
+}
+
+void Systemfenster::ZiehungZeigen(int32_t i, bool schlicht)
+{
+    const DrawHistory& h = LOTTO1;
+    QLineEdit* zahlen[6] = {Text3, Text4, Text5, Text6, Text7, Text8};
+    bezeichnung23->setText(QStringLiteral("Ziehung %1  (von %2 gespeicherten)").arg(i).arg(h.AnzahlZiehungen));
+    if (!h.Gueltig(i)) {
+        for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9}) f->clear();
+        lblDate->clear();
+        return;
+    }
+    Text1->setText(Q(Format(h.Jahr(i), "0000")));
+    Text2->setText(Q(Format(h.Woche(i), "00")));
+    for (int k = 0; k < 6; ++k) {
+        const std::string z = std::to_string(h.Zahl(i, k + 1));
+        zahlen[k]->setText(Q(schlicht ? z : Rechtsbuendig(z, 2)));
+    }
+    const int32_t sz = Wert(h.SZ, i);
+    Text9->setText(!schlicht && i < ErsteSuperzahl() ? QStringLiteral("-") : QString::number(sz));
+    lblDate->setText(Q(h.DatumVon(i)));
+}
+
+// ---- field and slots ----
+
+bool Systemfenster::Markiert(int z) const
+{
+    return z >= 1 && z <= 49 && Bezeichnung6[size_t(z)]->font().bold();
+}
+
+int Systemfenster::MarkierteAnzahl() const
+{
+    int m = 0;
+    for (int z = 1; z <= 49; ++z) m += Markiert(z);
+    return m;
+}
+
+void Systemfenster::Markieren(int z, bool an)
+{
+    if (z >= 1 && z <= 49) TippfeldMarkierung(Bezeichnung6[size_t(z)], an);
+}
+
+void Systemfenster::FeldLeeren()
+{
+    TippfeldLeeren(Bezeichnung6);
+}
+
+void Systemfenster::SlotsWeiss()
+{
+    for (int i = 0; i < 26; ++i) Hintergrund(Bezeichnung1[size_t(i)], Weiss);
+}
+
+int Systemfenster::SlotsFuellen()
+{
+    for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->clear();
+    SlotsWeiss();
+    int k = 0;
+    for (int z = 1; z <= 49 && k < 26; ++z)
+        if (Markiert(z)) Bezeichnung1[size_t(k++)]->setText(QString::number(z));
+    return k;
+}
+
+void Systemfenster::GroesseAnwenden()
+{
+    const int n = AnzahlSystemzahlen;
+    for (int i = 0; i < 26; ++i) {
+        const bool sichtbar = i < n;
+        if (!sichtbar) Hintergrund(Bezeichnung1[size_t(i)], Weiss);
+        Bezeichnung1[size_t(i)]->setVisible(sichtbar);
+        Label5[size_t(i)]->setVisible(sichtbar);
+    }
+    int gezaehlt = 0;
+    for (int z = 1; z <= 49; ++z) {
+        if (!Markiert(z)) continue;
+        if (++gezaehlt > n) Markieren(z, false);
+    }
+    for (int i = n; i < 26; ++i) Bezeichnung1[size_t(i)]->clear();
+}
+
+bool Systemfenster::SlotsVollstaendig(bool still)
+{
+    for (int i = 0; i < AnzahlSystemzahlen && i < 26; ++i) {
+        if (!Bezeichnung1[size_t(i)]->text().isEmpty()) continue;
+        if (!still)
+            MsgBox(QStringLiteral("Es sind noch nicht alle Systemzahlen ausgewählt !"), vbInformation,
+                   QStringLiteral("Lotto-System-Info"), this);
+        return false;
+    }
+    return true;
+}
+
+std::vector<int32_t> Systemfenster::Slotzahlen() const
+{
+    std::vector<int32_t> z;
+    for (int i = 0; i < AnzahlSystemzahlen && i < 26; ++i) z.push_back(Zahl(Bezeichnung1[size_t(i)]->text()));
+    return z;
+}
+
+void Systemfenster::Zufallszahlen()
+{
+    FeldLeeren();
+    std::uniform_real_distribution<double> r(0.0, 1.0);
+    bool gezogen[50] = {};
+    for (int k = 0; k < AnzahlSystemzahlen && k < 26; ++k) {
+        int z;
+        do z = int(r(zufall_) * 49) + 1;
+        while (gezogen[z]);
+        gezogen[z] = true;
+        Markieren(z, true);
+    }
+}
+
+void Systemfenster::ref()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->repaint();
+    update();
+}
+
+// ---- result list ----
+
+void Systemfenster::ReihenSchreiben(const std::vector<Systemreihe>& reihen)
+{
+    for (size_t i = 0; i < reihen.size(); ++i) {
+        const Reihenzellen z = Listenzellen(int32_t(i + 1), reihen[i], Eigen().tippMuster);
+        const int32_t row = ListView1->AddItem();
+        ListView1->ItemText(row, 0, z.tipp);
+        for (int j = 0; j < 6; ++j) ListView1->ItemText(row, 2 * j + 2, z.zahlen[size_t(j)]);
+    }
+}
+
+bool Systemfenster::SystemGezeigt() const
+{
+    return ListView1->ItemCount() > 0 && !ListView1->ItemText(0, 0).empty();
+}
+
+namespace {
+
+std::string Getrimmt(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+std::vector<Reihenzellen> Systemfenster::Systemzeilen() const
+{
+    std::vector<Reihenzellen> z;
+    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
+        Reihenzellen zeile;
+        zeile.tipp = ListView1->ItemText(r, 0);
+        if (zeile.tipp.empty()) break;
+        for (int j = 0; j < 6; ++j) zeile.zahlen[size_t(j)] = Getrimmt(ListView1->ItemText(r, 2 * j + 2));
+        z.push_back(std::move(zeile));
+    }
+    return z;
+}
+
+std::vector<Systemreihe> Systemfenster::ReihenLesenUndLeeren()
+{
+    std::vector<Systemreihe> reihen;
+    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
+        if (ListView1->ItemText(r, 0).empty()) break;
+        Systemreihe reihe{};
+        for (int j = 0; j < 6; ++j) {
+            const std::string t = ListView1->ItemText(r, 2 * j + 2);
+            const std::string g = t.size() > 2 ? Getrimmt(t) : t;
+            if (g != t) ListView1->ItemText(r, 2 * j + 2, g);
+            reihe[size_t(j)] = Zahl(Q(g));
+        }
+        ListView1->ItemText(r, 14, "");
+        reihen.push_back(reihe);
+    }
+    return reihen;
+}
+
+void Systemfenster::ProtokollZeigen(const Gewinnprotokoll& p)
+{
+    QLineEdit* const boxen[11] = {txtEiner, txtZweier, txtDreier, txtVierer, txtFuenfer, txtSechser,
+                                  txtZZ,    txtDZ,     txtVZ,     txtFZ,     txtSechser_SZ};
+    const auto werte = Protokollwerte(p);
+    for (size_t k = 0; k < 11; ++k) boxen[k]->setText(QString::number(werte[k]));
+}
+
+void Systemfenster::ProtokollNull()
+{
+    ProtokollZeigen(Gewinnprotokoll{});
+}
+
+// ---- evaluations ----
+
+void Systemfenster::gewinne_ziehung()
+{
+    Laufsperre lauf(laeuft_);
+    if (!lauf.frei()) return;
+    int32_t ziehung[6];
+    PanelZahlen({Text3, Text4, Text5, Text6, Text7, Text8}, ziehung);
+    Malsperre sperre(this);
+    Umschalter()->setText(QStringLiteral("System mit allen Ziehungen vergleichen"));
+    Umschalter()->setProperty("Tag", QStringLiteral("a"));
+    Rahmen3->setTitle(QStringLiteral("Gewinnprotokoll für Ziehung ") + Text1->text() + "/" + Text2->text());
+    Sanduhr uhr;
+    Bezeichnung8->clear();
+    QElapsedTimer zeit;
+    zeit.start();
+    const int32_t i = HBildlauf1->value();
+
+    int32_t gezogen = 0;
+    for (int s = 0; s < 26; ++s) {
+        QLabel* l = Bezeichnung1[size_t(s)];
+        if (l->text().isEmpty()) continue;
+        const int32_t z = Zahl(l->text());
+        for (int k = 0; k < 6; ++k) {
+            if (z != ziehung[k]) continue;
+            ++gezogen;
+            Hintergrund(l, Gezogen);
+        }
+    }
+    const int32_t superzahl = Zahl(kombo1->currentText());
+    const QString sz = Text9->text().trimmed();
+    bool zahlOk = false;
+    const int32_t gezogeneSZ = sz.toInt(&zahlOk);
+    Label1->setText(Q(Trefferzeile(gezogen, sz != QLatin1String("-") && zahlOk && gezogeneSZ == superzahl)));
+    if (Eigen().mitZeitUndPause) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    ListView1->Redraw(false);
+    const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();
+    const bool gilt = i >= ErsteSuperzahl() && LOTTO1.Gueltig(i) && Wert(LOTTO1.SZ, i) == superzahl;
+    const Ziehungsvergleich e = SystemMitZiehung(reihen, ziehung, gilt);
+    for (size_t r = 0; r < reihen.size(); ++r) {
+        const std::string klasse = Gewinntext(std::popcount(e.treffer[r]), gilt);
+        if (!klasse.empty()) ListView1->ItemText(int32_t(r), 14, klasse);
+    }
+    const double sekunden = double(zeit.nsecsElapsed()) / 1e9;
+    ProtokollZeigen(e.protokoll);
+    for (size_t r = 0; r < reihen.size(); ++r)
+        for (int j = 0; j < 6; ++j)
+            if (e.treffer[r] & (1u << j)) {
+                const int32_t c = 2 * j + 2;
+                ListView1->ItemText(int32_t(r), c, " " + ListView1->ItemText(int32_t(r), c) + " ");
+            }
+    ListView1->Redraw(true);
+    if (Eigen().mitZeitUndPause) {
+        Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(sekunden, "#0.000")) + QStringLiteral(" s"));
+        HBildlauf1->setFocus();
+    }
+}
+
+void Systemfenster::gewinne_all()
+{
+    Laufsperre lauf(laeuft_);
+    if (!lauf.frei()) return;
+    Label1->clear();
+    ProtokollNull();
+    Sanduhr uhr;
+    QElapsedTimer zeit;
+    zeit.start();
+    Bezeichnung8->clear();
+    Malsperre sperre(this);
+    const int32_t superzahl = Zahl(kombo1->currentText());
+    if (Eigen().mitZeitUndPause) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ListView1->Redraw(false);
+    const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();
+    const Gewinnprotokoll p = SystemMitAllenZiehungen(reihen, LOTTO1, ErsteSuperzahl(), superzahl);
+    ListView1->Redraw(true);
+    ProtokollZeigen(p);
+    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(double(zeit.nsecsElapsed()) / 1e9, "#0.00")) +
+                          QStringLiteral(" s"));
+}
+
+bool Systemfenster::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor)
+{
+    if (Row < 0 || Row >= ListView1->ItemCount()) return false;
+    BackColor = ListView1->ItemSelected(Row) ? 0x80C0FF : (Row % 2 ? 0xFFFFFF : 0xFDFCD9);
+    if (Col >= 1 && Col <= 13 && Col % 2 == 1) BackColor = 0xC0C0C0;
+    if (Col >= 2 && Col <= 12 && Col % 2 == 0 && ListView1->ItemText(Row, Col).size() >= 3) {
+        BackColor = 0xFFFF80;
+        ForeColor = 255;
+    }
+    return true;
+}
