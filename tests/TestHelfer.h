@@ -67,7 +67,7 @@ public:
     // The shipped Saturday history, copied into the folder.
     void echteSamstagsdatei() const
     {
-        std::filesystem::copy_file(std::string(TESSARIL_SOURCE_DIR) + "/data/SALOTTO.DAT", datei("SALOTTO.DAT"),
+        std::filesystem::copy_file(std::filesystem::path(TESSARIL_SOURCE_DIR) / "data" / "SALOTTO.DAT", datei("SALOTTO.DAT"),
                                    std::filesystem::copy_options::overwrite_existing);
     }
 

@@ -1,6 +1,7 @@
 // The draw history of the running program and the flags that windows share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ struct DrawHistory {
     // One bit per winning number 1..49 (bit n for number n); numbers outside 1..49 set no bit.
     std::vector<uint64_t> Maske;
     int32_t AnzahlZiehungen = 0;
+    // Draws per series block as the last load left them: Saturday, Wednesday A,
+    // Wednesday B. A combined load puts the blocks one behind the other in this order,
+    // so block s starts at index 1 + the sizes of the blocks before it.
+    std::array<int32_t, 3> Blockgroesse{};
     // Which series the arrays hold (Serienbit mask); 0 when nothing is loaded.
     uint8_t GeladeneSerien = 0;
 

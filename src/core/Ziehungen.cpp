@@ -60,6 +60,7 @@ bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& L)
     const std::string name = Ziehungsdateiname(spielart);
     L.AnzahlZiehungen = 0;
     L.GeladeneSerien = 0;
+    L.Blockgroesse = {};
 
     const std::string pfad = DateiFinden(ordner, name);
     std::string inhalt;
@@ -100,6 +101,7 @@ bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& L)
     L.MaskenBilden();
     if (abgebrochen) return false;
     L.AnzahlZiehungen = k;
+    L.Blockgroesse[static_cast<size_t>(spielart == 2 ? 1 : spielart == 3 ? 2 : 0)] = k;
     if (k >= 1) L.GeladeneSerien = serienbit(spielart);
     L.Datum.clear();
     if (spielart == 2 || spielart == 3) DatumMittwoch(L);
@@ -167,6 +169,7 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
 
     // The draws actually held, also when a file was missing.
     L.AnzahlZiehungen = fehlt ? k : (L.Z1.empty() ? 0 : static_cast<int32_t>(L.Z1.size()) - 1);
+    if (maske != 0) L.Blockgroesse = {blockAnzahl[0], blockAnzahl[1], blockAnzahl[2]};
     if (k > 0) {
         L.MaskenBilden();
         L.GeladeneSerien = geladen;

@@ -2,21 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/Kalender.h"
 #include "stats/patterns/Muster.h"
-
-std::string Datumsschluessel(const std::string& datumText)
-{
-    const size_t p = datumText.find(' ');
-    if (p == std::string::npos) return std::string();
-    size_t e = datumText.find(' ', p + 1);
-    const std::string wort = datumText.substr(p + 1, e == std::string::npos ? std::string::npos : e - p - 1);
-    Datumswert d;
-    if (!DatumLesen(wort, d)) return std::string();
-    const int64_t t = TagesNummer(d.jahr, d.monat, d.tag);
-    return muster::Vier(d.jahr) + "-" + muster::Zwei(d.monat) + "-" + muster::Zwei(d.tag) + " " +
-           WochentagKurz(Wochentag(t));
-}
 
 std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
 {
@@ -47,14 +33,7 @@ void Sortierzeilen49(const DrawHistory& h, bool samstag, std::vector<std::string
 Zeile49 Zeile49Lesen(const std::string& zeile)
 {
     Zeile49 r;
-    std::vector<std::string> f;
-    size_t a = 0;
-    for (;;) {
-        const size_t b = zeile.find('|', a);
-        f.push_back(zeile.substr(a, b == std::string::npos ? std::string::npos : b - a));
-        if (b == std::string::npos) break;
-        a = b + 1;
-    }
+    const std::vector<std::string> f = SortierFelder(zeile);
     if (f.size() > 11) r.datum = f[11];
     for (size_t k = 3; k <= 8 && k < f.size(); ++k) {
         const int z = std::atoi(f[k].c_str());

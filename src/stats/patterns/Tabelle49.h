@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-
-// "yyyy-mm-dd Wd" of a date text "Wd, dd.mm.yyyy" with the weekday of the date itself;
-// empty when the text holds no valid date.
-std::string Datumsschluessel(const std::string& datumText);
+#include "core/Sortierliste.h"
 
 // The sort line of draw i of the series just loaded (twelve fields joined by "|"):
 // date key, year, week, six numbers, Zusatzzahl, Superzahl or "-" before the first

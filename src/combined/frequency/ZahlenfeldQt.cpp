@@ -1,0 +1,59 @@
+#include "combined/frequency/ZahlenfeldQt.h"
+
+#include <QPalette>
+#include <QVariant>
+
+#include "platform/Steuerelemente.h"
+#include "platform/VB.h"
+
+void ZFarbe(QWidget* w, uint32_t hinter)
+{
+    w->setProperty("BackColor", QVariant::fromValue<uint>(hinter));
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, VBFarbe(hinter));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void ZTextfarbe(QWidget* w, uint32_t vorder)
+{
+    w->setProperty("ForeColor", QVariant::fromValue<uint>(vorder));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, VBFarbe(vorder));
+    p.setColor(QPalette::ButtonText, VBFarbe(vorder));
+    w->setPalette(p);
+}
+
+uint32_t ZFarbeVon(const QWidget* w)
+{
+    const QVariant v = w->property("BackColor");
+    return v.isValid() ? v.toUInt() : VBWert(w->palette().color(QPalette::Window));
+}
+
+void Zahlenwertfeld::Anlegen(QWidget* eltern, int links, int obenZahl, int obenWert, int breite, int hoehe,
+                             const QFont& schrift, uint32_t zahlHinter, uint32_t zahlText)
+{
+    for (int n = 1; n <= 49; ++n) {
+        const int x = links + ((n - 1) % 7) * (breite + 60), dy = ((n - 1) / 7) * (hoehe + 368);
+        QLabel* z = Beschriftung(eltern, ArrayName("bezeichnung59", n), QString::number(n), TwRect(x, obenZahl + dy, breite, hoehe));
+        QLabel* w = Beschriftung(eltern, ArrayName("bezeichnung114", n), QStringLiteral("0"), TwRect(x, obenWert + dy, breite, hoehe));
+        for (QLabel* l : {z, w}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::Box);
+            l->setFont(schrift);
+        }
+        ZFarbe(z, zahlHinter);
+        ZTextfarbe(z, zahlText);
+        ZFarbe(w, 0x80000005u);  // the window colour until the first evaluation
+        bezeichnung59[static_cast<size_t>(n)] = z;
+        bezeichnung114[static_cast<size_t>(n)] = w;
+    }
+}
+
+void Zahlenwertfeld::Leeren()
+{
+    for (int n = 1; n <= 49; ++n) {
+        bezeichnung114[static_cast<size_t>(n)]->setText(QStringLiteral("0"));
+        ZFarbe(bezeichnung114[static_cast<size_t>(n)], 0xFFFFFF);
+    }
+}

@@ -1,0 +1,29 @@
+// The 7 x 7 result field of the combined frequency windows: a number label
+// bezeichnung59(n) with its value label bezeichnung114(n) below it, n = 1..49, and
+// the colour helpers these windows share.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+// Background (and text) colour as &H00BBGGRR; the value is kept in the property
+// "BackColor" ("ForeColor") so that it reads back exactly.
+void ZFarbe(QWidget* w, uint32_t hinter);
+void ZTextfarbe(QWidget* w, uint32_t vorder);
+uint32_t ZFarbeVon(const QWidget* w);
+
+struct Zahlenwertfeld {
+    // Element 1 of the number labels at (links, obenZahl), of the value labels at
+    // (links, obenWert), both breite x hoehe twips; element n stands in column
+    // (n - 1) mod 7 and row (n - 1) div 7, breite + 60 and hoehe + 368 twips apart.
+    void Anlegen(QWidget* eltern, int links, int obenZahl, int obenWert, int breite, int hoehe, const QFont& schrift,
+                 uint32_t zahlHinter, uint32_t zahlText);
+    // Every value label to "0" on white.
+    void Leeren();
+    std::array<QLabel*, 50> bezeichnung59{};
+    std::array<QLabel*, 50> bezeichnung114{};
+};

@@ -1,0 +1,64 @@
+// The series choice of the combined windows: the boxes chkArt(0..2) (Saturday,
+// Wednesday A, Wednesday B), the report labels lblZ(0..2) and the count label
+// lblTipp, and the load step that reads the ticked series into LOTTO1.
+//
+// How a window uses it:
+//     serien = new Spielartenwahl(this);
+//     serien->KaestenAnlegen(rahmen, {{{"Samstagslotto", TwRect(...)}, {"Mittwochslotto", TwRect(...)},
+//                                      {"Mittwochslotto (B)", TwRect(...), false, false}}});
+//     serien->BerichtAnlegen(this, {TwRect(...), TwRect(...), TwRect(...)});   // lblZ(0..2)
+//     serien->TippAnlegen(this, TwRect(...));                                  // lblTipp, if shown
+//     connect(serien, &Spielartenwahl::Click, this, [this](int i) { chkArt_Click(i); });
+//   in Form_Load:  serien->Laden();  then the window's evaluation (as a rule it starts
+//   with its sortlist_fuellen over core/Sortierliste.h).
+// Click is raised whenever a box changes its value, by the user or by code (setting
+// a box from code runs the window's handler, as the window designs expect).
+// Laden() replaces LOTTO1's arrays for the whole program: the window restores the
+// series selected in the main menu when it closes (in Form_Unload:
+// MenueSerieWiederherstellen() of platform/Menue.h, then MenueZeigen()).
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "core/Spielartenwahl.h"
+
+class Spielartenwahl : public QObject {
+    Q_OBJECT
+public:
+    explicit Spielartenwahl(QObject* eltern = nullptr) : QObject(eltern) {}
+
+    struct Kasten {
+        QString text;
+        QRect ort;  // pixels, within the box's parent
+        bool gehakt = true;
+        bool sichtbar = true;
+    };
+    // Creates chkArt(0..2) in `eltern`.
+    void KaestenAnlegen(QWidget* eltern, const std::array<Kasten, 3>& kaesten);
+    // Creates lblZ(0..2) in `eltern`, caption "-".
+    void BerichtAnlegen(QWidget* eltern, const std::array<QRect, 3>& orte, bool sichtbar = true);
+    // Creates lblTipp in `eltern`, empty.
+    void TippAnlegen(QWidget* eltern, QRect ort, bool sichtbar = true);
+
+    // The mask of the ticked boxes (1, 2, 4); a greyed box does not count.
+    uint8_t Maske() const;
+    bool Gehakt(int i) const;
+    // The load step: loads the ticked series, writes the report parts into lblZ and,
+    // when there is a lblTipp, the number of loaded draws into it.
+    Ladebericht Laden();
+
+    std::array<QCheckBox*, 3> chkArt{};
+    std::array<QLabel*, 3> lblZ{};
+    QLabel* lblTipp = nullptr;
+
+signals:
+    // Box i changed its value.
+    void Click(int i);
+};

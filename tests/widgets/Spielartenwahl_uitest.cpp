@@ -1,0 +1,54 @@
+// The series choice: boxes, report labels and the load step.
+#include <QCheckBox>
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "TestHelfer.h"
+#include "combined/DreiSerien.h"
+#include "platform/VB.h"
+#include "widgets/Spielartenwahl.h"
+
+TEST(Spielartenwahl, LoadsTheTickedSeriesAndReportsThem)
+{
+    ProgrammUmgebung u;
+    DreiSerienSchreiben(u, 30, 20);
+    QWidget fenster;
+    auto* wahl = new Spielartenwahl(&fenster);
+    wahl->KaestenAnlegen(&fenster, {{{QStringLiteral("Samstagslotto"), TwRect(0, 0, 1500, 255)},
+                                     {QStringLiteral("Mittwochslotto"), TwRect(0, 300, 1500, 255)},
+                                     {QStringLiteral("Mittwochslotto (B)"), TwRect(0, 600, 1500, 255), false, false}}});
+    wahl->BerichtAnlegen(&fenster, {TwRect(1600, 0, 1500, 255), TwRect(1600, 300, 1500, 255), TwRect(1600, 600, 1500, 255)});
+    wahl->TippAnlegen(&fenster, TwRect(0, 900, 4000, 255));
+    std::vector<int> klicks;
+    QObject::connect(wahl, &Spielartenwahl::Click, [&](int i) {
+        klicks.push_back(i);
+        wahl->Laden();
+    });
+
+    auto* b = fenster.findChild<QCheckBox*>(QStringLiteral("chkArt(2)"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(wahl->Maske(), 3);
+    wahl->Laden();
+    auto text = [&](const char* n) { return fenster.findChild<QLabel*>(QString::fromLatin1(n))->text(); };
+    EXPECT_EQ(text("lblZ(0)"), QStringLiteral("3693  [2026/29]"));
+    EXPECT_EQ(text("lblZ(1)"), QStringLiteral("30  [1986/52]"));
+    EXPECT_EQ(text("lblZ(2)"), QStringLiteral("-"));
+    EXPECT_EQ(text("lblTipp"), QStringLiteral("Anzahl der auszuwertenden Ziehugen: 3723"));
+
+    // A click on a box, and a box set from code, both reload.
+    fenster.findChild<QCheckBox*>(QStringLiteral("chkArt(0)"))->click();
+    EXPECT_EQ(text("lblZ(0)"), QStringLiteral("-"));
+    EXPECT_EQ(text("lblTipp"), QStringLiteral("Anzahl der auszuwertenden Ziehugen: 30"));
+    b->setChecked(true);
+    EXPECT_EQ(klicks, (std::vector<int>{0, 2}));
+    EXPECT_EQ(text("lblZ(2)"), QStringLiteral("20  [1986/42]"));
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 50);
+
+    // A greyed box does not count.
+    b->setTristate(true);
+    b->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(wahl->Maske(), 2);
+}
