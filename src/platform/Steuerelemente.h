@@ -51,19 +51,19 @@ inline QLabel* Beschriftung(QWidget* eltern, const QString& name, const QString&
     return Beschriftung(eltern, name, text, TwRect(l, t, b, h));
 }
 
-inline QPushButton* Knopf(QWidget* eltern, const QString& name, const QString& text, QRect r)
+// With a `hinweis`, the button shows it as its tooltip.
+inline QPushButton* Knopf(QWidget* eltern, const QString& name, const QString& text, QRect r,
+                          const QString& hinweis = QString())
 {
     auto* b = Steuerelement<QPushButton>(eltern, name, r);
     b->setText(text);
+    if (!hinweis.isEmpty()) b->setToolTip(hinweis);
     return b;
 }
-// With a `hinweis`, the button shows it as its tooltip.
 inline QPushButton* Knopf(QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h,
                           const QString& hinweis = QString())
 {
-    auto* k = Knopf(eltern, name, text, TwRect(l, t, b, h));
-    if (!hinweis.isEmpty()) k->setToolTip(hinweis);
-    return k;
+    return Knopf(eltern, name, text, TwRect(l, t, b, h), hinweis);
 }
 
 inline QGroupBox* Rahmen(QWidget* eltern, const QString& name, const QString& text, QRect r)

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <chrono>
 
@@ -13,6 +12,7 @@
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
+#include "platform/Schreiben.h"
 #include "platform/Shell.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -205,7 +205,7 @@ void Nachbarfenster::LaufBeginnen(int k)
     setWindowTitle(QStringLiteral("Bitte warten !"));
     Bezeichnung6->clear();
     Bezeichnung8->clear();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    sanduhr_.emplace();
     // A cancel pressed while no search ran does not stop this one.
     Suchlaufabbruch = 0;
     uhr_.ResetTimer();
@@ -224,7 +224,7 @@ void Nachbarfenster::LaufBeenden()
 {
     Auffuellen();
     ListView1->Redraw(true);
-    QGuiApplication::restoreOverrideCursor();
+    sanduhr_.reset();
     setWindowTitle(QStringLiteral("Suche nach Zahlennachbarn"));
     EingabenSperren(false);
     Command2->setEnabled(true);
@@ -283,13 +283,14 @@ void Nachbarfenster::SeiteSchreiben(const std::string& dateiname, const std::str
     // A write-protected page stays: it is refused like a folder that takes no files.
     const QFileInfo info(pfad);
     const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
-    const bool ok = !geschuetzt && DateiAtomarSchreiben(S(pfad), inhalt);
-    if (!ok) {
-        MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
-                              "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte "
-                              "um in diesen Ordner zu schreiben."),
-               vbExclamation, QString::fromLatin1(AppTitel), this);
+    const QString text = QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
+                                        "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen "
+                                        "Rechte um in diesen Ordner zu schreiben.");
+    const QString titel = QString::fromLatin1(AppTitel);
+    if (geschuetzt) {
+        SchreibfehlerMelden(this, text, titel);
         return;
     }
+    if (!DateiSchreibenOderMelden(S(pfad), inhalt, this, text, titel)) return;
     ShellOeffnen(pfad);
 }

@@ -59,24 +59,7 @@ private:
 
 }  // namespace
 
-Systemfenster::Sanduhr::Sanduhr()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-Systemfenster::Sanduhr::~Sanduhr()
-{
-    QApplication::restoreOverrideCursor();
-}
-
 Systemfenster::Systemfenster(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
-
-QPushButton* Systemfenster::Knopf(QWidget* p, const char* name, const QString& text, QRect r, const QString& hinweis)
-{
-    QPushButton* b = ::Knopf(p, QString::fromLatin1(name), text, r);
-    if (!hinweis.isEmpty()) b->setToolTip(hinweis);
-    return b;
-}
 
 // ---- building ----
 
