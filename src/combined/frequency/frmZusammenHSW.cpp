@@ -24,7 +24,7 @@ frmZusammenHSW::frmZusammenHSW() : Form(QStringLiteral("frmZusammenHSW"))
     setWindowTitle(QStringLiteral("Gesamtübersicht, Häufigkeit jeder Gewinnzahl zu den einzelnen Spielwochen "
                                   "(Maxima \"rot\" hinterlegt, Minima \"blau\" hinterlegt)."));
     resize(Tw(17835), Tw(7980));
-    ZFarbe(this, 0xE0E0E0);
+    HintergrundSetzen(this, 0xE0E0E0);
 
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -34,7 +34,7 @@ frmZusammenHSW::frmZusammenHSW() : Form(QStringLiteral("frmZusammenHSW"))
     ListView1->DrawCallback(this);
 
     picUnten = Steuerelement<QWidget>(this, QStringLiteral("picUnten"), QRect());
-    ZFarbe(picUnten, 0xE0E0E0);
+    HintergrundSetzen(picUnten, 0xE0E0E0);
     // Two lines in the strip: each series box above its part of the load report,
     // the overall maximum above the number of draws.
     serien = new Spielartenwahl(this);

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "combined/DreiSerien.h"
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/frmZusammenH_SZ.h"
@@ -21,12 +21,12 @@
 #include "combined/frequency/frmZusammenHaeufigkeit.h"
 #include "combined/frequency/frmZusammenZuletzt.h"
 #include "core/Spielartenwahl.h"
-#include "platform/TestHooks.h"
+#include "platform/VB.h"
 
 namespace {
 // The three series in the program folder, the Saturday series loaded as the menu
 // left it; the window is unloaded at the end.
-struct Umgebung : ProgrammUmgebung {
+struct Umgebung : Fensterumgebung {
     explicit Umgebung(const char* name) : fenster(name)
     {
         DreiSerienSchreiben(*this);
@@ -38,13 +38,6 @@ struct Umgebung : ProgrammUmgebung {
         Forms::Unload(fenster);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    template <class T>
-    T* Kind(Form* f, const QString& name) const
-    {
-        T* k = f->findChild<T*>(name);
-        EXPECT_NE(k, nullptr) << name.toStdString();
-        return k;
-    }
     QString Text(Form* f, const QString& name) const { return Kind<QLabel>(f, name)->text(); }
     // The menu's series is back in the arrays.
     static void SamstagGeladen()
@@ -55,7 +48,6 @@ struct Umgebung : ProgrammUmgebung {
     }
 
     std::string fenster;
-    PlattformAttrappe plattform;
 };
 
 QString Z(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
@@ -74,25 +66,25 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     Umgebung u("frmZusammenZuletzt");
     auto* f = Forms::Get<frmZusammenZuletzt>("frmZusammenZuletzt");
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(u.Kind<QCheckBox>(f, Z("chkArt", 2))->isVisible());
-    EXPECT_EQ(u.Kind<ListBox>(f, QStringLiteral("lstSort"))->ListCount(), 3693 + MittwochAZiehungen);
-    auto* lst = u.Kind<ListBox>(f, QStringLiteral("lstZuletzt"));
-    auto* sortiert = u.Kind<ListBox>(f, QStringLiteral("lstZuletztSort"));
+    EXPECT_FALSE(Kind<QCheckBox>(f, Z("chkArt", 2))->isVisible());
+    EXPECT_EQ(Kind<ListBox>(f, QStringLiteral("lstSort"))->ListCount(), 3693 + MittwochAZiehungen);
+    auto* lst = Kind<ListBox>(f, QStringLiteral("lstZuletzt"));
+    auto* sortiert = Kind<ListBox>(f, QStringLiteral("lstZuletztSort"));
     ASSERT_EQ(lst->ListCount(), 49);
     ASSERT_EQ(sortiert->ListCount(), 49);
 
     // The latest merged draw is the latest Saturday draw: its numbers have the count 0.
     for (int z : Zahlen(3693)) {
-        QLabel* w = u.Kind<QLabel>(f, Z("bezeichnung114", z));
+        QLabel* w = Kind<QLabel>(f, Z("bezeichnung114", z));
         EXPECT_EQ(w->text(), QStringLiteral("0")) << z;
-        EXPECT_EQ(ZFarbeVon(w), 0xFFFF00u) << z;
+        EXPECT_EQ(Hintergrund(w), 0xFFFF00u) << z;
         EXPECT_EQ(lst->List(z - 1), QStringLiteral("%1   0  Sa, 18.07.2026").arg(z, 2));
     }
     // The count order begins with the largest count, which is red on the grid.
     const int groesste = sortiert->List(0).mid(4, 3).trimmed().toInt();
     const int zahl = sortiert->List(0).left(2).trimmed().toInt();
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", zahl)), QString::number(groesste));
-    EXPECT_EQ(ZFarbeVon(u.Kind<QLabel>(f, Z("bezeichnung114", zahl))), 0x0000FFu);
+    EXPECT_EQ(Hintergrund(Kind<QLabel>(f, Z("bezeichnung114", zahl))), 0x0000FFu);
 
     // Saturday only: the Wednesday draws are not looked at, so a number last drawn
     // on a Wednesday moves back to its latest Saturday draw; the others stay.
@@ -102,7 +94,7 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
         beide[static_cast<size_t>(z)] = u.Text(f, Z("bezeichnung114", z)).toInt();
         mittwochs[static_cast<size_t>(z)] = lst->List(z - 1).contains(QStringLiteral("Mi, "));
     }
-    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     const int32_t letzterMittwoch = Blockanfang(LOTTO1, 1) + MittwochAZiehungen - 1;
     const std::vector<int> samstag = Zahlen(3693);
     int verschoben = 0;
@@ -118,17 +110,17 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     EXPECT_GT(verschoben, 0);
     for (int z : samstag) EXPECT_EQ(u.Text(f, Z("bezeichnung114", z)), QStringLiteral("0")) << z;
     // Wednesday only: the latest Wednesday draw's numbers count every Saturday draw since.
-    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
-    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(ZFarbeVon(u.Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
+    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 0))->click();
+    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(Hintergrund(Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
     // Neither: empty lists, a white grid of zeros.
-    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     EXPECT_EQ(lst->ListCount(), 0);
     EXPECT_EQ(sortiert->ListCount(), 0);
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", 7)), QStringLiteral("0"));
-    EXPECT_EQ(ZFarbeVon(u.Kind<QLabel>(f, Z("bezeichnung114", 7))), 0xFFFFFFu);
+    EXPECT_EQ(Hintergrund(Kind<QLabel>(f, Z("bezeichnung114", 7))), 0xFFFFFFu);
 
-    u.Kind<QPushButton>(f, QStringLiteral("cmdEnd"))->click();
+    Kind<QPushButton>(f, QStringLiteral("cmdEnd"))->click();
     EXPECT_FALSE(Forms::Loaded("frmZusammenZuletzt"));
     Umgebung::SamstagGeladen();
 }
@@ -140,7 +132,7 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     ASSERT_NE(f, nullptr);
     f->Picture1->Vollenden();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen: %1").arg(3693 + MittwochAZiehungen + 757 + 214));
-    EXPECT_EQ(u.Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(),
+    EXPECT_EQ(Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(),
               QStringLiteral("Auswertung von: So, 09.10.1955 bis Sa, 18.07.2026"));
     EXPECT_EQ(u.Text(f, Z("lblZ", 2)), QStringLiteral("757  [2000/48]"));
     // Number 6: its draws and Zusatzzahlen in all three series plus the 7-aus-38 total.
@@ -154,20 +146,20 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     EXPECT_EQ(f->Picture1->Diagramm()[5].text, QStringLiteral(" 6: %1").arg(sechs + 63, 4));
 
     // Saturday only.
-    for (int i : {1, 2, 3}) u.Kind<QCheckBox>(f, Z("chkArt", i))->click();
-    EXPECT_FALSE(u.Kind<QRadioButton>(f, Z("optMI", 1))->isEnabled());
+    for (int i : {1, 2, 3}) Kind<QCheckBox>(f, Z("chkArt", i))->click();
+    EXPECT_FALSE(Kind<QRadioButton>(f, Z("optMI", 1))->isEnabled());
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen: 3693"));
     EXPECT_EQ(u.Text(f, Z("lblZ", 1)), QStringLiteral("-"));
 
     // Sorting by count puts the least frequent number at the top; zoom shows it one unit long.
-    auto* sort = u.Kind<QPushButton>(f, QStringLiteral("cmdSort4"));
+    auto* sort = Kind<QPushButton>(f, QStringLiteral("cmdSort4"));
     sort->click();
     EXPECT_EQ(sort->text(), QStringLiteral("Sort GZ"));
     f->Picture1->Vollenden();
     int kleinste = 1 << 30;
     for (int k = 1; k <= 49; ++k) kleinste = std::min(kleinste, u.Text(f, Z("bezeichnung114", k)).toInt());
     EXPECT_EQ(f->Picture1->Diagramm()[0].text.mid(4).trimmed().toInt(), kleinste);
-    auto* zoom = u.Kind<QPushButton>(f, QStringLiteral("cmdZoom"));
+    auto* zoom = Kind<QPushButton>(f, QStringLiteral("cmdZoom"));
     zoom->click();
     EXPECT_EQ(zoom->text(), QStringLiteral("zoom-out"));
     EXPECT_FALSE(zoom->isEnabled());
@@ -183,27 +175,27 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     EXPECT_TRUE(f->Picture1->Diagramm()[0].text.startsWith(QStringLiteral(" 1:")));
 
     // The latest 52 draws of Saturday and Wednesday A.
-    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    u.Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen:  52"));
     for (const char* n : {"chkArt(2)", "chkArt(3)", "chkZusatzzahl"}) {
-        auto* c = u.Kind<QCheckBox>(f, QString::fromLatin1(n));
+        auto* c = Kind<QCheckBox>(f, QString::fromLatin1(n));
         EXPECT_FALSE(c->isEnabled()) << n;
         EXPECT_FALSE(c->isChecked()) << n;
     }
     int summe = 0;
     for (int k = 1; k <= 49; ++k) summe += u.Text(f, Z("bezeichnung114", k)).toInt();
     EXPECT_EQ(summe, 52 * 6);
-    u.Kind<QComboBox>(f, QStringLiteral("cmbAnz"))->setCurrentIndex(9);
+    Kind<QComboBox>(f, QStringLiteral("cmbAnz"))->setCurrentIndex(9);
     summe = 0;
     for (int k = 1; k <= 49; ++k) summe += u.Text(f, Z("bezeichnung114", k)).toInt();
     EXPECT_EQ(summe, 10 * 6);
-    u.Kind<QPushButton>(f, Z("cmdBereich", 0))->click();
-    EXPECT_TRUE(u.Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isEnabled());
-    EXPECT_FALSE(u.Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isChecked());
+    Kind<QPushButton>(f, Z("cmdBereich", 0))->click();
+    EXPECT_TRUE(Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isEnabled());
+    EXPECT_FALSE(Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isChecked());
 
     // The scroll bar moves the canvas inside its container.
-    auto* bar = u.Kind<QScrollBar>(f, QStringLiteral("VScroll1"));
+    auto* bar = Kind<QScrollBar>(f, QStringLiteral("VScroll1"));
     EXPECT_LT(bar->minimum(), 0);
     bar->setValue(-100);
     EXPECT_EQ(f->Picture1->y(), -100);
@@ -217,16 +209,16 @@ TEST(frmZusammenHaeufigkeit, NoSeriesTickedClearsEverything)
     Umgebung u("frmZusammenHaeufigkeit");
     auto* f = Forms::Get<frmZusammenHaeufigkeit>("frmZusammenHaeufigkeit");
     ASSERT_NE(f, nullptr);
-    for (int i : {0, 1, 2, 3}) u.Kind<QCheckBox>(f, Z("chkArt", i))->click();
+    for (int i : {0, 1, 2, 3}) Kind<QCheckBox>(f, Z("chkArt", i))->click();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen: 0"));
-    EXPECT_EQ(u.Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(), QString());
+    EXPECT_EQ(Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(), QString());
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", 6)), QStringLiteral("0"));
     EXPECT_TRUE(f->Picture1->Diagramm().empty());
     // The range and chart buttons do nothing then.
-    u.Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
+    Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
     EXPECT_EQ(f->Bereichsmodus, 0);
-    u.Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->click();
-    EXPECT_EQ(u.Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->text(), QStringLiteral("Sort H"));
+    Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->click();
+    EXPECT_EQ(Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->text(), QStringLiteral("Sort H"));
 }
 
 TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
@@ -261,7 +253,7 @@ TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
     const int gesamt = gmax.mid(38).section(QLatin1Char(' '), 0, 0).toInt();
 
     // "M" marks every cell of the largest row maximum yellow.
-    u.Kind<QPushButton>(f, QStringLiteral("cmdMax_all"))->click();
+    Kind<QPushButton>(f, QStringLiteral("cmdMax_all"))->click();
     int gelb = 0;
     for (int r = 0; r < 53; ++r)
         for (int z = 1; z <= 49; ++z) {
@@ -277,18 +269,18 @@ TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
     EXPECT_GE(gelb, 1);
 
     // Another mode refills without yellow marks.
-    u.Kind<QRadioButton>(f, Z("optZZ", 2))->click();
+    Kind<QRadioButton>(f, Z("optZZ", 2))->click();
     EXPECT_TRUE(u.Text(f, QStringLiteral("lblGMAX")).endsWith(QStringLiteral("(nur Zusatzzahl)")));
     for (int z = 1; z <= 49; ++z) EXPECT_EQ(lv->ItemText(0, 2 * z).find('\x1D'), std::string::npos);
 
     // Saturday only, then nothing: the grid empties, the label stays.
-    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    u.Kind<QCheckBox>(f, Z("chkArt", 2))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 2))->click();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: 3693"));
     EXPECT_EQ(u.Text(f, Z("lblZ", 2)), QStringLiteral("-"));
     EXPECT_EQ(lv->ItemCount(), 53);
     const QString vorher = u.Text(f, QStringLiteral("lblGMAX"));
-    u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
+    Kind<QCheckBox>(f, Z("chkArt", 0))->click();
     EXPECT_EQ(lv->ItemCount(), 0);
     EXPECT_EQ(u.Text(f, QStringLiteral("lblGMAX")), vorher);
 
@@ -333,8 +325,8 @@ TEST(frmZusammenH_SZ, SuperzahlCountsListsAndTheAutomaticDisplay)
     EXPECT_NEAR(f->Picture1->Diagramm()[k].rechteck.width(), 0.98 * f->Picture1->width() / (*ma - *mi + 1), 1e-9);
     EXPECT_EQ(f->Picture1->Diagramm()[k].text, QString::number(*mi));
     f->cmdHelp->click();
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_TRUE(u.plattform.msgBoxen[0].text.startsWith(QStringLiteral("Das Lotto am Mittwoch war zunächst")));
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Das Lotto am Mittwoch war zunächst")));
 
     // Saturday only: no Wednesday or together list, and the display does nothing.
     f->Check2->click();
