@@ -12,11 +12,6 @@ namespace {
 
 using Umgebung = SystemfensterUmgebung<frmSystem2>;
 
-uint32_t Hintergrund(const QWidget* w)
-{
-    return VBWert(w->palette().color(QPalette::Window));
-}
-
 uint32_t Knopffarbe(const QWidget* w)
 {
     return VBWert(w->palette().color(QPalette::Button));
