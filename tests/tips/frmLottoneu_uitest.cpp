@@ -131,7 +131,7 @@ TEST(frmLottoneu, TypedTipGivesRowsCountersAndExports)
     ASSERT_EQ(u.geoeffnet.size(), 1u);
     EXPECT_EQ(S(u.geoeffnet[0]), u.desktop + "gewinnliste.htm");
     EXPECT_EQ(LOTTO1.Pfad, u.pfad());
-    const auto L = Zeilen(u.lesen("Desktop/gewinnliste.htm"));
+    const auto L = Zeilen(u.Desktopdatei("gewinnliste.htm").toStdString());
     ASSERT_EQ(L.size(), 156u - 3 + 3);
     EXPECT_EQ(L[107], "<div class=text1 align=\"center\">Mittwochslotto  - Gewinne der ausgewählten "
                       "Zahlenkombination (1 2 3 4 5 6 Superzahl:5) seit der 1.Ziehung  1986 -<br></div>");
@@ -150,9 +150,9 @@ TEST(frmLottoneu, TypedTipGivesRowsCountersAndExports)
                       "Ziehungen: 498");
     EXPECT_EQ(L.back(), "</html>");
 
-    // The CSV of the same list (its button is hidden in this mode; the handler is what it runs).
+    // The CSV of the same list (its button is hidden in this mode, but still pressed).
     Klicken(f, "Befehl18");
-    EXPECT_EQ(u.lesen("Desktop/kombinationen-1-2-3-4-5-6.csv"),
+    EXPECT_EQ(u.Desktopdatei("kombinationen-1-2-3-4-5-6.csv").toStdString(),
               "1995,47,Mi, 22.11.1995,01,02,03,04,05,06,-,\r\n"
               "1995,49,Mi, 06.12.1995,01,02,40,41,42,43,5,\r\n"
               "2026,05,Mi, 04.02.2026,01,02,03,04,05,06,5,\r\n");
@@ -254,7 +254,7 @@ TEST(frmLottoneu, CombinationModeSearchAndCsv)
     EXPECT_EQ(u.text("Text1"), "4");
     EXPECT_EQ(u.text("Text3"), "");
     QTest::mouseClick(u.c<QPushButton>("Befehl18"), Qt::LeftButton);
-    EXPECT_EQ(u.lesen("Desktop/kombinationen-1-2.csv"),
+    EXPECT_EQ(u.Desktopdatei("kombinationen-1-2.csv").toStdString(),
               "1995,47,Mi, 22.11.1995,01,02,03,04,05,06,-,\r\n"
               "1995,49,Mi, 06.12.1995,01,02,40,41,42,43,5,\r\n"
               "2026,05,Mi, 04.02.2026,01,02,03,04,05,06,5,\r\n" +
