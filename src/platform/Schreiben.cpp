@@ -1,5 +1,7 @@
 #include "platform/Schreiben.h"
 
+#include <QFileInfo>
+
 #include "core/Dateien.h"
 #include "platform/MsgBox.h"
 
@@ -11,7 +13,10 @@ void SchreibfehlerMelden(QWidget* fenster, const QString& text, const QString& t
 bool DateiSchreibenOderMelden(const std::string& pfad, const std::string& inhalt, QWidget* fenster,
                               const QString& text, const QString& titel)
 {
-    if (DateiAtomarSchreiben(pfad, inhalt)) return true;
+    // A file that may not be written is refused, never renamed over.
+    const QFileInfo info(QString::fromStdString(pfad));
+    const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+    if (!geschuetzt && DateiAtomarSchreiben(pfad, inhalt)) return true;
     SchreibfehlerMelden(fenster, text, titel);
     return false;
 }

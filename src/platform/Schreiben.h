@@ -4,7 +4,8 @@
 //     ShellOeffnen(Q(pfad));
 //
 // The file is replaced through a temporary file in its folder (the old one stays
-// when writing fails); a failure shows a message box, by default the program's
+// when writing fails); a write-protected file is refused, not renamed over; a
+// failure shows a message box, by default the program's
 // "Fehler beim Schreiben!" text (SchreibfehlerText), or the window's own text.
 #pragma once
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <chrono>
 
@@ -281,16 +280,10 @@ void Nachbarfenster::SeiteSchreiben(const std::string& dateiname, const std::str
 {
     const QString pfad = QDir(AusgabeOrdner()).filePath(Q(dateiname));
     // A write-protected page stays: it is refused like a folder that takes no files.
-    const QFileInfo info(pfad);
-    const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
     const QString text = QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
                                         "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen "
                                         "Rechte um in diesen Ordner zu schreiben.");
     const QString titel = QString::fromLatin1(AppTitel);
-    if (geschuetzt) {
-        SchreibfehlerMelden(this, text, titel);
-        return;
-    }
     if (!DateiSchreibenOderMelden(S(pfad), inhalt, this, text, titel)) return;
     ShellOeffnen(pfad);
 }

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "Fenstertest.h"
-#include "combined/DreiSerien.h"
+#include "combined/FensterUmgebung.h"
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/frmZusammenH_SZ.h"
 #include "combined/frequency/frmZusammenHSW.h"
@@ -23,59 +23,22 @@
 #include "core/Spielartenwahl.h"
 #include "platform/VB.h"
 
-namespace {
-// The three series in the program folder, the Saturday series loaded as the menu
-// left it; the window is unloaded at the end.
-struct Umgebung : Fensterumgebung {
-    explicit Umgebung(const char* name) : fenster(name)
-    {
-        DreiSerienSchreiben(*this);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-    }
-    ~Umgebung()
-    {
-        Forms::Unload(fenster);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QString Text(Form* f, const QString& name) const { return Kind<QLabel>(f, name)->text(); }
-    // The menu's series is back in the arrays.
-    static void SamstagGeladen()
-    {
-        EXPECT_EQ(LOTTO1.GeladeneSerien, SerieSamstag);
-        EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3693);
-        EXPECT_EQ(LOTTO1.Spielart, 1);
-    }
-
-    std::string fenster;
-};
-
-QString Z(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
-
-// The six numbers of draw k of the loaded arrays.
-std::vector<int> Zahlen(int32_t k)
-{
-    std::vector<int> z;
-    for (int i = 1; i <= 6; ++i) z.push_back(LOTTO1.Zahl(k, i));
-    return z;
-}
-}  // namespace
 
 TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
 {
-    Umgebung u("frmZusammenZuletzt");
+    ZusammenUmgebung u("frmZusammenZuletzt");
     auto* f = Forms::Get<frmZusammenZuletzt>("frmZusammenZuletzt");
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(Kind<QCheckBox>(f, Z("chkArt", 2))->isVisible());
-    EXPECT_EQ(Kind<ListBox>(f, QStringLiteral("lstSort"))->ListCount(), 3693 + MittwochAZiehungen);
-    auto* lst = Kind<ListBox>(f, QStringLiteral("lstZuletzt"));
-    auto* sortiert = Kind<ListBox>(f, QStringLiteral("lstZuletztSort"));
+    EXPECT_FALSE(u.Kind<QCheckBox>(f, Z("chkArt", 2))->isVisible());
+    EXPECT_EQ(u.Kind<ListBox>(f, QStringLiteral("lstSort"))->ListCount(), 3693 + MittwochAZiehungen);
+    auto* lst = u.Kind<ListBox>(f, QStringLiteral("lstZuletzt"));
+    auto* sortiert = u.Kind<ListBox>(f, QStringLiteral("lstZuletztSort"));
     ASSERT_EQ(lst->ListCount(), 49);
     ASSERT_EQ(sortiert->ListCount(), 49);
 
     // The latest merged draw is the latest Saturday draw: its numbers have the count 0.
     for (int z : Zahlen(3693)) {
-        QLabel* w = Kind<QLabel>(f, Z("bezeichnung114", z));
+        QLabel* w = u.Kind<QLabel>(f, Z("bezeichnung114", z));
         EXPECT_EQ(w->text(), QStringLiteral("0")) << z;
         EXPECT_EQ(Hintergrund(w), 0xFFFF00u) << z;
         EXPECT_EQ(lst->List(z - 1), QStringLiteral("%1   0  Sa, 18.07.2026").arg(z, 2));
@@ -84,7 +47,7 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     const int groesste = sortiert->List(0).mid(4, 3).trimmed().toInt();
     const int zahl = sortiert->List(0).left(2).trimmed().toInt();
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", zahl)), QString::number(groesste));
-    EXPECT_EQ(Hintergrund(Kind<QLabel>(f, Z("bezeichnung114", zahl))), 0x0000FFu);
+    EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", zahl))), 0x0000FFu);
 
     // Saturday only: the Wednesday draws are not looked at, so a number last drawn
     // on a Wednesday moves back to its latest Saturday draw; the others stay.
@@ -94,7 +57,7 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
         beide[static_cast<size_t>(z)] = u.Text(f, Z("bezeichnung114", z)).toInt();
         mittwochs[static_cast<size_t>(z)] = lst->List(z - 1).contains(QStringLiteral("Mi, "));
     }
-    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     const int32_t letzterMittwoch = Blockanfang(LOTTO1, 1) + MittwochAZiehungen - 1;
     const std::vector<int> samstag = Zahlen(3693);
     int verschoben = 0;
@@ -110,29 +73,29 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     EXPECT_GT(verschoben, 0);
     for (int z : samstag) EXPECT_EQ(u.Text(f, Z("bezeichnung114", z)), QStringLiteral("0")) << z;
     // Wednesday only: the latest Wednesday draw's numbers count every Saturday draw since.
-    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    Kind<QCheckBox>(f, Z("chkArt", 0))->click();
-    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(Hintergrund(Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
+    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
+    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
     // Neither: empty lists, a white grid of zeros.
-    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     EXPECT_EQ(lst->ListCount(), 0);
     EXPECT_EQ(sortiert->ListCount(), 0);
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", 7)), QStringLiteral("0"));
-    EXPECT_EQ(Hintergrund(Kind<QLabel>(f, Z("bezeichnung114", 7))), 0xFFFFFFu);
+    EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", 7))), 0xFFFFFFu);
 
-    Kind<QPushButton>(f, QStringLiteral("cmdEnd"))->click();
+    u.Kind<QPushButton>(f, QStringLiteral("cmdEnd"))->click();
     EXPECT_FALSE(Forms::Loaded("frmZusammenZuletzt"));
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
 
 TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraws)
 {
-    Umgebung u("frmZusammenHaeufigkeit");
+    ZusammenUmgebung u("frmZusammenHaeufigkeit");
     auto* f = Forms::Get<frmZusammenHaeufigkeit>("frmZusammenHaeufigkeit");
     ASSERT_NE(f, nullptr);
     f->Picture1->Vollenden();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen: %1").arg(3693 + MittwochAZiehungen + 757 + 214));
-    EXPECT_EQ(Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(),
+    EXPECT_EQ(u.Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(),
               QStringLiteral("Auswertung von: So, 09.10.1955 bis Sa, 18.07.2026"));
     EXPECT_EQ(u.Text(f, Z("lblZ", 2)), QStringLiteral("757  [2000/48]"));
     // Number 6: its draws and Zusatzzahlen in all three series plus the 7-aus-38 total.
@@ -146,20 +109,20 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     EXPECT_EQ(f->Picture1->Diagramm()[5].text, QStringLiteral(" 6: %1").arg(sechs + 63, 4));
 
     // Saturday only.
-    for (int i : {1, 2, 3}) Kind<QCheckBox>(f, Z("chkArt", i))->click();
-    EXPECT_FALSE(Kind<QRadioButton>(f, Z("optMI", 1))->isEnabled());
+    for (int i : {1, 2, 3}) u.Kind<QCheckBox>(f, Z("chkArt", i))->click();
+    EXPECT_FALSE(u.Kind<QRadioButton>(f, Z("optMI", 1))->isEnabled());
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen: 3693"));
     EXPECT_EQ(u.Text(f, Z("lblZ", 1)), QStringLiteral("-"));
 
     // Sorting by count puts the least frequent number at the top; zoom shows it one unit long.
-    auto* sort = Kind<QPushButton>(f, QStringLiteral("cmdSort4"));
+    auto* sort = u.Kind<QPushButton>(f, QStringLiteral("cmdSort4"));
     sort->click();
     EXPECT_EQ(sort->text(), QStringLiteral("Sort GZ"));
     f->Picture1->Vollenden();
     int kleinste = 1 << 30;
     for (int k = 1; k <= 49; ++k) kleinste = std::min(kleinste, u.Text(f, Z("bezeichnung114", k)).toInt());
     EXPECT_EQ(f->Picture1->Diagramm()[0].text.mid(4).trimmed().toInt(), kleinste);
-    auto* zoom = Kind<QPushButton>(f, QStringLiteral("cmdZoom"));
+    auto* zoom = u.Kind<QPushButton>(f, QStringLiteral("cmdZoom"));
     zoom->click();
     EXPECT_EQ(zoom->text(), QStringLiteral("zoom-out"));
     EXPECT_FALSE(zoom->isEnabled());
@@ -175,55 +138,55 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     EXPECT_TRUE(f->Picture1->Diagramm()[0].text.startsWith(QStringLiteral(" 1:")));
 
     // The latest 52 draws of Saturday and Wednesday A.
-    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    u.Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen:  52"));
     for (const char* n : {"chkArt(2)", "chkArt(3)", "chkZusatzzahl"}) {
-        auto* c = Kind<QCheckBox>(f, QString::fromLatin1(n));
+        auto* c = u.Kind<QCheckBox>(f, QString::fromLatin1(n));
         EXPECT_FALSE(c->isEnabled()) << n;
         EXPECT_FALSE(c->isChecked()) << n;
     }
     int summe = 0;
     for (int k = 1; k <= 49; ++k) summe += u.Text(f, Z("bezeichnung114", k)).toInt();
     EXPECT_EQ(summe, 52 * 6);
-    Kind<QComboBox>(f, QStringLiteral("cmbAnz"))->setCurrentIndex(9);
+    u.Kind<QComboBox>(f, QStringLiteral("cmbAnz"))->setCurrentIndex(9);
     summe = 0;
     for (int k = 1; k <= 49; ++k) summe += u.Text(f, Z("bezeichnung114", k)).toInt();
     EXPECT_EQ(summe, 10 * 6);
-    Kind<QPushButton>(f, Z("cmdBereich", 0))->click();
-    EXPECT_TRUE(Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isEnabled());
-    EXPECT_FALSE(Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isChecked());
+    u.Kind<QPushButton>(f, Z("cmdBereich", 0))->click();
+    EXPECT_TRUE(u.Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isEnabled());
+    EXPECT_FALSE(u.Kind<QCheckBox>(f, QStringLiteral("chkZusatzzahl"))->isChecked());
 
     // The scroll bar moves the canvas inside its container.
-    auto* bar = Kind<QScrollBar>(f, QStringLiteral("VScroll1"));
+    auto* bar = u.Kind<QScrollBar>(f, QStringLiteral("VScroll1"));
     EXPECT_LT(bar->minimum(), 0);
     bar->setValue(-100);
     EXPECT_EQ(f->Picture1->y(), -100);
 
     f->Unload();
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
 
 TEST(frmZusammenHaeufigkeit, NoSeriesTickedClearsEverything)
 {
-    Umgebung u("frmZusammenHaeufigkeit");
+    ZusammenUmgebung u("frmZusammenHaeufigkeit");
     auto* f = Forms::Get<frmZusammenHaeufigkeit>("frmZusammenHaeufigkeit");
     ASSERT_NE(f, nullptr);
-    for (int i : {0, 1, 2, 3}) Kind<QCheckBox>(f, Z("chkArt", i))->click();
+    for (int i : {0, 1, 2, 3}) u.Kind<QCheckBox>(f, Z("chkArt", i))->click();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblAnz")), QStringLiteral("Anzahl der ausgewerteten Ziehungen: 0"));
-    EXPECT_EQ(Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(), QString());
+    EXPECT_EQ(u.Kind<QGroupBox>(f, QStringLiteral("Frame5"))->title(), QString());
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", 6)), QStringLiteral("0"));
     EXPECT_TRUE(f->Picture1->Diagramm().empty());
     // The range and chart buttons do nothing then.
-    Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
+    u.Kind<QPushButton>(f, Z("cmdBereich", 1))->click();
     EXPECT_EQ(f->Bereichsmodus, 0);
-    Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->click();
-    EXPECT_EQ(Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->text(), QStringLiteral("Sort H"));
+    u.Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->click();
+    EXPECT_EQ(u.Kind<QPushButton>(f, QStringLiteral("cmdSort4"))->text(), QStringLiteral("Sort H"));
 }
 
 TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
 {
-    Umgebung u("frmZusammenHSW");
+    ZusammenUmgebung u("frmZusammenHSW");
     auto* f = Forms::Get<frmZusammenHSW>("frmZusammenHSW");
     ASSERT_NE(f, nullptr);
     ListView* lv = f->ListView1;
@@ -253,7 +216,7 @@ TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
     const int gesamt = gmax.mid(38).section(QLatin1Char(' '), 0, 0).toInt();
 
     // "M" marks every cell of the largest row maximum yellow.
-    Kind<QPushButton>(f, QStringLiteral("cmdMax_all"))->click();
+    u.Kind<QPushButton>(f, QStringLiteral("cmdMax_all"))->click();
     int gelb = 0;
     for (int r = 0; r < 53; ++r)
         for (int z = 1; z <= 49; ++z) {
@@ -269,28 +232,28 @@ TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
     EXPECT_GE(gelb, 1);
 
     // Another mode refills without yellow marks.
-    Kind<QRadioButton>(f, Z("optZZ", 2))->click();
+    u.Kind<QRadioButton>(f, Z("optZZ", 2))->click();
     EXPECT_TRUE(u.Text(f, QStringLiteral("lblGMAX")).endsWith(QStringLiteral("(nur Zusatzzahl)")));
     for (int z = 1; z <= 49; ++z) EXPECT_EQ(lv->ItemText(0, 2 * z).find('\x1D'), std::string::npos);
 
     // Saturday only, then nothing: the grid empties, the label stays.
-    Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    Kind<QCheckBox>(f, Z("chkArt", 2))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 2))->click();
     EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: 3693"));
     EXPECT_EQ(u.Text(f, Z("lblZ", 2)), QStringLiteral("-"));
     EXPECT_EQ(lv->ItemCount(), 53);
     const QString vorher = u.Text(f, QStringLiteral("lblGMAX"));
-    Kind<QCheckBox>(f, Z("chkArt", 0))->click();
+    u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
     EXPECT_EQ(lv->ItemCount(), 0);
     EXPECT_EQ(u.Text(f, QStringLiteral("lblGMAX")), vorher);
 
     f->Unload();
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
 
 TEST(frmZusammenH_SZ, SuperzahlCountsListsAndTheAutomaticDisplay)
 {
-    Umgebung u("frmZusammenH_SZ");
+    ZusammenUmgebung u("frmZusammenH_SZ");
     auto* f = Forms::Get<frmZusammenH_SZ>("frmZusammenH_SZ");
     ASSERT_NE(f, nullptr);
     f->Picture1->Vollenden();
@@ -325,8 +288,8 @@ TEST(frmZusammenH_SZ, SuperzahlCountsListsAndTheAutomaticDisplay)
     EXPECT_NEAR(f->Picture1->Diagramm()[k].rechteck.width(), 0.98 * f->Picture1->width() / (*ma - *mi + 1), 1e-9);
     EXPECT_EQ(f->Picture1->Diagramm()[k].text, QString::number(*mi));
     f->cmdHelp->click();
-    ASSERT_EQ(u.msgBoxen.size(), 1u);
-    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Das Lotto am Mittwoch war zunächst")));
+    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.plattform.msgBoxen[0].text.startsWith(QStringLiteral("Das Lotto am Mittwoch war zunächst")));
 
     // Saturday only: no Wednesday or together list, and the display does nothing.
     f->Check2->click();
@@ -347,5 +310,5 @@ TEST(frmZusammenH_SZ, SuperzahlCountsListsAndTheAutomaticDisplay)
 
     f->Command3->click();
     EXPECT_FALSE(Forms::Loaded("frmZusammenH_SZ"));
-    Umgebung::SamstagGeladen();
+    ZusammenUmgebung::SamstagGeladen();
 }
