@@ -18,20 +18,6 @@ frmZusammenHSW::frmZusammenHSW()
     setWindowTitle(QStringLiteral("Gesamtübersicht, Häufigkeit jeder Gewinnzahl zu den einzelnen Spielwochen "
                                   "(Maxima \"rot\" hinterlegt, Minima \"blau\" hinterlegt)."));
     resize(Tw(17835), Tw(7980));
-<<<<<<< HEAD
-    HintergrundSetzen(this, 0xE0E0E0);
-
-    ListView1 = new ListView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->BackColor(0xFFFFC0);  // RGB(192, 255, 255)
-    raster = std::make_unique<Haeufigkeitsraster>(*ListView1, Rasteraufbau::Zahlen("SW", "SW1", "SW", 30));
-    // The window answers the colour callback itself (and asks the grid).
-    ListView1->DrawCallback(this);
-
-    picUnten = Steuerelement<QWidget>(this, QStringLiteral("picUnten"), QRect());
-    HintergrundSetzen(picUnten, 0xE0E0E0);
-=======
->>>>>>> main
     // Two lines in the strip: each series box above its part of the load report,
     // the overall maximum above the number of draws.
     SerienAnlegen({TwRect(60, 15, 1560, 225), TwRect(1680, 15, 1560, 225), TwRect(3300, 15, 1680, 225)},
