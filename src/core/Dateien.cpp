@@ -20,18 +20,24 @@ std::string mitSchraegstrich(const std::string& ordner)
     return ordner.back() == '/' ? ordner : ordner + "/";
 }
 
-bool allesSchreiben(int fd, const std::string& s)
+// Writes all bytes; false with errno set on failure.
+bool allesSchreiben(int fd, const char* daten, size_t laenge)
 {
-    size_t done = 0;
-    while (done < s.size()) {
-        ssize_t n = ::write(fd, s.data() + done, s.size() - done);
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, laenge);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        done += static_cast<size_t>(n);
+        daten += n;
+        laenge -= static_cast<size_t>(n);
     }
     return true;
+}
+
+bool allesSchreiben(int fd, const std::string& s)
+{
+    return allesSchreiben(fd, s.data(), s.size());
 }
 }  // namespace
 
@@ -80,17 +86,69 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt)
 
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt)
 {
-    std::string tmp = pfad + ".tmpXXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = allesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
+    AtomareDatei d;
+    return d.Oeffnen(pfad) && d.Schreiben(inhalt.data(), inhalt.size()) && d.Schliessen();
+}
+
+AtomareDatei::~AtomareDatei()
+{
+    Verwerfen();
+}
+
+bool AtomareDatei::scheitern(int e)
+{
+    if (!fehler_) fehler_ = e ? e : EIO;
+    Verwerfen();
+    return false;
+}
+
+bool AtomareDatei::Oeffnen(const std::string& pfad)
+{
+    Verwerfen();
+    fehler_ = 0;
+    ziel_ = pfad;
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    else ::fchmod(fd, 0644);
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), pfad.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    const bool vorhanden = ::stat(pfad.c_str(), &st) == 0;
+    // A read-only file is refused, not renamed over (even for a user who could).
+    if (vorhanden && (!(st.st_mode & 0222) || ::access(pfad.c_str(), W_OK) != 0)) return scheitern(EACCES);
+    tmp_ = pfad + ".tmpXXXXXX";
+    fd_ = ::mkstemp(tmp_.data());
+    if (fd_ < 0) {
+        tmp_.clear();
+        return scheitern(errno);
+    }
+    ::fchmod(fd_, vorhanden ? (st.st_mode & 07777) : 0644);
+    return true;
+}
+
+bool AtomareDatei::Schreiben(const char* daten, size_t laenge)
+{
+    if (fd_ < 0) return scheitern(EBADF);
+    return allesSchreiben(fd_, daten, laenge) || scheitern(errno);
+}
+
+bool AtomareDatei::Schliessen()
+{
+    if (fd_ < 0) return scheitern(EBADF);
+    if (::fsync(fd_) != 0) return scheitern(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(tmp_.c_str(), ziel_.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tmp_.c_str());
+        tmp_.clear();
+        return scheitern(e);
+    }
+    tmp_.clear();
+    return true;
+}
+
+void AtomareDatei::Verwerfen()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+    tmp_.clear();
 }
 
 bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen)

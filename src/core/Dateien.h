@@ -13,11 +13,41 @@ bool DateiExistiert(const std::string& pfad);
 // Reads a whole file; false when it cannot be opened or read.
 bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // Replaces `pfad` with `inhalt` through a temporary file in the same folder that is
-// renamed over it, so a failed write leaves the old file. Returns false on failure.
+// renamed over it, so a failed write leaves the old file. Returns false on failure,
+// also when `pfad` exists and is read-only (it is then left as it is).
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt);
 // The message for a failed write where the window has no text of its own.
 extern const char* const SchreibfehlerText;
 
+
+// A file written piece by piece that replaces `pfad` only when it is complete: the
+// bytes go to a temporary file in the same folder, which Schliessen syncs and renames
+// over the target. Until then (and after any failure) the old file stays as it was;
+// a file not closed is discarded, also by the destructor.
+class AtomareDatei {
+public:
+    AtomareDatei() = default;
+    ~AtomareDatei();
+    AtomareDatei(const AtomareDatei&) = delete;
+    AtomareDatei& operator=(const AtomareDatei&) = delete;
+
+    // False when the folder cannot take the temporary file or the target exists and
+    // is read-only (no write permission bit, or not writable for this user).
+    bool Oeffnen(const std::string& pfad);
+    bool Schreiben(const char* daten, size_t laenge);
+    bool Schliessen();
+    void Verwerfen();
+    bool Offen() const { return fd_ >= 0; }
+    // The errno of the first failure, 0 when none.
+    int Fehler() const { return fehler_; }
+
+private:
+    bool scheitern(int e);
+    int fd_ = -1;
+    int fehler_ = 0;
+    std::string ziel_;
+    std::string tmp_;
+};
 // Appends `zeilen` to a file, first adding a CR LF when the file does not end with a
 // line end. Creates the file when missing. Returns false on failure.
 bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen);

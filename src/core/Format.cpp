@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -564,6 +565,27 @@ double halbGerade(double x)
 }
 
 }  // namespace
+
+bool GanzeZahlLesen(const std::string& text, int32_t& wert)
+{
+    size_t a = 0, e = text.size();
+    while (a < e && text[a] == ' ') ++a;
+    while (e > a && text[e - 1] == ' ') --e;
+    if (a == e) return false;
+    bool minus = false;
+    if (text[a] == '+' || text[a] == '-') {
+        minus = text[a] == '-';
+        ++a;
+    }
+    if (a == e || e - a > 9) return false;
+    int32_t v = 0;
+    for (size_t i = a; i < e; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+        v = v * 10 + (text[i] - '0');
+    }
+    wert = minus ? -v : v;
+    return true;
+}
 
 std::string Format(double wert, const std::string& muster)
 {

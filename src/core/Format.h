@@ -54,6 +54,10 @@ std::string ZahlText(T wert)
 // ("E+3"). False when the text is no number; `wert` is then left alone.
 bool ZahlLesen(const std::string& text, double& wert);
 
+// A whole number written in plain decimal digits, blanks around it allowed (a
+// field loaded from a file holds " 5"); false for an empty text, letters, "5,0".
+bool GanzeZahlLesen(const std::string& text, int32_t& wert);
+
 // The text padded with blanks on the left (right-aligned) or on the right
 // (left-aligned) to `breite` characters; a longer text stays whole.
 std::string Rechtsbuendig(const std::string& text, size_t breite);

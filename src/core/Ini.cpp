@@ -4,7 +4,10 @@
 
 #include "core/Cp1252.h"
 #include "core/Dateien.h"
+#include "core/Format.h"
 #include "core/Utf8.h"
+
+const char* const DruckSettingsDatei = "druck_settings.ini";
 
 namespace {
 
@@ -223,4 +226,28 @@ int32_t IniSchreiben(const std::string& pfad, const std::string& sektion, const 
         d.zeilen.push_back(Zeile{d.roh(sch + "=" + wert), "\r\n"});
     }
     return DateiAtomarSchreiben(datei, zusammensetzen(d)) ? 1 : 0;
+}
+
+const char* IniWahrheitswert(bool wert)
+{
+    return wert ? "True" : "False";
+}
+
+bool IniWahrheitswertLesen(const std::string& text, bool& wert)
+{
+    const std::string t = trimmen(text);
+    for (const char* w : {"True", "Wahr"})
+        if (gleichOhneFall(t, w)) {
+            wert = true;
+            return true;
+        }
+    for (const char* f : {"False", "Falsch"})
+        if (gleichOhneFall(t, f)) {
+            wert = false;
+            return true;
+        }
+    int32_t zahl = 0;
+    if (!GanzeZahlLesen(t, zahl)) return false;
+    wert = zahl != 0;
+    return true;
 }

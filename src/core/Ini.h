@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <string>
 
+// The settings file in the program folder: the slip printing keeps its section
+// there, the combination files theirs.
+extern const char* const DruckSettingsDatei;
+
 // The value, or the empty text when the file, the section or the key is missing.
 std::string IniLesen(const std::string& pfad, const std::string& sektion, const std::string& schluessel);
 // Writes the value; 1 on success, 0 when the file could not be written or when a
@@ -22,3 +26,10 @@ std::string IniLesen(const std::string& pfad, const std::string& sektion, const 
 // section, "=" in the key, an empty key).
 int32_t IniSchreiben(const std::string& pfad, const std::string& sektion, const std::string& schluessel,
                      const std::string& wert);
+
+// Truth values as the settings files hold them. Written as "True" and "False";
+// read in either language ("True"/"Wahr", "False"/"Falsch", any case) or as a whole
+// number (0 false, anything else true), as the old runtime converted them. False when
+// the text is none of these; `wert` is then left alone.
+const char* IniWahrheitswert(bool wert);
+bool IniWahrheitswertLesen(const std::string& text, bool& wert);

@@ -32,11 +32,14 @@ QString zeigen(QWidget* owner, const DateiDialogAnfrage& a)
     // The overwrite question is our own, in German.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(a.modus == 1 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(a.modus == 1 ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setFileMode(a.modus == 1 ? QFileDialog::AnyFile : a.modus == 2 ? QFileDialog::Directory : QFileDialog::ExistingFile);
+    if (a.modus == 2) dlg.setOption(QFileDialog::ShowDirsOnly, true);
     dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dlg.setLabelText(QFileDialog::FileName, a.modus == 2 ? QStringLiteral("Ordner:") : QStringLiteral("Dateiname:"));
     dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dlg.setLabelText(QFileDialog::Accept, a.modus == 1 ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dlg.setLabelText(QFileDialog::Accept, a.modus == 1   ? QStringLiteral("Speichern")
+                                          : a.modus == 2 ? QStringLiteral("Auswählen")
+                                                         : QStringLiteral("Öffnen"));
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     if (!a.filterListe.isEmpty()) {
         dlg.setNameFilters(a.filterListe);
@@ -113,4 +116,17 @@ QString DateiSpeichern(QWidget* owner, const QString& titel, QString& ordner, co
                        const QString& filter, const QString& standardEndung, QString* vollerPfad)
 {
     return dateiDialog(1, owner, titel, ordner, vorschlag, filter, standardEndung, vollerPfad);
+}
+
+QString OrdnerWaehlen(QWidget* owner, const QString& titel, const QString& ordner)
+{
+    DateiDialogAnfrage a;
+    a.modus = 2;
+    a.titel = titel;
+    a.ordner = ordner.isEmpty() ? QDir::homePath() : ordner;
+    const QString gewaehlt = zeigen(owner, a);
+    if (gewaehlt.isEmpty()) return QString();
+    const QFileInfo fi(QDir(a.ordner).absoluteFilePath(gewaehlt));
+    if (!fi.isDir()) return QString();
+    return QDir::cleanPath(fi.absoluteFilePath());
 }

@@ -23,12 +23,17 @@ QString DateiOeffnen(QWidget* owner, const QString& titel, QString& ordner, cons
 QString DateiSpeichern(QWidget* owner, const QString& titel, QString& ordner, const QString& vorschlag,
                        const QString& filter, const QString& standardEndung, QString* vollerPfad = nullptr);
 
+// The folder browser: only existing folders can be chosen, starting at `ordner`
+// (empty: the home folder). Returns the chosen folder as an absolute, clean path
+// without a trailing "/" (the root stays "/"), or an empty text for cancel.
+QString OrdnerWaehlen(QWidget* owner, const QString& titel, const QString& ordner = QString());
+
 // The old filter text as Qt name filters: "Gewinntabelle (*.txt)|*.txt" gives
 // {"Gewinntabelle (*.txt)"}; "Dateien|*.txt;*.asc" gives {"Dateien (*.txt *.asc)"}.
 QStringList DateiFilterListe(const QString& filter);
 
 struct DateiDialogAnfrage {
-    int modus = 0;  // 0 open, 1 save
+    int modus = 0;  // 0 open, 1 save, 2 choose a folder
     QString titel;
     QString ordner;       // the folder the dialog starts in
     QString vorschlag;

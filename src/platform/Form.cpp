@@ -54,6 +54,13 @@ void Form::Hide()
 bool Form::Unload(int unloadMode)
 {
     if (unloading_ || handlerLaufen_) return true;
+    if (laeuft_) {
+        // The run ends first; LaufBeenden unloads the window.
+        schliessenNachLauf_ = true;
+        if (abbrechen_) abbrechen_();
+        hide();
+        return false;
+    }
     int cancel = 0;
     handlerLaufen_ = true;
     Form_QueryUnload(cancel, unloadMode);
@@ -65,6 +72,25 @@ bool Form::Unload(int unloadMode)
     Forms::Entfernen(this);
     deleteLater();
     return true;
+}
+
+bool Form::LaufBeginnen(std::function<void()> abbrechen)
+{
+    if (laeuft_) return false;
+    laeuft_ = true;
+    schliessenNachLauf_ = false;
+    abbrechen_ = std::move(abbrechen);
+    return true;
+}
+
+void Form::LaufBeenden()
+{
+    laeuft_ = false;
+    abbrechen_ = nullptr;
+    if (schliessenNachLauf_) {
+        schliessenNachLauf_ = false;
+        Unload();
+    }
 }
 
 void Form::Zentrieren()

@@ -42,6 +42,14 @@ public:
     // Centres the window on the screen, as windows do when they load.
     void Zentrieren();
 
+    // Long work inside a handler. While a run is on, closing or unloading the window
+    // does not unload it: `abbrechen` asks the run to end, the window hides, and it
+    // unloads when the run has returned. False (and nothing begun) while a run is on.
+    bool LaufBeginnen(std::function<void()> abbrechen);
+    // Ends the run; unloads the window when it was closed meanwhile.
+    void LaufBeenden();
+    bool Laeuft() const { return laeuft_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Runs Form_Activate; a window that handles events itself calls Form::event.
@@ -50,6 +58,9 @@ protected:
 private:
     bool unloading_ = false;
     bool handlerLaufen_ = false;
+    bool laeuft_ = false;
+    bool schliessenNachLauf_ = false;
+    std::function<void()> abbrechen_;
 };
 
 class Forms {

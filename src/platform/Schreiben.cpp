@@ -1,7 +1,5 @@
 #include "platform/Schreiben.h"
 
-#include <QFileInfo>
-
 #include "core/Dateien.h"
 #include "platform/MsgBox.h"
 
@@ -13,10 +11,8 @@ void SchreibfehlerMelden(QWidget* fenster, const QString& text, const QString& t
 bool DateiSchreibenOderMelden(const std::string& pfad, const std::string& inhalt, QWidget* fenster,
                               const QString& text, const QString& titel)
 {
-    // A file that may not be written is refused, never renamed over.
-    const QFileInfo info(QString::fromStdString(pfad));
-    const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
-    if (!geschuetzt && DateiAtomarSchreiben(pfad, inhalt)) return true;
+    // DateiAtomarSchreiben also refuses a write-protected file.
+    if (DateiAtomarSchreiben(pfad, inhalt)) return true;
     SchreibfehlerMelden(fenster, text, titel);
     return false;
 }

@@ -6,7 +6,6 @@
 #include "core/Format.h"
 #include "core/Ini.h"
 
-const char* const DruckSettingsDatei = "druck_settings.ini";
 const char* const DruckSettingsSektion = "Druck_Settings";
 
 namespace {

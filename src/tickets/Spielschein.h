@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Ini.h"
 #include "tickets/Tipschein.h"
 
 // The slip's fields: twelve, in two rows of six.
@@ -86,7 +87,6 @@ struct Druckeinstellungen {
     int32_t vertikal = 0;
     Scheinoptionen optionen;
 };
-extern const char* const DruckSettingsDatei;
 extern const char* const DruckSettingsSektion;
 // Reads the file when it exists (the game days then follow Spielart); values that
 // are not whole numbers in -70..70 or not known leave their setting as it is.

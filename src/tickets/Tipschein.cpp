@@ -11,27 +11,6 @@
 const char* const ZiehungsfelderFehlerText =
     "Felder Z1-Z6 oder SZ sind nicht vollständig, nicht sortiert oder falsch ausgefüllt. ";
 
-bool GanzeZahlLesen(const std::string& text, int32_t& wert)
-{
-    size_t a = 0, e = text.size();
-    while (a < e && text[a] == ' ') ++a;
-    while (e > a && text[e - 1] == ' ') --e;
-    if (a == e) return false;
-    bool minus = false;
-    if (text[a] == '+' || text[a] == '-') {
-        minus = text[a] == '-';
-        ++a;
-    }
-    if (a == e || e - a > 9) return false;
-    int32_t v = 0;
-    for (size_t i = a; i < e; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    wert = minus ? -v : v;
-    return true;
-}
-
 namespace {
 bool zahlImBereich(const std::string& t, int lo, int hi, int32_t& v)
 {

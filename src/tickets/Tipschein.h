@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Format.h"
+
 constexpr int AnzahlTipReihen = 12;
 
 // One tip row as the window holds it: six field texts and the Superzahl text.
@@ -15,10 +17,6 @@ struct TipReihe {
     std::string sz = "0";
 };
 using TipReihen = std::array<TipReihe, AnzahlTipReihen>;
-
-// A whole number written in plain decimal digits, blanks around it allowed (a
-// field loaded from a file holds " 5"); false for an empty text, letters, "5,0".
-bool GanzeZahlLesen(const std::string& text, int32_t& wert);
 
 // ---- Entering tips ----
 

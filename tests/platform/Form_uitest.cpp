@@ -198,3 +198,32 @@ TEST(Sanduhr, BisZumEndeOderZumScopeEnde)
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST(Forms, SchliessenWaehrendEinesLaufs)
+{
+    zaehler() = {};
+    Form* f = Forms::Show("frmFormTest");
+    ASSERT_NE(f, nullptr);
+    int abgebrochen = 0;
+    ASSERT_TRUE(f->LaufBeginnen([&] { ++abgebrochen; }));
+    EXPECT_FALSE(f->LaufBeginnen([] {}));  // never two at once
+    // Closed during the run: the run is asked to end, the window hides and stays loaded.
+    f->close();
+    EXPECT_EQ(abgebrochen, 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Forms::Find("frmFormTest"), f);
+    EXPECT_EQ(zaehler().entladen, 0);
+    // Unloaded once the run has returned.
+    f->LaufBeenden();
+    EXPECT_EQ(zaehler().entladen, 1);
+    EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
+    loeschenAbwarten();
+
+    // A run that ends without a close leaves the window loaded.
+    f = Forms::Get("frmFormTest");
+    ASSERT_TRUE(f->LaufBeginnen(nullptr));
+    f->LaufBeenden();
+    EXPECT_EQ(Forms::Find("frmFormTest"), f);
+    f->Unload();
+    loeschenAbwarten();
+}
