@@ -23,7 +23,7 @@
 TESSARIL_FORM(frmKombiAscii, "frmKombiAscii");
 
 namespace {
-const QColor Hintergrund(5, 29, 5);
+const QColor Fensterfarbe(5, 29, 5);
 const QColor Schrift(192, 192, 0);
 const QColor Rahmengrund(32, 10, 6);
 
@@ -92,7 +92,7 @@ frmKombiAscii::frmKombiAscii() : Form(QStringLiteral("frmKombiAscii"))
     setFixedSize(720, 392);
     setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     QPalette p = palette();
-    p.setColor(QPalette::Window, Hintergrund);
+    p.setColor(QPalette::Window, Fensterfarbe);
     p.setColor(QPalette::WindowText, Schrift);
     setPalette(p);
     setAutoFillBackground(true);
