@@ -6,7 +6,8 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev
+	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev locales \
+	qpdf poppler-utils python3-xlrd
 
 .PHONY: all deps configure build run test test-engine test-asan check-includes check-engine-qt bench clean
 
@@ -23,6 +24,14 @@ deps:
 	  else \
 	    echo "Missing packages:$$missing"; \
 	    echo "Run: sudo apt-get install$$missing"; exit 1; \
+	  fi; \
+	fi
+	@# The number formats are checked under a German system locale too.
+	@if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then \
+	  if [ "$$(id -u)" = "0" ]; then \
+	    echo "Generating the locale de_DE.UTF-8"; localedef -i de_DE -f UTF-8 de_DE.UTF-8; \
+	  else \
+	    echo "Missing locale de_DE.UTF-8. Run: sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8"; exit 1; \
 	  fi; \
 	fi
 

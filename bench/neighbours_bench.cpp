@@ -17,6 +17,8 @@ void BM_Nachbarsuche(benchmark::State& s)
         Nachbarsuche(h, k, t, st);
         std::vector<Nachbarzellen> zeilen;
         std::vector<std::string> texte;
+        zeilen.reserve(t.size());
+        texte.reserve(t.size());
         for (const auto& x : t) {
             zeilen.push_back(NachbarZellen(h, 1, k, x));
             texte.push_back(Nachbarzeile(h, k, x));
@@ -33,6 +35,7 @@ void BM_ZusammenNachbarsuche(benchmark::State& s)
     for (auto _ : s) {
         auto e = ZusammenNachbarsuche({{1, &h}, {2, &h}, {3, &h}}, 2);
         std::vector<Nachbarzellen> zeilen;
+        zeilen.reserve(e.zeilen.size());
         for (const auto& z : e.zeilen) zeilen.push_back(SortierzeileZellen(z));
         benchmark::DoNotOptimize(zeilen);
     }

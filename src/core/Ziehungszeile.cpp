@@ -32,3 +32,8 @@ std::string Ziehungszeile(const DrawHistory& h, int32_t k)
     }
     return s;
 }
+
+std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k)
+{
+    return Ziehungszeile(h, k) + "   " + h.DatumVon(k);
+}

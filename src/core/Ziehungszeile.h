@@ -11,5 +11,8 @@
 // blank. Empty when k is no draw index of `h`. Each window appends its own tail.
 std::string Ziehungszeile(const DrawHistory& h, int32_t k);
 
+// The list line with three blanks and the draw's date text as its tail.
+std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k);
+
 // The 1-based columns of the six numbers in such a line.
 constexpr int ZiehungszeileSpalten[6] = {11, 14, 17, 20, 23, 26};

@@ -1,16 +1,12 @@
 #include "tips/frmLottoneu.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 
-#include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "platform/Schreiben.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
-#include "platform/Ordner.h"
-#include "platform/Shell.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "tips/Gewinnklassen.h"
@@ -24,23 +20,6 @@ using namespace Tippfenster;
 namespace {
 const QString Voll = QStringLiteral("\u25C9");   // selected choice
 const QString Leer = QStringLiteral("\u25CB");   // other choice
-
-// A file in the export folder (the Desktop); the program folder Pfad is not touched.
-QString Ausgabedatei(const QString& name)
-{
-    return QDir(AusgabeOrdner()).filePath(name);
-}
-// Writes an export and opens it; a failed write is reported and nothing is opened.
-void SchreibenUndOeffnen(const QString& pfad, const std::string& inhalt, QWidget* fenster)
-{
-    if (!DateiSchreibenOderMelden(S(pfad), inhalt, fenster,
-                                  QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner "
-                                                 "befindet sich auf einen schreibgeschützten Datenträger.\r\n2. Sie "
-                                                 "besitzen nicht die erforderlichen Rechte um in diesen Ordner zu "
-                                                 "schreiben.")))
-        return;
-    ShellOeffnen(pfad);
-}
 }  // namespace
 
 frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
@@ -617,8 +596,7 @@ void frmLottoneu::Befehl18_Click()
         zeilen.push_back(std::move(z));
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
-    const QString pfad = Ausgabedatei(Q(CsvDateiname(markiert)));
-    SchreibenUndOeffnen(pfad, ErgebnislisteCsv(zeilen), this);
+    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), ErgebnislisteCsv(zeilen), this);
 }
 
 void frmLottoneu::cmdHtml_Gewinn_Click()
@@ -643,8 +621,7 @@ void frmLottoneu::cmdHtml_Gewinn_Click()
         d.LetztesJahr = LOTTO1.Spieljahr[size_t(n)];
         d.LetzteWoche = LOTTO1.Spielwoche[size_t(n)];
     }
-    const QString pfad = Ausgabedatei(QStringLiteral("gewinnliste.htm"));
-    SchreibenUndOeffnen(pfad, GewinnlisteHtml(d), this);
+    ExportSchreibenUndOeffnen(QStringLiteral("gewinnliste.htm"), GewinnlisteHtml(d), this);
 }
 
 // ---- position-number panel ----

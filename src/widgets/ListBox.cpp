@@ -9,7 +9,6 @@
 #include "platform/VB.h"
 
 #include "core/ListBoxOrdnung.h"
-#include "core/Sortieren.h"
 
 int ListBoxVergleich(const QString& a, const QString& b)
 {
@@ -537,16 +536,18 @@ void ListBoxSortieren(ListBox& liste, bool absteigend)
 {
     const int32_t n = liste.ListCount();
     if (n == 0 || liste.Sorted()) return;
-    std::vector<std::string> a;
-    a.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) a.push_back(liste.List(i).toStdString());
-    QuickSortStr(a, 0, n - 1);
     std::vector<QString> z;
-    z.reserve(a.size());
-    if (absteigend)
-        for (auto it = a.rbegin(); it != a.rend(); ++it) z.push_back(QString::fromStdString(*it));
-    else
-        for (const auto& s : a) z.push_back(QString::fromStdString(s));
+    z.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) z.push_back(liste.List(i));
+    // By 16-bit character code. Equal lines are alike, so every sort gives the same
+    // list; one already in order either way (a search's sorted result, a list sorted
+    // the other way round) is only turned, however long it is.
+    const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
+    if (!std::is_sorted(z.begin(), z.end(), kleiner)) {
+        if (std::is_sorted(z.rbegin(), z.rend(), kleiner)) std::reverse(z.begin(), z.end());
+        else std::sort(z.begin(), z.end(), kleiner);
+    }
+    if (absteigend) std::reverse(z.begin(), z.end());
     liste.SetzeZeilen(z);
 }
 

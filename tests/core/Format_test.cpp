@@ -140,8 +140,8 @@ TEST(Format, IgnoresTheSystemLocale)
 {
     const char* alt = std::setlocale(LC_ALL, nullptr);
     const std::string vorher = alt ? alt : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "en_US.UTF-8"))
-        GTEST_SKIP() << "no other locale installed";
+    // The set-up generates this locale; without it the test would prove nothing.
+    ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8")) << "locale de_DE.UTF-8 missing (make deps generates it)";
     EXPECT_EQ(Format(1234.5, "#,##0.00"), "1.234,50");
     EXPECT_EQ(ZahlText(0.5), "0,5");
     double v = 0;

@@ -95,6 +95,16 @@ TEST(Ini, Windows1252AndUtf8Files)
     EXPECT_EQ(t.lesen("b.ini"), "[Größe]\r\nk=ü\r\n");
 }
 
+TEST(Ini, NewKeyAfterALastLineWithoutLineEnd)
+{
+    TempOrdner t;
+    t.schreiben("a.ini", "[A]\r\nx=1");
+    ASSERT_EQ(IniSchreiben(t.datei("a.ini"), "A", "y", "2"), 1);
+    EXPECT_EQ(t.lesen("a.ini"), "[A]\r\nx=1\r\ny=2\r\n");
+    EXPECT_EQ(IniLesen(t.datei("a.ini"), "A", "x"), "1");
+    EXPECT_EQ(IniLesen(t.datei("a.ini"), "A", "y"), "2");
+}
+
 TEST(Ini, RefusesWhatWouldBreakTheFile)
 {
     TempOrdner t;

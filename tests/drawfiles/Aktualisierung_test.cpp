@@ -38,6 +38,27 @@ TEST(Aktualisierung, BackupRestoreAndAccept)
     EXPECT_TRUE(SicherungskopieAnlegen(t.pfad(), "ziehungen.zip", "ziehungen-kopie.zip"));
 }
 
+TEST(Aktualisierung, RestoringNeverReplacesAFileThatExists)
+{
+    // A fresh download beside the old copy: putting the copy back must keep the fresh file.
+    TempOrdner t;
+    t.schreiben("ziehungen.zip", "frisch");
+    t.schreiben("ziehungen-kopie.zip", "alt");
+    KopieZurueck(t.pfad(), "ziehungen.zip", "ziehungen-kopie.zip");
+    EXPECT_EQ(t.lesen("ziehungen.zip"), "frisch");
+}
+
+TEST(Aktualisierung, BackupThatCannotBeMadeIsAFailure)
+{
+    // The backup name is taken by a folder that cannot simply be removed.
+    TempOrdner t;
+    t.schreiben("Salotto.dat", "alt");
+    std::filesystem::create_directory(t.datei("Salotto-kopie.dat"));
+    t.schreiben("Salotto-kopie.dat/inhalt", "x");
+    EXPECT_FALSE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
+    EXPECT_EQ(t.lesen("Salotto.dat"), "alt");
+}
+
 TEST(Aktualisierung, SuccessMessage)
 {
     ProgrammUmgebung u;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "drawfiles/Strukturpruefung.h"
 
 struct PruefFall {
@@ -17,6 +20,7 @@ TEST(Strukturpruefung, ErrorNumbersOfRecords)
         {"     ", 1},
         {" 998,13,02,08,10,12,22,35,46,3", 1},
         {"19x8,13,02,08,10,12,22,35,46,3", 4},
+        {"1959,53,08,17,25,31,47,48,00,0", 0},
         {"1998,54,02,08,10,12,22,35,46,3", 38},
         {"1998,60,02,08,10,12,22,35,46,3", 30},
         {"1998,00,02,08,10,12,22,35,46,3", 0},
@@ -84,4 +88,16 @@ TEST(Strukturpruefung, SurvivesAnyBytes)
     const Pruefergebnis r = DateiPruefen(muell);
     EXPECT_GT(r.fehlerzeilen.size(), 0u);
     for (const auto& z : r.fehlerzeilen) EXPECT_EQ(z.substr(0, 6), "Error ");
+}
+
+TEST(Strukturpruefung, ShippedSaturdayHistoryIsCorrect)
+{
+    // The history holds years with a week 53; none of them may be reported.
+    std::ifstream f(std::filesystem::path(TESSARIL_SOURCE_DIR) / "data" / "SALOTTO.DAT", std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_FALSE(inhalt.empty());
+    EXPECT_NE(inhalt.find("\n1959,53,"), std::string::npos);
+    const Pruefergebnis r = DateiPruefen(inhalt);
+    EXPECT_TRUE(r.fehlerzeilen.empty()) << r.fehlerzeilen.front();
+    EXPECT_EQ(r.korrekt, 3693);
 }

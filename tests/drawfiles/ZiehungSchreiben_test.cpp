@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "TestHelfer.h"
+#include "core/Dateien.h"
 #include "drawfiles/ZiehungSchreiben.h"
 
 namespace {
@@ -60,4 +61,22 @@ TEST(ZiehungSchreiben, AppendAddsMissingLineEndAndClearsReadOnly)
     EXPECT_FALSE(std::filesystem::exists(t.datei("sa-mi-mib.dat")));
     ASSERT_TRUE(ZeileAnhaengen(t.datei("MALOTTO.DAT"), "y", true));
     EXPECT_EQ(t.lesen("MALOTTO.DAT"), "y\r\n");
+}
+
+TEST(ZiehungSchreiben, AppendThatCannotBeDoneIsAFailure)
+{
+    TempOrdner t;
+    std::filesystem::create_directory(t.datei("SALOTTO.DAT"));
+    const struct {
+        std::string pfad;
+        const char* warum;
+    } faelle[] = {
+        {t.datei("fehlt/SALOTTO.DAT"), "folder missing"},
+        {t.datei("SALOTTO.DAT"), "a folder where the file should be"},
+        {"/dev/full", "nothing can be written"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_FALSE(ZeileAnhaengen(f.pfad, "2024,51,03,11,23,34,40,47,00,5", true)) << f.warum;
+        EXPECT_FALSE(DateiAnhaengen(f.pfad, "2024,51,03,11,23,34,40,47,00,5\r\n")) << f.warum;
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Fenstertest.h"
+#include "core/Dateien.h"
 #include "drawfiles/frmAnzeige.h"
 #include "widgets/ListBox.h"
 
@@ -98,4 +101,21 @@ TEST(frmAnzeige, NoAnswerWritesNothingAndBadWeekIsRefused)
     Klicken(f, "Befehl8");
     EXPECT_EQ(u.lesen("SALOTTO.DAT"), vorher);
     EXPECT_EQ(u.msgBoxen.back().titel, QStringLiteral("Lotto-Fehler"));
+}
+
+TEST(frmAnzeige, AFailedAppendIsReported)
+{
+    Umgebung u;
+    frmAnzeige* f = u.fenster();
+    for (int n : {3, 11, 23, 34, 40, 47}) Anklicken(f, "Label6", n);
+    f->cmbSZ->setCurrentIndex(5);
+    f->cmbSZ_Click();
+    // The draw file was replaced by a folder of its name after loading: nothing can be appended.
+    std::filesystem::remove(u.datei("SALOTTO.DAT"));
+    std::filesystem::create_directory(u.datei("SALOTTO.DAT"));
+    Klicken(f, "Befehl8");
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
+    EXPECT_TRUE(f->Befehl8->isEnabled());
 }

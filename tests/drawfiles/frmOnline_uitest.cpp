@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "HttpTestServer.h"
 #include "Fenstertest.h"
 #include "drawfiles/frmOnline.h"
@@ -87,4 +89,31 @@ TEST(frmOnline, TargetFolderMustExist)
     ASSERT_EQ(u.msgBoxen.size(), 1u);
     EXPECT_EQ(u.msgBoxen[0].text, QStringLiteral("Bitte ein gültiges, vorhandenes Verzeichnis angeben."));
     EXPECT_TRUE(u.server.anfragen.empty());
+}
+
+TEST(frmOnline, ZipDownloadKeepsTheNewFile)
+{
+    Umgebung u;
+    u.schreiben("ziehungen.zip", "alt");
+    u.server.setzeDatei("neu");
+    frmOnline* f = u.fenster();
+    f->txtFolder->setText(QString::fromStdString(u.pfad()));
+    Klicken(f, "cmdStart", 0);
+    EXPECT_EQ(u.lesen("ziehungen.zip"), "neu");
+}
+
+TEST(frmOnline, NoUpdateWithoutABackup)
+{
+    Umgebung u;
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
+    std::filesystem::create_directory(u.datei("Salotto-kopie.dat"));
+    u.schreiben("Salotto-kopie.dat/inhalt", "x");
+    u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+    frmOnline* f = u.fenster();
+    Klicken(f, "cmdStart", 1);
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Die Sicherungskopie Salotto-kopie.dat")));
+    EXPECT_TRUE(u.server.anfragen.empty());
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(2));
+    EXPECT_TRUE(f->cmdStart[1]->isEnabled());
 }

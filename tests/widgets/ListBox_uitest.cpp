@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/ListBoxOrdnung.h"
@@ -271,6 +273,29 @@ TEST(ListBox, ListBoxSortierenNachZeichencode)
     for (const char* z : {"b", "C", "a"}) s.AddItem(QString::fromLatin1(z));
     ListBoxSortieren(s, true);
     EXPECT_EQ(zeilen(s), (QStringList{"a", "b", "C"}));
+}
+
+TEST(ListBox, ListBoxSortierenLangeListen)
+{
+    // Longer than the 65,534 lines the old helper gave up at: shuffled, in order
+    // and in reverse order, both directions.
+    const int n = 70000;
+    std::vector<QString> zeilen;
+    for (int i = 0; i < n; ++i) zeilen.push_back(QStringLiteral("%1 |").arg((i * 7919) % n, 6));
+    std::vector<QString> auf = zeilen;
+    std::sort(auf.begin(), auf.end());
+    std::vector<QString> ab(auf.rbegin(), auf.rend());
+    for (const auto* vorher : {&zeilen, &auf, &ab})
+        for (bool absteigend : {false, true}) {
+            ListBox l;
+            l.SetzeZeilen(*vorher);
+            ListBoxSortieren(l, absteigend);
+            const std::vector<QString>& soll = absteigend ? ab : auf;
+            ASSERT_EQ(l.ListCount(), n);
+            bool gleich = true;
+            for (int i = 0; i < n && gleich; ++i) gleich = l.List(i) == soll[static_cast<size_t>(i)];
+            EXPECT_TRUE(gleich) << absteigend;
+        }
 }
 
 TEST(ListBox, OrdnungWieImRechenteil)

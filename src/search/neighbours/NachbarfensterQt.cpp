@@ -1,18 +1,13 @@
 #include "search/neighbours/NachbarfensterQt.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QGuiApplication>
 
 #include <chrono>
 
-#include "core/Dateien.h"
-#include "core/Programm.h"
 #include "core/Format.h"
 #include "platform/Knopfklick.h"
-#include "platform/MsgBox.h"
-#include "platform/Ordner.h"
 #include "platform/Schreiben.h"
-#include "platform/Shell.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -278,12 +273,5 @@ void Nachbarfenster::Befehl2_Click() { Unload(); }
 
 void Nachbarfenster::SeiteSchreiben(const std::string& dateiname, const std::string& inhalt)
 {
-    const QString pfad = QDir(AusgabeOrdner()).filePath(Q(dateiname));
-    // A write-protected page stays: it is refused like a folder that takes no files.
-    const QString text = QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf "
-                                        "einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen "
-                                        "Rechte um in diesen Ordner zu schreiben.");
-    const QString titel = QString::fromLatin1(AppTitel);
-    if (!DateiSchreibenOderMelden(S(pfad), inhalt, this, text, titel)) return;
-    ShellOeffnen(pfad);
+    ExportSchreibenUndOeffnen(Q(dateiname), inhalt, this);
 }

@@ -7,7 +7,7 @@
 #include "core/Texte.h"
 
 namespace {
-std::string zwei(int32_t n) { return Format(n, "00"); }
+std::string zwei(int32_t n) { return MitNullen(n, 2); }
 
 int32_t superzahl(const DrawHistory& h, int32_t i)
 {

@@ -13,6 +13,8 @@
 frmZusammenGROUP::frmZusammenGROUP()
     : Nachbarfenster(QStringLiteral("frmZusammenGROUP"), "Jahr/SW", 60, "SArt", QSize(1148, 506))
 {
+    // The buffer of the sort lines keeps itself in the list box's order.
+    Liste3->SetSorted(true);
     lblArt = Beschriftung(this, QStringLiteral("lblArt"), QStringLiteral("Diese Spielarten einbeziehen:"),
                           QRect(12, 10, 196, 18));
     const char* serien[3] = {"Samstag", "Mittwoch", "Mittwoch (B)"};

@@ -230,9 +230,9 @@ std::string Detailzeile(const DrawHistory& h, int32_t d, bool zusammen)
     std::string s = Ziehungszeile(h, d);
     if (s.empty()) return s;
     s.erase(7, 1);
-    const std::vector<std::string>& daten = zusammen ? h.DatumZusammen : h.Datum;
     s += "   ";
-    if (static_cast<size_t>(d) < daten.size()) s += daten[static_cast<size_t>(d)];
+    if (!zusammen) return s + h.DatumVon(d);
+    if (static_cast<size_t>(d) < h.DatumZusammen.size()) s += h.DatumZusammen[static_cast<size_t>(d)];
     return s;
 }
 
@@ -351,22 +351,6 @@ std::string SerieGross(int spielart)
     return spielart == 2 ? "MITTWOCHSLOTTO " : spielart == 3 ? "MITTWOCHSLOTTO (B)" : "SAMSTAGSLOTTO";
 }
 
-std::string SerieKlein(int spielart)
-{
-    return spielart == 2 ? "Mittwochslotto " : spielart == 3 ? "Mittwochslotto (B)" : "Samstagslotto";
-}
-
-std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB)
-{
-    std::string s;
-    if (samstag) s += "Samstagslotto ";
-    if (mittwochA) s += "Mittwochslotto ";
-    if (mittwochB) s += "Mittwochslotto(B)";
-    std::string aus;
-    for (char c : s) aus += c == ' ' ? std::string(" - ") : std::string(1, c);
-    return aus;
-}
-
 std::string Wiederholungstitel(int k)
 {
     return KombiWort(k) + "wiederholungen";
@@ -375,17 +359,15 @@ std::string Wiederholungstitel(int k)
 std::string Erfassungsstand(const DrawHistory& h)
 {
     const int32_t n = h.AnzahlZiehungen;
-    auto wert = [n](const std::vector<int32_t>& v) { return n >= 0 && static_cast<size_t>(n) < v.size() ? v[static_cast<size_t>(n)] : 0; };
-    return "Erfassungstand der Ziehungen: " + Format(wert(h.Spieljahr), "0000") + " / " + Format(wert(h.Spielwoche), "00");
+    return "Erfassungstand der Ziehungen: " + Format(h.Jahr(n), "0000") + " / " + Format(h.Woche(n), "00");
 }
 
 std::string Ziehungsbereich(const DrawHistory& h)
 {
     const int32_t n = h.AnzahlZiehungen;
     std::string s = std::to_string(n) + " Ziehungen";
-    if (n < 1 || static_cast<size_t>(n) >= h.Spieljahr.size() || static_cast<size_t>(n) >= h.Spielwoche.size()) return s;
-    auto jw = [&h](size_t d) { return Format(h.Spieljahr[d], "0000") + "/" + Format(h.Spielwoche[d], "00"); };
-    return s + " von " + jw(1) + " bis " + jw(static_cast<size_t>(n));
+    if (n < 1) return s;
+    return s + " von " + h.JahrWoche(1) + " bis " + h.JahrWoche(n);
 }
 
 std::string Listenclip(const std::string& titel, const std::vector<std::string>& zeilen, const std::string& letzteZeile)

@@ -8,6 +8,13 @@
 // (core/Teilmengen.h). ZerlegungssucheText is the old way, which writes every
 // subset as a text key, sorts the texts and counts equal neighbours; it stays for
 // the benchmark and for the test that both give the same lines.
+//
+// What the repetition window of the selected series shows, for another window
+// that needs the same values and lines without it:
+//   const Zerlegungsergebnis e = Zerlegungssuche(LOTTO1, k);   // the result list
+//   Zusammenfassung(k, e.Nie, e.Einmal, e.Mehrfach);           // its summary box
+//   Detailliste(LOTTO1, e.Zeilen, k, false);                   // the list after "Details"
+// A Sechser list holding only KeineSechser means that no six numbers repeat.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +24,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
+#include "core/Serientexte.h"
 #include "core/Teilmengen.h"
 
 // "Zweier", "Dreier", "Vierer", "Fünfer", "Sechser" for k = 2..6; "" otherwise.
@@ -109,12 +117,6 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " or "MITTWOCHSLOTTO (B)" by Spielart (0 is Saturday).
 std::string SerieGross(int spielart);
-// "Samstagslotto", "Mittwochslotto " or "Mittwochslotto (B)".
-std::string SerieKlein(int spielart);
-// The series text of the combined window from its three series boxes:
-// "Samstagslotto ", "Mittwochslotto ", "Mittwochslotto(B)" for those ticked, with
-// every blank turned into " - ".
-std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB);
 // "Zweierwiederholungen" .. "Sechserwiederholungen".
 std::string Wiederholungstitel(int k);
 // "Erfassungstand der Ziehungen: jjjj / ww" of the last draw of h.

@@ -8,11 +8,6 @@ namespace muster {
 std::string Zwei(int32_t v) { return Format(v, "00"); }
 std::string Vier(int32_t v) { return Format(v, "0000"); }
 
-std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k)
-{
-    return Ziehungszeile(h, k) + "   " + h.DatumVon(k);
-}
-
 std::string KurzProzent(double v)
 {
     return ZahlText(Round(v, 2));

@@ -14,7 +14,7 @@ namespace muster {
 inline bool ZahlImFeld(int32_t z) { return z >= 1 && z <= 49; }
 
 // The draw line with three blanks and the date as its tail (44 characters).
-std::string ZiehungszeileMitDatum(const DrawHistory& h, int32_t k);
+using ::ZiehungszeileMitDatum;
 
 // v rounded to two decimals (half to even) in its shortest form with a comma
 // ("0,27", "100", "12,5").

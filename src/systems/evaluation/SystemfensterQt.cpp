@@ -56,6 +56,40 @@ Systemfenster::Systemfenster(const QString& name) : Form(name), zufall_(std::ran
 
 // ---- building ----
 
+void Systemfenster::GemeinsamesAnlegen(std::initializer_list<Knopfangabe> knoepfe, QPushButton*& umschalter,
+                                       const char* umschalterName)
+{
+    TippfeldAnlegen(::Rahmen(this, QStringLiteral("Frame3"), QStringLiteral("Systemzahlen auswählen"),
+                             QRect(8, 8, 202, 226)));
+    int x = 8;
+    for (const Knopfangabe& k : knoepfe) {
+        *k.knopf = Knopf(this, k.name, QString::fromUtf8(k.text), QRect(x, 242, k.breite, 26),
+                         k.hinweis ? QString::fromUtf8(k.hinweis) : QString());
+        x += k.breite + 4;
+    }
+    Label2 = ::Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Die Superzahl auswählen:"),
+                            QRect(8, 284, 158, 18));
+    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(166, 281, 44, 22));
+    SlotsAnlegen(QRect(8, 462, 754, 106));
+    ZiehungsrahmenAnlegen(QRect(770, 8, 238, 216));
+    ProtokollAnlegen(QRect(770, 230, 238, 338), umschalter, umschalterName);
+    connect(HBildlauf1, &QScrollBar::valueChanged, this, [this] { HBildlauf1_Change(); });
+    connect(kombo1, &QComboBox::activated, this, [this] { kombo1_Click(); });
+}
+
+void Systemfenster::Oeffnen()
+{
+    Zentrieren();
+    AnzahlSystemzahlen = 9;
+    for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->clear();
+    KomboFuellen();
+    SelektorEinrichten();
+    RahmenbeschriftungSetzen();
+    spalten_anlegen();
+    ListeZuruecksetzen();
+    kombo1->setCurrentIndex(0);
+}
+
 void Systemfenster::TippfeldAnlegen(QGroupBox* rahmen)
 {
     Frame3 = rahmen;
@@ -117,14 +151,14 @@ void Systemfenster::ZiehungsrahmenAnlegen(QRect r)
     HBildlauf1->setOrientation(Qt::Horizontal);
     HBildlauf1->setTracking(false);
     ::Beschriftung(Rahmen2, QStringLiteral("Label9"), QStringLiteral(">>"), QRect(204, 150, 18, 18));
-    bezeichnung23 = ::Beschriftung(Rahmen2, QStringLiteral("bezeichnung23"), QString(), QRect(8, 174, 214, 32));
+    bezeichnung23 = ::Beschriftung(Rahmen2, QStringLiteral("bezeichnung23"), QString(), QRect(8, 174, 222, 32));
     bezeichnung23->setWordWrap(true);
 }
 
 void Systemfenster::ProtokollAnlegen(QRect r, QPushButton*& umschalter, const char* umschalterName)
 {
     Rahmen3 = ::Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Gewinnprotokoll"), r);
-    Label1 = ::Beschriftung(Rahmen3, QStringLiteral("Label1"), QStringLiteral("Übereinstimmungen:"), QRect(8, 20, 214, 18));
+    Label1 = ::Beschriftung(Rahmen3, QStringLiteral("Label1"), QStringLiteral("Übereinstimmungen:"), QRect(8, 20, 222, 18));
     // One row per box, each Superzahl class under its plain class; the Zweier+SZ box
     // stands beside "Zweier", whose plain count comes last with the Einer.
     struct Zeile {
@@ -150,24 +184,31 @@ void Systemfenster::ProtokollAnlegen(QRect r, QPushButton*& umschalter, const ch
         const Zeile& zeile = zeilen[z];
         const int y = 42 + z * 21;
         if (zeile.klasse)
-            ::Beschriftung(Rahmen3, ArrayName("lblKlasse", z), QString::fromUtf8(zeile.klasse), QRect(8, y + 2, 66, 17));
+            ::Beschriftung(Rahmen3, ArrayName("lblKlasse", z), QString::fromUtf8(zeile.klasse), QRect(8, y + 2, 70, 17));
         if (zeile.superzahl >= 0)
             ::Beschriftung(Rahmen3, ArrayName("lblSuperzahl", z),
-                           QString::fromUtf8(Eigen().mitSuperzahl[zeile.superzahl]), QRect(76, y + 2, 84, 17));
-        QLineEdit* f = Steuerelement<QLineEdit>(Rahmen3, QString::fromUtf8(zeile.name), QRect(162, y, 60, 20));
+                           QString::fromUtf8(Eigen().mitSuperzahl[zeile.superzahl]), QRect(80, y + 2, 88, 17));
+        QLineEdit* f = Steuerelement<QLineEdit>(Rahmen3, QString::fromUtf8(zeile.name), QRect(170, y, 60, 20));
         f->setReadOnly(true);
         f->setAlignment(Qt::AlignRight);
         f->setText(QStringLiteral("0"));
         *zeile.feld = f;
     }
     Bezeichnung8 = ::Beschriftung(Rahmen3, QStringLiteral("Bezeichnung8"), QStringLiteral("Suchzeit:"),
-                                  QRect(8, 276, 214, 18));
+                                  QRect(8, 276, 222, 18));
     umschalter = new UmbruchKnopf(Rahmen3);
     umschalter->setObjectName(QString::fromLatin1(umschalterName));
-    umschalter->setGeometry(8, 296, 214, 36);
+    umschalter->setGeometry(8, 296, 222, 36);
     umschalter->setText(QStringLiteral("System mit allen Ziehungen vergleichen"));
     umschalter->setProperty("Tag", QStringLiteral("a"));
     umschalter->setEnabled(false);
+    // The caption names the count of draws ("Gewinnprotokoll für alle 3693 Ziehungen"):
+    // a slightly smaller font keeps it whole within the strip; the contents keep theirs.
+    const QFont normal = font();
+    QFont titel = normal;
+    titel.setPointSizeF(normal.pointSizeF() * 0.9);
+    Rahmen3->setFont(titel);
+    for (QWidget* w : Rahmen3->findChildren<QWidget*>()) w->setFont(normal);
 }
 
 UmbruchKnopf::UmbruchKnopf(QWidget* parent) : QPushButton(parent) {}

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -54,6 +55,8 @@ public:
     // A click on number Index of the field; a change of the draw selector.
     virtual void Bezeichnung6_Click(int Index) = 0;
     virtual void HBildlauf1_Change() = 0;
+    // A choice in the Superzahl box.
+    virtual void kombo1_Click() = 0;
 
     int32_t AnzahlSystemzahlen = 9;
 
@@ -99,6 +102,23 @@ protected:
     virtual QPushButton* Umschalter() const = 0;
 
     // ---- building the controls (pixels inside their parent) ----
+    // A button of the row under the number field.
+    struct Knopfangabe {
+        QPushButton** knopf;
+        const char* name;
+        const char* text;
+        int breite;
+        const char* hinweis;  // tooltip, or nullptr
+    };
+    // What both windows have at one place: the number field with its row of buttons
+    // (left to right, 4 pixels apart), the Superzahl box under them, the 26 slots
+    // along the bottom, and the draw panel over the protocol from x = 776.
+    void GemeinsamesAnlegen(std::initializer_list<Knopfangabe> knoepfe, QPushButton*& umschalter,
+                            const char* umschalterName);
+    // The opening both windows share: centred, N = 9, empty slots, the Superzahl
+    // box, the selector on the last draw, the frame caption, the list's columns and
+    // blank rows, the Superzahl "0".
+    void Oeffnen();
     void TippfeldAnlegen(QGroupBox* rahmen);
     // The 26 slots with their headers in two rows of 13 inside Frame2 at `r`.
     void SlotsAnlegen(QRect r);

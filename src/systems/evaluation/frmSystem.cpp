@@ -50,19 +50,17 @@ frmSystem::frmSystem() : Systemfenster(QStringLiteral("frmSystem"))
     setWindowTitle(QStringLiteral("Systemspiel-Gewinnauswertung Vollmathematische Systeme"));
     setFixedSize(Tw(15180), Tw(8640));
 
-    TippfeldAnlegen(::Rahmen(this, QStringLiteral("Frame3"), QStringLiteral("Systemzahlen auswählen"),
-                             QRect(8, 8, 202, 226)));
-    Command1 = Knopf(this, "Command1", QStringLiteral("Z"), QRect(8, 242, 34, 26), QStringLiteral("Zufallstipp erzeugen"));
-    Command3 = Knopf(this, "Command3", QStringLiteral("C"), QRect(46, 242, 34, 26),
-                     QStringLiteral("Alle Tippfelder löschen"));
-    Command8 = Knopf(this, "Command8", QStringLiteral("G"), QRect(84, 242, 34, 26),
-                     QStringLiteral("Gewinnliste (Garantieliste) für das ausgewählte System erstellen"));
-    Command7 = Knopf(this, "Command7", QStringLiteral("Info"), QRect(122, 242, 50, 26));
-    Command6 = Knopf(this, "Command6", QStringLiteral(">>"), QRect(176, 242, 34, 26),
-                     QStringLiteral("Zum Lotto-Auswahlmenü"));
-    Label2 = ::Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Die Superzahl auswählen:"),
-                            QRect(8, 284, 150, 18));
-    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(160, 281, 50, 22));
+    GemeinsamesAnlegen({{&Command1, "Command1", "Z", 34, "Zufallstipp erzeugen"},
+                        {&Command3, "Command3", "C", 34, "Alle Tippfelder löschen"},
+                        {&Command8, "Command8", "G", 34,
+                         "Gewinnliste (Garantieliste) für das ausgewählte System erstellen"},
+                        {&Command7, "Command7", "Info", 50, nullptr},
+                        {&Command6, "Command6", ">>", 34, "Zum Lotto-Auswahlmenü"}},
+                       Command4, "Command4");
+    Rahmen2->setToolTip(QStringLiteral("Die ausgewählten Systemzahlen werden  mit der hier eingestellten Ziehung "
+                                       "verglichen."));
+    Command4->setToolTip(QStringLiteral("Das System mit allen bisherigen Ziehungen oder nur mit der ausgewählten "
+                                        "Ziehungen der eingestellten Spielart auswerten."));
 
     Option3[1] = Steuerelement<QRadioButton>(this, ArrayName("Option3", 1), QRect(218, 8, 98, 26));
     Option3[1]->setText(QStringLiteral("Voll"));
@@ -111,14 +109,6 @@ frmSystem::frmSystem() : Systemfenster(QStringLiteral("frmSystem"))
                             QRect(426, 4, 336, 32));
     Label3->setWordWrap(true);
     ListeAnlegen(this, QRect(426, 38, 336, 418));
-
-    SlotsAnlegen(QRect(8, 462, 754, 106));
-    ZiehungsrahmenAnlegen(QRect(776, 8, 228, 216));
-    Rahmen2->setToolTip(QStringLiteral("Die ausgewählten Systemzahlen werden  mit der hier eingestellten Ziehung "
-                                       "verglichen."));
-    ProtokollAnlegen(QRect(776, 230, 228, 338), Command4, "Command4");
-    Command4->setToolTip(QStringLiteral("Das System mit allen bisherigen Ziehungen oder nur mit der ausgewählten "
-                                        "Ziehungen der eingestellten Spielart auswerten."));
     GroesseAnwenden();
 
     KlicksVerbinden(this, {{Command1, &frmSystem::Command1_Click},
@@ -127,22 +117,12 @@ frmSystem::frmSystem() : Systemfenster(QStringLiteral("frmSystem"))
                            {Command6, &frmSystem::Command6_Click},
                            {Command7, &frmSystem::Command7_Click},
                            {Command8, &frmSystem::Command8_Click}});
-    connect(HBildlauf1, &QScrollBar::valueChanged, this, [this] { HBildlauf1_Change(); });
     connect(HBildlauf1, &QScrollBar::sliderMoved, this, [this] { HBildlauf1_Scroll(); });
-    connect(kombo1, &QComboBox::activated, this, [this] { kombo1_Click(); });
 }
 
 void frmSystem::Form_Load()
 {
-    Zentrieren();
-    AnzahlSystemzahlen = 9;
-    for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->clear();
-    KomboFuellen();
-    SelektorEinrichten();
-    RahmenbeschriftungSetzen();
-    spalten_anlegen();
-    ListeZuruecksetzen();
-    kombo1->setCurrentIndex(0);
+    Oeffnen();
 }
 
 void frmSystem::Form_Unload(int&)

@@ -33,7 +33,7 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
-    void kombo1_Click();
+    void kombo1_Click() override;
 
     std::array<QRadioButton*, 2> Option3{};  // 0 "VEW", 1 "Voll"
     QGroupBox *Frame1 = nullptr, *Frame4 = nullptr;

@@ -50,17 +50,13 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
     setWindowTitle(QStringLiteral("Garantiesysteme erstellen und auswerten"));
     setFixedSize(Tw(Breite), Tw(Hoehe));
 
-    TippfeldAnlegen(::Rahmen(this, QStringLiteral("Frame3"), QStringLiteral("Systemzahlen auswählen"),
-                             QRect(8, 8, 202, 226)));
-    Command1 = Knopf(this, "Command1", QStringLiteral("Z"), QRect(8, 242, 34, 26), QStringLiteral("Zufallstipp erzeugen"));
-    Command3 = Knopf(this, "Command3", QStringLiteral("C"), QRect(46, 242, 34, 26),
-                     QStringLiteral("Alle Tippfelder löschen"));
-    Command7 = Knopf(this, "Command7", QStringLiteral("Info"), QRect(84, 242, 60, 26));
-    Command6 = Knopf(this, "Command6", QStringLiteral(">>"), QRect(160, 242, 50, 26),
-                     QStringLiteral("Zum Lotto-Auswahlmenü"));
-    Label2 = ::Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Die Superzahl auswählen:"),
-                            QRect(8, 284, 150, 18));
-    kombo1 = Steuerelement<QComboBox>(this, QStringLiteral("kombo1"), QRect(160, 281, 50, 22));
+    // The evaluation strip (draw panel and protocol) lies beyond the width the window
+    // opens with; "Gewinne" widens the window to show it.
+    GemeinsamesAnlegen({{&Command1, "Command1", "Z", 34, "Zufallstipp erzeugen"},
+                        {&Command3, "Command3", "C", 34, "Alle Tippfelder löschen"},
+                        {&Command7, "Command7", "Info", 72, nullptr},
+                        {&Command6, "Command6", ">>", 50, "Zum Lotto-Auswahlmenü"}},
+                       Command12, "Command12");
     Command4 = Knopf(this, "Command4", QStringLiteral("System prüfen"), QRect(8, 314, 99, 28),
                      QStringLiteral("Gewintabelle für das System erstellen, Garantieverhältnisse prüfen."));
     Command9 = Knopf(this, "Command9", QStringLiteral("Clipboard"), QRect(111, 314, 99, 28),
@@ -113,10 +109,6 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
     List2 = new ListBox(Frame5);
     List2->setObjectName(QStringLiteral("List2"));
     List2->hide();
-
-    SlotsAnlegen(QRect(8, 462, 754, 106));
-    ZiehungsrahmenAnlegen(QRect(Tw(11520) + 8, 8, 228, 216));
-    ProtokollAnlegen(QRect(Tw(11520) + 8, 230, 228, 338), Command12, "Command12");
     GroesseAnwenden();
 
     KlicksVerbinden(this, {{Command1, &frmSystem2::Command1_Click},
@@ -127,22 +119,12 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
                            {Command9, &frmSystem2::Command9_Click},
                            {Command11, &frmSystem2::Command11_Click},
                            {Command12, &frmSystem2::Command12_Click}});
-    connect(HBildlauf1, &QScrollBar::valueChanged, this, [this] { HBildlauf1_Change(); });
-    connect(kombo1, &QComboBox::activated, this, [this] { kombo1_Click(); });
 }
 
 void frmSystem2::Form_Load()
 {
     setFixedWidth(Tw(Breite));
-    Zentrieren();
-    AnzahlSystemzahlen = 9;
-    for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->clear();
-    KomboFuellen();
-    SelektorEinrichten();
-    RahmenbeschriftungSetzen();
-    spalten_anlegen();
-    ListeZuruecksetzen();
-    kombo1->setCurrentIndex(0);
+    Oeffnen();
     kombo1_Click();
 }
 

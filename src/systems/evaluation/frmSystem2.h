@@ -32,7 +32,7 @@ public:
     void Command5_Click();
     void Command2_Click();
     void Command10_Click();
-    void kombo1_Click();
+    void kombo1_Click() override;
     void Command11_Click();
     void Command12_Click();
     void Command4_Click();

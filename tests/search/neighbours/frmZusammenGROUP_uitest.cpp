@@ -162,11 +162,51 @@ TEST(frmZusammenGROUP, FehlendeDateiUndSchliessenWaehrendDerSuche)
     auto* f = Oeffnen(u);
     QFile::remove(QString::fromStdString(u.datei("MBLOTTO.DAT")));
     f->Show();
-    QTimer::singleShot(0, f, [f] { f->close(); });
+    // While the search runs, nothing that would start another run or change its
+    // series can be pressed; closing cancels it and waits for it.
+    bool gesperrt = false;
+    QTimer::singleShot(0, f, [&] {
+        gesperrt = !Kind<QCheckBox>(f, "chkSart(1)")->isEnabled() && !Kind<QPushButton>(f, "cmdMulti(0)")->isEnabled() &&
+                   !Kind<QPushButton>(f, "Befehl1")->isEnabled() && !Kind<QPushButton>(f, "Command2")->isEnabled();
+        f->close();
+    });
     Klick(f, "Command1");
+    EXPECT_TRUE(gesperrt);
     ASSERT_EQ(u.meldungen.size(), 1u);
     EXPECT_EQ(u.meldungen[0].rfind("ERROR 53: ", 0), 0u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Forms::Find("frmZusammenGROUP"), nullptr);
     EXPECT_TRUE(u.menueSichtbar());
+}
+
+TEST(frmZusammenGROUP, JederKnopfStartetSeineSuche)
+{
+    NachbarUmgebung u;
+    auto* f = Oeffnen(u);
+    // Runs of k: the kind of list, the passes of one series and the count box of k.
+    struct Lauf {
+        const char* knopf;
+        int k;
+        const char* zaehler;
+        const char* anzahl;
+    } laeufe[] = {{"Command1", 2, "txtZweier", "9"},
+                  {"Befehl12", 3, "txtDreier", "2"},
+                  {"Befehl1", 4, "txtVierer", "0"},
+                  {"Befehl3", 5, "txtFünfer", "0"},
+                  {"Befehl4", 6, "txtSechser", "0"}};
+    for (const Lauf& l : laeufe) {
+        Klick(f, l.knopf);
+        EXPECT_EQ(f->Listenart, l.k) << l.knopf;
+        EXPECT_EQ(Text(f, "Bezeichnung6"), std::to_string(50 - l.k)) << l.knopf;
+        EXPECT_EQ(Text(f, l.zaehler), l.anzahl) << l.knopf;
+    }
+    // The types of several runs: one draw of 2 Zwillinge (Sa 21 22 .. 40 41), one
+    // of 1 Zwilling + 1 Drilling in Saturday and Wednesday A each.
+    const char* treffer[5] = {"1", "0", "2", "0", "0"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string knopf = "cmdMulti(" + std::to_string(i) + ")";
+        Klick(f, knopf.c_str());
+        EXPECT_EQ(f->Listenart, 7 + i) << knopf;
+        EXPECT_EQ(Text(f, ("lblMulti(" + std::to_string(i) + ")").c_str()), treffer[i]) << knopf;
+    }
 }

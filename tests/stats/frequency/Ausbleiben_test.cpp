@@ -220,6 +220,19 @@ TEST(LaengsterAbstand, TieBreakFirstOccurrenceAndEarlyZusatzzahl)
     EXPECT_EQ(r.wochen, 36);
     EXPECT_EQ(LaengsterAbstandZeile(h, r, NurZZ).substr(0, 18), "Die Zusatzzahl 08 ");
 
+    // Only Zusatzzahlen count in that mode, and on Saturdays from draw 37 on: 8 drawn as a
+    // winning number in draw 10 is no Zusatzzahl, its Zusatzzahl in draw 37 is the first one.
+    d[1].zz = 0;
+    d[9].z = {1, 2, 3, 4, 5, 8};
+    d[36].zz = 8;
+    d[37].zz = 0;
+    d[39].zz = 8;
+    const DrawHistory nurZZ = Geschichte(d);
+    r = LaengsterAbstandSuchen(nurZZ, 1, NurZZ);
+    EXPECT_EQ(r.zahl, 8);
+    EXPECT_EQ(r.k, 37);
+    EXPECT_EQ(r.wochen, 37);
+
     // Two numbers with the same longest gap: the smaller one wins; stopping early.
     r = LaengsterAbstandSuchen(h, 1, OhneZZ, [](int32_t i) { return i <= 3; });
     EXPECT_EQ(r.zahl, 1);

@@ -115,6 +115,9 @@ TEST(Dekaden, LinesFiltersAndOverview)
     auto listen = DekadenAnzahlFilter(h, 3);
     EXPECT_EQ(listen[0], (std::vector<int32_t>{2}));
     EXPECT_EQ(listen[1], (std::vector<int32_t>{2}));
+    // Draw 1 holds four numbers in 40-49.
+    listen = DekadenAnzahlFilter(h, 4);
+    EXPECT_EQ(listen[4], (std::vector<int32_t>{1}));
     listen = DekadenAnzahlFilter(h, 6);
     EXPECT_EQ(listen[0], (std::vector<int32_t>{3}));
     EXPECT_TRUE(listen[4].empty());

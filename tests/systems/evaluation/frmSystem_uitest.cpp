@@ -2,6 +2,7 @@
 // VEW systems on chosen and random numbers, both evaluations, the hand-over to the
 // win-table window, and its info window.
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "SystemfensterTest.h"
 #include "systems/evaluation/frmSystem.h"
@@ -248,4 +249,22 @@ TEST(frmSystem, InfoWindow)
     info->Command1->click();
     EXPECT_FALSE(FormGeladen("frmSystemInfo"));
     EXPECT_TRUE(u.f->isVisible());
+}
+
+TEST(frmSystem, NoEvaluationStartsInsideAnother)
+{
+    Umgebung u("frmSystem");
+    frmSystem* f = u.f;
+    ASSERT_TRUE(f);
+    for (int z : {2, 5, 7, 11, 20, 31, 40, 44, 49}) u.zahl(z);
+    const auto alle = Protokollwerte(SystemMitAllenZiehungenEinfach(VollsystemReihen({2, 5, 7, 11, 20, 31, 40, 44, 49}),
+                                                                   LOTTO1, 497, 0));
+    // The evaluation lets the event loop run once; a click arriving then would empty
+    // the list under it. It is refused until the evaluation has ended.
+    QTimer::singleShot(0, f, [&] { u.zahl(40); });
+    u.klick("Command4");
+    EXPECT_TRUE(f->Bezeichnung6[40]->font().bold());
+    EXPECT_EQ(f->ListView1->ItemCount(), 84);
+    EXPECT_EQ(u.boxen(), alle);
+    EXPECT_EQ(f->Command4->property("Tag").toString(), "e");
 }

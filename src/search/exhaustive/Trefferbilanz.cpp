@@ -1,0 +1,626 @@
+#include "search/exhaustive/Trefferbilanz.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+#include "core/Format.h"
+#include "core/Kombinatorik.h"
+#include "core/Teilmengen.h"
+#include "search/exhaustive/BruteForce.h"
+
+TrefferSchwellen TrefferSchwellenFuer(bool sa, bool ma, bool mb)
+{
+    if (sa && ma && mb) return {70, 135, 17, 4};
+    if (sa && !ma && !mb) return {34, 90, 11, 3};
+    if (sa && ma && !mb) return {60, 115, 14, 4};
+    if (sa && !ma && mb) return {60, 110, 14, 4};
+    if (!sa && !ma && mb) return {1, 30, 6, 3};
+    if (!sa && ma && !mb) return {10, 50, 9, 3};
+    if (!sa && ma && mb) return {20, 65, 10, 3};
+    return {};
+}
+
+namespace {
+void neuBeginnen(TrefferListen& e)
+{
+    e = TrefferListen();
+}
+
+inline void einordnen(const Trefferzahlen& t, int32_t rang, const TrefferSchwellen& s, bool hoeher, TrefferListen& e)
+{
+    const Treffereintrag eintrag{rang, t};
+    const bool ohneHoeher = t.sechser == 0 && t.fuenfer == 0 && t.vierer == 0;
+    if (ohneHoeher) {
+        ++e.OhneHoeher;
+        if (t.dreier < s.schlecht) e.Loser.push_back(eintrag);
+    }
+    if (hoeher) {
+        if (t.dreier >= s.dreier) e.Drei.push_back(eintrag);
+        if (t.vierer >= s.vierer) e.Vier.push_back(eintrag);
+        if (t.fuenfer >= s.fuenfer) e.Fuenf.push_back(eintrag);
+    } else {
+        if (ohneHoeher && t.dreier >= s.dreier) e.Drei.push_back(eintrag);
+        if (t.sechser == 0 && t.fuenfer == 0 && t.vierer >= s.vierer) e.Vier.push_back(eintrag);
+        if (t.sechser == 0 && t.fuenfer >= s.fuenfer) e.Fuenf.push_back(eintrag);
+    }
+    if ((t.sechser >= 1 && t.fuenfer >= 1) || t.sechser >= 2) e.Sechs.push_back(eintrag);
+}
+}  // namespace
+
+void TrefferEinordnen(const Trefferzahlen& t, int32_t rang, const TrefferSchwellen& s, bool hoeher, TrefferListen& e)
+{
+    einordnen(t, rang, s, hoeher, e);
+}
+
+namespace {
+// --- The fast search ---------------------------------------------------------
+
+// Hit events of single combinations: a draw of six different numbers with five or
+// six hits, and every hit from three on of the other draws. Key: rank << 3 | kind.
+enum Ereignisart : uint32_t { Fuenf = 0, Sechs = 1, Anders3 = 2, Anders4 = 3, Anders5 = 4, Anders6 = 5 };
+
+uint32_t ereignis(const int32_t* kombi, uint32_t art)
+{
+    return static_cast<uint32_t>(Positionszahl(kombi, 6)) << 3 | art;
+}
+
+void radixSortieren(std::vector<uint32_t>& a)
+{
+    std::vector<uint32_t> puffer(a.size());
+    for (int schritt = 0; schritt < 27; schritt += 9) {
+        std::array<size_t, 513> zaehler{};
+        for (uint32_t x : a) ++zaehler[((x >> schritt) & 511) + 1];
+        for (size_t i = 1; i < zaehler.size(); ++i) zaehler[i] += zaehler[i - 1];
+        for (uint32_t x : a) puffer[zaehler[(x >> schritt) & 511]++] = x;
+        a.swap(puffer);
+    }
+}
+
+// Every combination with three or more hits of a draw whose numbers are not six
+// different numbers 1..49. `vielfach[v]` is how often number v stands in the draw.
+void andereEreignisse(const std::array<int32_t, 50>& vielfach, std::vector<uint32_t>& ereignisse)
+{
+    std::vector<int32_t> werte;  // the different numbers of the draw
+    for (int32_t v = 1; v <= 49; ++v)
+        if (vielfach[static_cast<size_t>(v)] > 0) werte.push_back(v);
+    std::vector<int32_t> rest;  // the numbers it does not hold
+    for (int32_t v = 1; v <= 49; ++v)
+        if (vielfach[static_cast<size_t>(v)] == 0) rest.push_back(v);
+    const int w = static_cast<int>(werte.size());
+    for (uint32_t teil = 1; teil < (1u << w); ++teil) {
+        const int groesse = std::popcount(teil);
+        if (groesse > 6) continue;
+        int32_t treffer = 0;
+        int32_t gewaehlt[6];
+        int g = 0;
+        for (int i = 0; i < w; ++i)
+            if (teil & (1u << i)) {
+                treffer += vielfach[static_cast<size_t>(werte[static_cast<size_t>(i)])];
+                gewaehlt[g++] = werte[static_cast<size_t>(i)];
+            }
+        if (treffer < 3) continue;
+        const uint32_t art = Anders3 + static_cast<uint32_t>(std::min(treffer, 6) - 3);
+        // The other 6 - groesse numbers from those the draw does not hold.
+        const int r = 6 - groesse;
+        const int nr = static_cast<int>(rest.size());
+        std::array<int, 6> idx{};
+        for (int i = 0; i < r; ++i) idx[static_cast<size_t>(i)] = i;
+        for (;;) {
+            int32_t kombi[6];
+            for (int i = 0; i < g; ++i) kombi[i] = gewaehlt[i];
+            for (int i = 0; i < r; ++i) kombi[g + i] = rest[static_cast<size_t>(idx[static_cast<size_t>(i)])];
+            std::sort(kombi, kombi + 6);
+            ereignisse.push_back(ereignis(kombi, art));
+            int i = r - 1;
+            while (i >= 0 && idx[static_cast<size_t>(i)] == nr - r + i) --i;
+            if (i < 0) break;
+            ++idx[static_cast<size_t>(i)];
+            for (int j = i + 1; j < r; ++j) idx[static_cast<size_t>(j)] = idx[static_cast<size_t>(j - 1)] + 1;
+        }
+    }
+}
+
+// One row of a subset-count table: the counts of the subsets made of some fixed
+// numbers and one more number f above them, indexed by f. Such subsets have
+// consecutive ranks.
+struct Zeile {
+    const uint32_t* daten;
+    int64_t basis;
+    int32_t operator[](int32_t f) const { return static_cast<int32_t>(daten[basis + f]); }
+};
+
+struct Zaehltabellen {
+    // The draws of six different numbers 1..49 in ascending order holding each
+    // triple and each quadruple; the other draws go into the events.
+    Teilmengentabelle drei, vier;
+    // Where the rows of the pairs and the triples begin.
+    std::vector<int64_t> dreiBasis = std::vector<int64_t>(50 * 50, 0);
+    std::vector<int64_t> vierBasis = std::vector<int64_t>(50 * 50 * 50, 0);
+    std::vector<uint32_t> ereignisse;  // sorted
+
+    Zeile dreiZeile(int32_t x, int32_t y) const { return {drei.Anzahl.data(), dreiBasis[static_cast<size_t>(x * 50 + y)]}; }
+    Zeile vierZeile(int32_t x, int32_t y, int32_t z) const
+    {
+        return {vier.Anzahl.data(), vierBasis[static_cast<size_t>((x * 50 + y) * 50 + z)]};
+    }
+};
+
+void tabellenBauen(const DrawHistory& h, Zaehltabellen& t)
+{
+    t.drei = TeilmengenTabelle(h, 3, false);
+    t.vier = TeilmengenTabelle(h, 4, false);
+    for (int32_t x = 1; x <= 47; ++x)
+        for (int32_t y = x + 1; y <= 48; ++y) {
+            const int32_t p[3] = {x, y, y + 1};
+            t.dreiBasis[static_cast<size_t>(x * 50 + y)] = Positionszahl(p, 3) - (y + 1);
+            for (int32_t z = y + 1; z <= 48; ++z) {
+                const int32_t q[4] = {x, y, z, z + 1};
+                t.vierBasis[static_cast<size_t>((x * 50 + y) * 50 + z)] = Positionszahl(q, 4) - (z + 1);
+            }
+        }
+
+    size_t s = 0;  // next malformed draw
+    const std::vector<int32_t>& sonderfaelle = t.drei.Sonderfaelle;
+    for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) {
+        int32_t z[6];
+        h.Zahlen(d, z);
+        if (s < sonderfaelle.size() && sonderfaelle[s] == d) {
+            ++s;
+            std::array<int32_t, 50> vielfach{};
+            for (int32_t v : z)
+                if (v >= 1 && v <= 49) ++vielfach[static_cast<size_t>(v)];
+            andereEreignisse(vielfach, t.ereignisse);
+            continue;
+        }
+        t.ereignisse.push_back(ereignis(z, Sechs));
+        uint64_t maske = 0;
+        for (int32_t v : z) maske |= uint64_t{1} << v;
+        for (int weg = 0; weg < 6; ++weg)
+            for (int32_t f = 1; f <= 49; ++f) {
+                if (maske >> f & 1) continue;
+                int32_t k[6];
+                int n = 0;
+                for (int i = 0; i < 6; ++i)
+                    if (i != weg) k[n++] = z[i];
+                k[5] = f;
+                std::sort(k, k + 6);
+                t.ereignisse.push_back(ereignis(k, Fuenf));
+            }
+    }
+    radixSortieren(t.ereignisse);
+}
+
+// Calls je(rang, treffer) for every combination in lexicographic
+// order until it returns true.
+template <class Je>
+void schnellZaehlen(const DrawHistory& h, Je&& je)
+{
+    Zaehltabellen t;
+    tabellenBauen(h, t);
+    const uint32_t* ev = t.ereignisse.data();
+    const uint32_t* evEnde = ev + t.ereignisse.size();
+
+    // Level sums over the fixed leading numbers, as vectors over the next number:
+    // drei3[f] = draws holding a pair of {a, b, c} together with f, drei4 likewise
+    // for {a, b, c, d}; vier4[f] = draws holding a triple of {a, b, c, d} with f.
+    std::array<int32_t, 50> drei3{}, drei4{}, vier4{};
+    std::array<int32_t, 50> n3{}, n4{};
+    int64_t rang = 0;
+    for (int32_t a = 1; a <= 44; ++a) {
+        for (int32_t b = a + 1; b <= 45; ++b) {
+            const Zeile ab = t.dreiZeile(a, b);
+            for (int32_t c = b + 1; c <= 46; ++c) {
+                const Zeile ac = t.dreiZeile(a, c);
+                const Zeile bc = t.dreiZeile(b, c);
+                const Zeile abc4 = t.vierZeile(a, b, c);
+                const int32_t d3 = ab[c];  // triples within {a, b, c}
+                for (int32_t f = c + 1; f <= 49; ++f) drei3[static_cast<size_t>(f)] = ab[f] + ac[f] + bc[f];
+                for (int32_t d = c + 1; d <= 47; ++d) {
+                    const Zeile ad = t.dreiZeile(a, d);
+                    const Zeile bd = t.dreiZeile(b, d);
+                    const Zeile cd = t.dreiZeile(c, d);
+                    const Zeile abd4 = t.vierZeile(a, b, d);
+                    const Zeile acd4 = t.vierZeile(a, c, d);
+                    const Zeile bcd4 = t.vierZeile(b, c, d);
+                    const int32_t d4 = d3 + drei3[static_cast<size_t>(d)];  // triples within {a..d}
+                    const int32_t v4 = abc4[d];                             // {a, b, c, d} itself
+                    for (int32_t f = d + 1; f <= 49; ++f) {
+                        drei4[static_cast<size_t>(f)] = drei3[static_cast<size_t>(f)] + ad[f] + bd[f] + cd[f];
+                        vier4[static_cast<size_t>(f)] = abc4[f] + abd4[f] + acd4[f] + bcd4[f];
+                    }
+                    for (int32_t ee = d + 1; ee <= 48; ++ee) {
+                        const int32_t d5 = d4 + drei4[static_cast<size_t>(ee)];
+                        const int32_t v5 = v4 + vier4[static_cast<size_t>(ee)];
+                        const Zeile ae = t.dreiZeile(a, ee);
+                        const Zeile be = t.dreiZeile(b, ee);
+                        const Zeile ce = t.dreiZeile(c, ee);
+                        const Zeile de = t.dreiZeile(d, ee);
+                        const Zeile abe = t.vierZeile(a, b, ee);
+                        const Zeile ace = t.vierZeile(a, c, ee);
+                        const Zeile ade = t.vierZeile(a, d, ee);
+                        const Zeile bce = t.vierZeile(b, c, ee);
+                        const Zeile bde = t.vierZeile(b, d, ee);
+                        const Zeile cde = t.vierZeile(c, d, ee);
+                        // Sums over the subsets of the combination: triples and
+                        // quadruples, each counted once per draw holding it.
+                        for (int32_t f = ee + 1; f <= 49; ++f) {
+                            n3[static_cast<size_t>(f)] =
+                                d5 + drei4[static_cast<size_t>(f)] + ae[f] + be[f] + ce[f] + de[f];
+                            n4[static_cast<size_t>(f)] = v5 + vier4[static_cast<size_t>(f)] + abe[f] + ace[f] + ade[f] +
+                                                         bce[f] + bde[f] + cde[f];
+                        }
+                        for (int32_t f = ee + 1; f <= 49; ++f) {
+                            ++rang;
+                            int32_t fuenf = 0, sechs = 0;
+                            Trefferzahlen anders;
+                            while (ev != evEnde && (*ev >> 3) == static_cast<uint32_t>(rang)) {
+                                switch (*ev & 7) {
+                                case Fuenf: ++fuenf; break;
+                                case Sechs: ++sechs; break;
+                                case Anders3: ++anders.dreier; break;
+                                case Anders4: ++anders.vierer; break;
+                                case Anders5: ++anders.fuenfer; break;
+                                default: ++anders.sechser; break;
+                                }
+                                ++ev;
+                            }
+                            // Binomial inversion: a draw with h hits holds C(h, 4)
+                            // quadruples and C(h, 3) triples of the combination.
+                            const int32_t vier = n4[static_cast<size_t>(f)] - 5 * fuenf - 15 * sechs;
+                            const int32_t drei = n3[static_cast<size_t>(f)] - 4 * vier - 10 * fuenf - 20 * sechs;
+                            const Trefferzahlen tz{drei + anders.dreier, vier + anders.vierer, fuenf + anders.fuenfer,
+                                                   sechs + anders.sechser};
+                            if (je(rang, tz)) return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same by the plain loop: every combination against every draw, the hits
+// summed from a mark per number.
+template <class Je>
+void schleifeZaehlen(const DrawHistory& h, Je&& je)
+{
+    const int32_t n = h.AnzahlZiehungen;
+    std::vector<std::array<int32_t, 6>> ziehungen(static_cast<size_t>(std::max(n, 0)));
+    for (int32_t d = 1; d <= n; ++d) h.Zahlen(d, ziehungen[static_cast<size_t>(d - 1)].data());
+    int32_t kombi[6] = {1, 2, 3, 4, 5, 6};
+    int64_t rang = 0;
+    do {
+        ++rang;
+        std::array<int32_t, 50> marke{};
+        for (int32_t z : kombi) marke[static_cast<size_t>(z)] = 1;
+        Trefferzahlen t;
+        for (const auto& z : ziehungen) {
+            int32_t treffer = 0;
+            for (int32_t v : z)
+                if (v >= 1 && v <= 49) treffer += marke[static_cast<size_t>(v)];
+            switch (treffer) {
+            case 3: ++t.dreier; break;
+            case 4: ++t.vierer; break;
+            case 5: ++t.fuenfer; break;
+            case 6: ++t.sechser; break;
+            default: break;
+            }
+        }
+        if (je(rang, t)) return;
+    } while (NaechsteKombination(kombi, 6));
+}
+
+// The lists of a search over one of the two counts: the progress update at every
+// 1000th combination, then the combination into its lists; a stop requested at
+// the update ends the search after that combination.
+template <class Zaehlen>
+void suchen(Zaehlen zaehlen, const TrefferSchwellen& s, bool hoeher, TrefferListen& e,
+            const TrefferFortschritt& fortschritt)
+{
+    neuBeginnen(e);
+    int bisFortschritt = 1000;
+    int64_t letzte = 0;
+    zaehlen([&](int64_t rang, const Trefferzahlen& t) {
+        letzte = rang;
+        bool stopp = false;
+        if (--bisFortschritt == 0) {
+            bisFortschritt = 1000;
+            e.Kombinationen = rang;
+            stopp = fortschritt && fortschritt(e);
+        }
+        einordnen(t, static_cast<int32_t>(rang), s, hoeher, e);
+        if (stopp) e.Abgebrochen = true;
+        return stopp;
+    });
+    e.Kombinationen = letzte;
+}
+}  // namespace
+
+void TrefferSuchen(const DrawHistory& h, const TrefferSchwellen& s, bool hoeher, TrefferListen& e,
+                   const TrefferFortschritt& fortschritt)
+{
+    suchen([&](auto&& je) { schnellZaehlen(h, je); }, s, hoeher, e, fortschritt);
+}
+
+void TrefferSchleife(const DrawHistory& h, const TrefferSchwellen& s, bool hoeher, TrefferListen& e,
+                     const TrefferFortschritt& fortschritt)
+{
+    suchen([&](auto&& je) { schleifeZaehlen(h, je); }, s, hoeher, e, fortschritt);
+}
+
+void TrefferzahlenAlle(const DrawHistory& h, const TrefferJe& je)
+{
+    schnellZaehlen(h, [&](int64_t rang, const Trefferzahlen& t) {
+        je(rang, t);
+        return false;
+    });
+}
+
+void TrefferzahlenSchleife(const DrawHistory& h, const TrefferJe& je)
+{
+    schleifeZaehlen(h, [&](int64_t rang, const Trefferzahlen& t) {
+        je(rang, t);
+        return false;
+    });
+}
+
+namespace {
+// With every count inside its field the lines sort by their counts, then by
+// their combination.
+bool passtInFelder(const Trefferzahlen& t)
+{
+    return t.sechser >= 0 && t.sechser <= 99 && t.fuenfer >= 0 && t.fuenfer <= 99 && t.vierer >= 0 &&
+           t.vierer <= 99 && t.dreier >= 0 && t.dreier <= 999;
+}
+}  // namespace
+
+std::vector<Treffereintrag> TrefferlisteSortiert(const std::vector<Treffereintrag>& liste)
+{
+    std::vector<Treffereintrag> sortiert;
+    sortiert.reserve(liste.size());
+    if (!std::all_of(liste.begin(), liste.end(), [](const Treffereintrag& e) { return passtInFelder(e.t); })) {
+        std::vector<std::pair<std::string, size_t>> zeilen;
+        zeilen.reserve(liste.size());
+        for (size_t i = 0; i < liste.size(); ++i) zeilen.emplace_back(Trefferzeile(liste[i]), i);
+        std::sort(zeilen.begin(), zeilen.end());
+        for (const auto& z : zeilen) sortiert.push_back(liste[z.second]);
+        return sortiert;
+    }
+    std::vector<uint64_t> schluessel;
+    schluessel.reserve(liste.size());
+    for (const Treffereintrag& e : liste) {
+        const uint64_t z = static_cast<uint64_t>(e.t.sechser) << 24 | static_cast<uint64_t>(e.t.fuenfer) << 17 |
+                           static_cast<uint64_t>(e.t.vierer) << 10 | static_cast<uint64_t>(e.t.dreier);
+        schluessel.push_back(z << 24 | static_cast<uint32_t>(e.rang));
+    }
+    std::sort(schluessel.begin(), schluessel.end());
+    for (uint64_t k : schluessel) {
+        const uint64_t z = k >> 24;
+        sortiert.push_back({static_cast<int32_t>(k & 0xFFFFFF),
+                            {static_cast<int32_t>(z & 1023), static_cast<int32_t>(z >> 10 & 127),
+                             static_cast<int32_t>(z >> 17 & 127), static_cast<int32_t>(z >> 24)}});
+    }
+    return sortiert;
+}
+
+namespace {
+// A count right-aligned in `breite` places (written whole when longer).
+char* rechtsbuendig(char* p, int32_t n, int breite)
+{
+    char ziffern[12];
+    int k = 0;
+    uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    do {
+        ziffern[k++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < 0) ziffern[k++] = '-';
+    for (int i = k; i < breite; ++i) *p++ = ' ';
+    while (k) *p++ = ziffern[--k];
+    return p;
+}
+
+size_t zeileSchreiben(const Trefferzahlen& t, const int32_t* zahlen, char* puffer)
+{
+    char* p = rechtsbuendig(puffer, t.sechser, 2);
+    for (const auto& [wert, breite] : {std::pair{t.fuenfer, 2}, std::pair{t.vierer, 2}, std::pair{t.dreier, 3}}) {
+        *p++ = ' ', *p++ = '|', *p++ = ' ';
+        p = rechtsbuendig(p, wert, breite);
+    }
+    for (const char c : {' ', '|', ' ', ' ', ' ', ' '}) *p++ = c;
+    for (int i = 0; i < 6; ++i) {
+        if (i) *p++ = ' ';
+        const int32_t z = zahlen[i];
+        *p++ = static_cast<char>('0' + z / 10 % 10);
+        *p++ = static_cast<char>('0' + z % 10);
+    }
+    return static_cast<size_t>(p - puffer);
+}
+}  // namespace
+
+std::string Trefferzeile(const Trefferzahlen& t, const int32_t* zahlen)
+{
+    char puffer[64];
+    return std::string(puffer, zeileSchreiben(t, zahlen, puffer));
+}
+
+size_t Trefferzeile(const Treffereintrag& e, char* puffer)
+{
+    int32_t zahlen[6];
+    AusPositionszahl(e.rang, 6, zahlen);
+    return zeileSchreiben(e.t, zahlen, puffer);
+}
+
+std::string Trefferzeile(const Treffereintrag& e)
+{
+    char puffer[64];
+    return std::string(puffer, Trefferzeile(e, puffer));
+}
+
+std::string TrefferTitelDrei(int32_t schwelle)
+{
+    return "Kombinationen, die die meisten Dreier erbracht hätten (>=" + std::to_string(schwelle) + "):";
+}
+
+std::string TrefferTitelVier(int32_t schwelle)
+{
+    return "Kombinationen, die die meisten Vierer erbracht hätten (>=" + std::to_string(schwelle) + "):";
+}
+
+std::string TrefferTitelFuenf(int32_t schwelle)
+{
+    return "Kombinationen, die die meisten Fuenfer erbracht hätten (>=" + std::to_string(schwelle) + "):";
+}
+
+std::string TrefferTitelLoser(int32_t grenze)
+{
+    return "Die schlechtesten Kombinationen, keine 6-,5-,4-er, 3-er (<" + std::to_string(grenze) + "):";
+}
+
+std::string TrefferAnzahlGesamt(int32_t ohneHoeher, int32_t grenze, int32_t loser)
+{
+    return "Anzahl gesamt: " + Format(ohneHoeher, "###,###") + " davon Kombinationen mit Anz. < " +
+           std::to_string(grenze) + ": " + std::to_string(loser);
+}
+
+const char* const KeineSechserZeilen[2] = {"   Es gabe in den ausgewählten Ziehungen ",
+                                           "   keine Sechserwiederholungen."};
+
+std::string TrefferKombinationenText(int64_t kombinationen)
+{
+    return Format(kombinationen, "##,###,###") + " von 13.983.816";
+}
+
+std::string TrefferVergleicheText(int64_t kombinationen, int32_t ziehungen)
+{
+    return Format(kombinationen * ziehungen, "###,###,###,###");
+}
+
+std::string TrefferSuchzeit(double millisekunden)
+{
+    const double s = std::nearbyint(millisekunden / 1000.0);  // a half to the even number
+    return "Suchzeit: " + zeitformat(static_cast<int32_t>(std::clamp(s, 0.0, 2147483647.0)));
+}
+
+std::string TrefferInfotext()
+{
+    return "\r\n"
+           "Es werden alle 13.983.816 möglichen Lottokombinationen generiert. "
+           "Jede dieser Kombinationen wird mit allen bisherigen Lottoziehungen verglichen. "
+           "Die Kombinationen, die in der Lottogeschichte die meisten Treffer erzielt hätten, werden aufgelistet. "
+           "Die früher ausgespielte Zusatzzahl wird nicht berücksichtigt. Auch die Superzahl spielt keine Rolle. "
+           "\r\n\r\n"
+           "Hinweis zu Sechsern: "
+           "\r\n"
+           "Da es bisher (Stand 30.09.2014) noch keine Sechserwiederholungen innerhalb einer Spielart (Sa, Mi oder "
+           "Mi(B)) gab, "
+           "wäre die erfolgreichste Kombination natürlich die, die einen Sechser erbracht hätte, also die Kombination "
+           "die einer Ziehung entspricht. "
+           "Es werden deshalb nur Sechserkombinationen aufgelistet, die auch noch mindestens einen Fünfer erzielt "
+           "hätten."
+           "\r\n"
+           "Es gab bisher zwar eine Sechserwiederholung, aber in verschiedenen Spielarten. Die Kombination 15 25 27 "
+           "30 42 48 wurde einmal "
+           "im Samstagslotto und einmal im Mittwochslotto gezogen. "
+           "Wenn die Ziehungen Sa und Mi für die Suche ausgewählt wurden, wird diese eine Kombination dann als "
+           "erfolgreichste Sechserkombination angezeigt."
+           "\r\n\r\n"
+           "Clickt man auf eine gefundene Kombination in einer der 5 Ergebnislisten, zeigt die rechte Detailliste "
+           "wann und in welcher Spielart diese Kombination die Gewinne erzielt hätte.";
+}
+
+namespace {
+// Upper case of the title, the umlauts too.
+std::string grossbuchstaben(const std::string& s)
+{
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            const unsigned char n = static_cast<unsigned char>(s[i + 1]);
+            r += static_cast<char>(c);
+            // ä ö ü (and the other small Latin-1 letters) to their capitals; ß stays.
+            r += static_cast<char>(n >= 0xA0 && n <= 0xBE && n != 0xB7 ? n - 0x20 : n);
+            ++i;
+        } else {
+            r += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        }
+    }
+    return r;
+}
+}  // namespace
+
+std::string TrefferClip(const TrefferClipDaten& d)
+{
+    static const char* const trenner[3] = {":      ", ":      ", ":  "};
+    static const char* const anzahl[3] = {"Anzahl: ", "Anzahl: ", "Anzahl:  "};
+    std::string t = grossbuchstaben(d.titel) + "\r\n\r\nIn die Auswertung einbezogene Ziehungen:\r\n";
+    for (int k = 0; k < 3; ++k) {
+        const auto& s = d.serien[k];
+        if (s.angehakt) t += s.name + trenner[k] + "\t" + anzahl[k] + s.bericht + "\r\n";
+    }
+    t += "\r\n" + d.tipp + "\r\n\r\n" + d.hoeherText + (d.hoeher ? " ja" : " nein") + "\r\n\r\n";
+    for (const auto& l : d.listen) {
+        if (l.zeilen.empty()) continue;
+        t += l.titel + "\r\n" + d.kopf + "\r\n";
+        for (const auto& z : l.zeilen) {
+            t += z;
+            t += "\r\n";
+        }
+        t += "\r\n\r\n";
+    }
+    return t;
+}
+
+std::string Serienkuerzel(const std::string& datum)
+{
+    std::string s = datum.substr(0, 2);
+    if (datum.find('B') != std::string::npos) s += "(B)";
+    if (s == "So" || s == "Mo") s = "Sa";
+    return s;
+}
+
+std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen, int32_t superzahl, int32_t* klassen)
+{
+    std::array<int32_t, 50> marke{};
+    for (int i = 0; i < 6; ++i)
+        if (zahlen[i] >= 1 && zahlen[i] <= 49) marke[static_cast<size_t>(zahlen[i])] = 1;
+    if (klassen) std::fill(klassen, klassen + 9, 0);
+    std::vector<Gewinnfall> faelle;
+    for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) {
+        int32_t z[6];
+        h.Zahlen(d, z);
+        int32_t treffer = 0;
+        for (int32_t v : z)
+            if (v >= 1 && v <= 49) treffer += marke[static_cast<size_t>(v)];
+        const size_t k = static_cast<size_t>(d);
+        const int32_t sz = k < h.SZ.size() ? h.SZ[k] : 0;
+        const bool mitSz = sz == superzahl;
+        if (treffer < (mitSz ? 2 : 3)) continue;
+        Gewinnfall g;
+        g.ziehung = d;
+        const int32_t jahr = k < h.Spieljahr.size() ? h.Spieljahr[k] : 0;
+        const int32_t woche = k < h.Spielwoche.size() ? h.Spielwoche[k] : 0;
+        g.jahrWoche = std::to_string(jahr) + "/" + Format(woche, "00");
+        for (int i = 0; i < 6; ++i) {
+            g.zahlen[i] = Format(z[i], "00");
+            if (z[i] >= 1 && z[i] <= 49 && marke[static_cast<size_t>(z[i])]) g.zahlen[i] += ' ';
+        }
+        const int32_t klasse = std::min(treffer, 6);
+        if (mitSz) {
+            g.superzahl = " " + std::to_string(sz) + " ";
+            g.klasse = std::to_string(klasse) + "-SZ";
+            if (klassen) ++klassen[4 + klasse - 2];
+        } else {
+            g.superzahl = sz == KeineSuperzahl ? std::string("-") : Format(sz, "0");
+            g.klasse = std::to_string(klasse) + "-er";
+            if (klassen) ++klassen[klasse - 3];
+        }
+        g.serie = Serienkuerzel(k < h.DatumZusammen.size() ? h.DatumZusammen[k] : std::string());
+        faelle.push_back(std::move(g));
+    }
+    return faelle;
+}
