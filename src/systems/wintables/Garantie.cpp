@@ -12,9 +12,14 @@ const char* const Titel = "                     *** G A R A N T I E T A B E L L 
 
 }  // namespace
 
+std::string Garantietitel(bool abgebrochen)
+{
+    return std::string(Titel) + (abgebrochen ? "  (Prüfung abgebrochen)" : "");
+}
+
 std::vector<std::string> Garantierahmen()
 {
-    std::vector<std::string> z = {Titel, Regel,
+    std::vector<std::string> z = {Garantietitel(false), Regel,
                                   "  |        |   getestete |  abgedeckte |            |    fehlende |            |",
                                   "  |Garantie|Kombinationen|Kombinationen|   Prozent %|Kombinationen|   Prozent %|", Regel};
     for (int i = 0; i < 7; ++i) {

@@ -12,6 +12,8 @@
 
 // The 21 frame lines of the table (lines 0..20 of the detailed view).
 std::vector<std::string> Garantierahmen();
+// Line 0 of the table; a cancelled check says so there.
+std::string Garantietitel(bool abgebrochen);
 // Whether the detailed view starts with a guarantee table.
 bool HatGarantietabelle(const std::vector<std::string>& zeilen);
 // Removes an earlier table (lines 20 down to 0) and puts the frame above the rest.

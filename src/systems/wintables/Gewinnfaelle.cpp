@@ -237,5 +237,9 @@ std::vector<std::string> Blockkopf(int k, bool mitSZBlock, const Tabellenergebni
     z.push_back(std::string(" ") + Sternzeile);
     for (const Klasse& kl : klassen)
         z.push_back("    " + std::string(kl.text) + R(t.min[size_t(kl.j)], 4) + ", max:" + R(t.max[size_t(kl.j)], 4));
+    // A cancelled table's counts cover only part of the subsets: its block says so.
+    if (t.abgebrochen)
+        z.push_back("     Berechnung abgebrochen nach " + Format(t.kombiZaehler, "#,###,##0") + " von " +
+                    Format(t.C, "#,###,##0") + " Kombinationen.");
     return z;
 }

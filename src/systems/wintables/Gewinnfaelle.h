@@ -98,5 +98,6 @@ std::vector<std::string> Tabellenkopf(bool uebergeben, const std::vector<std::st
                                       int32_t reihen);
 
 // The lines of the block of k before its listing: its blank lines, the asterisk
-// box with the title and the least and greatest counts per class.
+// box with the title, the least and greatest counts per class and, for a cancelled
+// table, how many of its subsets it counted.
 std::vector<std::string> Blockkopf(int k, bool mitSZBlock, const Tabellenergebnis& t);

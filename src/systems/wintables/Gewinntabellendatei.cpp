@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Exportdatei.h"
 #include "core/Texte.h"
 
 namespace {
-
-const char* const Zeilenende = "\r\n";
 
 bool Enthaelt(const std::string& s, const char* such) { return s.find(such) != std::string::npos; }
 
@@ -29,13 +28,14 @@ std::string Trimmen(const std::string& s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+// The lines of a file, UTF-8, each ended by CR LF; the window encodes them.
 class Seite {
 public:
-    void operator()(const std::string& z) { text_ += z + Zeilenende; }
-    std::string text() const { return text_; }
+    void operator()(const std::string& z) { datei_.Zeile(z); }
+    std::string text() const { return datei_.Bytes(); }
 
 private:
-    std::string text_;
+    Exportdatei datei_{Exportdatei::Utf8};
 };
 
 // A grouped view from its line 3 on: separators dropped, table lines as rows (the
@@ -64,21 +64,6 @@ void Ansicht(Seite& s, const std::vector<std::string>& z)
 std::string GewinntabelleDateiname(int32_t n, int32_t reihen)
 {
     return "Gewinntabelle-" + std::to_string(n) + "Z-in-" + std::to_string(reihen) + "R";
-}
-
-std::string HtmlText(const std::string& text)
-{
-    std::string r;
-    for (char c : text) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default: r += c;
-        }
-    }
-    return r;
 }
 
 std::string HtmlZeile(const std::string& zeile)

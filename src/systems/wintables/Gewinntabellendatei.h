@@ -30,5 +30,3 @@ std::string GewinntabelleHtml(const Gewinntabelleninhalt& i, const std::string& 
 // gives "<tr><td>3 entweder</td><td>-</td><td>1</td></tr>"); the cell texts are
 // HTML-escaped.
 std::string HtmlZeile(const std::string& zeile);
-// &, <, > and " as entities.
-std::string HtmlText(const std::string& text);

@@ -257,6 +257,9 @@ TEST(Gewinnfaelle, AbbruchBeimZaehlen)
             summe += std::stod(p);
         }
     EXPECT_NEAR(summe, 99.9, 1e-5);
+    EXPECT_EQ(std::count(st.lstDetail.begin(), st.lstDetail.end(),
+                         "     Berechnung abgebrochen nach 1.000 von 1.140 Kombinationen."),
+              1);
     EXPECT_EQ(std::count_if(st.lstDetail.begin(), st.lstDetail.end(),
                             [](const std::string& z) { return z.find("4 RICHTIGE") != std::string::npos; }),
               0);
