@@ -177,7 +177,7 @@ TEST(frmGewinnliste, AbbruchWaehrendDerGarantiepruefung)
     const auto d = t.zeilen("lstDetail");
     EXPECT_EQ(d[0], "                     *** G A R A N T I E T A B E L L E ***  (Prüfung abgebrochen)");
     EXPECT_EQ(d[5], "  |  2aus2 |        1.000|           15|    1,500000|          985|   98,500000|");
-    EXPECT_EQ(d[6], "  |        |             |             |            |             |            |");
+    EXPECT_EQ(d[7], "  |        |             |             |            |             |            |");  // 2aus4 not reached
     EXPECT_EQ(d[20], " ");
     EXPECT_TRUE(Kind<QWidget>(t.f, "Command4")->isEnabled());
 }
