@@ -52,7 +52,7 @@ TEST(ZeileSpalte, CountLines)
     // No draws loaded: the share is 0, not a division by zero.
     EXPECT_EQ(BereichZaehlzeile(0, 0), " 0 Ziehung (0%) von 0");
     EXPECT_EQ(BereichModusZaehlzeile(3693), " 0 Ziehungen  (0%) von 3693");
-    EXPECT_NE(ZeileSpalteBeschreibung(3693).find("Kombinationen erst 3693 gezogen wurden"), std::string::npos);
+    EXPECT_NE(BereichBeschreibung(3693).find("Kombinationen erst 3693 gezogen wurden"), std::string::npos);
     EXPECT_EQ(ZeileSpalteTitel(2), "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ");
 }
 
