@@ -189,3 +189,17 @@ TEST(Summen, LinesSortedBySumAndFrequentSum)
     EXPECT_EQ(SummenBereichText(h), "Auswertung von 2024/05 bis 2024/05");
     EXPECT_TRUE(SummenBerechnen(DrawHistory(), false).zeilen.empty());
 }
+
+TEST(Summen, ExtremeValuesOfADamagedFileAddUpWithoutOverflow)
+{
+    DrawHistory h = Historie({
+        {2024, 5, {1, 2, 3, 4, 5, 2147483647}, 10},
+        {2024, 6, {1500000000, 2, 3, 4, 5, 6}, 0},
+        {2024, 7, {1500000000, 2, 3, 4, 5, 6}, 0},
+    });
+    EXPECT_EQ(Ziehungssumme(h, 1, true), 2147483647LL + 25);
+    EXPECT_EQ(Summenzeile(h, 1, false).substr(0, 13), "   2147483662");
+    const Summenliste l = SummenBerechnen(h, false);
+    EXPECT_EQ(l.gesamt, 2147483647LL + 15 + 2 * (1500000000LL + 20));
+    EXPECT_EQ(SummenGesamtText(l.gesamt, false), "Gesamtsumme der gezogenen Zahlen (ohne Zusatzzahl): 5147483702");
+}
