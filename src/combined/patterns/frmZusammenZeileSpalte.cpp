@@ -12,7 +12,7 @@ const Bereichsfilter::Lage& Zusammenlage()
         .fenster = QRect(0, 0, 16275, 5835),
         .bezeichnung1 = QRect(5520, 180, 5625, 210),
         .list1 = QRect(5520, 390, 5625, 4860),
-        .bezeichnung3 = QRect(5520, 5400, 5625, 255),
+        .bezeichnung3 = QRect(5520, 5400, 9500, 255),
         .leiste = QRect(240, 5280, 4530, 375),
         .rahmen1 = QRect(5520, 420, 5655, 4815),
         .befehl2 = QRect(15180, 5340, 855, 375),
