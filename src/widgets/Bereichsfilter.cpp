@@ -1,23 +1,13 @@
 #include "widgets/Bereichsfilter.h"
 
-#include <QApplication>
-#include <QCursor>
-
 #include "core/LOTTO1.h"
 #include "platform/Knopfklick.h"
+#include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
 namespace {
 constexpr int FeldLinks = 135, FeldOben = 225, Label = 525, Abstand = 85;
-
-void hintergrund(QWidget* w, uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // Colours a button's face: palette and style sheet agree, so every style shows it.
 void knopfFarbe(QPushButton* b, uint32_t bgr)
@@ -28,25 +18,20 @@ void knopfFarbe(QPushButton* b, uint32_t bgr)
     b->setPalette(p);
     b->setStyleSheet(bgr == 0x8000000F ? QString() : QStringLiteral("background-color: %1;").arg(c.name()));
 }
-
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
 Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(name), datum_(lage.datum)
 {
     setFixedSize(Tw(lage.fenster.width()), Tw(lage.fenster.height()));
-    hintergrund(this, 0);
+    HintergrundSetzen(this, 0);
 
     frame3 = Rahmen(this, QStringLiteral("frame3"), QStringLiteral("Anzeige der Ziehung"), TwRect(240, 195, 5115, 4995));
-    hintergrund(frame3, 0xFFFF);
+    HintergrundSetzen(frame3, 0xFFFF);
     // The olive strips behind the boxes.
     for (QRect r : {TwRect(120, 4560, 4815, 315), TwRect(4560, 240, 375, 4635), TwRect(4380, 4580, 315, 285)}) {
         auto* streifen = new QFrame(frame3);
         streifen->setGeometry(r);
-        hintergrund(streifen, 0x8080);
+        HintergrundSetzen(streifen, 0x8080);
     }
 
     TippfeldWerte w;
@@ -81,7 +66,7 @@ Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(nam
     Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral(" Ziehungen"),
                                 TwRect(b1.x(), b1.y(), b1.width(), b1.height()));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    hintergrund(Bezeichnung1, 0xFFFF);
+    HintergrundSetzen(Bezeichnung1, 0xFFFF);
 
     const QRect k2 = lage.befehl2, k3 = lage.befehl3;
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QLatin1String(lage.befehl2Text), TwRect(k2.x(), k2.y(), k2.width(), k2.height()));
@@ -112,10 +97,10 @@ Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(nam
 
     const QRect r1 = lage.rahmen1;
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Info"), TwRect(r1.x(), r1.y(), r1.width(), r1.height()));
-    hintergrund(Rahmen1, 0xC0C0C0);
+    HintergrundSetzen(Rahmen1, 0xC0C0C0);
     auto* tafel = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung5"), QString(), TwRect(120, 240, 5100, 3945));
     tafel->setFrameShape(QFrame::Box);
-    hintergrund(tafel, 0xE0FFFF);
+    HintergrundSetzen(tafel, 0xE0FFFF);
     Bezeichnung4 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung4"), QString(), TwRect(240, 300, 4845, 3750));
     Bezeichnung4->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     Bezeichnung4->setWordWrap(true);

@@ -28,12 +28,8 @@ const Bereichsfilter::Lage& Zusammenlage()
 
 void farben(QWidget* w, uint32_t hintergrund, uint32_t text)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(hintergrund));
-    p.setColor(QPalette::WindowText, VBFarbe(text));
-    p.setColor(QPalette::Button, VBFarbe(hintergrund));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    HintergrundSetzen(w, hintergrund);
+    VordergrundSetzen(w, text);
 }
 }  // namespace
 
