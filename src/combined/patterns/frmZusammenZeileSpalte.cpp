@@ -30,6 +30,10 @@ void farben(QWidget* w, uint32_t hintergrund, uint32_t text)
 {
     HintergrundSetzen(w, hintergrund);
     VordergrundSetzen(w, text);
+    // Check boxes paint their face in the button colour.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, VBFarbe(hintergrund));
+    w->setPalette(p);
 }
 }  // namespace
 
