@@ -376,6 +376,10 @@ void frmLottoneu::ZahlUmschalten(int Index)
     // A click that arrives while an evaluation runs must not start another inside it.
     if (laeuft_) return;
     if (!ZahlMarkieren(Index)) return;
+    if (MarkiertVorher >= 6) {
+        TippAbschliessen();
+        return;
+    }
     // Recount: the slots always show what the field holds.
     ZaehlerLeeren(option1->isChecked());
     for (QLineEdit* t : Text) t->clear();
