@@ -26,32 +26,13 @@ const Bereichsfilter::Lage& Zusammenlage()
     return lage;
 }
 
-void farben(QWidget* w, uint32_t hintergrund, uint32_t text)
-{
-    HintergrundSetzen(w, hintergrund);
-    VordergrundSetzen(w, text);
-    // Check boxes paint their face in the button colour.
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, VBFarbe(hintergrund));
-    w->setPalette(p);
-}
 }  // namespace
 
 frmZusammenZeileSpalte::frmZusammenZeileSpalte() : Bereichsfilter(QStringLiteral("frmZusammenZeileSpalte"), Zusammenlage())
 {
     setWindowTitle(QStringLiteral("Zeilen-, Spalten- oder Zahlenbereichsfilter "));
-    frmArt = Rahmen(this, QStringLiteral("frmArt"), QStringLiteral("Diese Spielarten in die Auswertung einbeziehen"),
-                    TwRect(11280, 180, 4695, 1935));
-    farben(frmArt, 0x000000, 0x008080);
     serien = new Spielartenwahl(this);
-    serien->KaestenAnlegen(frmArt, {{{QStringLiteral("Samstagslotto"), TwRect(120, 300, 2100, 285)},
-                                     {QStringLiteral("Mittwochslotto"), TwRect(120, 660, 2100, 285)},
-                                     {QStringLiteral("Mittwochslotto (B)"), TwRect(120, 1020, 2100, 285)}}});
-    serien->BerichtAnlegen(frmArt, {TwRect(2280, 300, 2300, 285), TwRect(2280, 660, 2300, 285), TwRect(2280, 1020, 2300, 285)});
-    serien->TippAnlegen(frmArt, TwRect(120, 1440, 4400, 285));
-    for (QCheckBox* c : serien->chkArt) farben(c, 0x000000, 0x008080);
-    for (QLabel* l : serien->lblZ) farben(l, 0x000000, 0x008080);
-    farben(serien->lblTipp, 0x000000, 0x008080);
+    frmArt = serien->RahmenAnlegen(this, TwRect(11280, 180, 4695, 1935));
     serien->lblTipp->setText(QStringLiteral("-"));
     connect(serien, &Spielartenwahl::Click, this, &frmZusammenZeileSpalte::chkArt_Click);
 }
