@@ -282,8 +282,8 @@ void frmLottoneu::option1_Click()
                                                       Label6, cmdHtml_Gewinn})
         w->setVisible(true);
     Befehl18->setVisible(false);
-    // The field is empty now: nothing evaluated may be exported.
-    ZaehlerLeeren(true);
+    // The field is empty now: nothing evaluated may be exported. The counters keep
+    // the last results until the next evaluation.
     cmdHtml_Gewinn->setEnabled(false);
     ListView1->Redraw(false);
     ListView1->Clear();

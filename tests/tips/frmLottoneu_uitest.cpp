@@ -275,11 +275,16 @@ TEST(frmLottoneu, CombinationModeSearchAndCsv)
     EXPECT_EQ(u.text("Label2"), "Ziehungen mit der gesuchten Kombination : 0 (noch nicht gezogen)");
     EXPECT_EQ(f->ListView1->ItemCount(), 11);
 
-    // Back to the full tip: the field is empty, the counters are reset.
+    // Back to the full tip: the field is empty, the counters keep the last search.
+    u.klick(1);
+    u.klick(2);
+    ASSERT_EQ(u.text("txtZweier"), "3");
     Anklicken(f, "lblC", 1);
     EXPECT_TRUE(f->option1->isChecked());
     EXPECT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isVisible());
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
+    EXPECT_EQ(u.text("txtZweier"), "3");
+    EXPECT_EQ(u.text("Text1"), "4");
 }
 
 TEST(frmLottoneu, ExportThatCannotBeWrittenIsReportedAndNotOpened)
