@@ -41,6 +41,16 @@ bool IstTreffer(uint64_t maske, int32_t zahl)
     return zahl >= 1 && zahl <= 49 && ((maske >> zahl) & 1u);
 }
 
+// The hits of draw i (mask m) on the tip (mask tm), counted number by number as the
+// comparison loop does: a damaged record that repeats a number counts it each time.
+int TrefferVon(const DrawHistory& h, int32_t i, uint64_t m, uint64_t tm)
+{
+    if (std::popcount(m) == 6) return std::popcount(m & tm);
+    int t = 0;
+    for (int k = 1; k <= 6; ++k) t += IstTreffer(tm, h.Zahl(i, k));
+    return t;
+}
+
 void Zaehlen(GewinnZaehlerNeu& z, int treffer, int klasse)
 {
     if (treffer == 0) ++z.Null;
@@ -64,7 +74,7 @@ TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32
     }
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
-        const int t = std::popcount(m & tm);
+        const int t = TrefferVon(h, i, m, tm);
         for (int j = 0; j < 6; ++j) e.Zaehler.Haeufigkeit[j] += IstTreffer(m, tipp[j]);
         const bool sz = i >= erste && Wert(h.SZ, i) == superzahl;
         const int k = GewinnklasseNeu(t, sz);
@@ -123,7 +133,7 @@ TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32
     const int32_t n = Anzahl(h);
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
-        const int t = std::popcount(m & tm);
+        const int t = TrefferVon(h, i, m, tm);
         for (int j = 0; j < 6; ++j) e.Zaehler.Haeufigkeit[j] += IstTreffer(m, tipp[j]);
         if (t < 3) {
             (t == 0 ? e.Zaehler.Null : t == 1 ? e.Zaehler.Einer : e.Zaehler.Zweier)++;

@@ -1,5 +1,7 @@
 #include "tips/Positionsrechner.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "core/Format.h"
@@ -72,7 +74,8 @@ std::string PositionSchritt(const std::string& text, int schritt)
     double w = 0;
     if (text.empty() || !ZahlLesen(text, w)) return text;
     const double neu = w + schritt;
-    if (neu == double(int64_t(neu))) return std::to_string(int64_t(neu));
+    // Whole numbers within 64 bits as digits; the range is checked before the conversion.
+    if (std::fabs(neu) < 9.2e18 && neu == std::trunc(neu)) return std::to_string(int64_t(neu));
     char b[64];
     std::snprintf(b, sizeof b, "%.15g", neu);
     std::string s = b;

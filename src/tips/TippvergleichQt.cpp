@@ -177,9 +177,11 @@ void Tippvergleich::FeldLeeren()
 
 bool Tippvergleich::ZahlMarkieren(int Index)
 {
-    if (Index < 1 || Index > 49) return true;
     int anzahl = 0;
     for (int i = 1; i <= 49; ++i) anzahl += IstMarkiert(Bezeichnung6[size_t(i)]);
+    // A press of Befehl12 toggles the invisible element 0: its tip counts as one short.
+    MarkiertVorher = AnstossDurchCode == 1 ? anzahl - 1 : anzahl;
+    if (Index < 1 || Index > 49) return true;
     ZahlLabel* l = Bezeichnung6[size_t(Index)];
     if (!IstMarkiert(l)) {
         if (anzahl > 5) {

@@ -165,6 +165,9 @@ protected:
     int32_t Tippzahl[6] = {};
     int32_t AnzahlMarkiert = 0;
     int AnstossDurchCode = 0;
+    // The marked numbers before the last ZahlMarkieren: with six, unmarking one keeps
+    // the slots, counters and results of the complete tip until the next one.
+    int MarkiertVorher = 0;
     bool laeuft_ = false;  // an evaluation is running
     std::mt19937 zufall_;
 };

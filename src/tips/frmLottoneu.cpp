@@ -282,8 +282,8 @@ void frmLottoneu::option1_Click()
                                                       Label6, cmdHtml_Gewinn})
         w->setVisible(true);
     Befehl18->setVisible(false);
-    // The field is empty now: nothing evaluated may be exported.
-    ZaehlerLeeren(true);
+    // The field is empty now: nothing evaluated may be exported. The counters keep
+    // the last results until the next evaluation.
     cmdHtml_Gewinn->setEnabled(false);
     ListView1->Redraw(false);
     ListView1->Clear();
@@ -376,6 +376,10 @@ void frmLottoneu::ZahlUmschalten(int Index)
     // A click that arrives while an evaluation runs must not start another inside it.
     if (laeuft_) return;
     if (!ZahlMarkieren(Index)) return;
+    if (MarkiertVorher >= 6) {
+        TippAbschliessen();
+        return;
+    }
     // Recount: the slots always show what the field holds.
     ZaehlerLeeren(option1->isChecked());
     for (QLineEdit* t : Text) t->clear();

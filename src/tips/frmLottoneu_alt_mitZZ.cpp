@@ -241,6 +241,10 @@ void frmLottoneu_alt_mitZZ::ZahlUmschalten(int Index)
 {
     if (laeuft_) return;
     if (!ZahlMarkieren(Index)) return;
+    if (MarkiertVorher >= 6) {
+        TippAbschliessen();
+        return;
+    }
     for (QLineEdit* e : {txtDreier, txtVierer, txtFuenfer, txtSechser, txtEiner, txtZweier, txtDZ, txtFZ, txtVZ, txtNull,
                          txtSSZ})
         e->setText(QStringLiteral("0"));
