@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string OhneRandblanks(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // A field of plain decimal digits: its value (large values stay large enough to be
 // out of range), or -1 for anything else (a sign, a decimal point, an exponent, an
 // empty field).

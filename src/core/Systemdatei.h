@@ -117,10 +117,11 @@ struct GehaltenesSystem {
     void Uebernehmen(const Systemdatei& s);
 };
 
-// The text of a system file for the held lists: each List2 line before the first
-// one holding "Tipp" as "#" + the line with every "Importiertes" replaced by five
-// blanks and every "*" removed; then each List3 line with every "|" replaced by a
-// blank. CR LF after every line, Windows-1252.
+// The text of a system file for the held lists (a window writes it with
+// DateiSchreibenOderMelden of platform/Schreiben.h, which reports a failed write):
+// each List2 line before the first one holding "Tipp" as "#" + the line with every
+// "Importiertes" replaced by five blanks and every "*" removed; then each List3 line
+// with every "|" replaced by a blank. CR LF after every line, Windows-1252.
 std::string SystemdateiText(const std::vector<std::string>& list2, const std::vector<std::string>& list3);
 // Writes that text to `pfad`, replacing an older file only when the whole text was
 // written (a read-only file is refused and kept). False on any failure.
