@@ -176,11 +176,12 @@ TEST(frmSystemAuswertung, LoadsAFileAndEvaluatesTheNewestDraw)
     ASSERT_TRUE(f);
     LOTTO1.SystemGeaendert = -1;
     std::vector<int32_t> gezogen, andere;
+    const std::string drei = DreiReihen(f->Ausw, gezogen, andere);
     // A fourth row holds one number twice ("7 07" is 7 twice).
     const std::string doppelt = std::to_string(andere[0]) + " " + MitNullen(andere[0], 2) + " " +
                                 std::to_string(andere[1]) + " " + std::to_string(andere[2]) + " " +
                                 std::to_string(andere[3]) + " " + std::to_string(andere[4]);
-    u.laden("mein system.txt", DreiReihen(f->Ausw, gezogen, andere) + doppelt + "\r\n");
+    u.laden("mein system.txt", drei + doppelt + "\r\n");
     EXPECT_TRUE(u.plattform.msgBoxen.empty());
     ASSERT_EQ(u.plattform.dialoge.size(), 1u);
     EXPECT_EQ(u.plattform.dialoge[0].titel, "Bitte ein Lottosystem (ASCII-Textdatei) auswählen...");
