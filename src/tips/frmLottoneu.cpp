@@ -10,10 +10,10 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "tips/Gewinnklassen.h"
+#include "core/Tippauswertung.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
-#include "tips/Tippexport.h"
+#include "core/TippFormat.h"
+#include "core/Tippexport.h"
 #include "tips/frmLottoneu_alt_mitZZ.h"
 
 using namespace Tippfenster;
@@ -542,27 +542,7 @@ void frmLottoneu::Befehl19_Click()
 
 void frmLottoneu::Befehl13_Click()
 {
-    const QString lf = QStringLiteral("\n\r");
-    const QStringList z = {
-        QStringLiteral("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan ermittelt."),
-        QStringLiteral("Die alte Zusatzzahl wird bei der Gewinnermittlung nicht mehr berücksichtigt."),
-        QStringLiteral("Mit dem Button \"Alte Gewinnklassen\" besteht aber auch weiterhin die "),
-        QStringLiteral("Möglichkeit den Tipp nach dem alten Gewinnklassenplan auszuwerten."),
-        QString(),
-        QStringLiteral("- Vollständigen Tip auswerten -"),
-        QStringLiteral("Im Tippfeld muß ein vollständiger Tip (6 Zahlen) eingegeben werden."),
-        QStringLiteral("Mit dem Kombofeld ist die gewünschte Superzahl auzuwählen."),
-        QStringLiteral("Das Programm vergleicht den Tipp mit allen bisherigen Ziehungen und"),
-        QStringLiteral("zeigt die Gewinne in einer Liste an."),
-        QStringLiteral("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto erst seit 7.12.1991, im Mittwochslotto"),
-        QStringLiteral("seit 6.12.1995."),
-        QString(),
-        QStringLiteral("- Kombination suchen - "),
-        QStringLiteral("Im Tippfeld kann eine beliebige Kombination (1 - 6 Zahlen) eingegeben"),
-        QStringLiteral("werden. Nach jeder Eingabe werden die Ziehungen angezeigt, bei denen"),
-        QStringLiteral("die gesuchte Kombination auftrat."),
-    };
-    MsgBox(z.join(lf), vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
+    MsgBox(Gewinninfo(), vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
 }
 
 void frmLottoneu::Command3_Click()

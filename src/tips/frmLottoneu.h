@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tips/TippvergleichQt.h"
+#include "listview/TippvergleichQt.h"
 
 class frmLottoneu : public Tippvergleich {
     Q_OBJECT

@@ -9,9 +9,9 @@
 #include "platform/Menue.h"
 #include "platform/VB.h"
 #include "core/Kombinatorik.h"
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 namespace {
 QLabel* Beschriftung(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h)

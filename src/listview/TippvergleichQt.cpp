@@ -1,4 +1,4 @@
-#include "tips/TippvergleichQt.h"
+#include "listview/TippvergleichQt.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,8 +10,8 @@
 #include "core/LOTTO1.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
-#include "tips/Positionsrechner.h"
-#include "tips/TippFormat.h"
+#include "core/Positionsrechner.h"
+#include "core/TippFormat.h"
 
 namespace Tippfenster {
 
@@ -76,6 +76,31 @@ const int SlotLinks[6] = {195, 1080, 2013, 2922, 3831, 4740};
 const char* const Tippvergleich::SchrittHinweis[6] = {"-100", "-10", "-1", "+1", "+10", "+100"};
 
 Tippvergleich::Tippvergleich(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
+
+QString Tippvergleich::Gewinninfo()
+{
+    const QString lf = QStringLiteral("\n\r");
+    const QStringList z = {
+        QStringLiteral("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan ermittelt."),
+        QStringLiteral("Die alte Zusatzzahl wird bei der Gewinnermittlung nicht mehr berücksichtigt."),
+        QStringLiteral("Mit dem Button \"Alte Gewinnklassen\" besteht aber auch weiterhin die "),
+        QStringLiteral("Möglichkeit den Tipp nach dem alten Gewinnklassenplan auszuwerten."),
+        QString(),
+        QStringLiteral("- Vollständigen Tip auswerten -"),
+        QStringLiteral("Im Tippfeld muß ein vollständiger Tip (6 Zahlen) eingegeben werden."),
+        QStringLiteral("Mit dem Kombofeld ist die gewünschte Superzahl auzuwählen."),
+        QStringLiteral("Das Programm vergleicht den Tipp mit allen bisherigen Ziehungen und"),
+        QStringLiteral("zeigt die Gewinne in einer Liste an."),
+        QStringLiteral("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto erst seit 7.12.1991, im Mittwochslotto"),
+        QStringLiteral("seit 6.12.1995."),
+        QString(),
+        QStringLiteral("- Kombination suchen - "),
+        QStringLiteral("Im Tippfeld kann eine beliebige Kombination (1 - 6 Zahlen) eingegeben"),
+        QStringLiteral("werden. Nach jeder Eingabe werden die Ziehungen angezeigt, bei denen"),
+        QStringLiteral("die gesuchte Kombination auftrat."),
+    };
+    return z.join(lf);
+}
 
 // ---- building the controls ----
 
@@ -189,7 +214,8 @@ void Tippvergleich::SpaltenAnlegen(const Spalte* spalten, int anzahl)
 {
     ListView1->Redraw(false);
     for (int i = 0; i < anzahl; ++i) {
-        ListView1->AddColumn(spalten[i].key, spalten[i].key, 2, spalten[i].breite);
+        ListView1->AddColumn(spalten[i].key, spalten[i].caption ? spalten[i].caption : spalten[i].key, 2,
+                             spalten[i].breite);
         if (i < anzahl - 1) ListView1->AddColumn("trenner" + std::to_string(i + 1), "", 2, 1, false, true);
     }
     ListView1->DrawCallback(this);

@@ -1,10 +1,10 @@
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 
 #include <cstdio>
 
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 bool KombinationAusPosition(int64_t pos, int zahlen[6])
 {

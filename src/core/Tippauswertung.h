@@ -9,6 +9,10 @@
 
 #include "core/LOTTO1.h"
 
+// The number of draws the arrays really hold: AnzahlZiehungen, never beyond the
+// arrays' size.
+int32_t GespeicherteZiehungen(const DrawHistory& h);
+
 // ---- current scheme (valid since 04.05.2013) ----
 // Class 1..9 for `treffer` hits (0..6) with the Superzahl matching or not; 0 = none.
 int GewinnklasseNeu(int treffer, bool superzahlGleich);

@@ -21,8 +21,8 @@
 #include "platform/Form.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
-#include "tips/Gewinnklassen.h"
-#include "tips/TippHilfenQt.h"
+#include "core/Tippauswertung.h"
+#include "widgets/TippHilfenQt.h"
 
 namespace Tippfenster {
 
@@ -54,10 +54,11 @@ struct Zaehlerlage {
     int zeilenabstand, links2, beschriftungBreite, feldVersatz, feldBreite;
 };
 
-// A column of the result list.
+// A column of the result list; without a caption the key is its caption.
 struct Spalte {
     const char* key;
     int breite;
+    const char* caption = nullptr;
 };
 
 }  // namespace Tippfenster
@@ -117,6 +118,8 @@ protected:
     // The six step buttons of the position panel; `hinweise` gives them their tooltips,
     // otherwise the window watches them.
     void SchrittknoepfeAnlegen(const int links[6], int breite, bool hinweise);
+    // The text of the info box on the prize classes and the two modes.
+    static QString Gewinninfo();
     // The hints of the step buttons (-100 .. +100).
     static const char* const SchrittHinweis[6];
     // The signals both windows handle alike.
