@@ -19,10 +19,12 @@ constexpr int64_t Ziehungen = 5'000'000;
 // precision r.
 int64_t AlterLauf(int64_t n)
 {
+    benchmark::DoNotOptimize(n);
     int32_t c[6] = {}, e[7] = {};
     std::minstd_rand g;
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
-    const double uhr = 40000.5;
+    double uhr = 40000.5;
+    benchmark::DoNotOptimize(uhr);
     for (int64_t i = 1; i <= n; ++i) {
         g.seed(static_cast<uint32_t>(uhr * double(i)));
         int16_t gezogen[50] = {};

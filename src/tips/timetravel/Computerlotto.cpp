@@ -28,34 +28,27 @@ Zufallsquelle::Zufallsquelle(uint64_t saat)
     for (uint64_t& s : s_) s = SplitMix(saat);
 }
 
-uint64_t Zufallsquelle::Naechste()
+namespace {
+// Takes candidate z when it is free; true when the draw is complete.
+inline bool Nehmen(int z, uint64_t& maske, int zahlen[6], int& k)
 {
-    const uint64_t ergebnis = std::rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = std::rotl(s_[3], 45);
-    return ergebnis;
+    const uint64_t bit = uint64_t{1} << z;
+    if (maske & bit) return false;
+    maske |= bit;
+    zahlen[k++] = z;
+    return k == 6;
 }
+}  // namespace
 
 uint64_t Computerziehung(Zufallsquelle& q, int zahlen[6])
 {
     uint64_t maske = 0;
     int k = 0;
-    while (k < 6) {
-        // Each 64-bit value gives two candidates.
+    // Each 64-bit value gives two candidates.
+    for (;;) {
         const uint64_t r = q.Naechste();
-        for (uint32_t teil : {static_cast<uint32_t>(r >> 32), static_cast<uint32_t>(r)}) {
-            const int z = Zufallsquelle::Kandidat(teil);
-            const uint64_t bit = uint64_t{1} << z;
-            if (maske & bit) continue;
-            maske |= bit;
-            zahlen[k++] = z;
-            if (k == 6) break;
-        }
+        if (Nehmen(Zufallsquelle::Kandidat(static_cast<uint32_t>(r >> 32)), maske, zahlen, k)) break;
+        if (Nehmen(Zufallsquelle::Kandidat(static_cast<uint32_t>(r)), maske, zahlen, k)) break;
     }
     return maske;
 }
@@ -111,27 +104,30 @@ void Computerlotto::Ziehen(Zufallsquelle& q, int64_t von, int64_t bis)
 {
     int zahlen[6];
     int64_t i = von;
-    // While a list still takes lines, every draw goes through Auswerten.
-    for (; i <= bis && (stand_.Liste1.size() < static_cast<size_t>(Listengrenze) ||
-                        stand_.Liste2.size() < static_cast<size_t>(Listengrenze));
-         ++i)
+    // While the first list still takes lines, every draw goes through Auswerten.
+    for (; i <= bis && stand_.Liste1.size() < static_cast<size_t>(Listengrenze); ++i)
         Auswerten(i, Computerziehung(q, zahlen));
     if (i > bis) return;
-    // Both lists full: only the counters go on.
+    // Then the counters go on with one popcount per draw; only a winning draw
+    // still makes a line while the second list takes it.
     stand_.Liste1Voll = true;
     const int64_t erste = i;
-    int32_t haeufigkeit[6] = {}, klasse[7] = {};
+    int32_t proZahl[64] = {}, klasse[7] = {};
     for (; i <= bis; ++i) {
         const uint64_t m = Computerziehung(q, zahlen);
-        const int h = std::popcount(m & tippmaske_);
+        const uint64_t treffer = m & tippmaske_;
+        const int h = std::popcount(treffer);
         ++klasse[h];
-        if (h) {
-            for (int j = 0; j < 6; ++j) haeufigkeit[j] += static_cast<int32_t>((m >> (tipp_[j] & 63)) & 1u);
+        for (uint64_t t = treffer; t; t &= t - 1) ++proZahl[std::countr_zero(t)];
+        if (h >= 3) {
+            if (stand_.Liste2.size() < static_cast<size_t>(Listengrenze))
+                stand_.Liste2.push_back(Gewinnreihe(i, m, h));
+            else
+                stand_.Liste2Voll = true;
         }
-        if (h >= 3) stand_.Liste2Voll = true;
     }
     stand_.Durchgefuehrt += static_cast<int32_t>(bis - erste + 1);
-    for (int j = 0; j < 6; ++j) stand_.Haeufigkeit[j] += haeufigkeit[j];
+    for (int j = 0; j < 6; ++j) stand_.Haeufigkeit[j] += proZahl[tipp_[j] & 63];
     for (int h = 1; h <= 6; ++h) stand_.Klasse[h] += klasse[h];
 }
 

@@ -4,6 +4,7 @@
 // kept as a 64-bit mask so that the hits are one popcount.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,18 @@ class Zufallsquelle {
 public:
     Zufallsquelle();  // seeded from std::random_device
     explicit Zufallsquelle(uint64_t saat);
-    uint64_t Naechste();
+    uint64_t Naechste()
+    {
+        const uint64_t ergebnis = std::rotl(s_[1] * 5, 7) * 9;
+        const uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = std::rotl(s_[3], 45);
+        return ergebnis;
+    }
     // A candidate 1..49: Int(r * 49) + 1 with r the next value of [0, 1) (32 bits).
     int Zufallszahl() { return Kandidat(static_cast<uint32_t>(Naechste() >> 32)); }
     static int Kandidat(uint32_t r) { return static_cast<int>((uint64_t{r} * 49) >> 32) + 1; }
