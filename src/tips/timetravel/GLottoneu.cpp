@@ -290,7 +290,7 @@ void GLottoneu::Command1_Click()
 
 // ---- runs ----
 
-bool GLottoneu::LaufStarten(int32_t tipp[6])
+bool GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
 {
     // Closing the window during a run asks the run to stop; the window unloads
     // when the run has returned.
@@ -305,6 +305,13 @@ bool GLottoneu::LaufStarten(int32_t tipp[6])
     for (int j = 0; j < 6; ++j) tipp[j] = Label[size_t(j)]->text().toInt();
     for (QLineEdit* t : Text) t->setText(QStringLiteral("0"));
     for (int h = 1; h <= 6; ++h) Klasse[size_t(h)]->setText(QStringLiteral("0"));
+    // The entry without its "." and, when it is a number, grouped again.
+    QString eingabe = Text7->text();
+    eingabe.remove(QLatin1Char('.'));
+    Text7->setText(eingabe);
+    n = GewuenschteZiehungen(S(eingabe), ganzerText);
+    Text7->setText(Q(EingabeGruppiert(S(eingabe))));
+    Zeitspanne();
     return true;
 }
 
@@ -325,16 +332,11 @@ void GLottoneu::ListenZeigen(const ComputerlottoStand& s)
 void GLottoneu::Befehl7_Click()
 {
     int32_t tipp[6];
-    if (!LaufStarten(tipp)) return;
+    int64_t n = 0;
+    if (!LaufStarten(tipp, true, n)) return;
     Computerlotto lotto(tipp);
     {
         Sanduhr sanduhr;
-        QString eingabe = Text7->text();
-        eingabe.remove(QLatin1Char('.'));
-        Text7->setText(eingabe);
-        const int64_t n = GewuenschteZiehungen(S(eingabe), true);
-        Text7->setText(Q(EingabeGruppiert(S(eingabe))));
-        Zeitspanne();
         for (int64_t von = 1; von <= n;) {
             const int64_t bis = std::min(n, (von / 2000 + 1) * 2000 - 1);
             lotto.Ziehen(zufall_, von, bis);
@@ -358,15 +360,10 @@ void GLottoneu::Befehl7_Click()
 void GLottoneu::Befehl1_Click()
 {
     int32_t tipp[6];
-    if (!LaufStarten(tipp)) return;
+    int64_t n = 0;
+    if (!LaufStarten(tipp, false, n)) return;
     Computerlotto lotto(tipp);
     Sanduhr sanduhr;
-    QString eingabe = Text7->text();
-    eingabe.remove(QLatin1Char('.'));
-    Text7->setText(eingabe);
-    const int64_t n = GewuenschteZiehungen(S(eingabe), false);
-    Text7->setText(Q(EingabeGruppiert(S(eingabe))));
-    Zeitspanne();
     bool vollstaendig = true;
     for (int64_t i = 1; i <= n; ++i) {
         Yield();
