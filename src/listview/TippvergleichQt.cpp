@@ -12,51 +12,16 @@
 #include "platform/VB.h"
 #include "core/Positionsrechner.h"
 #include "core/TippFormat.h"
+#include "core/Tippexport.h"
+#include "platform/Schreiben.h"
 
 namespace Tippfenster {
 
-Sanduhr::Sanduhr()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-Sanduhr::~Sanduhr()
-{
-    QApplication::restoreOverrideCursor();
-}
-
-QGroupBox* Rahmen(QWidget* p, const char* name, const QString& titel, int l, int t, int w, int h)
-{
-    auto* g = new QGroupBox(titel, p);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(TwRect(l, t, w, h));
-    return g;
-}
-
-QLabel* Beschriftung(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QLabel(text, p);
-    b->setObjectName(name);
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-
 QLineEdit* Feld(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h)
 {
-    auto* e = new QLineEdit(text, p);
-    e->setObjectName(name);
-    e->setGeometry(TwRect(l, t, w, h));
+    auto* e = Textfeld(p, name, text, l, t, w, h);
     e->setAlignment(Qt::AlignCenter);
     return e;
-}
-
-QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int t, int w, int h,
-                   const QString& hinweis)
-{
-    auto* b = new QPushButton(text, p);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    if (!hinweis.isEmpty()) b->setToolTip(hinweis);
-    return b;
 }
 
 int32_t Ganzzahl(const QString& s)
@@ -223,12 +188,6 @@ void Tippvergleich::SpaltenAnlegen(const Spalte* spalten, int anzahl)
 }
 
 // ---- events ----
-
-void Tippvergleich::changeEvent(QEvent* e)
-{
-    Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
 
 bool Tippvergleich::eventFilter(QObject* o, QEvent* e)
 {
@@ -450,4 +409,109 @@ void Tippvergleich::KombinationZeigen(const KombinationsTreffer& e, int k, const
         Text[j]->setText(e.Haeufigkeit[j] ? QString::number(e.Haeufigkeit[j]) : QString());
     QLineEdit* box[7] = {nullptr, txtEiner, txtZweier, txtDreier, txtVierer, txtFuenfer, txtSechser};
     if (k >= 1 && k <= 6) box[k]->setText(QString::number(gefunden));
+}
+
+// ---- shared by the windows of the current prize classes ----
+
+void Tippvergleich::Bezeichnung16_DblClick()
+{
+    if (laeuft_) return;
+    {
+        Sanduhr s;
+        FeldLeeren();
+        const int32_t n = LOTTO1.AnzahlZiehungen;
+        if (LOTTO1.Gueltig(n)) {
+            for (int k = 1; k <= 6; ++k) {
+                const int32_t z = LOTTO1.Zahl(n, k);
+                if (z >= 1 && z <= 49) TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
+            }
+            lblSZ->setText(QString::number(LOTTO1.SZ[size_t(n)]));
+        }
+    }
+    Befehl12_Click();
+    Command4->setFocus();
+}
+
+bool Tippvergleich::ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor)
+{
+    const bool textNoetig = ColumnIndex >= 6 && ColumnIndex <= 18 && ColumnIndex % 2 == 0;
+    ZellfarbeNeu(ItemIndex, ColumnIndex, ListView1->ItemSelected(ItemIndex),
+                 textNoetig ? ListView1->ItemText(ItemIndex, ColumnIndex) : std::string(), BackColor, ForeColor);
+    return true;
+}
+
+void Tippvergleich::ErgebnislisteAnlegen(QWidget* rahmen, int l, int t, int b, int h)
+{
+    ListView1 = new ListView(rahmen);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(TwRect(l, t, b, h));
+    ListViewSchrift schrift;
+    schrift.Name = "Tahoma";
+    schrift.Size = 9.75;
+    ListView1->Font(schrift);
+    ListView1->Reorder(false);
+    ListView1->PicturesVisible(false);
+}
+
+void Tippvergleich::PositionsfeldAnlegen()
+{
+    Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Eine Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
+                     240, 2280, 5385, 825);
+    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
+    Rahmen4->setVisible(false);
+    Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 120, 400, 315, 285, QStringLiteral("Schließen"));
+    Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 180, 600, 195);
+    Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
+    Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben:"), 1680,
+                                 210, 1680, 195);
+    Text7 = Feld(Rahmen4, QStringLiteral("Text7"), QStringLiteral("1"), 1980, 420, 1005, 285);
+    const int schrittLinks[6] = {705, 1185, 1605, 3030, 3390, 3810};
+    SchrittknoepfeAnlegen(schrittLinks, 360, true);
+    Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
+}
+
+void Tippvergleich::SpaltenTippmodus()
+{
+    ListView1->Redraw(false);
+    ListView1->Clear();
+    ListView1->ColumnWidth(4, 105);
+    for (int c = 6; c <= 16; c += 2) ListView1->ColumnWidth(c, 35);
+    ListView1->ColumnWidth(18, 30);
+    ListView1->ColumnWidth(20, 85);
+    Fuellzeilen(11);
+    ListView1->ColumnCaption(20, "Gewinne");
+    ListView1->Redraw(true);
+}
+
+void Tippvergleich::SpaltenKombinationsmodus()
+{
+    ListView1->Redraw(false);
+    ListView1->Clear();
+    ListView1->ColumnWidth(4, 108);
+    for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 46);
+    ListView1->ColumnWidth(20, 1);
+    Fuellzeilen(11);
+    ListView1->ColumnCaption(20, "");
+    ListView1->Redraw(true);
+}
+
+std::vector<std::vector<std::string>> Tippvergleich::Listenzellen(int bis) const
+{
+    std::vector<std::vector<std::string>> zeilen;
+    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
+        std::vector<std::string> z;
+        for (int c = 0; c <= bis; c += 2) z.push_back(ListView1->ItemText(r, c));
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+void Tippvergleich::ErgebnislisteExportieren()
+{
+    if (ListView1->ItemCount() < 1 || ListView1->ItemText(0, 0).empty()) return;
+    std::vector<int32_t> markiert;
+    for (int k = 1; k <= 49; ++k)
+        if (IstMarkiert(Bezeichnung6[size_t(k)])) markiert.push_back(k);
+    // The Desktop is the output folder; the program folder (Pfad) stays as it is.
+    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), ErgebnislisteCsv(Listenzellen(18)), this);
 }

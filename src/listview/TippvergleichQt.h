@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "core/Tippauswertung.h"
@@ -26,18 +28,9 @@
 
 namespace Tippfenster {
 
-// The hourglass while the window works.
-struct Sanduhr {
-    Sanduhr();
-    ~Sanduhr();
-};
-
-// Controls at their place in twips, named as in the layout.
-QGroupBox* Rahmen(QWidget* p, const char* name, const QString& titel, int l, int t, int w, int h);
-QLabel* Beschriftung(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h);
+// A text box at its place in twips with its text centred, as the tip windows show
+// numbers (the other controls come from platform/Steuerelemente.h).
 QLineEdit* Feld(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h);
-QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int t, int w, int h,
-                   const QString& hinweis = QString());
 // A whole number from a label or box, rounded half to even; 0 when there is none.
 int32_t Ganzzahl(const QString& s);
 
@@ -83,6 +76,10 @@ public:
     virtual void Bezeichnung6_Click(int Index) = 0;
     virtual void Command3_Click() = 0;
     virtual void Befehl19_Click() = 0;
+    // The last draw of the loaded series as the tip, with its Superzahl.
+    void Bezeichnung16_DblClick();
+    // The cell colours of the current prize classes.
+    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     std::array<ZahlLabel*, 50> Bezeichnung6{};
     ListView* ListView1 = nullptr;
@@ -91,10 +88,9 @@ public:
     QLabel* lblSZ = nullptr;
 
 protected:
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    virtual void Form_Activate() = 0;
+    void Form_Activate() override = 0;
     // A click on number Index (0: recount only) and the evaluation that follows.
     virtual void ZahlUmschalten(int Index) = 0;
     // What Befehl3 clears besides the tip, before the panel opens.
@@ -125,6 +121,13 @@ protected:
     // The signals both windows handle alike.
     void Verbinden();
     void SpaltenAnlegen(const Tippfenster::Spalte* spalten, int anzahl);
+    // The result list ListView1 in `rahmen` at its place (twips).
+    void ErgebnislisteAnlegen(QWidget* rahmen, int l, int t, int b, int h);
+    // The position panel Rahmen4 with its entry, start, close and step buttons.
+    void PositionsfeldAnlegen();
+    // The list's columns and filler rows in the tip mode and in the combination mode.
+    void SpaltenTippmodus();
+    void SpaltenKombinationsmodus();
 
     // ---- the field ----
     void FeldLeeren();
@@ -146,6 +149,10 @@ protected:
     // Writes every second cell from `von` up to `bis` (-1: all).
     void ZeileSchreiben(int32_t row, const std::vector<std::string>& zellen, int von = 0, int bis = -1);
     void ErgebnislisteLeeren();
+    // The texts of the columns 0, 2, ..., bis of every row.
+    std::vector<std::vector<std::string>> Listenzellen(int bis) const;
+    // The result list as CSV on the Desktop, named after the marked numbers.
+    void ErgebnislisteExportieren();
     template <class Z>
     void GrundzaehlerZeigen(const Z& z)
     {

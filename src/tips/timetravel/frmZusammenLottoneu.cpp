@@ -93,15 +93,7 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
     Label2 = Beschriftung(Frame2, QStringLiteral("Label2"), QStringLiteral("Die Ziehungen mit Gewinnen"), 120, 60,
                           6200, 240);
     Bezeichnung8 = Beschriftung(Frame2, QStringLiteral("Bezeichnung8"), QString(), 6400, 60, 2300, 240);
-    ListView1 = new ListView(Frame2);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(TwRect(120, 330, 8580, 3200));
-    ListViewSchrift schrift;
-    schrift.Name = "Tahoma";
-    schrift.Size = 9.75;
-    ListView1->Font(schrift);
-    ListView1->Reorder(false);
-    ListView1->PicturesVisible(false);
+    ErgebnislisteAnlegen(Frame2, 120, 330, 8580, 3200);
     Befehl19 = Knopf(Frame2, "Befehl19", QStringLiteral("&Löschen"), 240, 3630, 900, 255,
                      QStringLiteral("Löscht die Tabelleneinträge."));
     Befehl13 = Knopf(Frame2, "Befehl13", QStringLiteral("In&fo"), 1260, 3630, 800, 255);
@@ -122,19 +114,7 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
     Befehl1 = Knopf(this, "Befehl1", QStringLiteral("&I"), 5280, 2700, 285, 225,
                     QStringLiteral("Info zur Positionszahl (Ordnungszahl)"));
 
-    Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Eine Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
-                     240, 2280, 5385, 825);
-    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
-    Rahmen4->setVisible(false);
-    Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 120, 400, 315, 285, QStringLiteral("Schließen"));
-    Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 180, 600, 195);
-    Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
-    Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben:"),
-                                 1680, 210, 1680, 195);
-    Text7 = Feld(Rahmen4, QStringLiteral("Text7"), QStringLiteral("1"), 1980, 420, 1005, 285);
-    const int schrittLinks[6] = {705, 1185, 1605, 3030, 3390, 3810};
-    SchrittknoepfeAnlegen(schrittLinks, 360, true);
-    Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
+    PositionsfeldAnlegen();
 
     // The mode: hidden option buttons, shown as symbol and text labels.
     Frame4 = Rahmen(this, "Frame4", QString(), 0, 0, 100, 100);
@@ -219,15 +199,6 @@ bool frmZusammenLottoneu::eventFilter(QObject* o, QEvent* e)
     return Tippvergleich::eventFilter(o, e);
 }
 
-bool frmZusammenLottoneu::ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor,
-                                                 int32_t& ForeColor)
-{
-    const bool textNoetig = ColumnIndex >= 6 && ColumnIndex <= 18 && ColumnIndex % 2 == 0;
-    ZellfarbeNeu(ItemIndex, ColumnIndex, ListView1->ItemSelected(ItemIndex),
-                 textNoetig ? ListView1->ItemText(ItemIndex, ColumnIndex) : std::string(), BackColor, ForeColor);
-    return true;
-}
-
 void frmZusammenLottoneu::Ergebnisgueltig(bool gueltig)
 {
     gueltig_ = gueltig;
@@ -274,15 +245,7 @@ void frmZusammenLottoneu::option1_Click()
     Befehl18->setVisible(false);
     cmdHtml_Gewinn->setVisible(true);
     Ergebnisgueltig(false);
-    ListView1->Redraw(false);
-    ListView1->Clear();
-    ListView1->ColumnWidth(4, 105);
-    for (int c = 6; c <= 16; c += 2) ListView1->ColumnWidth(c, 35);
-    ListView1->ColumnWidth(18, 30);
-    ListView1->ColumnWidth(20, 85);
-    Fuellzeilen(11);
-    ListView1->ColumnCaption(20, "Gewinne");
-    ListView1->Redraw(true);
+    SpaltenTippmodus();
     Label2->setText(QStringLiteral("Die Ziehungen mit Gewinnen"));
 }
 
@@ -303,14 +266,7 @@ void frmZusammenLottoneu::Option2_Click()
     Ergebnisgueltig(false);
     Befehl4_Click();
     Label2->setText(QStringLiteral("Die Ziehungen mit der gesuchter Kombination"));
-    ListView1->Redraw(false);
-    ListView1->Clear();
-    ListView1->ColumnWidth(4, 108);
-    for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 46);
-    ListView1->ColumnWidth(20, 1);
-    Fuellzeilen(11);
-    ListView1->ColumnCaption(20, "");
-    ListView1->Redraw(true);
+    SpaltenKombinationsmodus();
 }
 
 // ---- tip entry ----
@@ -346,26 +302,6 @@ void frmZusammenLottoneu::ZahlUmschalten(int Index)
         else if (Option2->isChecked()) KombinationSuchen();
     }
     TippAbschliessen();
-}
-
-void frmZusammenLottoneu::Bezeichnung16_DblClick()
-{
-    if (laeuft_) return;
-    {
-        Sanduhr s;
-        FeldLeeren();
-        // The menu's series: the window never replaces it.
-        const int32_t n = LOTTO1.AnzahlZiehungen;
-        if (LOTTO1.Gueltig(n)) {
-            for (int k = 1; k <= 6; ++k) {
-                const int32_t z = LOTTO1.Zahl(n, k);
-                if (z >= 1 && z <= 49) TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
-            }
-            lblSZ->setText(QString::number(LOTTO1.SZ[size_t(n)]));
-        }
-    }
-    Befehl12_Click();
-    Command4->setFocus();
 }
 
 void frmZusammenLottoneu::Befehl19_Click()
@@ -495,18 +431,7 @@ void frmZusammenLottoneu::KombinationSuchen()
 
 void frmZusammenLottoneu::Befehl18_Click()
 {
-    if (!gueltig_ || ListView1->ItemCount() < 1 || ListView1->ItemText(0, 0).empty()) return;
-    std::vector<int32_t> markiert;
-    for (int k = 1; k <= 49; ++k)
-        if (IstMarkiert(Bezeichnung6[size_t(k)])) markiert.push_back(k);
-    std::vector<std::vector<std::string>> zeilen;
-    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
-        std::vector<std::string> z;
-        for (int c = 0; c <= 18; c += 2) z.push_back(ListView1->ItemText(r, c));
-        zeilen.push_back(std::move(z));
-    }
-    // The Desktop is the output folder; the program folder (Pfad) stays as it is.
-    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), ErgebnislisteCsv(zeilen), this);
+    if (gueltig_) ErgebnislisteExportieren();
 }
 
 void frmZusammenLottoneu::cmdHtml_Gewinn_Click()
@@ -517,11 +442,7 @@ void frmZusammenLottoneu::cmdHtml_Gewinn_Click()
     d.Zeitreise = true;
     for (int j = 0; j < 6; ++j) d.Tippzahlen[j] = S(Slot[j]->text());
     d.Superzahl = S(lblSZ->text());
-    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
-        std::vector<std::string> z;
-        for (int c = 0; c <= 20; c += 2) z.push_back(ListView1->ItemText(r, c));
-        d.Zeilen.push_back(std::move(z));
-    }
+    d.Zeilen = Listenzellen(20);
     for (int k = 1; k <= 49; ++k) d.Markiert[k] = IstMarkiert(Bezeichnung6[size_t(k)]);
     QLineEdit* boxen[10] = {nullptr, txtSechser_SZ, txtSechser, txtFZ, txtFuenfer, txtVZ, txtVierer, txtDZ, txtDreier, txtZZ};
     for (int k = 1; k <= 9; ++k) d.Zaehler[k] = Ganzzahl(boxen[k]->text());

@@ -22,7 +22,6 @@ public:
     frmZusammenLottoneu();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     // What the controls do.
     void option1_Click() override;
@@ -31,7 +30,6 @@ public:
     void chkArt_Click(int Index);
     void Bezeichnung6_Click(int Index) override;
     void Command3_Click() override {}
-    void Bezeichnung16_DblClick();
     void Befehl19_Click() override;
     void Befehl13_Click();
     void Befehl18_Click();
