@@ -470,6 +470,18 @@ void Tippvergleich::PositionsfeldAnlegen()
     Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
 }
 
+void Tippvergleich::ModusBeschriften(bool tippmodus)
+{
+    FeldLeeren();
+    Rahmen6->setTitle(tippmodus ? QStringLiteral("6 Zahlen auswählen") : QStringLiteral("Kombination auswählen"));
+    Rahmen3->setTitle(tippmodus ? QStringLiteral("Anzahl der Gewinne:") : QStringLiteral("Häufigkeit der Kombination:"));
+    Label1->setText(Rahmen3->title());
+    Rahmen1->setTitle(tippmodus ? QStringLiteral("Ausgabe: Ausgewählte Tippreihe")
+                                : QStringLiteral("Ausgabe: Ausgewählte Kombination"));
+    Label3->setText(Rahmen1->title());
+    Bezeichnung13->clear();
+}
+
 void Tippvergleich::SpaltenTippmodus()
 {
     ListView1->Redraw(false);

@@ -125,6 +125,8 @@ protected:
     void ErgebnislisteAnlegen(QWidget* rahmen, int l, int t, int b, int h);
     // The position panel Rahmen4 with its entry, start, close and step buttons.
     void PositionsfeldAnlegen();
+    // The empty field and the captions of the tip mode (true) or the combination mode.
+    void ModusBeschriften(bool tippmodus);
     // The list's columns and filler rows in the tip mode and in the combination mode.
     void SpaltenTippmodus();
     void SpaltenKombinationsmodus();

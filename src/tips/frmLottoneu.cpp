@@ -242,13 +242,7 @@ void frmLottoneu::lblc2_Click(int Index)
 void frmLottoneu::option1_Click()
 {
     if (laeuft_) return;
-    FeldLeeren();
-    Rahmen6->setTitle(QStringLiteral("6 Zahlen auswählen"));
-    Rahmen3->setTitle(QStringLiteral("Anzahl der Gewinne:"));
-    Label1->setText(Rahmen3->title());
-    Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Tippreihe"));
-    Label3->setText(Rahmen1->title());
-    Bezeichnung13->clear();
+    ModusBeschriften(true);
     setWindowTitle(QStringLiteral("Vergleich eines Tipps mit allen Ziehungen seit 1. Ausspielung ") + Jahr());
     Befehl3->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, lblSZ, Command1, Command2, Command3, Command4, frame3,
@@ -268,13 +262,7 @@ void frmLottoneu::option1_Click()
 void frmLottoneu::Option2_Click()
 {
     if (laeuft_) return;
-    FeldLeeren();
-    Rahmen6->setTitle(QStringLiteral("Kombination auswählen"));
-    Rahmen3->setTitle(QStringLiteral("Häufigkeit der Kombination:"));
-    Label1->setText(Rahmen3->title());
-    Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Kombination"));
-    Label3->setText(Rahmen1->title());
-    Bezeichnung13->clear();
+    ModusBeschriften(false);
     setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") + Jahr());
     Befehl3->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdHtml_Gewinn, Label5, lblSZ, Command1, Command2, Command3,

@@ -233,13 +233,7 @@ void frmZusammenLottoneu::lblC_Click(int Index)
 void frmZusammenLottoneu::option1_Click()
 {
     if (laeuft_) return;
-    FeldLeeren();
-    Rahmen6->setTitle(QStringLiteral("6 Zahlen auswählen"));
-    Rahmen3->setTitle(QStringLiteral("Anzahl der Gewinne:"));
-    Label1->setText(Rahmen3->title());
-    Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Tippreihe"));
-    Label3->setText(Rahmen1->title());
-    Bezeichnung13->clear();
+    ModusBeschriften(true);
     Befehl3->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, lblSZ, Command1, Command2, Command4}) w->setVisible(true);
     Befehl18->setVisible(false);
@@ -252,13 +246,7 @@ void frmZusammenLottoneu::option1_Click()
 void frmZusammenLottoneu::Option2_Click()
 {
     if (laeuft_) return;
-    FeldLeeren();
-    Rahmen6->setTitle(QStringLiteral("Kombination auswählen"));
-    Rahmen3->setTitle(QStringLiteral("Häufigkeit der Kombination:"));
-    Label1->setText(Rahmen3->title());
-    Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Kombination"));
-    Label3->setText(Rahmen1->title());
-    Bezeichnung13->clear();
+    ModusBeschriften(false);
     Befehl3->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdHtml_Gewinn, Label5, lblSZ, Command1, Command2, Command4})
         w->setVisible(false);
