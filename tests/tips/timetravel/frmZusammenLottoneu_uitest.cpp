@@ -22,7 +22,7 @@ struct Zeitreiseumgebung : Fensterumgebung {
         Ziehungsdatei(3, {{1990, 7, {3, 9, 17, 25, 30, 44}, 1, 7}, {1990, 8, {8, 22, 45, 46, 47, 48}, 1, 2}});
         Serie({{1955, 41, {3, 9, 17, 25, 43, 45}, 7, 0},
                {1955, 42, {8, 22, 30, 40, 41, 42}, 7, 0},
-               {2024, 9, {3, 9, 17, 11, 12, 13}, 7, 0}});
+               {2024, 9, {3, 9, 11, 12, 13, 17}, 7, 0}});
         MenueVerstecken();
         f = Fenster<frmZusammenLottoneu>("frmZusammenLottoneu");
         f->Show();
@@ -68,7 +68,7 @@ TEST(frmZusammenLottoneu, OeffnetFrischUndVerlaesstDieSerieDesMenues)
         QApplication::processEvents();
         EXPECT_TRUE(u.MenueSichtbar());
         EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
-        EXPECT_EQ(LOTTO1.Zahl(3, 3), 10);
+        EXPECT_EQ(LOTTO1.Zahl(3, 3), 11);
         u.MenueVerstecken();
         u.f = u.Fenster<frmZusammenLottoneu>("frmZusammenLottoneu");
         u.f->Show();
