@@ -66,7 +66,7 @@ GLottoneu::GLottoneu() : Form(QStringLiteral("GLottoneu"))
     for (int j = 0; j < 6; ++j)
         Text[size_t(j)] = Feld(Rahmen2, QStringLiteral("Text%1").arg(j + 1), QStringLiteral("0"), 150 + j * 675, 300, 555, 285);
 
-    auto* Rahmen3 = Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Gewinnanzeige"), 6870, 120, 2490, 2040);
+    auto* Rahmen3 = Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Gewinnanzeige"), 6870, 120, 2490, 2160);
     const char* klassen[7][3] = {{nullptr, nullptr, nullptr},
                                  {"txtEiner", "Bezeichnung7", "Einer    ->"},
                                  {"txtZweier", "Bezeichnung2", "Zweier  ->"},
@@ -75,7 +75,7 @@ GLottoneu::GLottoneu() : Form(QStringLiteral("GLottoneu"))
                                  {"txtFünfer", "Bezeichnung5", "Fünfer  ->"},
                                  {"txtSechser", "Bezeichnung9", "Sechser->"}};
     for (int h = 6; h >= 1; --h) {
-        const int oben = 270 + (6 - h) * 285;
+        const int oben = 270 + (6 - h) * 300;
         Beschriftung(Rahmen3, QString::fromUtf8(klassen[h][1]), QString::fromUtf8(klassen[h][2]), 150, oben + 30, 1000, 240);
         Klasse[size_t(h)] = Feld(Rahmen3, QString::fromUtf8(klassen[h][0]), QStringLiteral("0"), 1200, oben, 1140, 270);
     }
@@ -88,24 +88,24 @@ GLottoneu::GLottoneu() : Form(QStringLiteral("GLottoneu"))
     }
 
     Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Eingabe:  Anzahl der gewünschten Ziehungen   -->"),
-                 2520, 1800, 4200, 240);
-    Text7 = Textfeld(this, QStringLiteral("Text7"), QStringLiteral("10000"), 6870, 1740, 1500, 315);
+                 2520, 2340, 4300, 240);
+    Text7 = Textfeld(this, QStringLiteral("Text7"), QStringLiteral("10000"), 6870, 2280, 1500, 315);
     Text7->setMaxLength(9);
     Text7->installEventFilter(this);
     Beschriftung(this, QStringLiteral("Bezeichnung13"), QStringLiteral("Ausgabe: Anzahl der durchgeführten Ziehungen -->"),
-                 2520, 2220, 4200, 240);
-    Text9 = Textfeld(this, QStringLiteral("Text9"), QStringLiteral("0"), 6870, 2160, 1500, 315);
+                 2520, 2760, 4300, 240);
+    Text9 = Textfeld(this, QStringLiteral("Text9"), QStringLiteral("0"), 6870, 2700, 1500, 315);
     Text9->setVisible(false);
 
-    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("Ziehungen mit &Animation"), 2520, 2760, 2200, 420);
-    Befehl7 = Knopf(this, QStringLiteral("Befehl7"), QStringLiteral("&Ziehungen ohne Animation"), 4800, 2760, 2200, 420);
-    Befehl8 = Knopf(this, QStringLiteral("Befehl8"), QStringLiteral("Ab&bruch"), 7080, 2760, 1200, 420);
-    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("Zie&hungen anzeigen"), 2520, 3300, 2200, 420);
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("Ziehungen mit &Animation"), 2520, 3240, 2600, 420);
+    Befehl7 = Knopf(this, QStringLiteral("Befehl7"), QStringLiteral("&Ziehungen ohne Animation"), 5160, 3240, 2600, 420);
+    Befehl8 = Knopf(this, QStringLiteral("Befehl8"), QStringLiteral("Ab&bruch"), 7800, 3240, 1200, 420);
+    Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("Zie&hungen anzeigen"), 2520, 3780, 2600, 420);
     Befehl5->setEnabled(false);
-    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("&Info2"), 4800, 3300, 1000, 420);
-    Befehl9 = Knopf(this, QStringLiteral("Befehl9"), QStringLiteral("In&fo1"), 5880, 3300, 1000, 420);
-    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), 7080, 3300, 1200, 420);
-    auto* Bild1 = Beschriftung(this, QStringLiteral("Bild1"), QStringLiteral("6 aus 49"), 2520, 3840, 5760, 480);
+    Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("&Info2"), 5160, 3780, 1000, 420);
+    Befehl9 = Knopf(this, QStringLiteral("Befehl9"), QStringLiteral("In&fo1"), 6240, 3780, 1000, 420);
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), 7800, 3780, 1200, 420);
+    auto* Bild1 = Beschriftung(this, QStringLiteral("Bild1"), QStringLiteral("6 aus 49"), 2520, 4380, 6480, 480);
     Bild1->setAlignment(Qt::AlignCenter);
     Bild1->setFont(VBSchrift(QStringLiteral("Times New Roman"), 18, true));
 

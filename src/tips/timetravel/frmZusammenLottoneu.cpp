@@ -37,7 +37,7 @@ void OhneRand(QGroupBox* g)
 frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZusammenLottoneu"))
 {
     setWindowTitle(Grundtitel);
-    setFixedSize(Tw(12210), Tw(7500));
+    setFixedSize(Tw(12450), Tw(7500));
 
     Rahmen1 = Rahmen(this, "Rahmen1", QStringLiteral("Ausgabe: Ausgewählte Tipreihe"), 180, 120, 5505, 900);
     OhneRand(Rahmen1);
@@ -50,7 +50,7 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
                      180, 1110, 5505, 885);
     OhneRand(Rahmen2);
     Label4 = Beschriftung(Rahmen2, QStringLiteral("Label4"), QStringLiteral("Ausgabe: Häufigkeit der ausgewählten Zahlen "),
-                          120, 120, 4000, 240);
+                          120, 120, 5200, 240);
     HaeufigkeitsfelderAnlegen(Rahmen2, 420);
 
     Rahmen3 = Rahmen(this, "Rahmen3", QStringLiteral("Ausgabe: GewinnAnzahl"), 5820, 120, 3180, 3200);
@@ -105,8 +105,8 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
     cmdHtml_Gewinn->setEnabled(false);
     cmdHtml_Gewinn->setVisible(false);
 
-    Bezeichnung17 = Beschriftung(this, QStringLiteral("Bezeichnung17"), QStringLiteral("Positionszahl des Tipps"), 3900,
-                                 2460, 1700, 240);
+    Bezeichnung17 = Beschriftung(this, QStringLiteral("Bezeichnung17"), QStringLiteral("Positionszahl des Tipps"), 3600,
+                                 2460, 2000, 240);
     Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), 4200, 2670, 1000, 240);
     Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&P"), 3840, 2700, 285, 225,
                     QStringLiteral("Aus einer PositioEine Kombination aus einer Positionszahl (Ordnungszahl) generieren."));
@@ -134,19 +134,19 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
         return g;
     };
     lblOPT1[1] = marke("lblOPT1", 1, Voll, tipVoll, 9120, 3420, 250);
-    lblC[1] = marke("lblC", 1, QStringLiteral("Vollständigen Tipp auswerten"), tipVoll, 9420, 3420, 2600);
+    lblC[1] = marke("lblC", 1, QStringLiteral("Vollständigen Tipp auswerten"), tipVoll, 9420, 3420, 2950);
     lblOPT1[0] = marke("lblOPT1", 0, Leer, tipKomb, 9120, 3720, 250);
-    lblC[0] = marke("lblC", 0, QStringLiteral("Kombinationen  suchen"), tipKomb, 9420, 3720, 2600);
+    lblC[0] = marke("lblC", 0, QStringLiteral("Kombinationen  suchen"), tipKomb, 9420, 3720, 2950);
     for (int i = 0; i < 2; ++i) {
         connect(lblC[i], &ZahlLabel::geklickt, this, [this, i] { lblC_Click(i); });
         connect(lblOPT1[i], &ZahlLabel::geklickt, this, [this, i] { lblC_Click(i); });
     }
 
-    frame3 = Rahmen(this, "frame3", QString(), 9120, 4080, 2895, 1320);
+    frame3 = Rahmen(this, "frame3", QString(), 9120, 4080, 3200, 1320);
     OhneRand(frame3);
     Umriss(frame3, QStringLiteral("Shape55"), 0, 0, 4);
     lblAuswahl = Beschriftung(frame3, QStringLiteral("lblAuswahl"), QStringLiteral("Diese Ziehungen einbeziehen:"), 120,
-                              90, 2600, 240);
+                              90, 3000, 240);
     serien_ = new Spielartenwahl(this);
     serien_->KaestenAnlegen(frame3, {{{QStringLiteral("Samstagslotto"), TwRect(240, 390, 2500, 255)},
                                       {QStringLiteral("Mittwochslotto"), TwRect(240, 660, 2500, 255)},
