@@ -9,8 +9,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "tips/Gewinnklassen.h"
-#include "tips/TippFormat.h"
+#include "core/Tippauswertung.h"
+#include "core/TippFormat.h"
 
 using namespace Tippfenster;
 

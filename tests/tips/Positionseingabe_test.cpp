@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 
 TEST(Positionseingabe, ParseAndStep)
 {

@@ -6,11 +6,11 @@
 
 #include "TestHelfer.h"
 #include "core/LOTTO1.h"
-#include "tips/Gewinnklassen.h"
+#include "core/Tippauswertung.h"
 #include "core/Kombinatorik.h"
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 namespace {
 

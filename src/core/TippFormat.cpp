@@ -1,4 +1,4 @@
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 #include <cmath>
 

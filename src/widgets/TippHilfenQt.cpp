@@ -1,4 +1,4 @@
-#include "tips/TippHilfenQt.h"
+#include "widgets/TippHilfenQt.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 bool KombinationAusPosition(int64_t pos, int zahlen[6])
 {

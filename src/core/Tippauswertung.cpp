@@ -1,8 +1,8 @@
-#include "tips/Gewinnklassen.h"
+#include "core/Tippauswertung.h"
 
 #include <bit>
 
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ uint64_t DrawMaske(const DrawHistory& h, int32_t i)
     return m;
 }
 
-// The number of draws the arrays really hold (never beyond their size).
-int32_t Anzahl(const DrawHistory& h)
+}  // namespace
+
+int32_t GespeicherteZiehungen(const DrawHistory& h)
 {
     int32_t n = h.AnzahlZiehungen;
     const auto grenze = [&](size_t s) {
@@ -35,6 +36,8 @@ int32_t Anzahl(const DrawHistory& h)
     for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) grenze(v->size());
     return n < 0 ? 0 : n;
 }
+
+namespace {
 
 bool IstTreffer(uint64_t maske, int32_t zahl)
 {
@@ -67,7 +70,7 @@ TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32
     TippAuswertungNeu e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);
     const uint64_t tm = ZahlenMaske(tipp, 6);
-    const int32_t n = Anzahl(h);
+    const int32_t n = GespeicherteZiehungen(h);
     if (alleZiehungen) {
         e.Ziehung.reserve(static_cast<size_t>(n));
         e.Klasse.reserve(static_cast<size_t>(n));
@@ -95,7 +98,7 @@ TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, cons
     int marker[50] = {};
     for (int j = 0; j < 6; ++j)
         if (tipp[j] >= 1 && tipp[j] <= 49) marker[tipp[j]] = 1;
-    const int32_t n = Anzahl(h);
+    const int32_t n = GespeicherteZiehungen(h);
     for (int32_t i = 1; i <= n; ++i) {
         int32_t z[6];
         h.Zahlen(i, z);
@@ -130,7 +133,7 @@ TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32
     TippAuswertungAlt e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);
     const uint64_t tm = ZahlenMaske(tipp, 6);
-    const int32_t n = Anzahl(h);
+    const int32_t n = GespeicherteZiehungen(h);
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
         const int t = TrefferVon(h, i, m, tm);
@@ -156,7 +159,7 @@ KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t wahl[6
     if (k > 6) k = 6;
     const uint64_t sm = ZahlenMaske(wahl, k);
     const int gesucht = std::popcount(sm);
-    const int32_t n = Anzahl(h);
+    const int32_t n = GespeicherteZiehungen(h);
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
         for (int j = 0; j < k; ++j) e.Haeufigkeit[j] += IstTreffer(m, wahl[j]);

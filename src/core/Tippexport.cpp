@@ -1,9 +1,10 @@
-#include "tips/Tippexport.h"
+#include "core/Tippexport.h"
 
 #include <cctype>
+#include <utility>
 
 #include "core/Exportdatei.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 std::string CsvDateiname(const std::vector<int32_t>& markiert)
 {
@@ -151,6 +152,38 @@ const char* const Kopf[] = {
     "<body>",
 };
 
+// The head of the page; the time travel's page has its own widths and print colours.
+std::vector<std::string> Kopfzeilen(bool zeitreise)
+{
+    std::vector<std::string> k;
+    for (const char* z : Kopf) {
+        std::string l = z;
+        if (zeitreise) {
+            if (l.rfind("/* Buttons */", 0) == 0) l = l.substr(l.find("@media print"));
+            const std::pair<std::string, std::string> breiter[] = {
+                {"width:605px", "width:615px"},
+                {"#title  th:nth-child(1){width:50px", "#title  th:nth-child(1){width:60px"},
+                {"#tabelle1 td:nth-child(1){width:50px", "#tabelle1 td:nth-child(1){width:60px"}};
+            for (const auto& [alt, neu] : breiter)
+                if (const size_t p = l.find(alt); p != std::string::npos) l.replace(p, alt.size(), neu);
+        }
+        k.push_back(std::move(l));
+        if (zeitreise && k.back() == "#title  th:nth-child(12){width:18px;}") {
+            k.emplace_back("");
+            k.emplace_back("@media print{#title th{color:#333;}}");
+        }
+    }
+    return k;
+}
+
+// The ticked series named in the heading and in the closing sentence.
+std::string Serienliste(const std::vector<std::string>& serien)
+{
+    std::string s;
+    for (size_t i = 0; i < serien.size(); ++i) s += (i ? ", " : "") + serien[i];
+    return s;
+}
+
 const char* const KlassenZeilen[10] = {
     "",
     "<tr><td>1</td><td>Sechser mit Superzahl:</td><td>",
@@ -183,12 +216,13 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
 {
     // The page declares UTF-8; no line end after its last line.
     Exportdatei L(Exportdatei::Utf8, false);
-    for (const char* k : Kopf) L.Zeile(k);
+    for (std::string& k : Kopfzeilen(d.Zeitreise)) L.Zeile(std::move(k));
 
-    const std::string serie = Titelschreibung(d.Serientitel);
+    const std::string serie = d.Zeitreise ? Serienliste(d.Serien) : Titelschreibung(d.Serientitel);
     std::string klein = serie;
     for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string startjahr = klein == "samstagslotto" ? "1955" : "1986";
+    const bool samstag = d.Zeitreise ? d.MitSamstag : klein == "samstagslotto";
+    const std::string startjahr = samstag ? "1955" : "1986";
     std::string tipp;
     for (int j = 0; j < 6; ++j) {
         if (j) tipp += ' ';
@@ -232,11 +266,11 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
     L.Zeile("</div></td></tr></table> <hr align='center'><center><span style=width:80%;text-align:center;>"
                 "Hätte man die ausgewählten 6 Zahlen im " +
                 HtmlText(serie) +
-                (serie == "Samstagslotto" ? " ab der 1.&nbsp;Ziehung (9. Oktober 1955) ständig gespielt,<br>"
+                (samstag ? " ab der 1.&nbsp;Ziehung (9. Oktober 1955) ständig gespielt,<br>"
                                           : " ab der 1.&nbsp;Ziehung (4. Juni 1986) ständig gespielt,<br>"));
     L.Zeile("wären also folgende Gewinne erzielt worden:</span>");
-    L.Zeile("<table style='margin:7px;' cellspacing='5' cellpadding='5'><tr><td style='border:0; "
-                   "'align='center'>");
+    L.Zeile(std::string(d.Zeitreise ? "<table style='margin:7px' " : "<table style='margin:7px;' ") +
+            "cellspacing='5' cellpadding='5'><tr><td style='border:0; 'align='center'>");
     L.Zeile("<table id=\"ts\">");
     for (int i = 0; i < 7; ++i) {
         std::string l = "<tr>";
@@ -257,9 +291,16 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
     L.Zeile("<tr><td>&nbsp;</td><td>Gewinnf&auml;lle gesamt:</td><td>" + std::to_string(summe) + "</td></tr>");
     L.Zeile("</table>");
     L.Zeile("</td></tr></table>");
-    L.Zeile("<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.LetztesJahr) + "/" +
+    if (d.Zeitreise) {
+        std::string serien;
+        for (const std::string& t : d.Serien) serien += t + " ";
+        L.Zeile("<br><center>" + HtmlText(d.Titel) + ", Anzahl der ausgewerteten Ziehungen: " +
+                std::to_string(d.AnzahlZiehungen) + "  (" + HtmlText(serien) + ")");
+    } else {
+        L.Zeile("<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.LetztesJahr) + "/" +
                 std::to_string(d.LetzteWoche) +
                 " [Spieljahr/Spielwoche], Anzahl der Ziehungen: " + std::to_string(d.AnzahlZiehungen));
+    }
     L.Zeile("</body>");
     L.Zeile("</html>");
 

@@ -15,6 +15,8 @@ std::string CsvDateiname(const std::vector<int32_t>& markiert);
 std::string ErgebnislisteCsv(const std::vector<std::vector<std::string>>& zeilen);
 
 struct GewinnlisteDaten {
+    // The page of the time travel (several series) instead of that of one series.
+    bool Zeitreise = false;
     std::string Serientitel;          // caption of the series label, e.g. "SAMSTAGSLOTTO"
     std::string Tippzahlen[6];        // captions of the six slot labels
     std::string Superzahl;            // caption of the Superzahl label
@@ -23,7 +25,14 @@ struct GewinnlisteDaten {
     bool Markiert[50] = {};           // numbers 1..49 marked on the field
     int32_t Zaehler[10] = {};         // draws per class 1..9
     int32_t LetztesJahr = 0, LetzteWoche = 0, AnzahlZiehungen = 0;
+    // Time travel: the captions of the ticked series, whether Saturday is one of
+    // them, and the window caption; AnzahlZiehungen is the number evaluated.
+    std::vector<std::string> Serien;
+    bool MitSamstag = false;
+    std::string Titel;
 };
 
 // The page "gewinnliste.htm" as UTF-8 text, lines ended by CR LF except the last.
+// The time travel's page has its own widths and print colours, names the ticked
+// series and ends with the window caption and the number of evaluated draws.
 std::string GewinnlisteHtml(const GewinnlisteDaten& d);

@@ -23,8 +23,8 @@
 #include "platform/Steuerelemente.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
-#include "tips/Gewinnklassen.h"
-#include "tips/TippHilfenQt.h"
+#include "core/Tippauswertung.h"
+#include "widgets/TippHilfenQt.h"
 
 namespace Tippfenster {
 
@@ -47,10 +47,11 @@ struct Zaehlerlage {
     int zeilenabstand, links2, beschriftungBreite, feldVersatz, feldBreite;
 };
 
-// A column of the result list.
+// A column of the result list; without a caption the key is its caption.
 struct Spalte {
     const char* key;
     int breite;
+    const char* caption = nullptr;
 };
 
 }  // namespace Tippfenster
@@ -75,6 +76,10 @@ public:
     virtual void Bezeichnung6_Click(int Index) = 0;
     virtual void Command3_Click() = 0;
     virtual void Befehl19_Click() = 0;
+    // The last draw of the loaded series as the tip, with its Superzahl.
+    void Bezeichnung16_DblClick();
+    // The cell colours of the current prize classes.
+    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     std::array<ZahlLabel*, 50> Bezeichnung6{};
     ListView* ListView1 = nullptr;
@@ -109,11 +114,22 @@ protected:
     // The six step buttons of the position panel; `hinweise` gives them their tooltips,
     // otherwise the window watches them.
     void SchrittknoepfeAnlegen(const int links[6], int breite, bool hinweise);
+    // The text of the info box on the prize classes and the two modes.
+    static QString Gewinninfo();
     // The hints of the step buttons (-100 .. +100).
     static const char* const SchrittHinweis[6];
     // The signals both windows handle alike.
     void Verbinden();
     void SpaltenAnlegen(const Tippfenster::Spalte* spalten, int anzahl);
+    // The result list ListView1 in `rahmen` at its place (twips).
+    void ErgebnislisteAnlegen(QWidget* rahmen, int l, int t, int b, int h);
+    // The position panel Rahmen4 with its entry, start, close and step buttons.
+    void PositionsfeldAnlegen();
+    // The empty field and the captions of the tip mode (true) or the combination mode.
+    void ModusBeschriften(bool tippmodus);
+    // The list's columns and filler rows in the tip mode and in the combination mode.
+    void SpaltenTippmodus();
+    void SpaltenKombinationsmodus();
 
     // ---- the field ----
     void FeldLeeren();
@@ -135,6 +151,10 @@ protected:
     // Writes every second cell from `von` up to `bis` (-1: all).
     void ZeileSchreiben(int32_t row, const std::vector<std::string>& zellen, int von = 0, int bis = -1);
     void ErgebnislisteLeeren();
+    // The texts of the columns 0, 2, ..., bis of every row.
+    std::vector<std::vector<std::string>> Listenzellen(int bis) const;
+    // The result list as CSV on the Desktop, named after the marked numbers.
+    void ErgebnislisteExportieren();
     template <class Z>
     void GrundzaehlerZeigen(const Z& z)
     {

@@ -1,4 +1,4 @@
-#include "tips/TippvergleichQt.h"
+#include "listview/TippvergleichQt.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,8 +10,10 @@
 #include "core/LOTTO1.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
-#include "tips/Positionsrechner.h"
-#include "tips/TippFormat.h"
+#include "core/Positionsrechner.h"
+#include "core/TippFormat.h"
+#include "core/Tippexport.h"
+#include "platform/Schreiben.h"
 
 namespace Tippfenster {
 
@@ -39,6 +41,31 @@ const int SlotLinks[6] = {195, 1080, 2013, 2922, 3831, 4740};
 const char* const Tippvergleich::SchrittHinweis[6] = {"-100", "-10", "-1", "+1", "+10", "+100"};
 
 Tippvergleich::Tippvergleich(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
+
+QString Tippvergleich::Gewinninfo()
+{
+    const QString lf = QStringLiteral("\n\r");
+    const QStringList z = {
+        QStringLiteral("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan ermittelt."),
+        QStringLiteral("Die alte Zusatzzahl wird bei der Gewinnermittlung nicht mehr berücksichtigt."),
+        QStringLiteral("Mit dem Button \"Alte Gewinnklassen\" besteht aber auch weiterhin die "),
+        QStringLiteral("Möglichkeit den Tipp nach dem alten Gewinnklassenplan auszuwerten."),
+        QString(),
+        QStringLiteral("- Vollständigen Tip auswerten -"),
+        QStringLiteral("Im Tippfeld muß ein vollständiger Tip (6 Zahlen) eingegeben werden."),
+        QStringLiteral("Mit dem Kombofeld ist die gewünschte Superzahl auzuwählen."),
+        QStringLiteral("Das Programm vergleicht den Tipp mit allen bisherigen Ziehungen und"),
+        QStringLiteral("zeigt die Gewinne in einer Liste an."),
+        QStringLiteral("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto erst seit 7.12.1991, im Mittwochslotto"),
+        QStringLiteral("seit 6.12.1995."),
+        QString(),
+        QStringLiteral("- Kombination suchen - "),
+        QStringLiteral("Im Tippfeld kann eine beliebige Kombination (1 - 6 Zahlen) eingegeben"),
+        QStringLiteral("werden. Nach jeder Eingabe werden die Ziehungen angezeigt, bei denen"),
+        QStringLiteral("die gesuchte Kombination auftrat."),
+    };
+    return z.join(lf);
+}
 
 // ---- building the controls ----
 
@@ -152,7 +179,8 @@ void Tippvergleich::SpaltenAnlegen(const Spalte* spalten, int anzahl)
 {
     ListView1->Redraw(false);
     for (int i = 0; i < anzahl; ++i) {
-        ListView1->AddColumn(spalten[i].key, spalten[i].key, 2, spalten[i].breite);
+        ListView1->AddColumn(spalten[i].key, spalten[i].caption ? spalten[i].caption : spalten[i].key, 2,
+                             spalten[i].breite);
         if (i < anzahl - 1) ListView1->AddColumn("trenner" + std::to_string(i + 1), "", 2, 1, false, true);
     }
     ListView1->DrawCallback(this);
@@ -383,4 +411,121 @@ void Tippvergleich::KombinationZeigen(const KombinationsTreffer& e, int k, const
         Text[j]->setText(e.Haeufigkeit[j] ? QString::number(e.Haeufigkeit[j]) : QString());
     QLineEdit* box[7] = {nullptr, txtEiner, txtZweier, txtDreier, txtVierer, txtFuenfer, txtSechser};
     if (k >= 1 && k <= 6) box[k]->setText(QString::number(gefunden));
+}
+
+// ---- shared by the windows of the current prize classes ----
+
+void Tippvergleich::Bezeichnung16_DblClick()
+{
+    if (laeuft_) return;
+    {
+        Sanduhr s;
+        FeldLeeren();
+        const int32_t n = LOTTO1.AnzahlZiehungen;
+        if (LOTTO1.Gueltig(n)) {
+            for (int k = 1; k <= 6; ++k) {
+                const int32_t z = LOTTO1.Zahl(n, k);
+                if (z >= 1 && z <= 49) TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
+            }
+            lblSZ->setText(QString::number(LOTTO1.SZ[size_t(n)]));
+        }
+    }
+    Befehl12_Click();
+    Command4->setFocus();
+}
+
+bool Tippvergleich::ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor)
+{
+    const bool textNoetig = ColumnIndex >= 6 && ColumnIndex <= 18 && ColumnIndex % 2 == 0;
+    ZellfarbeNeu(ItemIndex, ColumnIndex, ListView1->ItemSelected(ItemIndex),
+                 textNoetig ? ListView1->ItemText(ItemIndex, ColumnIndex) : std::string(), BackColor, ForeColor);
+    return true;
+}
+
+void Tippvergleich::ErgebnislisteAnlegen(QWidget* rahmen, int l, int t, int b, int h)
+{
+    ListView1 = new ListView(rahmen);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(TwRect(l, t, b, h));
+    ListViewSchrift schrift;
+    schrift.Name = "Tahoma";
+    schrift.Size = 9.75;
+    ListView1->Font(schrift);
+    ListView1->Reorder(false);
+    ListView1->PicturesVisible(false);
+}
+
+void Tippvergleich::PositionsfeldAnlegen()
+{
+    Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Eine Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
+                     240, 2280, 5385, 825);
+    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
+    Rahmen4->setVisible(false);
+    Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 120, 400, 315, 285, QStringLiteral("Schließen"));
+    Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 180, 600, 195);
+    Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
+    Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben:"), 1680,
+                                 210, 1680, 195);
+    Text7 = Feld(Rahmen4, QStringLiteral("Text7"), QStringLiteral("1"), 1980, 420, 1005, 285);
+    const int schrittLinks[6] = {705, 1185, 1605, 3030, 3390, 3810};
+    SchrittknoepfeAnlegen(schrittLinks, 360, true);
+    Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
+}
+
+void Tippvergleich::ModusBeschriften(bool tippmodus)
+{
+    FeldLeeren();
+    Rahmen6->setTitle(tippmodus ? QStringLiteral("6 Zahlen auswählen") : QStringLiteral("Kombination auswählen"));
+    Rahmen3->setTitle(tippmodus ? QStringLiteral("Anzahl der Gewinne:") : QStringLiteral("Häufigkeit der Kombination:"));
+    Label1->setText(Rahmen3->title());
+    Rahmen1->setTitle(tippmodus ? QStringLiteral("Ausgabe: Ausgewählte Tippreihe")
+                                : QStringLiteral("Ausgabe: Ausgewählte Kombination"));
+    Label3->setText(Rahmen1->title());
+    Bezeichnung13->clear();
+}
+
+void Tippvergleich::SpaltenTippmodus()
+{
+    ListView1->Redraw(false);
+    ListView1->Clear();
+    ListView1->ColumnWidth(4, 105);
+    for (int c = 6; c <= 16; c += 2) ListView1->ColumnWidth(c, 35);
+    ListView1->ColumnWidth(18, 30);
+    ListView1->ColumnWidth(20, 85);
+    Fuellzeilen(11);
+    ListView1->ColumnCaption(20, "Gewinne");
+    ListView1->Redraw(true);
+}
+
+void Tippvergleich::SpaltenKombinationsmodus()
+{
+    ListView1->Redraw(false);
+    ListView1->Clear();
+    ListView1->ColumnWidth(4, 108);
+    for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 46);
+    ListView1->ColumnWidth(20, 1);
+    Fuellzeilen(11);
+    ListView1->ColumnCaption(20, "");
+    ListView1->Redraw(true);
+}
+
+std::vector<std::vector<std::string>> Tippvergleich::Listenzellen(int bis) const
+{
+    std::vector<std::vector<std::string>> zeilen;
+    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
+        std::vector<std::string> z;
+        for (int c = 0; c <= bis; c += 2) z.push_back(ListView1->ItemText(r, c));
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+void Tippvergleich::ErgebnislisteExportieren()
+{
+    if (ListView1->ItemCount() < 1 || ListView1->ItemText(0, 0).empty()) return;
+    std::vector<int32_t> markiert;
+    for (int k = 1; k <= 49; ++k)
+        if (IstMarkiert(Bezeichnung6[size_t(k)])) markiert.push_back(k);
+    // The Desktop is the output folder; the program folder (Pfad) stays as it is.
+    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), ErgebnislisteCsv(Listenzellen(18)), this);
 }
