@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-// The program's version as the info window names it.
-constexpr int ProgrammVersionHaupt = 1;
-constexpr int ProgrammVersionNeben = 0;
+#include "core/Programmversion.h"
 
 // The 131 lines of the info window for the series `spielart` (0 or 1 Saturday, 2 and 3
 // Wednesday) with `anzahlZiehungen` draws loaded; `jahr` ends the copyright line.
