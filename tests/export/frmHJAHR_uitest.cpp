@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "Fenstertest.h"
+#include "platform/VB.h"
 #include "core/Dateien.h"
 #include "core/Exportdatei.h"
 #include "core/Programm.h"

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Fenstertest.h"
+#include "platform/VB.h"
 #include "core/Exportdatei.h"
 #include "core/Infotext.h"
 #include "core/Programm.h"

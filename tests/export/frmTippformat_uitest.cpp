@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Fenstertest.h"
+#include "platform/VB.h"
 #include "core/Exportdatei.h"
 #include "core/Programm.h"
 #include "export/Tippformatseiten.h"
