@@ -95,17 +95,6 @@ void frmABSTAND::spalten_anlegen()
     ListView1->Redraw(true);
 }
 
-void frmABSTAND::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        // The search ends first; the window closes when it has returned.
-        abbrechen_ = true;
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
-}
-
 void frmABSTAND::Form_Unload(int&)
 {
     ListView1->DrawCallback(nullptr);
@@ -174,8 +163,9 @@ void frmABSTAND::eingabenSperren(bool sperren)
 
 void frmABSTAND::cmdMax_Click()
 {
-    if (laeuft_) return;
-    laeuft_ = true;
+    if (Laeuft()) return;
+    // Closed meanwhile: the search ends first, the window closes when it has returned.
+    LaufBeginnen([this] { abbrechen_ = true; });
     abbrechen_ = false;
     eingabenSperren(true);
     setWindowTitle(QStringLiteral("Bitte warten !"));
@@ -205,8 +195,7 @@ void frmABSTAND::cmdMax_Click()
         }
     }
     eingabenSperren(false);
-    laeuft_ = false;
-    if (schliessenNachLauf_) Unload();
+    LaufBeenden();
 }
 
 void frmABSTAND::cmdClip_Click()
