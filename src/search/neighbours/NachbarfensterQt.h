@@ -19,7 +19,7 @@
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
 #include "platform/Sanduhr.h"
-#include "search/neighbours/Nachbarn.h"
+#include "core/Nachbarn.h"
 #include "widgets/ListBox.h"
 
 class Nachbarfenster : public Form, public ICustomDraw {

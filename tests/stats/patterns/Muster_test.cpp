@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MusterFixture.h"
-#include "stats/patterns/Gerade.h"
+#include "core/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/Summen.h"
 #include "stats/patterns/ZeileSpalte.h"

@@ -1,4 +1,4 @@
-#include "menu/Infotext.h"
+#include "core/Infotext.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "search/exhaustive/BruteForce.h"
+#include "core/BruteForce.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "stats/frequency/Haeufigkeit.h"
+#include "core/Haeufigkeit.h"
 
 // ---- Last occurrences ----
 

@@ -1,4 +1,4 @@
-#include "search/neighbours/Nachbarn.h"
+#include "core/Nachbarn.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "stats/frequency/Ausbleiben.h"
+#include "core/Ausbleiben.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
-#include "stats/frequency/Statistikformat.h"
+#include "core/Statistikformat.h"
 
 using statfmt::Null;
 using statfmt::Rechts;

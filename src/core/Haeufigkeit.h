@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
+#include "core/Zusatzzahlmodus.h"
 
-// Zusatzzahl modes: the six winning numbers, the six and the Zusatzzahl, the Zusatzzahl alone.
-enum ZusatzzahlModus : int { OhneZZ = 1, MitZZ = 2, NurZZ = 3 };
 
 // Colours as &H00BBGGRR, as the result labels carry them.
 constexpr uint32_t FarbeRot = 0x000000FF;

@@ -1,10 +1,10 @@
-#include "stats/frequency/Haeufigkeit.h"
+#include "core/Haeufigkeit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "stats/frequency/Statistikformat.h"
+#include "core/Statistikformat.h"
 
 using statfmt::Null;
 using statfmt::Rechts;

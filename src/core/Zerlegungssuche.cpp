@@ -1,4 +1,4 @@
-#include "search/subsets/Zerlegungssuche.h"
+#include "core/Zerlegungssuche.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-
-// Zusatzzahl modes of the count.
-enum GeradeModus : int { OhneZZ = 1, MitZZ = 2, NurZZ = 3 };
+#include "core/Zusatzzahlmodus.h"
 
 struct GeradeZaehlung {
     int32_t ausgewertet = 0;  // draws whose game year lies in the range

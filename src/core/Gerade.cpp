@@ -1,18 +1,18 @@
-#include "stats/patterns/Gerade.h"
+#include "core/Gerade.h"
 
-#include "stats/patterns/Muster.h"
+#include "core/Format.h"
 
 namespace {
 void zaehleZahl(GeradeZaehlung& e, int32_t z)
 {
-    if (!muster::ZahlImFeld(z)) return;
+    if (!(z >= 1 && z <= 49)) return;
     if (z % 2 == 0) ++e.gerade;
     else ++e.ungerade;
 }
 
 void zaehleGruppen(GeradeZaehlung& e, int32_t z)
 {
-    if (!muster::ZahlImFeld(z)) return;
+    if (!(z >= 1 && z <= 49)) return;
     ++e.zehnergruppe[static_cast<size_t>(z / 10)];
     ++e.septide[static_cast<size_t>((z - 1) / 7)];
 }
@@ -74,8 +74,8 @@ std::string GeradeBestandText(const DrawHistory& h)
 {
     const int32_t n = h.AnzahlZiehungen;
     const bool da = n >= 1 && h.Gueltig(1) && h.Gueltig(n);
-    const auto jahr = [&](int32_t k) { return muster::Vier(da ? h.Spieljahr[static_cast<size_t>(k)] : 0); };
-    const auto woche = [&](int32_t k) { return muster::Zwei(da ? h.Spielwoche[static_cast<size_t>(k)] : 0); };
+    const auto jahr = [&](int32_t k) { return MitNullen(da ? h.Spieljahr[static_cast<size_t>(k)] : 0, 4); };
+    const auto woche = [&](int32_t k) { return MitNullen(da ? h.Spielwoche[static_cast<size_t>(k)] : 0, 2); };
     return "Gespeicherte Ziehungen: " + jahr(1) + "/" + woche(1) + " bis: " + jahr(n) + "/" + woche(n) +
            "    Anzahl der Ziehungen: " + std::to_string(n);
 }
