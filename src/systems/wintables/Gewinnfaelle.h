@@ -12,10 +12,15 @@
 
 #include "systems/wintables/Trefferzaehlung.h"
 
+// The exhaustive searches have a record of this name too: each lives in its own
+// namespace, so that the program holds one definition per name.
+namespace gewinnliste {
 struct Gewinnfall {
     int32_t sechser = 0, fuenfer = 0, vierer = 0, dreier = 0, zweier = 0;
     int32_t anzahl = 0;
 };
+}  // namespace gewinnliste
+using gewinnliste::Gewinnfall;
 
 // The cases in the order of their first occurrence. With `mitZweier` a case is told
 // apart by all five counts, without it by the Sechser..Dreier counts only (the
