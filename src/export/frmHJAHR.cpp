@@ -48,35 +48,36 @@ frmHJAHR::frmHJAHR() : Form(QStringLiteral("frmHJAHR"))
     Text1->setFont(VBSchrift(QStringLiteral("Arial"), 8.25));
     Text1->setReadOnly(true);
 
-    Shape2 = Kasten(this, QStringLiteral("Shape2"), 5820, 60, 3030, 1920);
-    Rahmen8 = Rahmen(this, QStringLiteral("Rahmen8"), QStringLiteral("Html-Datei erzeugen"), 5880, 120, 2910, 1800);
-    Label1 = Beschriftung(Rahmen8, QStringLiteral("Label1"), QStringLiteral("Html-Datei erzeugen"), 120, 300, 2670, 255);
+    Shape2 = Kasten(this, QStringLiteral("Shape2"), 5820, 30, 3090, 1680);
+    Rahmen8 = Rahmen(this, QStringLiteral("Rahmen8"), QStringLiteral("Html-Datei erzeugen"), 5880, 60, 2970, 1620);
+    Label1 = Beschriftung(Rahmen8, QStringLiteral("Label1"), QStringLiteral("Html-Datei erzeugen"), 120, 240, 2730, 255);
     Label1->setAlignment(Qt::AlignCenter);
-    Befehl2 = Knopf(Rahmen8, QStringLiteral("Befehl2"), QStringLiteral("&ohne ZZ"), 360, 630, 2190, 330);
-    Befehl3 = Knopf(Rahmen8, QStringLiteral("Befehl3"), QStringLiteral("&mit ZZ"), 360, 1020, 2190, 330);
-    Befehl4 = Knopf(Rahmen8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), 360, 1410, 2190, 330);
+    Befehl2 = Knopf(Rahmen8, QStringLiteral("Befehl2"), QStringLiteral("&ohne ZZ"), 390, 510, 2190, 330);
+    Befehl3 = Knopf(Rahmen8, QStringLiteral("Befehl3"), QStringLiteral("&mit ZZ"), 390, 870, 2190, 330);
+    Befehl4 = Knopf(Rahmen8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), 390, 1230, 2190, 330);
 
     lblDorW = Beschriftung(this, QStringLiteral("lblDorW"),
                            QStringLiteral("Für die Berechnung das Ziehungsdatum oder die Spielwoche verwenden? (siehe "
                                           "HelpButton)"),
-                           5820, 2040, 3030, 450);
+                           5820, 1710, 3090, 870);
     lblDorW->setWordWrap(true);
+    lblDorW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     optDatumOderWoche[0] =
-        Option(this, ArrayName("optDatumOderWoche", 0), QStringLiteral("Ziehungsdatum"), 5820, 2520, 1500, 285);
+        Option(this, ArrayName("optDatumOderWoche", 0), QStringLiteral("Ziehungsdatum"), 5820, 2595, 1740, 285);
     optDatumOderWoche[1] =
-        Option(this, ArrayName("optDatumOderWoche", 1), QStringLiteral("Spielwoche"), 7380, 2520, 1470, 285);
+        Option(this, ArrayName("optDatumOderWoche", 1), QStringLiteral("Spielwoche"), 7620, 2595, 1290, 285);
     optDatumOderWoche[0]->setChecked(true);
 
-    cmdInfo = Knopf(this, QStringLiteral("cmdInfo"), QString(), 8280, 2850, 570, 345, QStringLiteral("Hillfebutton"));
+    cmdInfo = Knopf(this, QStringLiteral("cmdInfo"), QString(), 8280, 2895, 570, 345, QStringLiteral("Hillfebutton"));
     cmdInfo->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&>>"), 8280, 3240, 570, 345,
+    Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&>>"), 8280, 3270, 570, 345,
                     QStringLiteral("Zurück zum Lottoauswahlmenü."));
     Bezeichnung6 = Beschriftung(this, QStringLiteral("Bezeichnung6"), QString(), 120, 3240, 7980, 285);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Rahmen8, Label1, lblDorW, optDatumOderWoche[0],
                                                       optDatumOderWoche[1], Bezeichnung6})
         VordergrundSetzen(w, Oliv);
-    HintergrundSetzen(Text1, 0x00000000);
+    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: black; color: #808000; }"));
     for (QFrame* f : {Shape1, Shape2}) f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #808000; }"));
 
     KlicksVerbinden(this, {{Befehl2, &frmHJAHR::Befehl2_Click},

@@ -60,12 +60,12 @@ frmLHTML::frmLHTML() : Form(QStringLiteral("frmLHTML"))
     Label3->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 12, true));
 
     Figur3 = Kasten(this, QStringLiteral("Figur3"), 120, 540, 5160, 5040);
-    Text1 = Steuerelement<QPlainTextEdit>(this, QStringLiteral("Text1"), 240, 600, 4920, 660);
+    Text1 = Steuerelement<QPlainTextEdit>(this, QStringLiteral("Text1"), 240, 600, 4920, 900);
     Text1->setFont(verdana);
     Text1->setReadOnly(true);
     Text1->setPlainText(QStringLiteral("Was wird nach dem Start geschehen?\r\nEs wird eine Html-Seite mit folgenden "
                                        "Statistiken erzeugt.\r\n"));
-    List2 = Steuerelement<ListBox>(this, QStringLiteral("List2"), 240, 1320, 4920, 4200);
+    List2 = Steuerelement<ListBox>(this, QStringLiteral("List2"), 240, 1560, 4920, 3960);
     List2->setFont(verdana);
     for (const char* t : Fortschritt) List2->AddItem(QString::fromUtf8(t));
 

@@ -34,8 +34,8 @@ frmTippformat::frmTippformat() : Form(QStringLiteral("frmTippformat"))
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label5 = Beschriftung(this, QStringLiteral("Label5"),
-                          QStringLiteral("Schriftgrösse der Tippscheinfelder (in Pixel !):"), 240, 3150, 3900, 285);
-    Combo2 = Kombi(this, QStringLiteral("Combo2"), 4200, 3090, 900, 315);
+                          QStringLiteral("Schriftgrösse der Tippscheinfelder (in Pixel !):"), 240, 3150, 4560, 285);
+    Combo2 = Kombi(this, QStringLiteral("Combo2"), 4860, 3090, 900, 315);
 
     Shape2 = Kasten(this, QStringLiteral("Shape2"), 120, 3540, 7260, 780);
     Command1 = Knopf(this, QStringLiteral("Command1"), QStringLiteral("Start"), 240, 3660, 1500, 450);

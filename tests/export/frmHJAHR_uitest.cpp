@@ -46,8 +46,9 @@ TEST(frmHJAHR, KnoepfeSchreibenIhreSeiteUndOeffnenSie)
     auto* f = u.Fenster<frmHJAHR>("frmHJAHR");
     EXPECT_EQ(Text(f, "Bezeichnung7"), "SAMSTAGSLOTTO");
     EXPECT_EQ(Text(f, "Bezeichnung6"), "Gespeicherte Ziehungen: 1992/52 bis: 1993/01    Anzahl der Ziehungen: 3");
-    EXPECT_EQ(Kind<QPlainTextEdit>(f, "Text1")->toPlainText().toStdString(),
-              QString::fromStdString(JahreshaeufigkeitErklaerung()).toStdString());
+    // The text box keeps the lines; it gives them back with LF alone.
+    EXPECT_EQ(Kind<QPlainTextEdit>(f, "Text1")->toPlainText(),
+              Q(JahreshaeufigkeitErklaerung()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     struct Fall {
         const char *knopf, *datei;
