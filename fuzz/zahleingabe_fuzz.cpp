@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Format.h"
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {
