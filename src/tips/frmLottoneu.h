@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tips/TippvergleichQt.h"
+#include "listview/TippvergleichQt.h"
 
 class frmLottoneu : public Tippvergleich {
     Q_OBJECT
@@ -16,7 +16,6 @@ public:
     frmLottoneu();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     // What the buttons do; other windows hand a tip over through these.
     void option1_Click() override;
@@ -26,7 +25,6 @@ public:
     void lblc2_Click(int Index);
     void Bezeichnung6_Click(int Index) override;
     void Command3_Click() override;
-    void Bezeichnung16_DblClick();
     void Befehl19_Click() override;
     void Befehl13_Click();
     void Befehl18_Click();
