@@ -734,7 +734,7 @@ void frmGewinnliste::Command14_Click()
     std::string inhalt;
     if (!DateiLesen(S(pfad), inhalt)) {
         setUpdatesEnabled(true);
-        MsgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden."), vbExclamation,
+        MsgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden."), vbInformation,
                Titel(), this);
         return;
     }
