@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "widgets/Tippfeld.h"
 #include "tips/Gewinnklassen.h"
 #include "core/Format.h"
 #include "tips/TippFormat.h"
@@ -265,6 +266,17 @@ void frmLottoneu::lblc2_Click(int Index)
     lblOPT3[Index]->setText(Voll);
     lblOPT3[1 - Index]->setText(Leer);
     Option3[Index]->setChecked(true);
+}
+
+void frmLottoneu::TippUebernehmen(const std::vector<int32_t>& zahlen)
+{
+    if (option1->isChecked()) option1_Click();
+    else option1->setChecked(true);
+    FeldLeeren();
+    for (int32_t n : zahlen)
+        if (n >= 1 && n <= 49) TippfeldMarkierung(Bezeichnung6[size_t(n)], true);
+    Befehl12_Click();
+    Show();
 }
 
 void frmLottoneu::option1_Click()

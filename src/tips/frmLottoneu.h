@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Tippuebergabe.h"
 #include "tips/TippvergleichQt.h"
 
-class frmLottoneu : public Tippvergleich {
+class frmLottoneu : public Tippvergleich, public TippEmpfaenger {
     Q_OBJECT
 public:
     frmLottoneu();
@@ -31,6 +32,9 @@ public:
     void Befehl13_Click();
     void Befehl18_Click();
     void cmdHtml_Gewinn_Click();
+    // The tip of a generator: the comparison with all draws, exactly these numbers
+    // marked and evaluated, the window shown.
+    void TippUebernehmen(const std::vector<int32_t>& zahlen) override;
 
     QRadioButton* Option3[2] = {};
 

@@ -27,22 +27,6 @@ bool KleinerOhneGross(const std::string& a, const std::string& b)
 }
 }  // namespace
 
-std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_t w)
-{
-    std::array<int32_t, 49> l{};
-    const int32_t e = std::min(w, Anzahl(h));
-    for (int32_t k = 1; k <= e; ++k) GezaehlteZahlen(h, k, modus, [&](int32_t n) { l[static_cast<size_t>(n - 1)] = k; });
-    return l;
-}
-
-std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus)
-{
-    const int32_t n = Anzahl(h);
-    auto l = LetztesAuftreten(h, modus, n);
-    for (auto& v : l) v = n - v;
-    return l;
-}
-
 bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
 {
     size_t a = text.find_first_not_of(" \t");

@@ -14,11 +14,6 @@
 
 // ---- Last occurrences ----
 
-// For every number the index of the last draw 1..W (cut to the history) that counts
-// it in `modus`; 0 when there is none. The scan always starts at the first draw.
-std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_t w);
-// Weeks since each number was last drawn, up to the latest draw: N - last index.
-std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus);
 
 // A text read as a whole number the way the reference box is read: blanks around it
 // are ignored, a decimal comma is allowed and rounded half to even; false when it is

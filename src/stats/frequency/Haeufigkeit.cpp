@@ -27,60 +27,11 @@ std::string Gross(const std::string& s)
 }
 }  // namespace statfmt
 
-namespace {
-int32_t Wert(const std::vector<int32_t>& v, int32_t k)
-{
-    return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 0;
-}
-int32_t Anzahl(const DrawHistory& h)
-{
-    // Never more draws than every array holds.
-    int64_t n = h.AnzahlZiehungen;
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6, &h.ZZ, &h.Spieljahr, &h.Spielwoche})
-        n = std::min<int64_t>(n, static_cast<int64_t>(v->size()) - 1);
-    return static_cast<int32_t>(std::max<int64_t>(n, 0));
-}
-}  // namespace
-
-bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus)
-{
-    bool ja = false;
-    GezaehlteZahlen(h, k, modus, [&](int32_t z) { ja = ja || z == n; });
-    return ja;
-}
-
 std::string Modustext(int modus)
 {
     if (modus == MitZZ) return " mit Zusatzzahl";
     if (modus == NurZZ) return " nur Zusatzzahl";
     return " ohne Zusatzzahl";
-}
-
-void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte,
-                        Haeufigkeitszaehlung& z)
-{
-    const int32_t e = std::min(letzte, Anzahl(h));
-    for (int32_t k = 1; k <= e; ++k) {
-        const int32_t y = h.Spieljahr[static_cast<size_t>(k)];
-        if (y < von || y > bis) continue;
-        ++z.ziehungen;
-        GezaehlteZahlen(h, k, modus, [&](int32_t n) { ++z.anzahl[static_cast<size_t>(n - 1)]; });
-        z.letzteZiehung = k;
-    }
-    if (z.letzteZiehung >= 1 && z.letzteZiehung <= e) {
-        const int32_t y = h.Jahr(z.letzteZiehung), w = h.Woche(z.letzteZiehung);
-        if (y > z.letztesJahr || (y == z.letztesJahr && w > z.letzteWoche)) {
-            z.letztesJahr = y;
-            z.letzteWoche = w;
-        }
-    }
-}
-
-Haeufigkeitszaehlung Haeufigkeit(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte)
-{
-    Haeufigkeitszaehlung z;
-    HaeufigkeitZaehlen(h, modus, von, bis, letzte, z);
-    return z;
 }
 
 Extremwerte Extremwertmarkierung(const std::array<int32_t, 49>& a)
@@ -198,58 +149,11 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
     return z;
 }
 
-int32_t VorgabeSpielwoche(const DrawHistory& h)
-{
-    const int32_t w = h.Woche(Anzahl(h));
-    return w < 53 ? w + 1 : 1;
-}
-
-std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
-{
-    std::string s = Null(h.Jahr(k), 4) + "/" + Null(h.Woche(k), 2) + " ";
-    for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(k, i), 2);
-    if (mitZZ) s += "  " + Null(Wert(h.ZZ, k), 2);
-    return s;
-}
-
-Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ)
-{
-    std::vector<std::string> zeilen;
-    const int32_t n = Anzahl(h);
-    for (int32_t k = 1; k <= n; ++k)
-        if (h.Spielwoche[static_cast<size_t>(k)] == woche) zeilen.push_back(Spielwochenzeile(h, k, mitZZ));
-    Spielwochenauswertung a = SpielwochenzeilenZaehlen(zeilen, mitZZ);
-    a.liste1 = std::move(zeilen);
-    return a;
-}
-
-Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, bool mitZZ)
-{
-    Spielwochenauswertung a;
-    for (const auto& z : zeilen) {
-        for (size_t spalte : {10u, 13u, 16u, 19u, 22u, 25u, 29u}) {
-            if (spalte == 29u && !mitZZ) break;
-            if (z.size() < spalte + 1) continue;
-            const char c1 = z[spalte - 1], c2 = z[spalte];
-            if (c1 < '0' || c1 > '9' || c2 < '0' || c2 > '9') continue;
-            const int n = (c1 - '0') * 10 + (c2 - '0');
-            if (n >= 1 && n <= 49) ++a.anzahl[static_cast<size_t>(n - 1)];
-        }
-    }
-    for (int z = 1; z <= 49; ++z) {
-        const int32_t c = a.anzahl[static_cast<size_t>(z - 1)];
-        a.liste2.push_back(Rechts(c, 3) + " mal die " + Rechts(z, 2));
-        a.liste3.push_back(" Zahl " + Rechts(z, 2) + " -> " + Rechts(c, 3) + " mal");
-    }
-    std::sort(a.liste2.begin(), a.liste2.end());
-    return a;
-}
-
 std::string SpielwochenInfo(const DrawHistory& h)
 {
     const std::string lb = "\n\r";
     return "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
-           "-" + Null(h.Jahr(Anzahl(h)), 4) + ")" + lb +
+           "-" + Null(h.Jahr(GehalteneZiehungen(h)), 4) + ")" + lb +
            "2. Es wird berechnet welche Gewinnzahlen in der ausgew\xC3\xA4hlten (z.B. in der n\xC3\xA4" "chsten) " + lb +
            "    Spielwoche am h\xC3\xA4ufigsten gezogen wurden." + lb + lb +
            "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)";
@@ -279,7 +183,7 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, int
     Jahresauswertung a;
     std::array<int32_t, 54> wochen{};
     int32_t jahr = spielart == 2 || spielart == 3 ? 1986 : 1955, imJahr = 0;
-    const int32_t n = Anzahl(h);
+    const int32_t n = GehalteneZiehungen(h);
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
         if (y != jahr) {
@@ -311,7 +215,7 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int mod
         z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechts(imJahr, 4));
         z.push_back(std::string(28, '='));
     };
-    const int32_t n = Anzahl(h);
+    const int32_t n = GehalteneZiehungen(h);
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
         if (y != jahr) {
