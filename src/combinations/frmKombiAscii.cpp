@@ -16,13 +16,14 @@
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
+#include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
 TESSARIL_FORM(frmKombiAscii, "frmKombiAscii");
 
 namespace {
-const QColor Hintergrund(5, 29, 5);
+const QColor Fensterfarbe(5, 29, 5);
 const QColor Schrift(192, 192, 0);
 const QColor Rahmengrund(32, 10, 6);
 
@@ -83,11 +84,6 @@ void OptionSetzen(QRadioButton* o, bool wert)
     o->setAutoExclusive(true);
 }
 
-// The hourglass while a writer works.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
 frmKombiAscii::frmKombiAscii() : Form(QStringLiteral("frmKombiAscii"))
@@ -96,7 +92,7 @@ frmKombiAscii::frmKombiAscii() : Form(QStringLiteral("frmKombiAscii"))
     setFixedSize(720, 392);
     setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     QPalette p = palette();
-    p.setColor(QPalette::Window, Hintergrund);
+    p.setColor(QPalette::Window, Fensterfarbe);
     p.setColor(QPalette::WindowText, Schrift);
     setPalette(p);
     setAutoFillBackground(true);

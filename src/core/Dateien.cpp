@@ -8,6 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const char* const SchreibfehlerText =
+    "Fehler beim Schreiben! Mögliche Ursachen:\r\n"
+    "1. Die Ziehungsdateien befinden sich auf einen schreibgeschützten Datenträger.\r\n"
+    "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben";
+
 namespace {
 std::string mitSchraegstrich(const std::string& ordner)
 {

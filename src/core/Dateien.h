@@ -16,6 +16,9 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // renamed over it, so a failed write leaves the old file. Returns false on failure,
 // also when `pfad` exists and is read-only (it is then left as it is).
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt);
+// The message for a failed write where the window has no text of its own.
+extern const char* const SchreibfehlerText;
+
 
 // A file written piece by piece that replaces `pfad` only when it is complete: the
 // bytes go to a temporary file in the same folder, which Schliessen syncs and renames

@@ -691,6 +691,15 @@ std::string MitNullen(int64_t n, int stellen)
     return d;
 }
 
+int64_t RundenGerade(double x)
+{
+    if (std::isnan(x)) return 0;
+    const double r = halbGerade(x);
+    if (r >= 9223372036854775807.0) return INT64_MAX;
+    if (r <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(r);
+}
+
 std::string SuchzeitText(double ms)
 {
     return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";

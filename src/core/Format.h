@@ -72,6 +72,10 @@ std::string SuchzeitText(double ms);
 // the 32-bit range; outside it (and for NaN) they throw std::overflow_error.
 int32_t CInt(double wert);
 int32_t CLng(double wert);
+// x to the nearest whole number, a half to the even neighbour (RundenGerade(2.5) is
+// 2), held at the limits of 64 bits; NaN gives 0. For counts and positions where
+// the old 16/32-bit range does not matter (else CInt/CLng).
+int64_t RundenGerade(double x);
 // Rounds to `stellen` decimals (0..22), a half to the even neighbour:
 // Round(2.5) is 2, Round(0.125, 2) is 0.12. The decimal scaling is done on the
 // binary value, as the runtime did. Throws std::invalid_argument for other `stellen`.

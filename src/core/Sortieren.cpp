@@ -24,8 +24,8 @@ void sortStr(std::vector<std::string>& a, int32_t low, int32_t high)
         int32_t i = low, j = high;
         const std::string pivot = a[static_cast<size_t>(sortieren_detail::mitte(low, high))];
         while (i <= j) {
-            while (TextVergleich(a[static_cast<size_t>(i)], pivot) < 0 && i < high) ++i;
-            while (TextVergleich(pivot, a[static_cast<size_t>(j)]) < 0 && j > low) --j;
+            while (TextVergleichZeichencode(a[static_cast<size_t>(i)], pivot) < 0 && i < high) ++i;
+            while (TextVergleichZeichencode(pivot, a[static_cast<size_t>(j)]) < 0 && j > low) --j;
             if (i <= j) {
                 std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
                 ++i;
@@ -53,7 +53,7 @@ void sortStr(std::vector<std::string>& a, int32_t low, int32_t high)
 }
 }  // namespace
 
-int TextVergleich(const std::string& a, const std::string& b)
+int TextVergleichZeichencode(const std::string& a, const std::string& b)
 {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
     size_t i = 0;

@@ -10,13 +10,14 @@
 // Texts compare by their 16-bit character codes, character by character, a text
 // before every longer text that starts with it: upper case before lower case,
 // "10" before "9". The texts are UTF-8; the order is that of their UTF-16 units
-// (for ASCII simply the byte order). Result < 0, 0 or > 0.
-int TextVergleich(const std::string& a, const std::string& b);
+// (for ASCII simply the byte order). Result < 0, 0 or > 0. The list view sorts
+// differently, without case: TextVergleichAlphabetisch.
+int TextVergleichZeichencode(const std::string& a, const std::string& b);
 
 namespace sortieren_detail {
 inline bool kleiner(const std::string& a, const std::string& b)
 {
-    return TextVergleich(a, b) < 0;
+    return TextVergleichZeichencode(a, b) < 0;
 }
 template <class T>
 bool kleiner(const T& a, const T& b)
@@ -61,7 +62,7 @@ void quickSort(std::vector<T>& a, int64_t lo, int64_t hi)
 }
 }  // namespace sortieren_detail
 
-// Sorts a[lo..hi] (inclusive) ascending; numbers by value, texts as TextVergleich.
+// Sorts a[lo..hi] (inclusive) ascending; numbers by value, texts as TextVergleichZeichencode.
 // Indexes outside the vector are clamped to it; lo > hi does nothing.
 template <class T>
 void QuickSort(std::vector<T>& a, int64_t lo, int64_t hi)
@@ -78,7 +79,7 @@ void QuickSort(std::vector<T>& a)
     QuickSort(a, 0, static_cast<int64_t>(a.size()) - 1);
 }
 
-// Sorts a[low..high] (inclusive) ascending by TextVergleich; elements outside the
+// Sorts a[low..high] (inclusive) ascending by TextVergleichZeichencode; elements outside the
 // range stay. Both scans stop at the range's ends. Indexes outside the vector are
 // clamped to it; low > high does nothing.
 void QuickSortStr(std::vector<std::string>& a, int32_t low, int32_t high);

@@ -5,11 +5,6 @@
 
 #include "core/Dateien.h"
 
-const char* const SchreibfehlerText =
-    "Fehler beim Schreiben! Mögliche Ursachen:\r\n"
-    "1. Die Ziehungsdateien befinden sich auf einen schreibgeschützten Datenträger.\r\n"
-    "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben";
-
 namespace {
 std::string getrimmt(const std::string& s)
 {

@@ -32,5 +32,3 @@ std::string Protokollzeile(const std::string& datensatz, int spielart, const std
 // only if `anlegen` is set. False when it could not be written.
 bool ZeileAnhaengen(const std::string& pfad, const std::string& zeile, bool anlegen);
 
-// The message for a failed write.
-extern const char* const SchreibfehlerText;

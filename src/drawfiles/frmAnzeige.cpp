@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "core/LOTTO1.h"
+#include "platform/Schreiben.h"
+#include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "drawfiles/ZiehungSchreiben.h"
 #include "drawfiles/Ziehungsanzeige.h"
@@ -229,7 +231,7 @@ void frmAnzeige::aktualisieren()
 
 void frmAnzeige::ListeFuellen()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     std::vector<std::string> zeilen;
     const int32_t n = LOTTO1.AnzahlZiehungen;
     zeilen.reserve(static_cast<size_t>(std::max(0, n)));
@@ -237,7 +239,6 @@ void frmAnzeige::ListeFuellen()
     Liste1->Clear();
     Liste1->AddItems(zeilen);
     if (n > 0) Liste1->SetListIndex(Liste1->ListCount() - 1);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmAnzeige::blaettern()
@@ -316,10 +317,7 @@ void frmAnzeige::cmdClear_Click()
 
 void frmAnzeige::Befehl8_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Zeiger {
-        ~Zeiger() { QApplication::restoreOverrideCursor(); }
-    } zeiger;
+    Sanduhr sanduhr;
     AktiveDatei = Ziehungsdateiname(LOTTO1.Spielart);
     NeueZiehung z;
     z.jahr = S(Kombi1->currentText());
@@ -340,7 +338,7 @@ void frmAnzeige::Befehl8_Click()
     const int32_t vorher = LOTTO1.AnzahlZiehungen;
     const std::string satz = Ziehungsdatensatz(z);
     if (!ZeileAnhaengen(DateiPfad(LOTTO1.Pfad, AktiveDatei), satz, true)) {
-        MsgBox(Q(SchreibfehlerText), vbExclamation, QString(), this);
+        SchreibfehlerMelden(this);
         return;
     }
     ZiehungenLaden(0);
@@ -380,21 +378,20 @@ void frmAnzeige::cmdNotepad_Click()
 
 void frmAnzeige::Befehl9_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     setWindowTitle(QStringLiteral("Die 'Historischen Ziehungszahlen' werden aktualisiert und neu geladen..."));
     ZiehungenLaden(0);
     aktualisieren();
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     Befehl9->setEnabled(false);
 }
 
 void frmAnzeige::serieWechseln(int serie)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     MenueSerieWaehlen(serie);
     Bezeichnung13->setText(Q(serienTitel(serie)));
     aktualisieren();
-    QApplication::restoreOverrideCursor();
 }
 
 void frmAnzeige::Befehl7_Click()

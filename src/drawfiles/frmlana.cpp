@@ -7,6 +7,7 @@
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "drawfiles/Strukturpruefung.h"
+#include "platform/Sanduhr.h"
 #include "platform/MsgBox.h"
 #include "platform/Programme.h"
 #include "platform/Steuerelemente.h"
@@ -115,9 +116,9 @@ void frmlana::Befehl2_Click()
     Liste2->setVisible(false);
     Liste2->SetListIndex(0);
     Befehl2->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto ende = [this] {
-        QApplication::restoreOverrideCursor();
+    Sanduhr sanduhr;
+    auto ende = [this, &sanduhr] {
+        sanduhr.Ende();
         Befehl2->setEnabled(true);
     };
 

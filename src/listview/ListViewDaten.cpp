@@ -1,5 +1,6 @@
 #include "listview/ListViewDaten.h"
 
+#include "core/Format.h"
 #include "listview/ListViewFehler.h"
 
 #include <algorithm>
@@ -10,11 +11,7 @@
 
 int32_t RundeGerade(double x)
 {
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double r = std::nearbyint(x);
-    if (r >= 2147483647.0) return 2147483647;
-    if (r <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(r);
+    return static_cast<int32_t>(std::clamp<int64_t>(RundenGerade(x), INT32_MIN, INT32_MAX));
 }
 
 namespace {
@@ -161,7 +158,7 @@ std::string SortSchluessel(std::string_view text)
     return key;
 }
 
-int32_t TextVergleich(std::string_view a, std::string_view b)
+int32_t TextVergleichAlphabetisch(std::string_view a, std::string_view b)
 {
     bool nurAscii = true;
     for (unsigned char c : a) nurAscii = nurAscii && c < 0x80 && c != '-' && c != '\'';
@@ -251,7 +248,7 @@ int32_t ColumnCollection::Position(const std::string& index) const
         return p;
     }
     for (int32_t i = 0; i < Count(); ++i)
-        if (TextVergleich(spalten_[static_cast<size_t>(i)]->key, index) == 0) return i;
+        if (TextVergleichAlphabetisch(spalten_[static_cast<size_t>(i)]->key, index) == 0) return i;
     IndexFehler();
 }
 
@@ -274,7 +271,7 @@ void ColumnCollection::Remove(const std::string& index)
 Column& ColumnCollection::Add(const std::string& key)
 {
     for (const auto& s : spalten_)
-        if (TextVergleich(s->key, key) == 0)
+        if (TextVergleichAlphabetisch(s->key, key) == 0)
             throw ListViewFehler(ListViewFehlerNr::SchluesselDoppelt, kTextSchluesselDoppelt);
     spalten_.push_back(std::make_unique<Column>());
     spalten_.back()->key = key;

@@ -11,12 +11,12 @@
 // before letters, letters without regard to case, accented letters right after their
 // base letter, hyphen and apostrophe only as a last tie-break.
 // Result -1 (a before b), 0 (equal) or 1 (a after b).
-int32_t TextVergleich(std::string_view a, std::string_view b);
+int32_t TextVergleichAlphabetisch(std::string_view a, std::string_view b);
 // The sort key of a text: two texts compare as their keys do byte by byte.
 std::string SortSchluessel(std::string_view text);
 // True when a text reads as a number ("3", " 2 ", "-1,5", "1e2"); `wert` gets it.
 bool TextIstZahl(const std::string& text, double& wert);
-// Rounds to the nearest integer, halves to the even neighbour.
+// RundenGerade (core/Format.h) held at the limits of 32 bits.
 int32_t RundeGerade(double x);
 
 class Column {

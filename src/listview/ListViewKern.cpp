@@ -57,14 +57,14 @@ void ListViewFarbe::Dispose()
 ListViewEigenschaften::Wert ListViewEigenschaften::ReadProperty(const std::string& key, const Wert& vorgabe) const
 {
     for (const auto& [k, w] : eintraege_)
-        if (TextVergleich(k, key) == 0) return w;
+        if (TextVergleichAlphabetisch(k, key) == 0) return w;
     return vorgabe;
 }
 
 void ListViewEigenschaften::WriteProperty(const std::string& key, const Wert& wert, const std::optional<Wert>& vorgabe)
 {
     for (auto it = eintraege_.begin(); it != eintraege_.end(); ++it)
-        if (TextVergleich(it->first, key) == 0) {
+        if (TextVergleichAlphabetisch(it->first, key) == 0) {
             eintraege_.erase(it);
             break;
         }
@@ -75,7 +75,7 @@ void ListViewEigenschaften::WriteProperty(const std::string& key, const Wert& we
 bool ListViewEigenschaften::Hat(const std::string& key) const
 {
     for (const auto& e : eintraege_)
-        if (TextVergleich(e.first, key) == 0) return true;
+        if (TextVergleichAlphabetisch(e.first, key) == 0) return true;
     return false;
 }
 

@@ -31,10 +31,9 @@ void frmLOINF::Befehl1_Click()
     Unload();
 }
 
-bool frmLOINF::event(QEvent* ereignis)
+void frmLOINF::Form_Activate()
 {
-    if (ereignis->type() == QEvent::WindowActivate) Befehl1->setFocus();
-    return Form::event(ereignis);
+    Befehl1->setFocus();
 }
 
 TESSARIL_FORM(frmLOINF, "frmLOINF");

@@ -20,6 +20,5 @@ public:
     QPushButton* Befehl1 = nullptr;
     ListBox* Liste15 = nullptr;
 
-protected:
-    bool event(QEvent* ereignis) override;
+    void Form_Activate() override;
 };

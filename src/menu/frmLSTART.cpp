@@ -10,6 +10,7 @@
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "menu/Auswahlmenue.h"
+#include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
@@ -501,10 +502,10 @@ void frmLSTART::SpielartLaden(int serie)
 {
     setWindowTitle(Q(Ladeueberschrift(serie)));
     for (QLabel* l : Bezeichnung3) l->setText(Q(Serientitel(serie)));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     MenueSerieSetzen(serie);
     SerieLaden(serie);
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     setWindowTitle(QStringLiteral("Lotto-Auswahlmenü"));
     std::string zeile;
     if (LOTTO1.AnzahlZiehungen < 1) return;

@@ -422,3 +422,17 @@ bool Drucker::senden()
     ShellOeffnen(letztePdf_);
     return true;
 }
+
+void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen,
+                   const QString& schrift)
+{
+    Printer.SetzeDokumentName(dokument);
+    Printer.SetScaleMode(vbMillimeters);
+    const double seite = std::nearbyint(Printer.Width() / 56.7);
+    const double p = Printer.ScaleWidth();
+    Printer.SetScaleLeft(links - (seite - p) / 2 - 20);
+    Printer.SetScaleWidth(seite - links - rechts);
+    if (!schrift.isEmpty()) Printer.SetFontName(schrift);
+    for (const auto& z : zeilen) Printer.Print(QString::fromStdString(z));
+    Printer.EndDoc();
+}

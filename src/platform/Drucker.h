@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Scale modes of the old printer object.
@@ -157,6 +158,12 @@ private:
 
 // The program's printer.
 extern Drucker Printer;
+
+// Prints `zeilen` as one document in millimetres, the text column placed by the
+// margins `links` and `rechts` on the printer's page; `schrift` names a font for
+// the lines (empty: the printer's current one).
+void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen,
+                   const QString& schrift = QString());
 
 // With a recording sink installed nothing is printed: the sink gets every step.
 using DruckerAufzeichnung = std::function<void(const DruckElement&)>;

@@ -101,6 +101,12 @@ void Form::Zentrieren()
     move(g.left() + (g.width() - frameGeometry().width()) / 2, g.top() + (g.height() - frameGeometry().height()) / 2);
 }
 
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show || (e->type() == QEvent::ActivationChange && isActiveWindow())) Form_Activate();
+    return QWidget::event(e);
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     // Closing is unloading; the window deletes itself when the handlers agree.

@@ -20,6 +20,9 @@ public:
     // Unload handlers; setting Cancel to non-zero keeps the window loaded.
     virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { (void)Cancel; (void)UnloadMode; }
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    // What the window does each time it is shown and each time it becomes the
+    // active window of the program (both happen when it is shown). Does nothing by default.
+    virtual void Form_Activate() {}
     // What another window runs on this one without showing it (the menu's export
     // buttons press the export window's button through it). Does nothing by default.
     virtual void Ausfuehren() {}
@@ -49,6 +52,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Runs Form_Activate; a window that handles events itself calls Form::event.
+    bool event(QEvent* event) override;
 
 private:
     bool unloading_ = false;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QVariant>
+#include <QWidget>
 
 QColor VBFarbe(uint32_t bgr)
 {
@@ -45,4 +47,34 @@ QFont VBSchrift(const QString& name, double punkte, bool fett, bool kursiv, bool
     f.setUnderline(unterstrichen);
     if (familie == QLatin1String("Liberation Mono")) f.setStyleHint(QFont::Monospace);
     return f;
+}
+
+void HintergrundSetzen(QWidget* w, uint32_t bgr)
+{
+    w->setProperty("BackColor", QVariant::fromValue<uint>(bgr));
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, VBFarbe(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+uint32_t Hintergrund(const QWidget* w)
+{
+    const QVariant v = w->property("BackColor");
+    return v.isValid() ? v.toUInt() : VBWert(w->palette().color(QPalette::Window));
+}
+
+void VordergrundSetzen(QWidget* w, uint32_t bgr)
+{
+    w->setProperty("ForeColor", QVariant::fromValue<uint>(bgr));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, VBFarbe(bgr));
+    p.setColor(QPalette::ButtonText, VBFarbe(bgr));
+    w->setPalette(p);
+}
+
+uint32_t Vordergrund(const QWidget* w)
+{
+    const QVariant v = w->property("ForeColor");
+    return v.isValid() ? v.toUInt() : VBWert(w->palette().color(QPalette::WindowText));
 }

@@ -20,6 +20,15 @@ QColor VBFarbe(uint32_t bgr);
 // &H00BBGGRR of a colour.
 uint32_t VBWert(const QColor& c);
 
+// The background and text colour of a control as &H00BBGGRR (system colours
+// &H8000000x allowed); the value is kept in the properties "BackColor" and
+// "ForeColor", so that callers read back exactly what was set.
+class QWidget;
+void HintergrundSetzen(QWidget* w, uint32_t bgr);
+uint32_t Hintergrund(const QWidget* w);
+void VordergrundSetzen(QWidget* w, uint32_t bgr);
+uint32_t Vordergrund(const QWidget* w);
+
 // A font of the designs mapped to the fonts this platform ships: "MS Sans Serif",
 // "Arial" -> Liberation Sans; "Courier New", "Courier" -> Liberation Mono;
 // "Times New Roman" -> Liberation Serif; "Verdana", "Tahoma" -> DejaVu Sans.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/Format.h"
+#include "core/Gewinnklasse.h"
 #include "tickets/Tipschein.h"
 
 std::string StartjahrText(int spielart) { return spielart <= 1 ? "1955" : "1986"; }
@@ -124,8 +125,8 @@ void Tipauswertung::ZeileAuswerten(const std::string& roh)
         const bool mitSz = i >= ersteSz_;
         const int32_t sz = static_cast<size_t>(i) < h_.SZ.size() ? h_.SZ[static_cast<size_t>(i)] : -1;
         const bool gleich = mitSz && tipSz >= 0 && sz == tipSz;
+        if (!GewinnklasseNeu(treffer, gleich)) continue;
         const char* klasse = gleich ? KlassenSZ[treffer] : Klassen[treffer];
-        if (!*klasse) continue;
         int32_t* zaehl[7][2] = {{nullptr, nullptr},
                                 {nullptr, nullptr},
                                 {nullptr, &zaehler.ZZ},
@@ -134,9 +135,7 @@ void Tipauswertung::ZeileAuswerten(const std::string& roh)
                                 {&zaehler.Fuenfer, &zaehler.FZ},
                                 {&zaehler.Sechser, &zaehler.SechserSZ}};
         ++*zaehl[treffer][gleich ? 1 : 0];
-        const int32_t jahr = static_cast<size_t>(i) < h_.Spieljahr.size() ? h_.Spieljahr[static_cast<size_t>(i)] : 0;
-        const int32_t woche = static_cast<size_t>(i) < h_.Spielwoche.size() ? h_.Spielwoche[static_cast<size_t>(i)] : 0;
-        liste3.push_back(Format(jahr, "0000") + "/" + Format(woche, "00") + "  " + zahlen00(z) + "   " +
+        liste3.push_back(h_.JahrWoche(i) + "  " + zahlen00(z) + "   " +
                          (mitSz ? std::to_string(sz) : std::string("-")) + klasse);
     }
     liste3.push_back(trenn);

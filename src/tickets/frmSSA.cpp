@@ -10,6 +10,7 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
@@ -17,7 +18,6 @@
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
 #include "platform/TitelHinweise.h"
-#include "tickets/AktivierungQt.h"
 #include "tickets/Tipschein.h"
 
 TESSARIL_FORM(frmSSA, "frmSSA");
@@ -47,7 +47,6 @@ QString serienName()
 frmSSA::frmSSA() : Form(QStringLiteral("frmSSA"))
 {
     aufbauen();
-    BeiAktivierung(this, [this] { Form_Activate(); });
 }
 
 QString frmSSA::Standardtitel() const
@@ -167,6 +166,7 @@ void frmSSA::aufbauen()
                            {Befehl18, &frmSSA::Befehl18_Click}, {Befehl19, &frmSSA::Befehl19_Click}});
 
     auto* hinweise = new TitelHinweise(this);
+    hinweise->Grundtitel([this] { setWindowTitle(Standardtitel()); });
     hinweise->Setzen(Befehl2, QStringLiteral("Zurück zum Auswahlmenü."));
     hinweise->Setzen(Befehl5, QStringLiteral("Tip's aus allen gespeicherten Tipscheinen werden mit allen Ziehungen verglichen."));
     hinweise->Setzen(Befehl4, QStringLiteral("Häufigkeit der getippten Zahlen (alle Tipdateien werden ausgewertet)."));
@@ -180,12 +180,6 @@ bool frmSSA::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtEiner && e->type() == QEvent::MouseButtonPress) txtEiner_Click();
     return Form::eventFilter(o, e);
-}
-
-void frmSSA::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(Standardtitel());
-    Form::mouseMoveEvent(e);
 }
 
 void frmSSA::Form_Load()
@@ -392,7 +386,7 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
     Liste1->show();
     Liste1->resize(Liste1->width(), Tw(1710));
     setWindowTitle(QStringLiteral("Bitte warten !"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     Bezeichnung8->clear();
     QElapsedTimer uhr;
     uhr.start();
@@ -423,7 +417,7 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
         }
     }
     if (schliessen_) {
-        QApplication::restoreOverrideCursor();
+        sanduhr.Ende();
         laufEnde();
         return;
     }
@@ -445,7 +439,7 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
         Liste3->SetListIndex(0);
     }
     setWindowTitle(Standardtitel());
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     Liste1->resize(Liste1->width(), Tw(1740));
     laufEnde();
 }
@@ -456,7 +450,7 @@ void frmSSA::Befehl4_Click()
     laufBeginnen();
     setWindowTitle(QStringLiteral("Bitte warten !"));
     TippHaeufigkeit.fill(0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     Rahmen1->resize(Rahmen1->width(), Tw(3100));
     Rahmen1->show();
     Rahmen1->raise();
@@ -489,7 +483,7 @@ void frmSSA::Befehl4_Click()
             if (schliessen_) break;
         }
     }
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     if (schliessen_) {
         laufEnde();
         return;

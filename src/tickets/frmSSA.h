@@ -24,7 +24,7 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Handlers.
     void Datei1_Click();     // evaluates the chosen file
@@ -93,7 +93,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void aufbauen();

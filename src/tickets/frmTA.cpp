@@ -9,13 +9,14 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "platform/Schreiben.h"
+#include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
 #include "platform/TitelHinweise.h"
-#include "tickets/AktivierungQt.h"
 #include "tickets/Spielschein.h"
 #include "tickets/frmTippen.h"
 
@@ -50,7 +51,6 @@ QString seriePraefix() { return Q(TipscheinPraefix(LOTTO1.Spielart)); }
 frmTA::frmTA() : Form(QStringLiteral("frmTA"))
 {
     aufbauen();
-    BeiAktivierung(this, [this] { Form_Activate(); });
 }
 
 void frmTA::aufbauen()
@@ -196,6 +196,10 @@ void frmTA::aufbauen()
     Text20->hide();
 
     auto* hinweise = new TitelHinweise(this);
+    hinweise->Grundtitel([this] {
+        setWindowTitle(Standardtitel);
+        Datei1->hide();
+    });
     hinweise->Setzen(Befehl1, Standardtitel);
     hinweise->Setzen(Befehl10, QStringLiteral("Speichert die Tipps in einer Tipschein-Datei."));
     hinweise->Setzen(Befehl11, QStringLiteral("Laden eines gespeicherten Tipscheins."));
@@ -223,13 +227,6 @@ bool frmTA::eventFilter(QObject* o, QEvent* e)
     }
     if (e->type() == QEvent::MouseButtonDblClick && (o == Bild2 || o == Rahmen2)) HBildlauf1->hide();
     return Form::eventFilter(o, e);
-}
-
-void frmTA::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(Standardtitel);
-    Datei1->hide();
-    Form::mouseMoveEvent(e);
 }
 
 TipReihen frmTA::Reihen() const
@@ -486,7 +483,7 @@ void frmTA::TippreihenUebernehmen(const std::vector<std::array<int, 6>>& reihen)
 
 void frmTA::Command1_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     auto* t = Forms::Get<frmTippen>("frmTippen");
     if (t) {
         for (int r = 1; r <= 12; ++r) {
@@ -500,7 +497,6 @@ void frmTA::Command1_Click()
         t->Command6_Click();
         t->Show();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Ticket files ----
@@ -564,13 +560,12 @@ void frmTA::Befehl10_Click()
         for (size_t r = 0; r < 12; ++r) fehler[r] = !lblFehler[r]->text().isEmpty();
         const std::string inhalt = TipscheinInhalt(S(eingabe), Reihen(), fehler);
         // The old file is replaced only by a complete new one.
-        if (!DateiAtomarSchreiben(DateiPfad(ProgrammOrdner(), S(name)), inhalt)) {
-            MsgBox(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n"
-                                  "1. Der aktuelle Ordner befindet sich auf einen schreibgeschützten Datenträger.\r\n"
-                                  "2. Sie besitzen keine Rechte um in diesen Ordner zu schreiben."),
-                   vbExclamation, QString(), this);
+        if (!DateiSchreibenOderMelden(DateiPfad(ProgrammOrdner(), S(name)), inhalt, this,
+                                      QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n"
+                                                     "1. Der aktuelle Ordner befindet sich auf einen schreibgeschützten "
+                                                     "Datenträger.\r\n"
+                                                     "2. Sie besitzen keine Rechte um in diesen Ordner zu schreiben.")))
             return;
-        }
         LOTTO1.TippsGeaendert = 0;
         dateilisteFuellen();
         return;

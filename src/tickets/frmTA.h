@@ -27,7 +27,7 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     // Runs whenever the window becomes the active window of the program.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // The hand-over of the tip-row generator: the first twelve rows become the
     // number fields of rows 1..12 (Superzahl fields untouched); the tips count as
@@ -101,7 +101,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void aufbauen();

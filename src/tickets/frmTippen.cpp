@@ -9,6 +9,8 @@
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "platform/TitelHinweise.h"
+#include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
@@ -100,6 +102,10 @@ void frmTippen::aufbauen()
     setWindowTitle(Standardtitel);
     setFixedSize(960, 560);
     setMouseTracking(true);
+    (new TitelHinweise(this))->Grundtitel([this] {
+        File1->hide();
+        if (windowTitle() != Standardtitel) setWindowTitle(Standardtitel);
+    });
 
     Picture1 = Steuerelement<SlipVorschau>(this, "Picture1", QRect(10, 10, VorschauB, VorschauH));
     Picture1->bild = QImage(VorschauB, VorschauH, QImage::Format_RGB32);
@@ -225,13 +231,6 @@ void frmTippen::aufbauen()
     File1->hide();
     connect(File1, &ListBox::Click, this, [this] { File1_Click(); });
     aufgebaut_ = true;
-}
-
-void frmTippen::mouseMoveEvent(QMouseEvent* e)
-{
-    File1->hide();
-    if (windowTitle() != Standardtitel) setWindowTitle(Standardtitel);
-    Form::mouseMoveEvent(e);
 }
 
 Scheinoptionen frmTippen::Optionen() const
@@ -387,7 +386,7 @@ void frmTippen::VScroll1_Change()
 
 void frmTippen::RotateSlipImage()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     const QImage& quelle = Picture1->bild;
     const int W = quelle.width(), H = quelle.height();
     // A quarter turn against the clock: the right edge becomes the top edge.
@@ -399,7 +398,6 @@ void frmTippen::RotateSlipImage()
     ziel.setDotsPerMeterX(quelle.dotsPerMeterX());
     ziel.setDotsPerMeterY(quelle.dotsPerMeterY());
     Picture2 = ziel;
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Tips into the list ----

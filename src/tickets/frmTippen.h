@@ -99,7 +99,6 @@ public:
     static const QString Standardtitel;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void aufbauen();

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Gewinnklasse.h"
 #include "core/LOTTO1.h"
 
 // ---- current scheme (valid since 04.05.2013) ----
-// Class 1..9 for `treffer` hits (0..6) with the Superzahl matching or not; 0 = none.
-int GewinnklasseNeu(int treffer, bool superzahlGleich);
-// "Sechser+SZ" .. "Zweier+SZ" for the classes 1..9, "" for 0.
-const char* GewinnklassenNeuText(int klasse);
-
 struct GewinnZaehlerNeu {
     int32_t Null = 0;     // draws without a hit
     int32_t Einer = 0;    // one hit
@@ -38,16 +34,6 @@ TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, cons
                                     int32_t superzahl, bool alleZiehungen);
 
 // ---- former scheme with Zusatzzahl ----
-enum GewinnklasseAltNr : int {
-    AltKeine = 0, AltSechserSZ = 1, AltSechser = 2, AltFuenferZZ = 3, AltFuenfer = 4,
-    AltViererZZ = 5, AltVierer = 6, AltDreierZZ = 7, AltDreier = 8,
-};
-// Class of a draw with `treffer` hits; `zzImTipp` the draw's Zusatzzahl is a tip
-// number; `superzahlGilt` the draw has a Superzahl equal to the tip's. Wednesday B
-// (spielart 3) knows neither "Vierer+ZZ" nor "Sechser+SZ".
-int GewinnklasseAlt(int treffer, bool zzImTipp, bool superzahlGilt, int32_t spielart);
-const char* GewinnklassenAltText(int klasse);
-
 struct GewinnZaehlerAlt {
     int32_t Null = 0, Einer = 0, Zweier = 0;
     int32_t Klasse[9] = {};        // draws per class 1..8

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Format.h"  // MitNullen, SuchzeitText
+#include "core/Format.h"  // MitNullen, RundenGerade, SuchzeitText
 
 // "#,###,###": groups of three with "." ("13.983.816").
 std::string Gruppiert(int64_t n);
 // A cell text through the pattern "00": a whole number gets two digits, other
 // texts (also the empty one) stay as they are.
 std::string ZweistelligText(const std::string& text);
-// Rounds half to even.
-int64_t RundenGerade(double x);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/Exportdatei.h"
 #include "tips/TippFormat.h"
 
 std::string CsvDateiname(const std::vector<int32_t>& markiert)
@@ -20,21 +21,6 @@ std::string OhneBlanks(const std::string& s)
     std::string r;
     for (char c : s)
         if (c != ' ') r += c;
-    return r;
-}
-
-std::string Html(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default: r += c;
-        }
-    }
     return r;
 }
 
@@ -181,23 +167,23 @@ const char* const KlassenZeilen[10] = {
 
 std::string ErgebnislisteCsv(const std::vector<std::vector<std::string>>& zeilen)
 {
-    std::string out;
+    Exportdatei d(Exportdatei::Cp1252);
     for (const auto& z : zeilen) {
         std::string l;
         for (size_t c = 0; c < z.size() && c < 10; ++c) {
             if (z[c].empty()) break;
             l += (c < 3 ? z[c] : OhneBlanks(z[c])) + ",";
         }
-        out += l + "\r\n";
+        d.Zeile(std::move(l));
     }
-    return out;
+    return d.Bytes();
 }
 
 std::string GewinnlisteHtml(const GewinnlisteDaten& d)
 {
-    std::vector<std::string> L;
-    L.reserve(200 + d.Zeilen.size());
-    for (const char* k : Kopf) L.emplace_back(k);
+    // The page declares UTF-8; no line end after its last line.
+    Exportdatei L(Exportdatei::Utf8, false);
+    for (const char* k : Kopf) L.Zeile(k);
 
     const std::string serie = Titelschreibung(d.Serientitel);
     std::string klein = serie;
@@ -209,8 +195,8 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
         tipp += d.Tippzahlen[j];
     }
 
-    L.push_back("<div class=text1 align=\"center\">" + Html(serie) +
-                " - Gewinne der ausgewählten Zahlenkombination (" + Html(tipp) + " Superzahl:" + Html(d.Superzahl) +
+    L.Zeile("<div class=text1 align=\"center\">" + HtmlText(serie) +
+                " - Gewinne der ausgewählten Zahlenkombination (" + HtmlText(tipp) + " Superzahl:" + HtmlText(d.Superzahl) +
                 ") seit der 1.Ziehung  " + startjahr + " -<br></div>");
     for (const char* k : {"<hr align=\"center\">", "<table align=\"center\">", "<tr>",
                           "<td style=\"text-align:left;border:0px;\">", "<table id=\"title\" border=\"0\">", "<tr>",
@@ -220,67 +206,62 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
                           "</tr>", "</table>", "</td></tr>", "<tr><td style=\"text-align:left;border:0px;\">",
                           "<div id=\"scroll\" class=\"scroll\">", "<!-- SCROLL-CONTENT START -->",
                           "<table id=\"tabelle1\" align=\"left\" border=\"0\">"})
-        L.emplace_back(k);
+        L.Zeile(k);
 
     for (const auto& z : d.Zeilen) {
         auto zelle = [&](size_t c) { return c < z.size() ? z[c] : std::string(); };
-        std::string l = "<tr><td>" + Html(zelle(0)) + "</td><td>" + Html(ZweistelligText(zelle(1))) + "</td><td>" +
-                        Html(zelle(2)) + "</td>";
+        std::string l = "<tr><td>" + HtmlText(zelle(0)) + "</td><td>" + HtmlText(ZweistelligText(zelle(1))) + "</td><td>" +
+                        HtmlText(zelle(2)) + "</td>";
         for (size_t c = 3; c <= 8; ++c) {
             const std::string t = zelle(c);
             if (t.find(' ') != std::string::npos)
-                l += "<td class=zahl_g>" + Html(ZweistelligText(OhneBlanks(t))) + "</td>";
+                l += "<td class=zahl_g>" + HtmlText(ZweistelligText(OhneBlanks(t))) + "</td>";
             else
-                l += "<td>" + Html(ZweistelligText(t)) + "</td>";
+                l += "<td>" + HtmlText(ZweistelligText(t)) + "</td>";
         }
         const std::string sz = zelle(9);
         if (sz.find(' ') != std::string::npos)
-            l += "<td class=zahl_zg>" + Html(OhneBlanks(sz)) + "</td>";
+            l += "<td class=zahl_zg>" + HtmlText(OhneBlanks(sz)) + "</td>";
         else
-            l += "<td>" + Html(sz) + "</td>";
-        l += "<td>" + Html(zelle(10)) + "</td></tr>";
-        L.push_back(std::move(l));
+            l += "<td>" + HtmlText(sz) + "</td>";
+        l += "<td>" + HtmlText(zelle(10)) + "</td></tr>";
+        L.Zeile(std::move(l));
     }
 
-    L.emplace_back("</table><!-- SCROLL-CONTENT END -->");
-    L.push_back("</div></td></tr></table> <hr align='center'><center><span style=width:80%;text-align:center;>"
+    L.Zeile("</table><!-- SCROLL-CONTENT END -->");
+    L.Zeile("</div></td></tr></table> <hr align='center'><center><span style=width:80%;text-align:center;>"
                 "Hätte man die ausgewählten 6 Zahlen im " +
-                Html(serie) +
+                HtmlText(serie) +
                 (serie == "Samstagslotto" ? " ab der 1.&nbsp;Ziehung (9. Oktober 1955) ständig gespielt,<br>"
                                           : " ab der 1.&nbsp;Ziehung (4. Juni 1986) ständig gespielt,<br>"));
-    L.emplace_back("wären also folgende Gewinne erzielt worden:</span>");
-    L.emplace_back("<table style='margin:7px;' cellspacing='5' cellpadding='5'><tr><td style='border:0; "
+    L.Zeile("wären also folgende Gewinne erzielt worden:</span>");
+    L.Zeile("<table style='margin:7px;' cellspacing='5' cellpadding='5'><tr><td style='border:0; "
                    "'align='center'>");
-    L.emplace_back("<table id=\"ts\">");
+    L.Zeile("<table id=\"ts\">");
     for (int i = 0; i < 7; ++i) {
         std::string l = "<tr>";
         for (int n = 7 * i + 1; n <= 7 * i + 7; ++n)
             l += std::string("<td ") + (d.Markiert[n] ? "class='zahl_gt'" : "") + ">" + std::to_string(n) + "</td>";
-        L.push_back(l + "</tr>");
+        L.Zeile(l + "</tr>");
     }
-    L.emplace_back("</table>");
-    L.push_back("<span style='font-size:13px;'>Superzahl: " + Html(d.Superzahl) +
+    L.Zeile("</table>");
+    L.Zeile("<span style='font-size:13px;'>Superzahl: " + HtmlText(d.Superzahl) +
                 "</span></td><td style='vertical-align: text-top;border:0;'>");
-    L.emplace_back("<table  id=\"gt\">");
-    L.emplace_back("<tr><th>GK</th><th>Richtige</th><th>Anz.</th></tr>");
+    L.Zeile("<table  id=\"gt\">");
+    L.Zeile("<tr><th>GK</th><th>Richtige</th><th>Anz.</th></tr>");
     int64_t summe = 0;
     for (int k = 1; k <= 9; ++k) {
-        L.push_back(std::string(KlassenZeilen[k]) + std::to_string(d.Zaehler[k]) + "</td></tr>");
+        L.Zeile(std::string(KlassenZeilen[k]) + std::to_string(d.Zaehler[k]) + "</td></tr>");
         summe += d.Zaehler[k];
     }
-    L.push_back("<tr><td>&nbsp;</td><td>Gewinnf&auml;lle gesamt:</td><td>" + std::to_string(summe) + "</td></tr>");
-    L.emplace_back("</table>");
-    L.emplace_back("</td></tr></table>");
-    L.push_back("<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.LetztesJahr) + "/" +
+    L.Zeile("<tr><td>&nbsp;</td><td>Gewinnf&auml;lle gesamt:</td><td>" + std::to_string(summe) + "</td></tr>");
+    L.Zeile("</table>");
+    L.Zeile("</td></tr></table>");
+    L.Zeile("<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.LetztesJahr) + "/" +
                 std::to_string(d.LetzteWoche) +
                 " [Spieljahr/Spielwoche], Anzahl der Ziehungen: " + std::to_string(d.AnzahlZiehungen));
-    L.emplace_back("</body>");
-    L.emplace_back("</html>");
+    L.Zeile("</body>");
+    L.Zeile("</html>");
 
-    std::string out;
-    for (size_t i = 0; i < L.size(); ++i) {
-        out += L[i];
-        if (i + 1 < L.size()) out += "\r\n";
-    }
-    return out;
+    return L.Bytes();
 }

@@ -9,7 +9,7 @@
 // "kombinationen-3-7-12.csv" for the marked numbers in ascending order.
 std::string CsvDateiname(const std::vector<int32_t>& markiert);
 
-// The CSV text: one line per row (CR LF), the cells of the columns 0, 2, ..., 18
+// The CSV file in Windows-1252: one line per row (CR LF), the cells of the columns 0, 2, ..., 18
 // each followed by ","; a line stops at its first empty cell; from column 6 on
 // the blanks of the hit marks are removed. `zeilen` holds those ten cells per row.
 std::string ErgebnislisteCsv(const std::vector<std::vector<std::string>>& zeilen);

@@ -15,48 +15,11 @@
 
 namespace Tippfenster {
 
-Sanduhr::Sanduhr()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-Sanduhr::~Sanduhr()
-{
-    QApplication::restoreOverrideCursor();
-}
-
-QGroupBox* Rahmen(QWidget* p, const char* name, const QString& titel, int l, int t, int w, int h)
-{
-    auto* g = new QGroupBox(titel, p);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(TwRect(l, t, w, h));
-    return g;
-}
-
-QLabel* Beschriftung(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QLabel(text, p);
-    b->setObjectName(name);
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-
 QLineEdit* Feld(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h)
 {
-    auto* e = new QLineEdit(text, p);
-    e->setObjectName(name);
-    e->setGeometry(TwRect(l, t, w, h));
+    auto* e = Textfeld(p, name, text, l, t, w, h);
     e->setAlignment(Qt::AlignCenter);
     return e;
-}
-
-QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int t, int w, int h,
-                   const QString& hinweis)
-{
-    auto* b = new QPushButton(text, p);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    if (!hinweis.isEmpty()) b->setToolTip(hinweis);
-    return b;
 }
 
 int32_t Ganzzahl(const QString& s)
@@ -197,12 +160,6 @@ void Tippvergleich::SpaltenAnlegen(const Spalte* spalten, int anzahl)
 }
 
 // ---- events ----
-
-void Tippvergleich::changeEvent(QEvent* e)
-{
-    Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
 
 bool Tippvergleich::eventFilter(QObject* o, QEvent* e)
 {

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "tips/Gewinnklassen.h"
@@ -26,18 +28,9 @@
 
 namespace Tippfenster {
 
-// The hourglass while the window works.
-struct Sanduhr {
-    Sanduhr();
-    ~Sanduhr();
-};
-
-// Controls at their place in twips, named as in the layout.
-QGroupBox* Rahmen(QWidget* p, const char* name, const QString& titel, int l, int t, int w, int h);
-QLabel* Beschriftung(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h);
+// A text box at its place in twips with its text centred, as the tip windows show
+// numbers (the other controls come from platform/Steuerelemente.h).
 QLineEdit* Feld(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h);
-QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int t, int w, int h,
-                   const QString& hinweis = QString());
 // A whole number from a label or box, rounded half to even; 0 when there is none.
 int32_t Ganzzahl(const QString& s);
 
@@ -90,10 +83,9 @@ public:
     QLabel* lblSZ = nullptr;
 
 protected:
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    virtual void Form_Activate() = 0;
+    void Form_Activate() override = 0;
     // A click on number Index (0: recount only) and the evaluation that follows.
     virtual void ZahlUmschalten(int Index) = 0;
     // What Befehl3 clears besides the tip, before the panel opens.

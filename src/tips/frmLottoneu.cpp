@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "core/Cp1252.h"
 #include "core/LOTTO1.h"
-#include "platform/Exportdatei.h"
+#include "platform/Schreiben.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -609,7 +608,7 @@ void frmLottoneu::Befehl18_Click()
         zeilen.push_back(std::move(z));
     }
     // The Desktop is the output folder; the program folder (Pfad) stays as it is.
-    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), NachCp1252(ErgebnislisteCsv(zeilen)), this);
+    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), ErgebnislisteCsv(zeilen), this);
 }
 
 void frmLottoneu::cmdHtml_Gewinn_Click()

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "core/LOTTO1.h"
+#include "platform/TitelHinweise.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -19,6 +20,13 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit 1955 (altes Gewinnschema mit Zusatzzahl)"));
     setFixedSize(Tw(12210), Tw(7800));
     setMouseTracking(true);
+    (new TitelHinweise(this))->Grundtitel([this] {
+        if (option1->isChecked())
+            setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Jahr() +
+                           QStringLiteral(" (altes Gewinnschema mit Zusatzzahl)"));
+        else
+            setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit ") + Jahr());
+    });
     Label6 = Beschriftung(this, QStringLiteral("Label6"),
                           QStringLiteral("   AUSWERTUNG NACH DEM ALTEN GEWINNSCHEMA MIT ZUSATZZAHL (GALT BIS  04.05.2013)   "),
                           180, 20, 8600, 240);
@@ -143,15 +151,6 @@ bool frmLottoneu_alt_mitZZ::eventFilter(QObject* o, QEvent* e)
     return Tippvergleich::eventFilter(o, e);
 }
 
-void frmLottoneu_alt_mitZZ::mouseMoveEvent(QMouseEvent* e)
-{
-    if (option1->isChecked())
-        setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Jahr() +
-                       QStringLiteral(" (altes Gewinnschema mit Zusatzzahl)"));
-    else
-        setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit ") + Jahr());
-    Form::mouseMoveEvent(e);
-}
 
 void frmLottoneu_alt_mitZZ::Form_Activate()
 {

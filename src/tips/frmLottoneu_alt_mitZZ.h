@@ -24,7 +24,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void Form_Activate() override;
     void ZahlUmschalten(int Index) override;
     int PositionsfeldBreite() const override { return 4815; }

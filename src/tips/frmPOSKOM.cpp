@@ -7,28 +7,13 @@
 
 #include "core/LOTTO1.h"
 #include "platform/Menue.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "core/Kombinatorik.h"
 #include "tips/Positionsrechner.h"
 #include "core/Format.h"
 #include "tips/TippFormat.h"
-
-namespace {
-QLabel* Beschriftung(QWidget* p, const QString& name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QLabel(text, p);
-    b->setObjectName(name);
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-QPushButton* Knopf(QWidget* p, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto* b = new QPushButton(text, p);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(TwRect(l, t, w, h));
-    return b;
-}
-}  // namespace
 
 frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
 {
@@ -157,7 +142,7 @@ void frmPOSKOM::auflisten()
         explicit Sperre(bool& x) : b(x) { b = true; }
         ~Sperre() { b = false; }
     } sperre(listet);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     setWindowTitle(QStringLiteral("Bitte warten, die Positionszahlen werden berechnet !"));
     double von = 0, bis = 0;
     const bool bereich = option1[1]->isChecked();
@@ -187,7 +172,7 @@ void frmPOSKOM::auflisten()
     for (const auto& z : zeilen) texte.push_back(z.text);
     Liste1->AddItems(texte);   // kept sorted by the list box
     Liste2->AddItems(texte);
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     setWindowTitle(QStringLiteral("Die bisherigen  Ziehungen und ihre Positionszahlen"));
     Label3->setText((bereich ? QStringLiteral("Anzahl der Ziehungen im gewählten Bereich: ")
                              : QStringLiteral("Anzahl der Ziehungen: ")) +

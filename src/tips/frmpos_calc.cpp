@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "platform/Sanduhr.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "tips/Positionsrechner.h"
@@ -60,9 +61,8 @@ frmpos_calc::frmpos_calc() : Form(QStringLiteral("frmpos_calc"))
         TippfeldMarkierung(l, false);
         Bezeichnung6[size_t(i)] = l;
         connect(l, &ZahlLabel::geklickt, this, [this, i] {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            Sanduhr sanduhr;
             auswahl(i);
-            QApplication::restoreOverrideCursor();
         });
     }
     Label3 = new QLabel(QStringLiteral("6 Zahlen auswählen >>"), this);
@@ -261,10 +261,9 @@ void frmpos2::Form_Load()
     for (const char* z : zeilen) Liste1->addItem(QString::fromUtf8(z));
 }
 
-void frmpos2::changeEvent(QEvent* e)
+void frmpos2::Form_Activate()
 {
-    Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Befehl1->setFocus();
+    Befehl1->setFocus();
 }
 
 TESSARIL_FORM(frmpos2, "frmpos2");

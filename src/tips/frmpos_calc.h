@@ -47,9 +47,7 @@ class frmpos2 : public Form {
 public:
     frmpos2();
     void Form_Load() override;
+    void Form_Activate() override;
     QListWidget* Liste1;
     QPushButton* Befehl1;
-
-protected:
-    void changeEvent(QEvent* e) override;
 };

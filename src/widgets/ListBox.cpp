@@ -550,3 +550,11 @@ void ListBoxSortieren(ListBox& liste, bool absteigend)
     if (absteigend) std::reverse(z.begin(), z.end());
     liste.SetzeZeilen(z);
 }
+
+void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen)
+{
+    std::vector<QString> z;
+    z.reserve(zeilen.size());
+    for (const auto& s : zeilen) z.push_back(QString::fromStdString(s));
+    liste->SetzeZeilen(z);
+}

@@ -16,6 +16,10 @@
 // with it. Returns <0, 0 or >0.
 int ListBoxVergleich(const QString& a, const QString& b);
 
+class ListBox;
+// Replaces the lines of a list box (a sorted box sorts them).
+void ListeFuellen(ListBox* liste, const std::vector<std::string>& zeilen);
+
 class ListBoxModell : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -201,3 +201,32 @@ void Tippfeld::Stoppen()
 {
     if (Timer1) Timer1->stop();
 }
+
+Zahlenfeld::Zahlenfeld(QWidget* eltern, int l, int t, int b, int h, int abstandX, int abstandY,
+                       std::function<void(int)> gewaehlt)
+    : QObject(eltern), gewaehlt_(std::move(gewaehlt))
+{
+    TippfeldWerte w;
+    w.links = l;
+    w.oben = t;
+    w.breite = b;
+    w.hoehe = h;
+    w.abstand = abstandX;
+    w.groesse = 8.25;
+    const TippfeldLabels labels = TippfeldBauen(eltern, w);
+    for (int i = 1; i <= 49; ++i) {
+        TippfeldLabel* z = labels[static_cast<size_t>(i)];
+        z->setObjectName(ArrayName("Bezeichnung6", i));
+        z->setText(QString::number(i));
+        const int r = (i - 1) / 7, c = (i - 1) % 7;
+        z->setGeometry(TwRect(l + c * (b + abstandX), t + r * (h + abstandY), b, h));
+        z->setCursor(Qt::PointingHandCursor);
+        connect(z, &TippfeldLabel::Click, this, [this](int n) { gewaehlt_(n); });
+        Bezeichnung6[static_cast<size_t>(i)] = z;
+    }
+}
+
+void Zahlenfeld::Markieren(int k)
+{
+    for (int i = 1; i <= 49; ++i) TippfeldMarkierung(Bezeichnung6[static_cast<size_t>(i)], i == k);
+}

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "widgets/ListBox.h"
@@ -103,4 +104,19 @@ signals:
 private:
     TippfeldWerte werte_;
     TippfeldLabels labels_{};
+};
+
+// A field of 49 number labels that a window uses to choose one number: element i
+// (1..49) at row (i-1)/7, column (i-1)%7 from (l, t) twips, each label b x h twips
+// with gaps abstandX, abstandY; a click on a label calls `gewaehlt` with its number.
+class Zahlenfeld : public QObject {
+public:
+    Zahlenfeld(QWidget* eltern, int l, int t, int b, int h, int abstandX, int abstandY,
+               std::function<void(int)> gewaehlt);
+    // Marks number k (cyan background, red bold text) and unmarks every other one.
+    void Markieren(int k);
+    std::array<QLabel*, 50> Bezeichnung6{};
+
+private:
+    std::function<void(int)> gewaehlt_;
 };

@@ -5,21 +5,12 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "TestHelfer.h"
+#include "TestZiehungen.h"
 #include "core/Kalender.h"
-
-// One draw-file line "jjjj,ww,z1..z6,zz,s" with CR LF.
-inline std::string Ziehungsdateizeile(int jahr, int woche, const std::array<int, 6>& z, int zz, int sz)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "%04d,%02d,%02d,%02d,%02d,%02d,%02d,%02d,%02d,%d\r\n", jahr, woche, z[0], z[1], z[2],
-                  z[3], z[4], z[5], zz, sz);
-    return b;
-}
 
 // `anzahl` Wednesday draws from 04.06.1986 on, weekly: game year and week from the
 // date, six ascending numbers, a Zusatzzahl up to draw 700 (then "00") and a

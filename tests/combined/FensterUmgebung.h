@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "combined/DreiSerien.h"
-#include "platform/Form.h"
-#include "platform/TestHooks.h"
+#include "platform/VB.h"
 
 // The three series in the program folder, the Saturday series loaded as the menu
 // left it; the window is unloaded at the end.
-struct ZusammenUmgebung : ProgrammUmgebung {
+struct ZusammenUmgebung : Fensterumgebung {
     explicit ZusammenUmgebung(const char* name) : fenster(name)
     {
         DreiSerienSchreiben(*this);
@@ -32,9 +31,7 @@ struct ZusammenUmgebung : ProgrammUmgebung {
     template <class T>
     T* Kind(Form* f, const QString& name) const
     {
-        T* k = f->findChild<T*>(name);
-        EXPECT_NE(k, nullptr) << name.toStdString();
-        return k;
+        return ::Kind<T>(f, name);
     }
     QString Text(Form* f, const QString& name) const { return Kind<QLabel>(f, name)->text(); }
     // The menu's series is back in the arrays.
@@ -46,7 +43,7 @@ struct ZusammenUmgebung : ProgrammUmgebung {
     }
 
     std::string fenster;
-    PlattformAttrappe plattform;
+    PlattformAttrappe& plattform = *this;
 };
 
 inline QString Z(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Haeufigkeitsraster.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 namespace {
 std::vector<Zaehlwert> zeile(std::initializer_list<int16_t> anzahlen)

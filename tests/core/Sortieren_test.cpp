@@ -10,21 +10,21 @@
 
 using Texte = std::vector<std::string>;
 
-TEST(TextVergleich, OrderOfCharacterCodes)
+TEST(TextVergleichZeichencode, OrderOfCharacterCodes)
 {
-    EXPECT_LT(TextVergleich("10", "9"), 0);
-    EXPECT_LT(TextVergleich("B", "a"), 0);
-    EXPECT_LT(TextVergleich("Z", "a"), 0);
-    EXPECT_LT(TextVergleich("ab", "abc"), 0);
-    EXPECT_LT(TextVergleich("", "a"), 0);
-    EXPECT_EQ(TextVergleich("abc", "abc"), 0);
-    EXPECT_GT(TextVergleich("ä", "z"), 0);          // U+00E4 after ASCII
-    EXPECT_LT(TextVergleich("ä", "€"), 0);          // U+00E4 before U+20AC
-    EXPECT_LT(TextVergleich("a ", "a0"), 0);         // a blank before every digit
+    EXPECT_LT(TextVergleichZeichencode("10", "9"), 0);
+    EXPECT_LT(TextVergleichZeichencode("B", "a"), 0);
+    EXPECT_LT(TextVergleichZeichencode("Z", "a"), 0);
+    EXPECT_LT(TextVergleichZeichencode("ab", "abc"), 0);
+    EXPECT_LT(TextVergleichZeichencode("", "a"), 0);
+    EXPECT_EQ(TextVergleichZeichencode("abc", "abc"), 0);
+    EXPECT_GT(TextVergleichZeichencode("ä", "z"), 0);          // U+00E4 after ASCII
+    EXPECT_LT(TextVergleichZeichencode("ä", "€"), 0);          // U+00E4 before U+20AC
+    EXPECT_LT(TextVergleichZeichencode("a ", "a0"), 0);         // a blank before every digit
     // UTF-16 order: a character above U+FFFF (a surrogate pair) before U+FFFD.
-    EXPECT_LT(TextVergleich("\xF0\x9F\x98\x80", "\xEF\xBF\xBD"), 0);
-    EXPECT_GT(TextVergleich("\xF0\x9F\x98\x80", "\xED\x9F\xBF"), 0);  // but after U+D7FF
-    EXPECT_LT(TextVergleich("\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"), 0);
+    EXPECT_LT(TextVergleichZeichencode("\xF0\x9F\x98\x80", "\xEF\xBF\xBD"), 0);
+    EXPECT_GT(TextVergleichZeichencode("\xF0\x9F\x98\x80", "\xED\x9F\xBF"), 0);  // but after U+D7FF
+    EXPECT_LT(TextVergleichZeichencode("\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"), 0);
 }
 
 TEST(QuickSort, TextsAndNumbers)
@@ -97,7 +97,7 @@ TEST(QuickSortStr, AgreesWithAReferenceSort)
             t.push_back(s);
         }
         Texte ref = t, viaTemplate = t;
-        std::sort(ref.begin(), ref.end(), [](const std::string& a, const std::string& b) { return TextVergleich(a, b) < 0; });
+        std::sort(ref.begin(), ref.end(), [](const std::string& a, const std::string& b) { return TextVergleichZeichencode(a, b) < 0; });
         QuickSortStr(t, 0, n - 1);
         QuickSort(viaTemplate);
         ASSERT_EQ(t, ref);

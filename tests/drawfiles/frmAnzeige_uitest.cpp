@@ -2,27 +2,23 @@
 
 #include <filesystem>
 
-#include "TestHelfer.h"
-#include "drawfiles/ZiehungSchreiben.h"
+#include "Fenstertest.h"
+#include "core/Dateien.h"
 #include "drawfiles/frmAnzeige.h"
-#include "platform/TestHooks.h"
 #include "widgets/ListBox.h"
 
 namespace {
 int dienstag() { return 1; }
 
-struct Umgebung {
-    ProgrammUmgebung prog;
-    PlattformAttrappe plattform;
+struct Umgebung : Fensterumgebung {
     Umgebung()
     {
         frmAnzeige::Heute = dienstag;
-        prog.schreiben("SALOTTO.DAT", "2024,51,01,02,03,04,05,06,00,1\r\n2024,52,07,08,09,10,11,12,13,2\r\n");
+        schreiben("SALOTTO.DAT", "2024,51,01,02,03,04,05,06,00,1\r\n2024,52,07,08,09,10,11,12,13,2\r\n");
         ZiehungenLaden(0);
         LOTTO1.Spielart = 1;
     }
-    ~Umgebung() { Forms::Unload("frmAnzeige"); }
-    frmAnzeige* fenster() { return Forms::Get<frmAnzeige>("frmAnzeige"); }
+    frmAnzeige* fenster() { return Fenster<frmAnzeige>("frmAnzeige"); }
 };
 }  // namespace
 
@@ -49,7 +45,7 @@ TEST(frmAnzeige, MarkingNumbersAndSuperzahl)
 {
     Umgebung u;
     frmAnzeige* f = u.fenster();
-    for (int n : {17, 3, 45, 8, 22, 30, 40}) f->Label6_Click(n);
+    for (int n : {17, 3, 45, 8, 22, 30, 40}) Anklicken(f, "Label6", n);
     QStringList z;
     for (int i = 1; i <= 6; ++i) z << f->lblZ[i]->text();
     EXPECT_EQ(z.join(' '), QStringLiteral("3 8 17 22 30 45"));
@@ -57,31 +53,31 @@ TEST(frmAnzeige, MarkingNumbersAndSuperzahl)
     f->cmbSZ->setCurrentIndex(5);
     f->cmbSZ_Click();
     EXPECT_TRUE(f->Befehl8->isEnabled());
-    f->Label6_Click(17);
+    Anklicken(f, "Label6", 17);
     EXPECT_EQ(f->lblZ[3]->text(), QStringLiteral("22"));
     EXPECT_TRUE(f->lblZ[6]->text().isEmpty());
     EXPECT_FALSE(f->Befehl8->isEnabled());
-    f->cmdClear_Click();
+    Klicken(f, "cmdClear");
     EXPECT_TRUE(f->lblZ[1]->text().isEmpty());
 }
 
 TEST(frmAnzeige, SavingAppendsTheRecordAndReloads)
 {
     Umgebung u;
-    u.prog.schreiben("sa-mi-mib.dat", "");
+    u.schreiben("sa-mi-mib.dat", "");
     frmAnzeige* f = u.fenster();
-    for (int n : {3, 11, 23, 34, 40, 47}) f->Label6_Click(n);
+    for (int n : {3, 11, 23, 34, 40, 47}) Anklicken(f, "Label6", n);
     f->cmbSZ->setCurrentIndex(5);
     f->cmbSZ_Click();
     f->Kombi1->setCurrentText(QStringLiteral("2024"));
     f->Kombi2->setCurrentText(QStringLiteral("53"));
-    f->Befehl8_Click();
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 2u);
-    EXPECT_EQ(u.plattform.msgBoxen[0].titel, QStringLiteral("Lottoprogramm Kontroll-Abfrage"));
-    EXPECT_EQ(u.plattform.msgBoxen[1].text,
+    Klicken(f, "Befehl8");
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[0].titel, QStringLiteral("Lottoprogramm Kontroll-Abfrage"));
+    EXPECT_EQ(u.msgBoxen[1].text,
               QStringLiteral("Die Gewinnzahlen der letzten Spielwoche wurden in Datei SALOTTO.DAT gespeichert !"));
-    EXPECT_TRUE(u.prog.lesen("SALOTTO.DAT").ends_with("2024,52,07,08,09,10,11,12,13,2\r\n2024,53,03,11,23,34,40,47,00,5\r\n"));
-    EXPECT_EQ(u.prog.lesen("sa-mi-mib.dat"), "2024,53,03,11,23,34,40,47,00,5,Sa,So, 23.10.1955\r\n");
+    EXPECT_TRUE(u.lesen("SALOTTO.DAT").ends_with("2024,52,07,08,09,10,11,12,13,2\r\n2024,53,03,11,23,34,40,47,00,5\r\n"));
+    EXPECT_EQ(u.lesen("sa-mi-mib.dat"), "2024,53,03,11,23,34,40,47,00,5,Sa,So, 23.10.1955\r\n");
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_EQ(f->Liste1->ListCount(), 3);
     EXPECT_FALSE(f->Befehl8->isEnabled());
@@ -93,33 +89,33 @@ TEST(frmAnzeige, NoAnswerWritesNothingAndBadWeekIsRefused)
 {
     Umgebung u;
     frmAnzeige* f = u.fenster();
-    for (int n : {3, 11, 23, 34, 40, 47}) f->Label6_Click(n);
+    for (int n : {3, 11, 23, 34, 40, 47}) Anklicken(f, "Label6", n);
     f->cmbSZ->setCurrentIndex(5);
     f->cmbSZ_Click();
-    const std::string vorher = u.prog.lesen("SALOTTO.DAT");
-    u.plattform.msgAntworten.push_back(vbNo);
-    f->Befehl8_Click();
-    EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), vorher);
+    const std::string vorher = u.lesen("SALOTTO.DAT");
+    u.msgAntworten.push_back(vbNo);
+    Klicken(f, "Befehl8");
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), vorher);
     EXPECT_TRUE(f->Befehl8->isEnabled());
     f->Kombi2->setCurrentText(QStringLiteral("54"));
-    f->Befehl8_Click();
-    EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), vorher);
-    EXPECT_EQ(u.plattform.msgBoxen.back().titel, QStringLiteral("Lotto-Fehler"));
+    Klicken(f, "Befehl8");
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), vorher);
+    EXPECT_EQ(u.msgBoxen.back().titel, QStringLiteral("Lotto-Fehler"));
 }
 
 TEST(frmAnzeige, AFailedAppendIsReported)
 {
     Umgebung u;
     frmAnzeige* f = u.fenster();
-    for (int n : {3, 11, 23, 34, 40, 47}) f->Label6_Click(n);
+    for (int n : {3, 11, 23, 34, 40, 47}) Anklicken(f, "Label6", n);
     f->cmbSZ->setCurrentIndex(5);
     f->cmbSZ_Click();
     // The draw file was replaced by a folder of its name after loading: nothing can be appended.
-    std::filesystem::remove(u.prog.datei("SALOTTO.DAT"));
-    std::filesystem::create_directory(u.prog.datei("SALOTTO.DAT"));
-    f->Befehl8->click();
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 2u);
-    EXPECT_EQ(u.plattform.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
+    std::filesystem::remove(u.datei("SALOTTO.DAT"));
+    std::filesystem::create_directory(u.datei("SALOTTO.DAT"));
+    Klicken(f, "Befehl8");
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
     EXPECT_TRUE(f->Befehl8->isEnabled());
 }

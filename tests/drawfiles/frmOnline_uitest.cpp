@@ -3,9 +3,8 @@
 #include <filesystem>
 
 #include "HttpTestServer.h"
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "drawfiles/frmOnline.h"
-#include "platform/TestHooks.h"
 
 namespace {
 std::string ziehungen(int n)
@@ -15,9 +14,7 @@ std::string ziehungen(int n)
     return s;
 }
 
-struct Umgebung {
-    ProgrammUmgebung prog;
-    PlattformAttrappe plattform;
+struct Umgebung : Fensterumgebung {
     HttpTestServer server;
     Umgebung()
     {
@@ -25,29 +22,29 @@ struct Umgebung {
     }
     ~Umgebung()
     {
-        Forms::Unload("frmOnline");
+        Forms::Unload("frmOnline");  // before the server goes
         qunsetenv("TESSARIL_SERVER");
     }
-    frmOnline* fenster() { return Forms::Get<frmOnline>("frmOnline"); }
+    frmOnline* fenster() { return Fenster<frmOnline>("frmOnline"); }
 };
 }  // namespace
 
 TEST(frmOnline, AcceptsANewerFile)
 {
     Umgebung u;
-    u.prog.schreiben("SALOTTO.DAT", ziehungen(2));
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
     u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
     frmOnline* f = u.fenster();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->txtSa->text(), QStringLiteral("http://127.0.0.1:%1/lotto/Salotto.dat").arg(u.server.serverPort()));
-    f->cmdStart_Click(1);
+    Klicken(f, "cmdStart", 1);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_EQ(LOTTO1.Spielart, 1);
-    EXPECT_EQ(u.prog.lesen("Salotto.dat"), ziehungen(3));
-    EXPECT_FALSE(std::filesystem::exists(u.prog.datei("Salotto-kopie.dat")));
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_EQ(u.plattform.msgBoxen[0].titel, QStringLiteral("Lotto-Aktualisieren-Nachricht"));
-    EXPECT_TRUE(u.plattform.msgBoxen[0].text.endsWith(QStringLiteral("2024/03 ->  3, 11, 23, 34, 40, 47  SZ:  5")));
+    EXPECT_EQ(u.lesen("Salotto.dat"), ziehungen(3));
+    EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].titel, QStringLiteral("Lotto-Aktualisieren-Nachricht"));
+    EXPECT_TRUE(u.msgBoxen[0].text.endsWith(QStringLiteral("2024/03 ->  3, 11, 23, 34, 40, 47  SZ:  5")));
     EXPECT_EQ(f->Label3->text(), QStringLiteral("100,0 %"));
     EXPECT_EQ(f->lblStatus[6]->text(), QStringLiteral("Status: Download  100,0% empfangen"));
     EXPECT_TRUE(f->cmdStart[1]->isEnabled());
@@ -56,14 +53,14 @@ TEST(frmOnline, AcceptsANewerFile)
 TEST(frmOnline, RejectsAnOlderFileAndRestores)
 {
     Umgebung u;
-    u.prog.schreiben("SALOTTO.DAT", ziehungen(3));
+    u.schreiben("SALOTTO.DAT", ziehungen(3));
     u.server.setzeDatei(QByteArray::fromStdString(ziehungen(2)));
     frmOnline* f = u.fenster();
-    f->cmdStart_Click(1);
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_TRUE(u.plattform.msgBoxen[0].text.startsWith(QStringLiteral("Fehler: Die vom Server geladene Datei")));
-    EXPECT_EQ(u.prog.lesen("Salotto.dat"), ziehungen(3));
-    EXPECT_FALSE(std::filesystem::exists(u.prog.datei("Salotto-kopie.dat")));
+    Klicken(f, "cmdStart", 1);
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Fehler: Die vom Server geladene Datei")));
+    EXPECT_EQ(u.lesen("Salotto.dat"), ziehungen(3));
+    EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
     // The program goes on with the restored history, and no second update starts.
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_FALSE(f->cmdStart[1]->isEnabled());
@@ -72,13 +69,13 @@ TEST(frmOnline, RejectsAnOlderFileAndRestores)
 TEST(frmOnline, ServerErrorKeepsTheOldFile)
 {
     Umgebung u;
-    u.prog.schreiben("SALOTTO.DAT", ziehungen(3));
+    u.schreiben("SALOTTO.DAT", ziehungen(3));
     u.server.antwort = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     frmOnline* f = u.fenster();
-    f->cmdStart_Click(1);
+    Klicken(f, "cmdStart", 1);
     EXPECT_EQ(f->lblStatus[6]->text(), QStringLiteral("Status: Fehler 404, Seite/Datei nicht gefunden"));
-    EXPECT_EQ(u.prog.lesen("Salotto.dat"), ziehungen(3));
-    EXPECT_TRUE(u.plattform.msgBoxen.empty());
+    EXPECT_EQ(u.lesen("Salotto.dat"), ziehungen(3));
+    EXPECT_TRUE(u.msgBoxen.empty());
     EXPECT_TRUE(f->cmdStart[1]->isEnabled());
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
 }
@@ -87,36 +84,36 @@ TEST(frmOnline, TargetFolderMustExist)
 {
     Umgebung u;
     frmOnline* f = u.fenster();
-    f->txtFolder->setText(QString::fromStdString(u.prog.pfad()) + "gibtsnicht");
-    f->cmdStart_Click(0);
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_EQ(u.plattform.msgBoxen[0].text, QStringLiteral("Bitte ein gültiges, vorhandenes Verzeichnis angeben."));
+    f->txtFolder->setText(QString::fromStdString(u.pfad()) + "gibtsnicht");
+    Klicken(f, "cmdStart", 0);
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].text, QStringLiteral("Bitte ein gültiges, vorhandenes Verzeichnis angeben."));
     EXPECT_TRUE(u.server.anfragen.empty());
 }
 
 TEST(frmOnline, ZipDownloadKeepsTheNewFile)
 {
     Umgebung u;
-    u.prog.schreiben("ziehungen.zip", "alt");
+    u.schreiben("ziehungen.zip", "alt");
     u.server.setzeDatei("neu");
     frmOnline* f = u.fenster();
-    f->txtFolder->setText(QString::fromStdString(u.prog.pfad()));
-    f->cmdStart[0]->click();
-    EXPECT_EQ(u.prog.lesen("ziehungen.zip"), "neu");
+    f->txtFolder->setText(QString::fromStdString(u.pfad()));
+    Klicken(f, "cmdStart", 0);
+    EXPECT_EQ(u.lesen("ziehungen.zip"), "neu");
 }
 
 TEST(frmOnline, NoUpdateWithoutABackup)
 {
     Umgebung u;
-    u.prog.schreiben("SALOTTO.DAT", ziehungen(2));
-    std::filesystem::create_directory(u.prog.datei("Salotto-kopie.dat"));
-    u.prog.schreiben("Salotto-kopie.dat/inhalt", "x");
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
+    std::filesystem::create_directory(u.datei("Salotto-kopie.dat"));
+    u.schreiben("Salotto-kopie.dat/inhalt", "x");
     u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
     frmOnline* f = u.fenster();
-    f->cmdStart[1]->click();
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_TRUE(u.plattform.msgBoxen[0].text.startsWith(QStringLiteral("Die Sicherungskopie Salotto-kopie.dat")));
+    Klicken(f, "cmdStart", 1);
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Die Sicherungskopie Salotto-kopie.dat")));
     EXPECT_TRUE(u.server.anfragen.empty());
-    EXPECT_EQ(u.prog.lesen("SALOTTO.DAT"), ziehungen(2));
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(2));
     EXPECT_TRUE(f->cmdStart[1]->isEnabled());
 }

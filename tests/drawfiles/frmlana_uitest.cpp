@@ -2,22 +2,18 @@
 
 #include <QLabel>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "drawfiles/frmlana.h"
 #include "platform/Programme.h"
-#include "platform/TestHooks.h"
 #include "widgets/ListBox.h"
 
 namespace {
-struct Umgebung {
-    ProgrammUmgebung prog;
-    PlattformAttrappe plattform;
+struct Umgebung : Fensterumgebung {
     frmlana* fenster()
     {
-        LOTTO1.Pfad = prog.pfad();
-        return Forms::Get<frmlana>("frmlana");
+        LOTTO1.Pfad = pfad();
+        return Fenster<frmlana>("frmlana");
     }
-    ~Umgebung() { Forms::Unload("frmlana"); }
 };
 }  // namespace
 
@@ -34,9 +30,9 @@ TEST(frmlana, OpeningTexts)
     EXPECT_EQ(f->Liste3->List(0), QStringLiteral("Das Programm prüft alle Datensätze der Gewinnzahldatei MALOTTO.DAT"));
     EXPECT_FALSE(f->Label1->isVisibleTo(f));
     EXPECT_FALSE(f->Rahmen1->isVisibleTo(f));
-    f->Befehl6_Click();
+    Klicken(f, "Befehl6");
     EXPECT_TRUE(f->Rahmen1->isVisibleTo(f));
-    f->Befehl7_Click();
+    Klicken(f, "Befehl7");
     EXPECT_FALSE(f->Rahmen1->isVisibleTo(f));
 }
 
@@ -46,9 +42,9 @@ TEST(frmlana, CheckWithFaultsAndExplanation)
     std::string datei;
     for (int i = 0; i < 3000; ++i) datei += "1998,13,02,08,10,12,22,35,46,3\r\n";
     datei += "1998,14,02,08,10,12,22,35,08,3\r\n";
-    u.prog.schreiben("SALOTTO.DAT", datei);
+    u.schreiben("SALOTTO.DAT", datei);
     frmlana* f = u.fenster();
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Bezeichnung4->text(), QStringLiteral("Korrekte Ziehungen: 3000"));
     EXPECT_EQ(f->Bezeichnung5->text(),
               QStringLiteral("Falsche Ziehungen: 1 >> Zur Fehlerbeschreibung -> klicke auf Fehlerlzeile <<"));
@@ -66,9 +62,9 @@ TEST(frmlana, CheckWithFaultsAndExplanation)
 TEST(frmlana, CleanFileAndMissingFile)
 {
     Umgebung u;
-    u.prog.schreiben("SALOTTO.DAT", "1998,13,02,08,10,12,22,35,46,3\r\n");
+    u.schreiben("SALOTTO.DAT", "1998,13,02,08,10,12,22,35,46,3\r\n");
     frmlana* f = u.fenster();
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Liste1->List(0), QStringLiteral("*** Alle Datensätze haben die richtige Struktur ***"));
     EXPECT_EQ(f->Bezeichnung5->text(), QStringLiteral("Falsche Ziehungen: 0"));
     EXPECT_FALSE(f->Bezeichnung3->isVisibleTo(f));
@@ -76,10 +72,10 @@ TEST(frmlana, CleanFileAndMissingFile)
     f->Liste1_Click();
     EXPECT_EQ(f->Liste2->ListIndex(), 0);
 
-    std::remove(u.prog.datei("SALOTTO.DAT").c_str());
-    f->Befehl2_Click();
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_TRUE(u.plattform.msgBoxen[0].text.startsWith(QStringLiteral("ERROR 53: Die Ziehungsdatei xxLOTTO.DAT wurde")));
+    std::remove(u.datei("SALOTTO.DAT").c_str());
+    Klicken(f, "Befehl2");
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("ERROR 53: Die Ziehungsdatei xxLOTTO.DAT wurde")));
     EXPECT_EQ(f->Liste1->ListCount(), 0);
     EXPECT_TRUE(f->Bezeichnung4->text().isEmpty());
     EXPECT_TRUE(f->Befehl2->isEnabled());
@@ -94,12 +90,12 @@ TEST(frmlana, EditorsStartWithoutShellAndReportMissingOnes)
         gestartet.push_back(argumente);
         return false;
     });
-    f->Befehl5_Click();
+    Klicken(f, "Befehl5");
     SetzeProgrammRecorder(nullptr);
     ASSERT_EQ(gestartet.size(), 1u);
-    EXPECT_EQ(gestartet[0], QStringList{QString::fromStdString(u.prog.pfad()) + "SALOTTO.DAT"});
-    ASSERT_EQ(u.plattform.msgBoxen.size(), 1u);
-    EXPECT_EQ(u.plattform.msgBoxen[0].text,
+    EXPECT_EQ(gestartet[0], QStringList{QString::fromStdString(u.pfad()) + "SALOTTO.DAT"});
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].text,
               QStringLiteral("ERROR 53: WordPad wurde nicht gefunden. Verwenden Sie einen  vorhandenen ASCII-Text-Editor um "
                              "die Datei SALOTTO.DAT zu aktualisieren."));
 }

@@ -45,8 +45,8 @@ TEST(ListViewTextVergleich, OrdersLikeTheLocaleWithoutCase)
         {"Sa, 02.02.1974", "sa, 02.02.1974", 0},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(TextVergleich(f.a, f.b), f.erwartet) << f.a << " / " << f.b;
-        EXPECT_EQ(TextVergleich(f.b, f.a), -f.erwartet) << f.b << " / " << f.a;
+        EXPECT_EQ(TextVergleichAlphabetisch(f.a, f.b), f.erwartet) << f.a << " / " << f.b;
+        EXPECT_EQ(TextVergleichAlphabetisch(f.b, f.a), -f.erwartet) << f.b << " / " << f.a;
         // The sort keys agree with the direct comparison.
         const int k = SortSchluessel(f.a).compare(SortSchluessel(f.b));
         EXPECT_EQ(k < 0 ? -1 : k > 0 ? 1 : 0, f.erwartet) << f.a << " / " << f.b;
@@ -217,8 +217,8 @@ TEST(ListViewSort, LargeListEndsInOrder)
     ListItemCollection c = Zeilen(texte);
     c.Sort(0, 0);
     for (int32_t i = 1; i < c.ItemCount(); ++i)
-        ASSERT_LE(TextVergleich(c.Item(i - 1).Text(0), c.Item(i).Text(0)), 0) << i;
+        ASSERT_LE(TextVergleichAlphabetisch(c.Item(i - 1).Text(0), c.Item(i).Text(0)), 0) << i;
     c.Sort(0, 1);
     for (int32_t i = 1; i < c.ItemCount(); ++i)
-        ASSERT_GE(TextVergleich(c.Item(i - 1).Text(0), c.Item(i).Text(0)), 0) << i;
+        ASSERT_GE(TextVergleichAlphabetisch(c.Item(i - 1).Text(0), c.Item(i).Text(0)), 0) << i;
 }

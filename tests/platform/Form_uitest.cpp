@@ -2,10 +2,13 @@
 // cancelled, created anew afterwards.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
 #include "platform/Form.h"
+#include "platform/Sanduhr.h"
+#include "platform/TitelHinweise.h"
 
 namespace {
 struct Zaehler {
@@ -25,6 +28,8 @@ public:
     void Form_Load() override { ++zaehler().geladen; }
     void Form_QueryUnload(int& Cancel, int) override { Cancel = zaehler().abbrechen; }
     void Form_Unload(int&) override { ++zaehler().entladen; }
+    void Form_Activate() override { ++aktiviert; }
+    int aktiviert = 0;
 };
 TESSARIL_FORM(frmFormTest, "frmFormTest");
 
@@ -147,6 +152,51 @@ TEST(Forms, UnloadAusDemEigenenUnloadHandler)
     EXPECT_EQ(frmSchliessknopf::modi, (std::vector<int>{1, 0}));
     EXPECT_FALSE(FormGeladen("frmSchliessknopf"));
     loeschenAbwarten();
+}
+
+TEST(Form, AktivierungBeimZeigenUndTitelHinweise)
+{
+    auto* f = Forms::Get<frmFormTest>("frmFormTest");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->aktiviert, 0);  // loading is not activating
+    f->Show();
+    QApplication::processEvents();
+    EXPECT_GE(f->aktiviert, 1);
+
+    // The hint of a control in the title, the window's own title over its free part.
+    auto* knopf = new QWidget(f);
+    knopf->setGeometry(0, 0, 20, 20);
+    knopf->show();
+    auto* h = new TitelHinweise(f);
+    h->Setzen(knopf, QStringLiteral("Hinweis"));
+    h->Grundtitel(QStringLiteral("Grundtitel"));
+    auto bewegen = [](QWidget* w, QPointF p) {
+        QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    bewegen(knopf, QPointF(1, 1));  // Qt passes the move on to the window, too
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Hinweis"));
+    bewegen(f, QPointF(40, 40));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Grundtitel"));
+    f->Unload();
+    loeschenAbwarten();
+}
+
+TEST(Sanduhr, BisZumEndeOderZumScopeEnde)
+{
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        Sanduhr s;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        s.Ende();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // not restored twice
+    {
+        Sanduhr s;
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(Forms, SchliessenWaehrendEinesLaufs)

@@ -7,22 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
-#include "platform/TestHooks.h"
+#include "Fenstertest.h"
 #include "tickets/frmSSA.h"
 
 namespace {
-struct SSAUmgebung {
+struct SSAUmgebung : Fensterumgebung {
     SSAUmgebung()
     {
         // The Saturday history up to draw 1889; 1887 is the first with a Superzahl.
         std::ifstream ein(std::string(TESSARIL_SOURCE_DIR) + "/data/SALOTTO.DAT", std::ios::binary);
         std::string zeile, inhalt;
         for (int i = 0; i < 1889 && std::getline(ein, zeile); ++i) inhalt += zeile + "\n";
-        u.schreiben("SALOTTO.DAT", inhalt);
-        u.schreiben("S_199150.dat", "199150. 6.12.16.17.41.42:7\r\n199150. 1. 8.12.30.39.44:4\r\n");
-        u.schreiben("s_1991AL.dat", "199149. 6.16.20.21.22.23:7\r\n");
-        u.schreiben("M_199150.dat", "199150. 1. 2. 3. 4. 5. 6:1\r\n");
+        schreiben("SALOTTO.DAT", inhalt);
+        schreiben("S_199150.dat", "199150. 6.12.16.17.41.42:7\r\n199150. 1. 8.12.30.39.44:4\r\n");
+        schreiben("s_1991AL.dat", "199149. 6.16.20.21.22.23:7\r\n");
+        schreiben("M_199150.dat", "199150. 1. 2. 3. 4. 5. 6:1\r\n");
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
         w = Forms::Get<frmSSA>("frmSSA");
@@ -34,8 +33,6 @@ struct SSAUmgebung {
         for (int32_t i = 0; i < l->ListCount(); ++i) z << l->List(i);
         return z;
     }
-    ProgrammUmgebung u;
-    PlattformAttrappe p;
     frmSSA* w = nullptr;
 };
 }  // namespace
@@ -90,7 +87,7 @@ TEST(frmSSA, AlleDateienUndHaeufigkeit)
 {
     SSAUmgebung t;
     t.w->ErsteAuswertungsziehung = 1885;
-    t.w->Befehl5_Click();
+    Klicken(t.w, "Befehl5");
     const QStringList l1 = t.zeilen(t.w->Liste1);
     EXPECT_EQ(l1, (QStringList{QString(28, '*'), "*    Tipschein S_1991/50   *", QString(28, '*'), "Tip0001:   6.12.16.17.41.42",
                                "Tip0002:   1. 8.12.30.39.44", QString(28, '*'), "*    Tipschein S_1991/AL   *", QString(28, '*'),
@@ -102,7 +99,7 @@ TEST(frmSSA, AlleDateienUndHaeufigkeit)
     EXPECT_EQ(t.w->txtDreier->text(), QStringLiteral("2"));
     EXPECT_EQ(t.w->Liste3->ListIndex(), 0);
 
-    t.w->Befehl4_Click();
+    Klicken(t.w, "Befehl4");
     EXPECT_TRUE(t.w->Rahmen1->isVisibleTo(t.w));
     EXPECT_TRUE(t.w->Liste2->isVisibleTo(t.w));
     EXPECT_EQ(t.w->Liste3->ListCount(), 0);
@@ -116,12 +113,12 @@ TEST(frmSSA, AlleDateienUndHaeufigkeit)
     EXPECT_TRUE(t.w->Liste4->isVisibleTo(t.w));
     EXPECT_EQ(t.w->Bezeichnung12->text(), QStringLiteral("          Tipzahl        Häufigkeit"));
     // A new count shows the list by count again.
-    t.w->Befehl4_Click();
+    Klicken(t.w, "Befehl4");
     EXPECT_TRUE(t.w->Liste2->isVisibleTo(t.w));
     EXPECT_FALSE(t.w->Liste4->isVisibleTo(t.w));
     EXPECT_EQ(t.w->Bezeichnung12->text(), QStringLiteral("Häufigkeit                Tipzahl"));
     // An evaluation hides the frame again.
-    t.w->Befehl5_Click();
+    Klicken(t.w, "Befehl5");
     EXPECT_FALSE(t.w->Rahmen1->isVisibleTo(t.w));
 }
 
@@ -129,8 +126,8 @@ TEST(frmSSA, GewinnlisteDrucken)
 {
     SSAUmgebung t;
     for (int i = 1; i <= 54; ++i) t.w->Liste3->AddItem(QStringLiteral("Zeile %1").arg(i));
-    t.w->Befehl18_Click();
-    const QStringList z = t.p.Druckzeilen();
+    Klicken(t.w, "Befehl18");
+    const QStringList z = t.Druckzeilen();
     const QString kopf = QStringLiteral("  -- GEWINNAUSWERTUNG --   Samstagslotto");
     ASSERT_EQ(z.size(), 2 + 1 + 54 + 3);
     EXPECT_EQ(z[0], QString(26, ' '));
@@ -141,10 +138,10 @@ TEST(frmSSA, GewinnlisteDrucken)
     EXPECT_EQ(z[56], QString(7, ' '));
     EXPECT_EQ(z[57], kopf);
     EXPECT_EQ(z[59], QStringLiteral("Zeile 54"));
-    EXPECT_EQ(t.p.Druckseiten(), 2);
+    EXPECT_EQ(t.Druckseiten(), 2);
     // Geometry: every line starts at coordinate 0, 17 units right of the printable
     // edge, a unit being 200/152 mm on the PDF route's A4 page.
-    for (const auto& e : t.p.druck) {
+    for (const auto& e : t.druck) {
         if (e.art != DruckElement::Art::Text) continue;
         EXPECT_EQ(e.x, 0);
         EXPECT_NEAR(e.xMm, 17.0 * 200.0 / 152.0, 1e-6);
@@ -156,11 +153,11 @@ TEST(frmSSA, GewinnlisteDrucken)
     // Without a recorder the win list becomes a PDF in the program folder.
     SetzeDruckerAufzeichnung(nullptr);
     ASSERT_TRUE(Printer.SetzeAktuellerDrucker(Drucker::PdfDruckerName));
-    t.w->Befehl18_Click();
-    QFile pdf(QString::fromStdString(t.u.datei("Gewinnliste.pdf")));
+    Klicken(t.w, "Befehl18");
+    QFile pdf(QString::fromStdString(t.datei("Gewinnliste.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray inhalt = pdf.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "), 2);
-    EXPECT_EQ(t.p.geoeffnet.size(), 1);
+    EXPECT_EQ(t.geoeffnet.size(), 1);
 }

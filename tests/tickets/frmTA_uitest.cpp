@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
-#include "platform/TestHooks.h"
+#include "Fenstertest.h"
 #include "platform/VB.h"
 #include "tickets/frmTA.h"
 
 namespace {
-struct TAUmgebung {
+struct TAUmgebung : Fensterumgebung {
     TAUmgebung()
     {
-        u.echteSamstagsdatei();
+        echteSamstagsdatei();
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
         w = Forms::Get<frmTA>("frmTA");
@@ -27,7 +26,7 @@ struct TAUmgebung {
     {
         w->AktuelleZeile = r;
         w->AktuellesFeld = 0;
-        for (int n : zahlen) w->Befehl4_Click(n - 1);
+        for (int n : zahlen) Klicken(w, "Befehl4", n - 1);
     }
     QStringList felder(int r) const
     {
@@ -35,8 +34,6 @@ struct TAUmgebung {
         for (int j = 0; j < 6; ++j) f << w->Text(r, j)->text();
         return f;
     }
-    ProgrammUmgebung u;
-    PlattformAttrappe p;
     frmTA* w = nullptr;
 };
 }  // namespace
@@ -77,21 +74,21 @@ TEST(frmTA, ZahlenfeldPfeileUndClear)
     EXPECT_EQ(t.felder(1), (QStringList{"5", "12", "", "", "", ""}));
     EXPECT_EQ(t.w->AktuellesFeld, 2);
     EXPECT_EQ(LOTTO1.TippsGeaendert, 1);
-    t.w->Befehl4_Click(4);  // 5 again: stays once
+    Klicken(t.w, "Befehl4", 4);  // 5 again: stays once
     EXPECT_EQ(t.felder(1), (QStringList{"5", "12", "", "", "", ""}));
     // A full row on field 5 moves on to the next row.
     t.reihe(12, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(t.w->AktuelleZeile, 1);
     EXPECT_EQ(t.w->AktuellesFeld, 0);
-    t.w->Befehl6_Click();
+    Klicken(t.w, "Befehl6");
     EXPECT_EQ(t.w->AktuelleZeile, 12);
     EXPECT_EQ(t.w->AktuellesFeld, 5);
-    t.w->Befehl8_Click();
+    Klicken(t.w, "Befehl8");
     EXPECT_EQ(t.w->AktuelleZeile, 11);
 
     t.w->kombo1->setCurrentText(QStringLiteral("7"));
     EXPECT_EQ(t.w->tSZ[3]->text(), QStringLiteral("7"));
-    t.w->Befehl9_Click();
+    Klicken(t.w, "Befehl9");
     EXPECT_EQ(t.felder(12), (QStringList{"", "", "", "", "", ""}));
     EXPECT_EQ(t.w->tSZ[3]->text(), QStringLiteral("0"));
     EXPECT_EQ(t.w->kombo1->currentText(), QStringLiteral("7"));
@@ -111,7 +108,7 @@ TEST(frmTA, VergleichMitGetippterZiehung)
     }
     t.w->tSZ[1]->setText(QStringLiteral("3"));
     t.w->tSZ[2]->setText(QString());
-    t.w->Befehl1_Click();
+    Klicken(t.w, "Befehl1");
     EXPECT_EQ(t.w->lblFehler[0]->text(), QStringLiteral("Fehler"));
     EXPECT_EQ(t.w->lblGewinn[0]->text(), QStringLiteral("2-er+SZ"));
     EXPECT_EQ(VBWert(t.w->tSZ[1]->palette().color(QPalette::Base)), 0x00FFFFu);
@@ -121,10 +118,10 @@ TEST(frmTA, VergleichMitGetippterZiehung)
 
     // A faulty draw: the message, and the rows keep their state.
     t.w->Text13[2]->setText(QStringLiteral("4"));
-    t.w->Befehl1_Click();
-    ASSERT_EQ(t.p.msgBoxen.size(), 1u);
-    EXPECT_EQ(t.p.msgBoxen[0].titel, QStringLiteral("Lotto-Fehler"));
-    EXPECT_EQ(t.p.msgBoxen[0].text,
+    Klicken(t.w, "Befehl1");
+    ASSERT_EQ(t.msgBoxen.size(), 1u);
+    EXPECT_EQ(t.msgBoxen[0].titel, QStringLiteral("Lotto-Fehler"));
+    EXPECT_EQ(t.msgBoxen[0].text,
               QStringLiteral("Felder Z1-Z6 oder SZ sind nicht vollständig, nicht sortiert oder falsch ausgefüllt. "));
     EXPECT_EQ(t.w->lblGewinn[1]->text(), QStringLiteral("3-er"));
 }
@@ -135,34 +132,34 @@ TEST(frmTA, SpeichernLadenLoeschen)
     t.reihe(2, {3, 12, 23, 34, 41, 49});
     t.w->Text(5, 0)->setText(QStringLiteral("7"));  // a typed row with one number: faulty, not saved
     // A year with letters is asked for again and never becomes a file name.
-    t.p.inputAntworten = {QStringLiteral("20a412"), QStringLiteral("202451")};
-    t.w->Befehl10_Click();
-    ASSERT_EQ(t.p.inputBoxen.size(), 2u);
-    EXPECT_EQ(t.p.inputBoxen[0].titel, QStringLiteral("Lotto-Anfrage"));
-    EXPECT_EQ(t.p.inputBoxen[0].vorgabe, QStringLiteral("202630"));
-    EXPECT_EQ(t.p.inputBoxen[0].text,
+    t.inputAntworten = {QStringLiteral("20a412"), QStringLiteral("202451")};
+    Klicken(t.w, "Befehl10");
+    ASSERT_EQ(t.inputBoxen.size(), 2u);
+    EXPECT_EQ(t.inputBoxen[0].titel, QStringLiteral("Lotto-Anfrage"));
+    EXPECT_EQ(t.inputBoxen[0].vorgabe, QStringLiteral("202630"));
+    EXPECT_EQ(t.inputBoxen[0].text,
               QStringLiteral("Samstag-Tipschein:\r\n\r\nTipschein unter diesem Spieljahr und dieser Spielwoche speichern "
                              "oder neue Spielwoche eingeben ?"));
-    EXPECT_EQ(t.p.Meldungen().back(), QStringLiteral("Tipschein wird als Samstag-Tipschein unter Spielwoche 202451 gespeichert. "));
-    EXPECT_EQ(t.u.lesen("S_202451.dat"), "202451. 3.12.23.34.41.49:0\r\n");
-    EXPECT_FALSE(QDir(QString::fromStdString(t.u.pfad())).exists(QStringLiteral("S_20a412.dat")));
+    EXPECT_EQ(t.Meldungen().back(), QStringLiteral("Tipschein wird als Samstag-Tipschein unter Spielwoche 202451 gespeichert. "));
+    EXPECT_EQ(t.lesen("S_202451.dat"), "202451. 3.12.23.34.41.49:0\r\n");
+    EXPECT_FALSE(QDir(QString::fromStdString(t.pfad())).exists(QStringLiteral("S_20a412.dat")));
     EXPECT_EQ(t.w->Bezeichnung33->text(), QStringLiteral("S_202451"));
     EXPECT_EQ(LOTTO1.TippsGeaendert, 0);
     EXPECT_EQ(t.w->Datei1->ListCount(), 1);
 
     // The same week again: No to overwriting returns to the input box; cancel keeps the old file.
-    t.p.msgBoxen.clear();
-    t.p.inputAntworten = {QStringLiteral("202451"), QString()};
-    t.p.msgAntworten = {vbYes, vbNo};
+    t.msgBoxen.clear();
+    t.inputAntworten = {QStringLiteral("202451"), QString()};
+    t.msgAntworten = {vbYes, vbNo};
     t.w->Text(2, 0)->setText(QStringLiteral("4"));
-    t.w->Befehl10_Click();
-    EXPECT_EQ(t.p.Meldungen().back(),
+    Klicken(t.w, "Befehl10");
+    EXPECT_EQ(t.Meldungen().back(),
               QStringLiteral("Unter Spielwoche 202451 wurden schon Tipps in einer Datei S_202451.dat abgespeichert. Datei überschreiben ?"));
-    EXPECT_EQ(t.u.lesen("S_202451.dat"), "202451. 3.12.23.34.41.49:0\r\n");
+    EXPECT_EQ(t.lesen("S_202451.dat"), "202451. 3.12.23.34.41.49:0\r\n");
 
     // Loading fills row 1 from the file's first line, a blank before one digit.
-    t.u.schreiben("s_2024AL.dat", "202401. 1. 2. 3. 4. 5. 6:1\r\n");
-    t.w->Befehl11_Click();
+    t.schreiben("s_2024AL.dat", "202401. 1. 2. 3. 4. 5. 6:1\r\n");
+    Klicken(t.w, "Befehl11");
     ASSERT_EQ(t.w->Datei1->ListCount(), 2);
     EXPECT_TRUE(t.w->Datei1->isVisibleTo(t.w));
     t.w->Datei1->SetListIndex(0);  // S_202451.dat: the click loads it
@@ -172,50 +169,50 @@ TEST(frmTA, SpeichernLadenLoeschen)
     EXPECT_FALSE(t.w->Datei1->isVisibleTo(t.w));
     // The annual file is refused.
     t.w->Datei1->SetListIndex(1);
-    EXPECT_TRUE(t.p.Meldungen().back().startsWith(QStringLiteral("Die Datei s_2024AL.dat   ist eine, aus wöchentlichen")));
+    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Die Datei s_2024AL.dat   ist eine, aus wöchentlichen")));
     EXPECT_EQ(t.felder(1), (QStringList{"", "", "", "", "", ""}));
     EXPECT_EQ(t.w->Bezeichnung33->text(), QStringLiteral("S_2024AL"));
 
     // Deleting after the question.
-    t.p.msgAntworten = {vbYes};
+    t.msgAntworten = {vbYes};
     t.w->Datei1->SetListIndex(0);
     t.w->Datei1_DblClick();
-    EXPECT_EQ(t.p.Meldungen().back(), QStringLiteral("Soll Tipschein-Datei S_202451.dat wirklich gelöscht werden ?"));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(t.u.datei("S_202451.dat"))));
+    EXPECT_EQ(t.Meldungen().back(), QStringLiteral("Soll Tipschein-Datei S_202451.dat wirklich gelöscht werden ?"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(t.datei("S_202451.dat"))));
 }
 
 TEST(frmTA, FehlgeschlagenesSpeichernBehaeltDieAlteDateiUndDasFenster)
 {
     TAUmgebung t;
     // Where the ticket file should go stands a folder: the write fails.
-    QDir(QString::fromStdString(t.u.pfad())).mkdir(QStringLiteral("S_202452.dat"));
+    QDir(QString::fromStdString(t.pfad())).mkdir(QStringLiteral("S_202452.dat"));
     t.reihe(1, {1, 2, 3, 4, 5, 6});
-    t.p.inputAntworten = {QStringLiteral("202452")};
-    t.p.msgAntworten = {vbYes, vbYes};  // store under that week; overwrite? (no file: not asked)
-    t.w->Befehl10_Click();
-    EXPECT_TRUE(t.p.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle")));
-    EXPECT_EQ(t.p.msgBoxen.back().flags & vbExclamation, vbExclamation);
+    t.inputAntworten = {QStringLiteral("202452")};
+    t.msgAntworten = {vbYes, vbYes};  // store under that week; overwrite? (no file: not asked)
+    Klicken(t.w, "Befehl10");
+    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle")));
+    EXPECT_EQ(t.msgBoxen.back().flags & vbExclamation, vbExclamation);
     EXPECT_EQ(LOTTO1.TippsGeaendert, 1);
 
     // Leaving: Yes with a cancelled save keeps the window open with its tips.
-    t.p.msgBoxen.clear();
-    t.p.msgAntworten = {vbYes};
-    t.p.inputAntworten = {QString()};
+    t.msgBoxen.clear();
+    t.msgAntworten = {vbYes};
+    t.inputAntworten = {QString()};
     EXPECT_FALSE(t.w->Unload(0));
     EXPECT_NE(Forms::Find("frmTA"), nullptr);
-    EXPECT_EQ(t.p.Meldungen().front(), QStringLiteral("Die Tipps wurden noch nicht gespeichert. Jetzt speichern ?"));
+    EXPECT_EQ(t.Meldungen().front(), QStringLiteral("Die Tipps wurden noch nicht gespeichert. Jetzt speichern ?"));
     // The back button with Yes saves and stays; with No it leaves to the menu.
-    t.p.msgAntworten = {vbYes};
-    t.p.inputAntworten = {QStringLiteral("202453")};
-    t.w->Befehl2_Click();
-    EXPECT_EQ(t.u.lesen("S_202453.dat"), "202453. 1. 2. 3. 4. 5. 6:0\r\n");
+    t.msgAntworten = {vbYes};
+    t.inputAntworten = {QStringLiteral("202453")};
+    Klicken(t.w, "Befehl2");
+    EXPECT_EQ(t.lesen("S_202453.dat"), "202453. 1. 2. 3. 4. 5. 6:0\r\n");
     EXPECT_NE(Forms::Find("frmTA"), nullptr);
     t.reihe(1, {7});
     Form* menue = Forms::Get("frmLSTART");
     ASSERT_NE(menue, nullptr);
     menue->Hide();
-    t.p.msgAntworten = {vbNo};
-    t.w->Befehl2_Click();
+    t.msgAntworten = {vbNo};
+    Klicken(t.w, "Befehl2");
     EXPECT_EQ(Forms::Find("frmTA"), nullptr);
     EXPECT_EQ(LOTTO1.TippsGeaendert, 0);
     EXPECT_TRUE(menue->isVisible());
@@ -247,13 +244,13 @@ TEST(frmTA, WechselZwischenMittwochAUndB)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Bezeichnung47->text(), QStringLiteral("MITTWOCHSLOTTO "));
     w->Text(1, 0)->setText(QStringLiteral("9"));
-    w->Bezeichnung47_Click();
+    Anklicken(w, "Bezeichnung47");
     EXPECT_EQ(LOTTO1.Spielart, 3);
     EXPECT_EQ(w->Bezeichnung46->text(), QStringLiteral("MITTWOCHS-TIPPS"));
     EXPECT_EQ(w->Bezeichnung47->text(), QStringLiteral("MITTWOCHSLOTTO (B)"));
     EXPECT_EQ(w->Text13[0]->text(), QStringLiteral("21"));
     EXPECT_EQ(w->Text(1, 0)->text(), QStringLiteral("9"));  // the rows stay
-    w->Bezeichnung47_Click();
+    Anklicken(w, "Bezeichnung47");
     EXPECT_EQ(LOTTO1.Spielart, 2);
     EXPECT_EQ(w->Text13[0]->text(), QStringLiteral("11"));
     EXPECT_TRUE(w->Rahmen2->title().startsWith(QStringLiteral("Letzte ")));

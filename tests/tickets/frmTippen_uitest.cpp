@@ -5,18 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "core/Ini.h"
-#include "platform/TestHooks.h"
 #include "tickets/frmInfo.h"
 #include "tickets/frmTA.h"
 #include "tickets/frmTippen.h"
 
 namespace {
-struct TippenUmgebung {
+struct TippenUmgebung : Fensterumgebung {
     TippenUmgebung()
     {
-        u.echteSamstagsdatei();
+        echteSamstagsdatei();
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
     }
@@ -26,8 +25,6 @@ struct TippenUmgebung {
         for (const char* f : {"frmTippen", "frmInfo", "frmTA"}) Forms::Unload(f);
     }
     frmTippen* fenster() { return Forms::Get<frmTippen>("frmTippen"); }
-    ProgrammUmgebung u;
-    PlattformAttrappe p;
 };
 
 QStringList zeilen(ListBox* l)
@@ -45,8 +42,8 @@ TEST(frmTippen, UebergabeAusDerTippeingabe)
     const char* r1[6] = {"3", "12", "23", "34", "41", "49"};
     for (int j = 0; j < 6; ++j) ta->Text(1, j)->setText(QString::fromLatin1(r1[j]));
     ta->Text(2, 0)->setText(QStringLiteral("5"));  // faulty after the comparison
-    ta->Befehl1_Click();
-    ta->Command1_Click();
+    Klicken(ta, "Befehl1");
+    Klicken(ta, "Command1");
     frmTippen* w = Forms::Find<frmTippen>("frmTippen");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(zeilen(w->List1), QStringList{QStringLiteral("            3 12 23 34 41 49")});
@@ -54,10 +51,10 @@ TEST(frmTippen, UebergabeAusDerTippeingabe)
     EXPECT_FALSE(w->Check2->isChecked());
     EXPECT_TRUE(w->Command10->isEnabled());
     EXPECT_TRUE(w->isVisible());
-    ta->Command1_Click();  // a second hand-over appends
+    Klicken(ta, "Command1");  // a second hand-over appends
     EXPECT_EQ(w->List1->ListCount(), 2);
     // Closing returns to the tip entry window while it is loaded.
-    w->Command2_Click();
+    Klicken(w, "Command2");
     EXPECT_EQ(Forms::Find("frmTippen"), nullptr);
     EXPECT_TRUE(ta->isVisible());
 }
@@ -67,10 +64,10 @@ TEST(frmTippen, QuicktippsUndTippdatei)
     TippenUmgebung t;
     std::string dreizehn;
     for (int k = 1; k <= 13; ++k) dreizehn += "202451. 1. 2. 3. 4. 5." + std::to_string(k + 10) + ":5\r\n";
-    t.u.schreiben("S_202451.dat", dreizehn);
+    t.schreiben("S_202451.dat", dreizehn);
     frmTippen* w = t.fenster();
     w->Combo1->setCurrentText(QStringLiteral("12"));
-    w->Command11_Click();
+    Klicken(w, "Command11");
     const QStringList erste = zeilen(w->List1);
     ASSERT_EQ(erste.size(), 12);
     for (int k = 0; k < 12; ++k) {
@@ -82,19 +79,19 @@ TEST(frmTippen, QuicktippsUndTippdatei)
     // One generator seeded once: the tips differ from each other.
     EXPECT_EQ(QSet<QString>(std::next(erste.begin(), 0), erste.end()).size(), 12);
 
-    w->Command4_Click();
+    Klicken(w, "Command4");
     EXPECT_TRUE(w->File1->isVisibleTo(w));
     w->File1->SetListIndex(0);
     EXPECT_EQ(w->List1->ListCount(), 12);
     EXPECT_EQ(w->List1->List(0), QStringLiteral("            1  2  3  4  5 11:5"));
-    EXPECT_EQ(t.p.Meldungen().back(), QStringLiteral("Es können pro Spielschein nur zwölf Tipps aus der Datei übernommen werden."));
+    EXPECT_EQ(t.Meldungen().back(), QStringLiteral("Es können pro Spielschein nur zwölf Tipps aus der Datei übernommen werden."));
     EXPECT_FALSE(w->File1->isVisibleTo(w));
 }
 
 TEST(frmTippen, EinstellungenBleibenUndAndereSektionenAuch)
 {
     TippenUmgebung t;
-    t.u.schreiben("druck_settings.ini", "[Kombinationen]\r\nk=6\r\n[Druck_Settings]\r\nSpiel_77=Ja\r\nTippschein_Laufzeit=13\r\n");
+    t.schreiben("druck_settings.ini", "[Kombinationen]\r\nk=6\r\n[Druck_Settings]\r\nSpiel_77=Ja\r\nTippschein_Laufzeit=13\r\n");
     frmTippen* w = t.fenster();
     EXPECT_TRUE(w->option1[0]->isChecked());
     EXPECT_TRUE(w->Option4[4]->isChecked());
@@ -105,8 +102,8 @@ TEST(frmTippen, EinstellungenBleibenUndAndereSektionenAuch)
     EXPECT_TRUE(w->Command3->isEnabled());
     w->Option3[0]->setChecked(true);
     w->Option4[2]->setChecked(true);
-    w->Command2_Click();
-    const std::string ini = t.u.datei("druck_settings.ini");
+    Klicken(w, "Command2");
+    const std::string ini = t.datei("druck_settings.ini");
     EXPECT_EQ(IniLesen(ini, "Kombinationen", "k"), "6");
     EXPECT_EQ(IniLesen(ini, "Druck_Settings", "Druck_Versatz_horizontal"), "-15");
     EXPECT_EQ(IniLesen(ini, "Druck_Settings", "Druck_Versatz_vertikal"), "0");
@@ -127,16 +124,16 @@ TEST(frmTippen, GedruckterScheinMarkenInMillimetern)
     w->Option4[0]->setChecked(true);
     w->HScroll1->setValue(15);
     w->VScroll1->setValue(-7);
-    t.p.msgAntworten = {vbOK, vbYes};
-    w->Command10_Click();
-    ASSERT_EQ(t.p.msgBoxen.size(), 2u);
-    EXPECT_EQ(t.p.msgBoxen[0].text, QString::fromStdString(ZuVieleTippsText(13)));
-    EXPECT_EQ(t.p.msgBoxen[1].titel, QStringLiteral("Lotto-Tipps Kontrollabfrage"));
-    EXPECT_TRUE(t.p.msgBoxen[1].text.contains(QStringLiteral("Anzahl der Tipps:\t13\r\n")));
-    EXPECT_TRUE(t.p.msgBoxen[1].text.contains(QStringLiteral("Laufzeit:\t\t2 Wochen\r\n")));
+    t.msgAntworten = {vbOK, vbYes};
+    Klicken(w, "Command10");
+    ASSERT_EQ(t.msgBoxen.size(), 2u);
+    EXPECT_EQ(t.msgBoxen[0].text, QString::fromStdString(ZuVieleTippsText(13)));
+    EXPECT_EQ(t.msgBoxen[1].titel, QStringLiteral("Lotto-Tipps Kontrollabfrage"));
+    EXPECT_TRUE(t.msgBoxen[1].text.contains(QStringLiteral("Anzahl der Tipps:\t13\r\n")));
+    EXPECT_TRUE(t.msgBoxen[1].text.contains(QStringLiteral("Laufzeit:\t\t2 Wochen\r\n")));
 
     const DruckElement* bild = nullptr;
-    for (const auto& e : t.p.druck)
+    for (const auto& e : t.druck)
         if (e.art == DruckElement::Art::Bild) bild = &e;
     ASSERT_NE(bild, nullptr);
     const QImage& b = bild->bild;
@@ -179,9 +176,9 @@ TEST(frmTippen, GedruckterScheinMarkenInMillimetern)
     SetzeDruckerAufzeichnung(nullptr);
     ASSERT_TRUE(Printer.SetzeAktuellerDrucker(Drucker::PdfDruckerName));
     w->Combo2->setCurrentText(Drucker::PdfDruckerName);
-    t.p.msgAntworten = {vbOK, vbYes};
-    w->Command10_Click();
-    QFile pdf(QString::fromStdString(t.u.datei("Spielschein.pdf")));
+    t.msgAntworten = {vbOK, vbYes};
+    Klicken(w, "Command10");
+    QFile pdf(QString::fromStdString(t.datei("Spielschein.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray inhalt = pdf.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
@@ -194,16 +191,16 @@ TEST(frmTippen, PruefungenVorDemDruck)
     TippenUmgebung t;
     frmTippen* w = t.fenster();
     w->Check1->setChecked(false);
-    w->Command10_Click();
-    EXPECT_EQ(t.p.Meldungen().back(),
+    Klicken(w, "Command10");
+    EXPECT_EQ(t.Meldungen().back(),
               QStringLiteral("Bitte die Spielart auswählen (Samstag oder Mittwoch bzw. Samstag + Mittwoch)."));
     w->Combo2->clear();
-    w->Command10_Click();
-    EXPECT_EQ(t.p.Meldungen().back(), QStringLiteral("Sie haben keinen Drucker ausgewählt!"));
-    EXPECT_EQ(t.p.msgBoxen.back().titel, QStringLiteral("Error"));
-    EXPECT_TRUE(t.p.druck.empty());
+    Klicken(w, "Command10");
+    EXPECT_EQ(t.Meldungen().back(), QStringLiteral("Sie haben keinen Drucker ausgewählt!"));
+    EXPECT_EQ(t.msgBoxen.back().titel, QStringLiteral("Error"));
+    EXPECT_TRUE(t.druck.empty());
 
-    w->Command1_Click();
+    Klicken(w, "Command1");
     auto* info = Forms::Find<frmInfo>("frmInfo");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->Text1->toPlainText().startsWith(QStringLiteral("                 ===  Hinweise für den Direktdruck")));

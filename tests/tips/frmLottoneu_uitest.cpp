@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
@@ -26,7 +26,7 @@ void Setze(int i, std::array<int, 6> z, int zz, int sz, int jahr, int woche, con
 }
 
 // A Wednesday series of 498 draws: the Superzahl counts from draw 497.
-struct Umgebung : ProgrammUmgebung {
+struct Umgebung : Fensterumgebung {
     Umgebung()
     {
         const int n = 498;
@@ -41,39 +41,21 @@ struct Umgebung : ProgrammUmgebung {
         Setze(497, {1, 2, 40, 41, 42, 43}, 0, 5, 1995, 49, "Mi, 06.12.1995");
         Setze(498, {1, 2, 3, 4, 5, 6}, 0, 5, 2026, 5, "Mi, 04.02.2026");
         LOTTO1.MaskenBilden();
-        desktop = pfad() + "Desktop/";
-        std::filesystem::create_directories(desktop);
-        SetzeDesktopOrdner(Q(desktop));
-        SetzeShellRecorder([this](const QString& p) { geoeffnet.push_back(S(p)); });
-        SetzeMsgBoxResponder([this](const MsgBoxAnfrage& a) {
-            boxen.push_back(a);
-            return int(vbOK);
-        });
+        desktop = S(Desktop()) + "/";
         f = Forms::Get<frmLottoneu>("frmLottoneu");
     }
     ~Umgebung()
     {
         for (const char* n : {"frmLottoneu_alt_mitZZ", "frmLottoneu", "frmpos2"}) Forms::Unload(n);
         QApplication::processEvents();
-        SetzeDesktopOrdner(QString());
-        SetzeShellRecorder(nullptr);
-        SetzeMsgBoxResponder(nullptr);
     }
     template <class T = QWidget>
     T* c(const char* name) const
     {
-        T* w = f->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_TRUE(w) << name;
-        return w;
+        return Kind<T>(f, name);
     }
-    QString text(const char* name) const
-    {
-        if (auto* l = f->findChild<QLabel*>(QString::fromUtf8(name))) return l->text();
-        if (auto* e = f->findChild<QLineEdit*>(QString::fromUtf8(name))) return e->text();
-        ADD_FAILURE() << name;
-        return {};
-    }
-    void klick(int zahl) { QTest::mouseClick(f->Bezeichnung6[size_t(zahl)], Qt::LeftButton); }
+    QString text(const char* name) const { return QString::fromStdString(Text(f, name)); }
+    void klick(int zahl) { Anklicken(f, "Bezeichnung6", zahl); }
     std::vector<std::string> zeile(int r) const
     {
         std::vector<std::string> z;
@@ -81,8 +63,6 @@ struct Umgebung : ProgrammUmgebung {
         return z;
     }
     std::string desktop;
-    std::vector<std::string> geoeffnet;
-    std::vector<MsgBoxAnfrage> boxen;
     frmLottoneu* f = nullptr;
 };
 
@@ -149,9 +129,9 @@ TEST(frmLottoneu, TypedTipGivesRowsCountersAndExports)
     // The win list page on the Desktop, opened afterwards; Pfad stays the program folder.
     QTest::mouseClick(u.c<QPushButton>("cmdHtml_Gewinn"), Qt::LeftButton);
     ASSERT_EQ(u.geoeffnet.size(), 1u);
-    EXPECT_EQ(u.geoeffnet[0], u.desktop + "gewinnliste.htm");
+    EXPECT_EQ(S(u.geoeffnet[0]), u.desktop + "gewinnliste.htm");
     EXPECT_EQ(LOTTO1.Pfad, u.pfad());
-    const auto L = Zeilen(u.lesen("Desktop/gewinnliste.htm"));
+    const auto L = Zeilen(u.Desktopdatei("gewinnliste.htm").toStdString());
     ASSERT_EQ(L.size(), 156u - 3 + 3);
     EXPECT_EQ(L[107], "<div class=text1 align=\"center\">Mittwochslotto  - Gewinne der ausgewählten "
                       "Zahlenkombination (1 2 3 4 5 6 Superzahl:5) seit der 1.Ziehung  1986 -<br></div>");
@@ -170,14 +150,14 @@ TEST(frmLottoneu, TypedTipGivesRowsCountersAndExports)
                       "Ziehungen: 498");
     EXPECT_EQ(L.back(), "</html>");
 
-    // The CSV of the same list (its button is hidden in this mode; the handler is what it runs).
-    f->Befehl18_Click();
-    EXPECT_EQ(u.lesen("Desktop/kombinationen-1-2-3-4-5-6.csv"),
+    // The CSV of the same list (its button is hidden in this mode, but still pressed).
+    Klicken(f, "Befehl18");
+    EXPECT_EQ(u.Desktopdatei("kombinationen-1-2-3-4-5-6.csv").toStdString(),
               "1995,47,Mi, 22.11.1995,01,02,03,04,05,06,-,\r\n"
               "1995,49,Mi, 06.12.1995,01,02,40,41,42,43,5,\r\n"
               "2026,05,Mi, 04.02.2026,01,02,03,04,05,06,5,\r\n");
     EXPECT_EQ(LOTTO1.Pfad, u.pfad());
-    EXPECT_TRUE(u.boxen.empty());
+    EXPECT_TRUE(u.msgBoxen.empty());
 }
 
 TEST(frmLottoneu, IncompleteTipResetsCountersAndDisablesExports)
@@ -213,7 +193,7 @@ TEST(frmLottoneu, AllDrawsFilterWritesClassesIntoTheRowsOfTheirDraws)
     Umgebung u;
     frmLottoneu* f = u.f;
     f->Show();
-    f->lblc2_Click(0);
+    Anklicken(f, "lblc2", 0);
     ASSERT_EQ(f->ListView1->ItemCount(), 498);
     EXPECT_EQ(u.text("Label2"), "Alle 498 Ziehungen mit ihren Treffern");
     EXPECT_FALSE(u.c<QPushButton>("Befehl19")->isEnabled());
@@ -259,7 +239,7 @@ TEST(frmLottoneu, CombinationModeSearchAndCsv)
     Umgebung u;
     frmLottoneu* f = u.f;
     f->Show();
-    f->lblC_Click(0);
+    Anklicken(f, "lblC", 0);
     EXPECT_TRUE(f->Option2->isChecked());
     EXPECT_EQ(f->windowTitle(), "Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung 1986");
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isVisible());
@@ -274,7 +254,7 @@ TEST(frmLottoneu, CombinationModeSearchAndCsv)
     EXPECT_EQ(u.text("Text1"), "4");
     EXPECT_EQ(u.text("Text3"), "");
     QTest::mouseClick(u.c<QPushButton>("Befehl18"), Qt::LeftButton);
-    EXPECT_EQ(u.lesen("Desktop/kombinationen-1-2.csv"),
+    EXPECT_EQ(u.Desktopdatei("kombinationen-1-2.csv").toStdString(),
               "1995,47,Mi, 22.11.1995,01,02,03,04,05,06,-,\r\n"
               "1995,49,Mi, 06.12.1995,01,02,40,41,42,43,5,\r\n"
               "2026,05,Mi, 04.02.2026,01,02,03,04,05,06,5,\r\n" +
@@ -285,7 +265,7 @@ TEST(frmLottoneu, CombinationModeSearchAndCsv)
     EXPECT_EQ(f->ListView1->ItemCount(), 11);
 
     // Back to the full tip: the field is empty, the counters are reset.
-    f->lblC_Click(1);
+    Anklicken(f, "lblC", 1);
     EXPECT_TRUE(f->option1->isChecked());
     EXPECT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isVisible());
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
@@ -300,22 +280,22 @@ TEST(frmLottoneu, ExportThatCannotBeWrittenIsReportedAndNotOpened)
     // Folders in the way of both files make the writes fail.
     std::filesystem::create_directories(u.desktop + "gewinnliste.htm/x");
     std::filesystem::create_directories(u.desktop + "kombinationen-1-2-3-4-5-6.csv/x");
-    f->cmdHtml_Gewinn_Click();
-    f->Befehl18_Click();
+    Klicken(f, "cmdHtml_Gewinn");
+    Klicken(f, "Befehl18");
     EXPECT_TRUE(u.geoeffnet.empty());
-    ASSERT_EQ(u.boxen.size(), 2u);
-    EXPECT_EQ(u.boxen[0].text,
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[0].text,
               "Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich auf einen "
               "schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner "
               "zu schreiben.");
-    EXPECT_EQ(u.boxen[0].flags, int(vbExclamation));
+    EXPECT_EQ(u.msgBoxen[0].flags, int(vbExclamation));
     // A list of empty rows writes no CSV, and the page button is gone.
     std::filesystem::remove_all(u.desktop + "gewinnliste.htm");
     std::filesystem::remove_all(u.desktop + "kombinationen-1-2-3-4-5-6.csv");
-    f->Befehl19_Click();
+    Klicken(f, "Befehl19");
     EXPECT_EQ(f->ListView1->ItemCount(), 11);
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isVisible());
-    f->Befehl18_Click();
+    Klicken(f, "Befehl18");
     EXPECT_TRUE(u.geoeffnet.empty());
     EXPECT_TRUE(std::filesystem::is_empty(u.desktop));
 }
@@ -325,7 +305,7 @@ TEST(frmLottoneu, PositionPanelTurnsANumberIntoTheTip)
     Umgebung u;
     frmLottoneu* f = u.f;
     f->Show();
-    f->Befehl3_Click();
+    Klicken(f, "Befehl3");
     EXPECT_TRUE(u.c("Rahmen4")->isVisible());
     auto* text7 = u.c<QLineEdit>("Text7");
     struct Fall { const char* eingabe; const char* fehler; const char* text7; int erste; };
@@ -336,7 +316,7 @@ TEST(frmLottoneu, PositionPanelTurnsANumberIntoTheTip)
     for (const auto& fall : faelle) {
         for (int i = 1; i <= 49; ++i) TippfeldMarkierung(f->Bezeichnung6[size_t(i)], false);
         text7->setText(QString::fromUtf8(fall.eingabe));
-        f->Befehl6_Click();
+        Klicken(f, "Befehl6");
         EXPECT_EQ(u.text("Bezeichnung19"), fall.fehler) << fall.eingabe;
         EXPECT_EQ(text7->text(), fall.text7) << fall.eingabe;
         if (fall.erste) {
@@ -366,9 +346,9 @@ TEST(frmLottoneu, OldSchemeHandOverAndReturn)
     LOTTO1.ZZ[3] = 0;
     LOTTO1.ZZ[497] = 3;   // two hits plus Zusatzzahl 3: no class in the old scheme either
     for (int z : {1, 2, 3, 4, 5, 9}) u.klick(z);
-    for (int i = 0; i < 7; ++i) f->Command2_Click();
+    for (int i = 0; i < 7; ++i) Klicken(f, "Command2");
     ASSERT_EQ(f->lblSZ->text(), "7");
-    f->Command3_Click();
+    Klicken(f, "Command3");
     EXPECT_FALSE(f->isVisible());
     auto* alt = Forms::Find<frmLottoneu_alt_mitZZ>("frmLottoneu_alt_mitZZ");
     ASSERT_TRUE(alt);
@@ -404,7 +384,7 @@ TEST(frmLottoneu, LatestDrawRandomTipAndInfo)
     EXPECT_EQ(f->ListView1->ItemCount(), 3);
 
     for (int lauf = 0; lauf < 20; ++lauf) {
-        f->Command4_Click();
+        Klicken(f, "Command4");
         int n = 0;
         for (int i = 1; i <= 49; ++i) n += IstMarkiert(f->Bezeichnung6[size_t(i)]);
         ASSERT_EQ(n, 6);
@@ -413,13 +393,13 @@ TEST(frmLottoneu, LatestDrawRandomTipAndInfo)
         ASSERT_EQ(QApplication::overrideCursor(), nullptr);
     }
 
-    f->Befehl13_Click();
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].titel, "Dezaz-Izer");
-    EXPECT_TRUE(u.boxen[0].text.startsWith("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan "
+    Klicken(f, "Befehl13");
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].titel, "Dezaz-Izer");
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan "
                                            "ermittelt.\n\rDie alte Zusatzzahl"));
-    EXPECT_TRUE(u.boxen[0].text.contains("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto"));
-    EXPECT_TRUE(u.boxen[0].text.endsWith("\n\rdie gesuchte Kombination auftrat."));
+    EXPECT_TRUE(u.msgBoxen[0].text.contains("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto"));
+    EXPECT_TRUE(u.msgBoxen[0].text.endsWith("\n\rdie gesuchte Kombination auftrat."));
 }
 
 TEST(frmLottoneu, WednesdayBOldSchemeHasNoViererZZ)
@@ -431,7 +411,7 @@ TEST(frmLottoneu, WednesdayBOldSchemeHasNoViererZZ)
     f->Show();
     for (int z : {1, 2, 3, 4, 11, 20}) u.klick(z);
     LOTTO1.ZZ[498] = 11;   // four hits with the Zusatzzahl in the tip
-    f->Command3_Click();
+    Klicken(f, "Command3");
     auto* alt = Forms::Find<frmLottoneu_alt_mitZZ>("frmLottoneu_alt_mitZZ");
     ASSERT_TRUE(alt);
     EXPECT_FALSE(alt->findChild<QLineEdit*>("txtVZ")->isVisibleTo(alt));

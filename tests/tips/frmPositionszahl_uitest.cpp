@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "core/LOTTO1.h"
-#include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "tips/frmPOSKOM.h"
 #include "tips/frmpos_calc.h"
 
 namespace {
-struct Serie : ProgrammUmgebung {
+struct Serie : Fensterumgebung {
     Serie()
     {
         const int n = 4;
@@ -27,18 +26,7 @@ struct Serie : ProgrammUmgebung {
         LOTTO1.AnzahlZiehungen = n;
         LOTTO1.Spielart = 3;
         LOTTO1.MaskenBilden();
-        SetzeMsgBoxResponder([this](const MsgBoxAnfrage& a) {
-            boxen.push_back(a);
-            return int(vbOK);
-        });
     }
-    ~Serie()
-    {
-        for (const char* n : {"frmPOSKOM", "frmpos_calc", "frmpos2"}) Forms::Unload(n);
-        QApplication::processEvents();
-        SetzeMsgBoxResponder(nullptr);
-    }
-    std::vector<MsgBoxAnfrage> boxen;
 };
 
 std::vector<int> Markiert(const std::array<QLabel*, 50>& f)
@@ -65,7 +53,7 @@ TEST(frmPOSKOM, ListsOrderedByPositionAndByDraw)
     f->Show();
     EXPECT_EQ(f->Bezeichnung2->text(), "MITTWOCHSLOTTO (B)");
     EXPECT_EQ(f->Liste1->ListCount(), 0);
-    f->Befehl1_Click();
+    Klicken(f, "Befehl1");
     ASSERT_EQ(f->Liste1->ListCount(), 4);
     EXPECT_FALSE(f->Liste2->isVisibleTo(f));
     EXPECT_EQ(f->Liste1->List(0), "          2  ->  2003/03  01 02 03 04 05 07");
@@ -82,7 +70,7 @@ TEST(frmPOSKOM, ListsOrderedByPositionAndByDraw)
     for (int i = 0; i < 3; ++i) f->Timer1_Timer();
     EXPECT_EQ(f->zeileListe1, 0);
     EXPECT_EQ(Markiert(f->Bezeichnung6), (std::vector<int>{1, 2, 3, 4, 5, 7}));
-    f->cmdAuto_Click();
+    Klicken(f, "cmdAuto");
     EXPECT_EQ(f->cmdAuto->text(), "&A");
     EXPECT_FALSE(f->Timer1->isActive());
 
@@ -92,7 +80,7 @@ TEST(frmPOSKOM, ListsOrderedByPositionAndByDraw)
     EXPECT_EQ(f->Label3->text(), "Anzahl der Ziehungen im gewählten Bereich: 0");
     f->Text1[0]->setText("6324251");
     f->Text1[1]->setText("6.324.251");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Liste2->ListCount(), 2);
     EXPECT_TRUE(f->Liste2->isVisibleTo(f));
     struct Fall { const char* von; const char* bis; const char* meldung; };
@@ -107,7 +95,7 @@ TEST(frmPOSKOM, ListsOrderedByPositionAndByDraw)
     for (const auto& fall : faelle) {
         f->Text1[0]->setText(fall.von);
         f->Text1[1]->setText(fall.bis);
-        f->Befehl2_Click();
+        Klicken(f, "Befehl2");
         EXPECT_EQ(f->Label4->text(), QString::fromUtf8(fall.meldung)) << fall.von << " " << fall.bis;
         EXPECT_EQ(f->Liste2->ListCount(), 0);
         EXPECT_EQ(f->Liste1->ListCount(), 0);
@@ -159,9 +147,9 @@ TEST(frmpos_calc, BothDirectionsAndTheStepButtons)
     EXPECT_EQ(f->Text2->text(), "");
     f->option1[0]->setChecked(true);
     EXPECT_EQ(f->Text2->text(), "Die Kombination:   1  2  3  4  5 49 -> steht an Position: 44");
-    f->Command1_Click();
-    ASSERT_EQ(s.boxen.size(), 1u);
-    EXPECT_TRUE(s.boxen[0].text.endsWith("Ordnungszahl: 13.983.816 -> Kombination: 44 45 46 47 48 49"));
+    Klicken(f, "Command1");
+    ASSERT_EQ(s.msgBoxen.size(), 1u);
+    EXPECT_TRUE(s.msgBoxen[0].text.endsWith("Ordnungszahl: 13.983.816 -> Kombination: 44 45 46 47 48 49"));
 }
 
 TEST(frmpos2, DefinitionLines)

@@ -174,7 +174,7 @@ TEST(Tippfeld, ZustaendeAutomatischAngehaltenManuell)
     QTest::mouseClick(t.List1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_FALSE(t.Timer1->isActive());
     EXPECT_EQ(t.AnzeigeIndex, 1);
-    t.cmdAuto_Click();
+    QTest::mouseClick(t.cmdAuto, Qt::LeftButton);
     EXPECT_EQ(t.cmdAuto->text(), QStringLiteral("E"));
     EXPECT_TRUE(t.Timer1->isActive());
     t.Stoppen();

@@ -16,7 +16,7 @@
 
 Rasterfenster::Rasterfenster(const QString& name, Rasteraufbau aufbau) : Form(name)
 {
-    ZFarbe(this, 0xE0E0E0);
+    HintergrundSetzen(this, 0xE0E0E0);
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->BackColor(0xFFFFC0);
@@ -24,7 +24,7 @@ Rasterfenster::Rasterfenster(const QString& name, Rasteraufbau aufbau) : Form(na
     // The window answers the colour callback itself (and asks the grid).
     ListView1->DrawCallback(this);
     picUnten = Steuerelement<QWidget>(this, QStringLiteral("picUnten"), QRect());
-    ZFarbe(picUnten, 0xE0E0E0);
+    HintergrundSetzen(picUnten, 0xE0E0E0);
     serien = new Spielartenwahl(this);
     connect(serien, &Spielartenwahl::Click, this, &Rasterfenster::chkArt_Click);
 }
@@ -108,7 +108,7 @@ bool Rasterfenster::NachDatum() const
 QLabel* Rasterfenster::Farbfeld(QWidget* eltern, const QString& name, uint32_t bgr, QRect r)
 {
     QLabel* l = Beschriftung(eltern, name, QString(), r);
-    ZFarbe(l, bgr);
+    HintergrundSetzen(l, bgr);
     l->setFrameShape(QFrame::Box);
     return l;
 }

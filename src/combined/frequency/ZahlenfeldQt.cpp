@@ -1,34 +1,7 @@
 #include "combined/frequency/ZahlenfeldQt.h"
 
-#include <QPalette>
-#include <QVariant>
-
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-
-void ZFarbe(QWidget* w, uint32_t hinter)
-{
-    w->setProperty("BackColor", QVariant::fromValue<uint>(hinter));
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(hinter));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void ZTextfarbe(QWidget* w, uint32_t vorder)
-{
-    w->setProperty("ForeColor", QVariant::fromValue<uint>(vorder));
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, VBFarbe(vorder));
-    p.setColor(QPalette::ButtonText, VBFarbe(vorder));
-    w->setPalette(p);
-}
-
-uint32_t ZFarbeVon(const QWidget* w)
-{
-    const QVariant v = w->property("BackColor");
-    return v.isValid() ? v.toUInt() : VBWert(w->palette().color(QPalette::Window));
-}
 
 void Zahlenwertfeld::Anlegen(QWidget* eltern, int links, int obenZahl, int obenWert, int breite, int hoehe,
                              const QFont& schrift, uint32_t zahlHinter, uint32_t zahlText)
@@ -42,9 +15,9 @@ void Zahlenwertfeld::Anlegen(QWidget* eltern, int links, int obenZahl, int obenW
             l->setFrameShape(QFrame::Box);
             l->setFont(schrift);
         }
-        ZFarbe(z, zahlHinter);
-        ZTextfarbe(z, zahlText);
-        ZFarbe(w, 0x80000005u);  // the window colour until the first evaluation
+        HintergrundSetzen(z, zahlHinter);
+        VordergrundSetzen(z, zahlText);
+        HintergrundSetzen(w, 0x80000005u);  // the window colour until the first evaluation
         bezeichnung59[static_cast<size_t>(n)] = z;
         bezeichnung114[static_cast<size_t>(n)] = w;
     }
@@ -54,6 +27,6 @@ void Zahlenwertfeld::Leeren()
 {
     for (int n = 1; n <= 49; ++n) {
         bezeichnung114[static_cast<size_t>(n)]->setText(QStringLiteral("0"));
-        ZFarbe(bezeichnung114[static_cast<size_t>(n)], 0xFFFFFF);
+        HintergrundSetzen(bezeichnung114[static_cast<size_t>(n)], 0xFFFFFF);
     }
 }

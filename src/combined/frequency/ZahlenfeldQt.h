@@ -1,6 +1,6 @@
 // The 7 x 7 result field of the combined frequency windows: a number label
-// bezeichnung59(n) with its value label bezeichnung114(n) below it, n = 1..49, and
-// the colour helpers these windows share.
+// bezeichnung59(n) with its value label bezeichnung114(n) below it, n = 1..49.
+// Colours: HintergrundSetzen/VordergrundSetzen/Hintergrund (platform/VB.h).
 #pragma once
 
 #include <QFont>
@@ -9,12 +9,6 @@
 
 #include <array>
 #include <cstdint>
-
-// Background (and text) colour as &H00BBGGRR; the value is kept in the property
-// "BackColor" ("ForeColor") so that it reads back exactly.
-void ZFarbe(QWidget* w, uint32_t hinter);
-void ZTextfarbe(QWidget* w, uint32_t vorder);
-uint32_t ZFarbeVon(const QWidget* w);
 
 struct Zahlenwertfeld {
     // Element 1 of the number labels at (links, obenZahl), of the value labels at

@@ -17,7 +17,7 @@ void sort_list(std::vector<std::string>& a, const std::string& ordnung)
     if (!auf && !ab) return;
     for (size_t i = 0; i < a.size(); ++i)
         for (size_t j = 0; j < a.size(); ++j) {
-            const int v = TextVergleich(a[i], a[j]);
+            const int v = TextVergleichZeichencode(a[i], a[j]);
             if ((auf && v < 0) || (ab && v > 0)) std::swap(a[i], a[j]);
         }
 }

@@ -72,8 +72,8 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     Command2->setEnabled(false);
 
     Frame1 = Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Diese Ziehungen in die Berechnung einbeziehen"), TwRect(120, 4140, 9600, 1500));
-    ZFarbe(Frame1, 0x000220);  // RGB(32, 2, 0)
-    ZTextfarbe(Frame1, 0x00C0C0);
+    HintergrundSetzen(Frame1, 0x000220);  // RGB(32, 2, 0)
+    VordergrundSetzen(Frame1, 0x00C0C0);
     Shape1 = Steuerelement<QFrame>(Frame1, QStringLiteral("Shape1"), QRect());
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -81,12 +81,12 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     rand.setColor(QPalette::WindowText, VBFarbe(0x00C0C0));
     Shape1->setPalette(rand);
     Label1 = Beschriftung(Frame1, QStringLiteral("Label1"), QStringLiteral("Diese Ziehungen in die Berechnung einbeziehen:"), TwRect(120, 270, 5000, 255));
-    ZTextfarbe(Label1, 0x00C0C0);
+    VordergrundSetzen(Label1, 0x00C0C0);
     auto kasten = [&](const char* name, const QString& text, QRect ort, uint32_t farbe) {
         auto* c = Steuerelement<QCheckBox>(Frame1, QString::fromLatin1(name), ort);
         c->setText(text);
         c->setChecked(true);
-        ZTextfarbe(c, farbe);
+        VordergrundSetzen(c, farbe);
         connect(c, &QCheckBox::toggled, this, &frmZusammenH_SZ::Check_Click);
         return c;
     };
@@ -101,7 +101,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
         auto* o = Steuerelement<QRadioButton>(Frame1, ArrayName("optMI", i), TwRect(2640 + 960 * i, 900, i == 0 ? 900 : 2100, 285));
         o->setText(QString::fromLatin1(bereiche[i]));
         o->setToolTip(QString::fromUtf8(hinweise[i]));
-        ZTextfarbe(o, 0x00C0C0);
+        VordergrundSetzen(o, 0x00C0C0);
         gruppe->addButton(o);
         optMI[static_cast<size_t>(i)] = o;
     }
@@ -114,8 +114,8 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     Label3 = Beschriftung(this, QStringLiteral("Label3"), QString(), TwRect(9840, 4140, 5415, 1110));
     Label2 = Beschriftung(this, QStringLiteral("Label2"), QString(), TwRect(9885, 4155, 5325, 1080));
     for (QLabel* l : {Label3, Label2}) {
-        ZFarbe(l, 0x110001);  // RGB(1, 0, 17)
-        ZTextfarbe(l, 0x00C0C0);
+        HintergrundSetzen(l, 0x110001);  // RGB(1, 0, 17)
+        VordergrundSetzen(l, 0x00C0C0);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -131,7 +131,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     for (int i = 0; i < 3; ++i) {
         const int x = 120 + 5085 * i;
         Label4[static_cast<size_t>(i)] = Beschriftung(this, ArrayName("Label4", i), QString::fromLatin1(titel[i]), TwRect(x, 5760, 4965, 255));
-        ZFarbe(Label4[static_cast<size_t>(i)], 0x00FFFF);
+        HintergrundSetzen(Label4[static_cast<size_t>(i)], 0x00FFFF);
         *unten[static_cast<size_t>(i)] = liste(namen[i], TwRect(x, 6015, 4965, 1245));
     }
 

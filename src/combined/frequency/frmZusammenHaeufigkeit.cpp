@@ -58,7 +58,7 @@ frmZusammenHaeufigkeit::frmZusammenHaeufigkeit() : Form(QStringLiteral("frmZusam
 
     Line1 = Steuerelement<QFrame>(Frame5, QStringLiteral("Line1"), TwRect(285, 6030, 7215, 15));
     Line1->setFrameShape(QFrame::HLine);
-    ZFarbe(Line1, 0x808080);
+    HintergrundSetzen(Line1, 0x808080);
 
     chkArt3 = Steuerelement<QCheckBox>(Frame5, ArrayName("chkArt", 3), TwRect(285, 6405, 4800, 285));
     chkArt3->setText(QStringLiteral("Die alten Ziehungen der Spielart 7 aus 38"));
@@ -84,7 +84,7 @@ frmZusammenHaeufigkeit::frmZusammenHaeufigkeit() : Form(QStringLiteral("frmZusam
     frmDiagramm = Rahmen(this, QStringLiteral("frmDiagramm"), QStringLiteral("Darstellung der Häufigkeit als Balkendiagramm:"),
                          TwRect(7920, 240, 8235, 7695));
     picContainer = Steuerelement<QWidget>(frmDiagramm, QStringLiteral("picContainer"), TwRect(120, 240, 7695, 6795));
-    ZFarbe(picContainer, 0xC0FFFF);
+    HintergrundSetzen(picContainer, 0xC0FFFF);
     Picture1 = new Diagrammflaeche(picContainer);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwRect(0, 0, 7695, 11175));
@@ -189,7 +189,7 @@ void frmZusammenHaeufigkeit::berechnung()
     for (size_t k = 1; k <= 49; ++k) {
         QLabel* l = feld.bezeichnung114[k];
         l->setText(QString::number(r.anzahl[k]));
-        ZFarbe(l, r.cyan[k] ? Cyan : r.rot[k] ? Rot : Weiss);
+        HintergrundSetzen(l, r.cyan[k] ? Cyan : r.rot[k] ? Rot : Weiss);
     }
     Tabelle = DiagrammtabelleNachZahl(Haeufigkeit);
     kleinsteHaeufigkeit = r.kleinste;

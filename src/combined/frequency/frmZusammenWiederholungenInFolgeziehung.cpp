@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 
 #include "combined/frequency/Folgeziehung.h"
 #include "core/Dateien.h"
@@ -12,6 +11,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
+#include "platform/Schreiben.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/Steuerelemente.h"
@@ -375,14 +375,10 @@ void frmZusammenWiederholungenInFolgeziehung::cmdSave_Click()
         b.kasten[k] = S(serien->chkArt[k]->text());
         b.lblZ[k] = S(serien->lblZ[k]->text());
     }
-    // A file that may not be written is refused, not renamed over; a failed write
-    // leaves the old file and opens nothing.
-    const QFileInfo info(pfad);
-    const bool geschuetzt = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
-    if (geschuetzt || !DateiAtomarSchreiben(S(pfad), FolgeziehungsberichtText(b))) {
-        MsgBox(QString::fromUtf8(Schreibfehler), vbExclamation, QString::fromLatin1(AppTitel), this);
+    // A failed write leaves the old file and opens nothing.
+    if (!DateiSchreibenOderMelden(S(pfad), FolgeziehungsberichtText(b), this, QString::fromUtf8(Schreibfehler),
+                                  QString::fromLatin1(AppTitel)))
         return;
-    }
     ShellOeffnen(pfad);
 }
 

@@ -46,8 +46,8 @@ frmZusammenZuletzt::frmZusammenZuletzt() : Form(QStringLiteral("frmZusammenZulet
     lblLegende[0] = Beschriftung(Frame1, ArrayName("lblLegende", 0), QStringLiteral("Legende:"), TwRect(120, 5160, 840, 255));
     lblLegende[1] = Beschriftung(Frame1, ArrayName("lblLegende", 1), QStringLiteral(" Maximum"), TwRect(1020, 5130, 1080, 285));
     lblLegende[2] = Beschriftung(Frame1, ArrayName("lblLegende", 2), QStringLiteral("Zuletzt gezogen"), TwRect(2220, 5130, 1800, 285));
-    ZFarbe(lblLegende[1], Rot);
-    ZFarbe(lblLegende[2], 0xFFFF80);
+    HintergrundSetzen(lblLegende[1], Rot);
+    HintergrundSetzen(lblLegende[2], 0xFFFF80);
     for (int i = 1; i <= 2; ++i) lblLegende[static_cast<size_t>(i)]->setFrameShape(QFrame::Box);
 
     serien = new Spielartenwahl(this);
@@ -100,7 +100,7 @@ void frmZusammenZuletzt::zuletzt_berechnen()
     for (size_t n = 1; n <= 49; ++n) {
         QLabel* w = feld.bezeichnung114[n];
         w->setText(QString::number(r.anzahl[n]));
-        ZFarbe(w, r.cyan[n] ? Cyan : r.rot[n] ? Rot : Weiss);
+        HintergrundSetzen(w, r.cyan[n] ? Cyan : r.rot[n] ? Rot : Weiss);
     }
 }
 

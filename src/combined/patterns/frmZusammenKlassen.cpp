@@ -8,6 +8,7 @@
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
+#include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -68,11 +69,6 @@ void faerben(QWidget* w, uint32_t hintergrund, uint32_t text)
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
-
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 
 constexpr int PrimzahlenAufFeld[15] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/VB.h"
 #include "search/exhaustive/AlleKombis.h"
 #include "search/exhaustive/GewinnfallansichtQt.h"
-#include "platform/Sanduhrzeiger.h"
+#include "platform/Sanduhr.h"
 #include "search/exhaustive/Trefferbilanz.h"
 #include "widgets/Spielartenwahl.h"
 
@@ -227,7 +227,7 @@ void frmAlleKombis::List1_Click()
 
 void frmAlleKombis::details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int32_t z5, int32_t z6)
 {
-    Sanduhrzeiger sanduhr;
+    Sanduhr sanduhr;
     const int32_t z[6] = {z1, z2, z3, z4, z5, z6};
     int32_t klassen[9];
     const std::vector<Gewinnfall> faelle = Gewinnfaelle(LOTTO1, z, superzahl(), klassen);

@@ -15,7 +15,7 @@
 #include "platform/TitelHinweise.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
-#include "platform/Sanduhrzeiger.h"
+#include "platform/Sanduhr.h"
 
 namespace {
 const char* const Titel = "Suche nach Wiederholungen (brute force).";
@@ -202,7 +202,7 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
     feldZeigen(erste, k);
     laeuft_ = true;
     {
-        Sanduhrzeiger sanduhr;
+        Sanduhr sanduhr;
         StartzeitMerken();
         Timer2->start();
         suchen(k);
@@ -320,7 +320,7 @@ void BruteForceFenster::clip(const std::string& kopf, ListBox* liste)
 {
     puffernLeeren();
     if (liste->ListCount() < 1) return;
-    Sanduhrzeiger sanduhr;
+    Sanduhr sanduhr;
     ZwischenablageLeeren();
     std::vector<std::string> zeilen;
     zeilen.reserve(static_cast<size_t>(liste->ListCount()));

@@ -11,7 +11,7 @@
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "search/exhaustive/GewinnfallansichtQt.h"
-#include "platform/Sanduhrzeiger.h"
+#include "platform/Sanduhr.h"
 #include "widgets/Spielartenwahl.h"
 
 namespace {
@@ -215,7 +215,7 @@ void frmTreffer::Command1_Click()
     lblLoser->setText(Q(TrefferTitelLoser(s.schlecht)));
     serien->lblTipp->setText(Q("Anzahl der auszuwertenden Ziehungen: " + std::to_string(LOTTO1.AnzahlZiehungen)));
     {
-        Sanduhrzeiger sanduhr;
+        Sanduhr sanduhr;
         SucheAbbruch = false;
         for (ListBox* l : listen()) l->Clear();
         gezeigt_ = {};
@@ -300,7 +300,7 @@ void frmTreffer::cmdOK_Click()
 
 void frmTreffer::sortieren(bool absteigend)
 {
-    Sanduhrzeiger sanduhr;
+    Sanduhr sanduhr;
     for (ListBox* l : listen()) ListBoxSortieren(*l, absteigend);
 }
 
@@ -316,7 +316,7 @@ void frmTreffer::cmdSortAb_Click()
 
 void frmTreffer::cmdClip_Click()
 {
-    Sanduhrzeiger sanduhr;
+    Sanduhr sanduhr;
     TrefferClipDaten d;
     d.titel = Titel;
     for (size_t k = 0; k < 3; ++k) {
@@ -357,7 +357,7 @@ void frmTreffer::Liste_MouseDown(int i)
 
 void frmTreffer::details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int32_t z5, int32_t z6)
 {
-    Sanduhrzeiger sanduhr;
+    Sanduhr sanduhr;
     const int32_t z[6] = {z1, z2, z3, z4, z5, z6};
     const std::vector<Gewinnfall> faelle = Gewinnfaelle(LOTTO1, z, OhneSuperzahl);
     GewinnfaelleZeigen(*ListView1, faelle, false);

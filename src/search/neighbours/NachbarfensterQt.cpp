@@ -7,7 +7,7 @@
 
 #include "core/Format.h"
 #include "platform/Knopfklick.h"
-#include "platform/Exportdatei.h"
+#include "platform/Schreiben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -199,7 +199,7 @@ void Nachbarfenster::LaufBeginnen(int k)
     setWindowTitle(QStringLiteral("Bitte warten !"));
     Bezeichnung6->clear();
     Bezeichnung8->clear();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    sanduhr_.emplace();
     // A cancel pressed while no search ran does not stop this one.
     Suchlaufabbruch = 0;
     uhr_.ResetTimer();
@@ -218,7 +218,7 @@ void Nachbarfenster::LaufBeenden()
 {
     Auffuellen();
     ListView1->Redraw(true);
-    QGuiApplication::restoreOverrideCursor();
+    sanduhr_.reset();
     setWindowTitle(QStringLiteral("Suche nach Zahlennachbarn"));
     EingabenSperren(false);
     Command2->setEnabled(true);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
+#include "platform/Sanduhr.h"
 #include "search/neighbours/Nachbarn.h"
 #include "widgets/ListBox.h"
 
@@ -91,6 +93,7 @@ protected:
 
     QString statustext_;  // the headline of the list as the window was loaded
     clsTimer uhr_;
+    std::optional<Sanduhr> sanduhr_;  // the busy pointer from the start of a search to its end
 
 private:
     std::array<QPushButton*, 5> suchknoepfe_{};

@@ -1,9 +1,8 @@
 #include "search/neighbours/frmGROUP.h"
 
-#include <QGuiApplication>
-
 #include "core/LOTTO1.h"
 #include "platform/Menue.h"
+#include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/neighbours/NachbarnHtml.h"
@@ -78,7 +77,7 @@ void frmGROUP::Nachbarsuche(int k)
 void frmGROUP::Command2_Click()
 {
     if (Label2->text().contains(QStringLiteral("***")) || Listenart < 2 || Listenart > 6) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     NachbarSeite d;
     d.serientitel = S(Bezeichnung12->text());
     d.anzahl = S(Zaehler(Listenart)->text());
@@ -90,7 +89,7 @@ void frmGROUP::Command2_Click()
     d.anzahlZiehungen = n;
     d.zeilen = Listenzeilen();
     const std::string seite = NachbarnHtml(d);
-    QGuiApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     SeiteSchreiben(NachbarnDateiname(Listenart), seite);
 }
 

@@ -43,7 +43,7 @@ bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_
         else return false;
     }
     if (!ziffer) return false;
-    const double d = std::nearbyint(std::strtod(t.c_str(), nullptr));  // half to even
+    const double d = Round(std::strtod(t.c_str(), nullptr));  // half to even
     if (d < static_cast<double>(unten) || d > static_cast<double>(oben)) return false;
     wert = static_cast<int32_t>(d);
     return true;

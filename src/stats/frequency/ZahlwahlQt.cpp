@@ -2,6 +2,8 @@
 
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
+#include "platform/Steuerelemente.h"
+#include "widgets/Tippfeld.h"
 
 QLabel* Zahlwahlfenster::ZahlwahlBauen(const QString& serie, const QString& erste, const QString& letzte,
                                        const QString& anzahl)
@@ -13,7 +15,7 @@ QLabel* Zahlwahlfenster::ZahlwahlBauen(const QString& serie, const QString& erst
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Auswertung"), TwRect(240, 3300, 3500, 1200));
     const char* texte[3] = {"ohne Zusatzzahl", "mit Zusatzzahl", "nur Zusatzzahl"};
     for (int i = 0; i < 3; ++i) {
-        optZ[static_cast<size_t>(i)] = TwOption(Rahmen1, ArrayName("optZ", i), QString::fromLatin1(texte[i]), 240, 300 + i * 280, 2800, 255);
+        optZ[static_cast<size_t>(i)] = Option(Rahmen1, ArrayName("optZ", i), QString::fromLatin1(texte[i]), 240, 300 + i * 280, 2800, 255);
         connect(optZ[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { optZ_Click(i); });
     }
     optZ[0]->setChecked(true);

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "platform/Form.h"
-#include "stats/frequency/StatistikQt.h"
+#include "widgets/Tippfeld.h"
 
 class Zahlwahlfenster : public Form {
     Q_OBJECT

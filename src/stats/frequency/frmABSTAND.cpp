@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "core/LOTTO1.h"
+#include "platform/TitelHinweise.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -14,6 +15,8 @@
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "widgets/Tippfeld.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
 
 namespace {
 const char* const Titel = "Ausbleibestatistik, nach wieviel Wochen wurde eine Gewinnzahl wieder gezogen?";
@@ -30,6 +33,7 @@ frmABSTAND::frmABSTAND() : Zahlwahlfenster(QStringLiteral("frmABSTAND"))
     setWindowTitle(QString::fromUtf8(Titel));
     setFixedSize(Tw(13200), Tw(8400));
     setMouseTracking(true);
+    (new TitelHinweise(this))->Grundtitel(QString::fromUtf8(Titel));
 
     Bezeichnung10 = ZahlwahlBauen(QStringLiteral("Bezeichnung10"), QStringLiteral("Erste Ziehung: "),
                                   QStringLiteral("Letzte Ziehung: "), QStringLiteral(" Anzahl der Ziehungen: "));
@@ -61,13 +65,13 @@ frmABSTAND::~frmABSTAND()
 void frmABSTAND::Form_Load()
 {
     Zentrieren();
-    Bezeichnung10->setText(QU(Serienname(LOTTO1.Spielart)));
+    Bezeichnung10->setText(Q(Serienname(LOTTO1.Spielart)));
     modus = 1;
     zahl = 0;
     ListView1->Redraw(false);
     spalten_anlegen();
     ListView1->Redraw(true);
-    Bezeichnung4->setText(QU(LOTTO1.JahrWoche(1)));
+    Bezeichnung4->setText(Q(LOTTO1.JahrWoche(1)));
     Bezeichnung2->setVisible(LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3);
 }
 
@@ -108,12 +112,6 @@ void frmABSTAND::Form_Unload(int&)
     MenueZeigen();
 }
 
-void frmABSTAND::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(QString::fromUtf8(Titel));
-    Form::mouseMoveEvent(e);
-}
-
 void frmABSTAND::ModusGewechselt()
 {
     lblmax->setText(QString());
@@ -134,7 +132,7 @@ void frmABSTAND::berechnung()
     }
     const int32_t n = LOTTO1.AnzahlZiehungen;
     Bezeichnung58->setText(QString::number(n));
-    Bezeichnung16->setText(QU(LOTTO1.JahrWoche(n)));
+    Bezeichnung16->setText(Q(LOTTO1.JahrWoche(n)));
     Bezeichnung8->setText(QString::number(ListView1->ItemCount()));
     // The longest gap, read back from the table; every row that has it is marked.
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r)
@@ -197,13 +195,13 @@ void frmABSTAND::cmdMax_Click()
                 }
                 return !abbrechen_;
             },
-            [&](const LaengsterAbstand& x) { lblmax->setText(QU(LaengsterAbstandZeile(LOTTO1, x, m))); });
+            [&](const LaengsterAbstand& x) { lblmax->setText(Q(LaengsterAbstandZeile(LOTTO1, x, m))); });
         if (!abbrechen_) {
             const int32_t n = LOTTO1.AnzahlZiehungen;
-            Bezeichnung16->setText(QU(LOTTO1.JahrWoche(n)));
+            Bezeichnung16->setText(Q(LOTTO1.JahrWoche(n)));
             Bezeichnung58->setText(QString::number(n));
             const std::string zeile = r.wochen > 0 ? LaengsterAbstandZeile(LOTTO1, r, m) : std::string();
-            lblmax->setText(QU(zeile + LaengsterAbstandSchluss(m)));
+            lblmax->setText(Q(zeile + LaengsterAbstandSchluss(m)));
         }
     }
     eingabenSperren(false);
@@ -215,12 +213,12 @@ void frmABSTAND::cmdClip_Click()
 {
     if (ListView1->ItemCount() == 0 || ListView1->ItemText(0, 0).empty()) return;
     AusbleibetabelleDaten d;
-    d.fenstertitel = SU(windowTitle());
+    d.fenstertitel = S(windowTitle());
     d.zahl = zahl;
-    d.serie = SU(Bezeichnung10->text());
+    d.serie = S(Bezeichnung10->text());
     for (QRadioButton* o : optZ)
         if (o->isChecked()) {
-            d.modus = SU(o->text());
+            d.modus = S(o->text());
             break;
         }
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
@@ -228,12 +226,12 @@ void frmABSTAND::cmdClip_Click()
         for (int c = 0; c < 12; ++c) z[static_cast<size_t>(c)] = ListView1->ItemText(r, 2 * c);
         d.zeilen.push_back(std::move(z));
     }
-    d.stand = SU(Bezeichnung16->text());
+    d.stand = S(Bezeichnung16->text());
     d.datumLetzte = LOTTO1.DatumVon(LOTTO1.AnzahlZiehungen);
-    d.anzahl = SU(Bezeichnung58->text());
-    d.treffer = SU(Bezeichnung8->text());
+    d.anzahl = S(Bezeichnung58->text());
+    d.treffer = S(Bezeichnung8->text());
     ZwischenablageLeeren();
-    ZwischenablageSetzen(QU(Ausbleibetabelle(d)));
+    ZwischenablageSetzen(Q(Ausbleibetabelle(d)));
 }
 
 void frmABSTAND::Befehl5_Click()

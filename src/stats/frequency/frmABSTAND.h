@@ -39,7 +39,6 @@ public:
 protected:
     void Auswerten() override { berechnung(); }
     void ModusGewechselt() override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void spalten_anlegen();

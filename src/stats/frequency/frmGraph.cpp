@@ -13,6 +13,9 @@
 #include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
+#include "platform/TitelHinweise.h"
 
 namespace {
 const char* const Titel = "Graphische Darstellung der H\xC3\xA4ufigkeitsverteilung";
@@ -156,6 +159,7 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
                            {Befehl7, &frmGraph::Befehl7_Click}});
 
     auto* hinweise = new TitelHinweise(this);
+    hinweise->Grundtitel(QString::fromUtf8(Titel));
     hinweise->Setzen(Befehl1, QStringLiteral("Zur numerischen Darstellung der H\u00e4ufigkeitsverteilung."));
     hinweise->Setzen(Befehl2, QStringLiteral("Die Differenzen werden deutlicher (gezoomt) dargestellt."));
     hinweise->Setzen(Befehl3, QStringLiteral("Normale Darstellung der Differenzen."));
@@ -180,10 +184,10 @@ void frmGraph::zeichne_neu()
     bool ok = false;
     const double t = Bezeichnung2->text().trimmed().toDouble(&ok);
     const double m = ok ? t : 0;
-    Bezeichnung8->setText(QU(Achsenwert(m)));
-    Bezeichnung9->setText(QU(Achsenwert(m * 0.75)));
-    Bezeichnung10->setText(QU(Achsenwert(m * 0.5)));
-    Bezeichnung11->setText(QU(Achsenwert(m * 0.25)));
+    Bezeichnung8->setText(Q(Achsenwert(m)));
+    Bezeichnung9->setText(Q(Achsenwert(m * 0.75)));
+    Bezeichnung10->setText(Q(Achsenwert(m * 0.5)));
+    Bezeichnung11->setText(Q(Achsenwert(m * 0.25)));
     Bezeichnung17->setText(QStringLiteral("0.00"));
 }
 
@@ -209,8 +213,8 @@ void frmGraph::BalkenHinweis(int i)
     const int32_t n = LOTTO1.AnzahlZiehungen;
     bool wochen = false;
     if (!Befehl7->isHidden()) wochen = f->ZaehltBis(n);
-    const std::string c = SU(f->Anzahltext(i));
-    Bezeichnung19->setText(QU(Balkenhinweis(i + 1, c, wochen, zuletzt_vor[static_cast<size_t>(i)], LOTTO1.ZZModus)));
+    const std::string c = S(f->Anzahltext(i));
+    Bezeichnung19->setText(Q(Balkenhinweis(i + 1, c, wochen, zuletzt_vor[static_cast<size_t>(i)], LOTTO1.ZZModus)));
     Bezeichnung19->adjustSize();
 }
 
@@ -233,11 +237,11 @@ void frmGraph::Befehl2_Click()
         BalkenSetzen(i, BalkenObenZoom(c, gross, klein));
     }
     const double d = gross - klein;
-    Bezeichnung8->setText(QU(Achsenwert(gross)));
-    Bezeichnung9->setText(QU(Achsenwert(d * 0.75 + klein)));
-    Bezeichnung10->setText(QU(Achsenwert(d / 2 + klein)));
-    Bezeichnung11->setText(QU(Achsenwert(d * 0.25 + klein)));
-    Bezeichnung17->setText(QU(Achsenwert(klein)));
+    Bezeichnung8->setText(Q(Achsenwert(gross)));
+    Bezeichnung9->setText(Q(Achsenwert(d * 0.75 + klein)));
+    Bezeichnung10->setText(Q(Achsenwert(d / 2 + klein)));
+    Bezeichnung11->setText(Q(Achsenwert(d * 0.25 + klein)));
+    Bezeichnung17->setText(Q(Achsenwert(klein)));
     Befehl3->show();
     Befehl2->hide();
 }
@@ -286,18 +290,6 @@ bool frmGraph::eventFilter(QObject* o, QEvent* e)
             if (o == Bild2[static_cast<size_t>(i)]) BalkenHinweis(i);
     }
     return Form::eventFilter(o, e);
-}
-
-void frmGraph::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(QString::fromUtf8(Titel));
-    Form::mouseMoveEvent(e);
-}
-
-void frmGraph::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) zeichne_neu();
-    Form::changeEvent(e);
 }
 
 TESSARIL_FORM(frmGraph, "frmGraph");

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "platform/Form.h"
-#include "stats/frequency/StatistikQt.h"
 
 // What the chart needs of the frequency window that drew it; the frequency window
 // implements it, so that the chart does not include that window.
@@ -32,6 +31,8 @@ class frmGraph : public Form {
 public:
     frmGraph();
     void Form_Load() override;
+    // Rewrites the axis labels.
+    void Form_Activate() override { zeichne_neu(); }
 
     // Axis labels of the normal view from the largest count.
     void zeichne_neu();
@@ -63,8 +64,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void zusatzzahlSchalter(int modus);

@@ -6,7 +6,9 @@
 #include "platform/Knopfklick.h"
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
-#include "stats/frequency/StatistikQt.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
+#include "widgets/ListBox.h"
 
 frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
 {
@@ -21,7 +23,7 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape1->lower();
     Label1 = Beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Mindestens "), TwRect(240, 240, 1000, 255));
-    txtWieviel = TwText(this, QStringLiteral("txtWieviel"), QStringLiteral("5"), 1260, 200, 500, 315);
+    txtWieviel = Textfeld(this, QStringLiteral("txtWieviel"), QStringLiteral("5"), 1260, 200, 500, 315);
     Label2 = Beschriftung(this, QStringLiteral("Label2"), QStringLiteral("mal in Folge gezogen"), TwRect(1860, 240, 2000, 255));
     C2 = Knopf(this, QStringLiteral("C2"), QStringLiteral("ohne die ZZ"), TwRect(4000, 180, 1500, 375));
     C3 = Knopf(this, QStringLiteral("C3"), QStringLiteral("mit ZZ"), TwRect(5640, 180, 1500, 375));
@@ -46,7 +48,7 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
 void frmInFolge::Form_Load()
 {
     Zentrieren();
-    lblSart->setText(QU(Serienname(LOTTO1.Spielart)));
+    lblSart->setText(Q(Serienname(LOTTO1.Spielart)));
 }
 
 void frmInFolge::Form_Unload(int&) { MenueZeigen(); }
@@ -80,7 +82,7 @@ void frmInFolge::infolge(int16_t& mitZZ)
     List1->Clear();
     Sanduhr s;
     int32_t minimum = 2;
-    GanzzahlLesen(SU(txtWieviel->text()), minimum, INT32_MIN, INT32_MAX);
+    GanzzahlLesen(S(txtWieviel->text()), minimum, INT32_MIN, INT32_MAX);
     ListeFuellen(List1, InFolge(LOTTO1, LOTTO1.Spielart, mitZZ == 1, minimum));
 }
 

@@ -9,6 +9,10 @@
 #include "platform/Zwischenablage.h"
 #include "platform/Knopfklick.h"
 #include "stats/frequency/Haeufigkeit.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
+#include "platform/TitelHinweise.h"
+#include "widgets/ListBox.h"
 
 namespace {
 const char* const Ergebnistitel = "Ziehungsh\xC3\xA4ufigkeit pro Jahr  /  Ziehungsh\xC3\xA4ufigkeit pro Spielwoche";
@@ -52,6 +56,7 @@ frmSJAHR::frmSJAHR() : Zahlwahlfenster(QStringLiteral("frmSJAHR"))
                            {Befehl6, &frmSJAHR::Befehl6_Click}, {Befehl7, &frmSJAHR::Befehl7_Click}});
 
     auto* h = new TitelHinweise(this);
+    h->Grundtitel(QString::fromUtf8("Ziehungsh\xC3\xA4ufigkeit einer Gewinnzahl pro Jahr / pro Spielwoche."));
     h->Setzen(Befehl5, QStringLiteral("Druckt H\u00e4ufigkeit pro Jahr."));
     h->Setzen(Befehl6, QStringLiteral("Druckt H\u00e4ufigkeit pro Spielwoche."));
 }
@@ -59,7 +64,7 @@ frmSJAHR::frmSJAHR() : Zahlwahlfenster(QStringLiteral("frmSJAHR"))
 void frmSJAHR::Form_Load()
 {
     Zentrieren();
-    Bezeichnung11->setText(QU(Serienname(LOTTO1.Spielart)));
+    Bezeichnung11->setText(Q(Serienname(LOTTO1.Spielart)));
     standZeigen();
     Bezeichnung2->setVisible(LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3);
     modus = 1;
@@ -68,18 +73,12 @@ void frmSJAHR::Form_Load()
 
 void frmSJAHR::standZeigen()
 {
-    Bezeichnung4->setText(QU(LOTTO1.JahrWoche(1)));
-    Bezeichnung16->setText(QU(LOTTO1.JahrWoche(LOTTO1.AnzahlZiehungen)));
+    Bezeichnung4->setText(Q(LOTTO1.JahrWoche(1)));
+    Bezeichnung16->setText(Q(LOTTO1.JahrWoche(LOTTO1.AnzahlZiehungen)));
     Bezeichnung58->setText(QString::number(LOTTO1.AnzahlZiehungen));
 }
 
 void frmSJAHR::Form_Unload(int&) { MenueZeigen(); }
-
-void frmSJAHR::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(QString::fromUtf8("Ziehungsh\xC3\xA4ufigkeit einer Gewinnzahl pro Jahr / pro Spielwoche."));
-    Form::mouseMoveEvent(e);
-}
 
 void frmSJAHR::zaehlen()
 {
@@ -133,16 +132,16 @@ void frmSJAHR::clip1()
 {
     if (Liste1->ListCount() == 0) return;
     Sanduhr s;
-    ZwischenablageSetzen(QU(Haeufigkeitstabelle(true, zahl, LOTTO1.Spielart, modus, SU(Bezeichnung16->text()),
-                                                Zeilen(Liste1), SU(Bezeichnung8->text()))));
+    ZwischenablageSetzen(Q(Haeufigkeitstabelle(true, zahl, LOTTO1.Spielart, modus, S(Bezeichnung16->text()),
+                                                Zeilen(Liste1), S(Bezeichnung8->text()))));
 }
 
 void frmSJAHR::clip2()
 {
     if (Liste2->ListCount() == 0) return;
     Sanduhr s;
-    ZwischenablageSetzen(QU(Haeufigkeitstabelle(false, zahl, LOTTO1.Spielart, modus, SU(Bezeichnung16->text()),
-                                                Zeilen(Liste2), SU(Bezeichnung8->text()))));
+    ZwischenablageSetzen(Q(Haeufigkeitstabelle(false, zahl, LOTTO1.Spielart, modus, S(Bezeichnung16->text()),
+                                                Zeilen(Liste2), S(Bezeichnung8->text()))));
 }
 
 void frmSJAHR::Befehl5_Click() { clip1(); }

@@ -33,7 +33,6 @@ public:
 
 protected:
     void Auswerten() override { zaehlen(); }
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void zaehlen();

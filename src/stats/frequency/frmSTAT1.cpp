@@ -15,6 +15,8 @@
 #include "platform/Knopfklick.h"
 #include "stats/frequency/Statistikformat.h"
 #include "stats/frequency/frmGraph.h"
+#include "platform/Sanduhr.h"
+#include "platform/TitelHinweise.h"
 
 namespace {
 const char* const Fenstertitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Gewinnzahlen";
@@ -66,9 +68,9 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QString(), TwRect(6360, 2880, 2700, 1500));
     Label2 = Beschriftung(Rahmen1, QStringLiteral("Label2"), QString::fromUtf8("Auswertebereich w\xC3\xA4hlen"), TwRect(120, 60, 2400, 255));
     Bezeichnung1 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("Von:"), TwRect(120, 420, 600, 255));
-    cmbVon = TwKombi(Rahmen1, QStringLiteral("cmbVon"), 780, 380, 1200, 315);
+    cmbVon = Kombi(Rahmen1, QStringLiteral("cmbVon"), 780, 380, 1200, 315);
     Bezeichnung2 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("Bis:"), TwRect(120, 900, 600, 255));
-    cmbBis = TwKombi(Rahmen1, QStringLiteral("cmbBis"), 780, 860, 1200, 315);
+    cmbBis = Kombi(Rahmen1, QStringLiteral("cmbBis"), 780, 860, 1200, 315);
     Befehl9 = Knopf(Rahmen1, QStringLiteral("Befehl9"), QStringLiteral("Z"), TwRect(2160, 380, 360, 315));
     Befehl7 = Knopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("i"), TwRect(2160, 860, 360, 315));
     Befehl7->hide();
@@ -80,13 +82,13 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     Umriss(Rahmen2, QStringLiteral("Shape4"), 0, 0, 0);
     Label3 = Beschriftung(Rahmen2, QStringLiteral("Label3"), QStringLiteral("Auswertebereich von"), TwRect(120, 60, 2400, 255));
     Bezeichnung8 = Beschriftung(Rahmen2, QStringLiteral("Bezeichnung8"), QStringLiteral(" 1. Ziehung bis Ziehung:"), TwRect(120, 420, 2400, 255));
-    cmbT3 = TwKombi(Rahmen2, QStringLiteral("cmbT3"), 240, 800, 1400, 315);
+    cmbT3 = Kombi(Rahmen2, QStringLiteral("cmbT3"), 240, 800, 1400, 315);
     Befehl10 = Knopf(Rahmen2, QStringLiteral("Befehl10"), QStringLiteral("J"), TwRect(2160, 800, 360, 315));
     Rahmen2->hide();
 
-    Text1 = TwText(this, QStringLiteral("Text1"), QStringLiteral("von"), 0, 0, 600, 285);
-    Text2 = TwText(this, QStringLiteral("Text2"), QStringLiteral("bis"), 0, 0, 600, 285);
-    Text3 = TwText(this, QStringLiteral("Text3"), QStringLiteral("1"), 0, 0, 600, 285);
+    Text1 = Textfeld(this, QStringLiteral("Text1"), QStringLiteral("von"), 0, 0, 600, 285);
+    Text2 = Textfeld(this, QStringLiteral("Text2"), QStringLiteral("bis"), 0, 0, 600, 285);
+    Text3 = Textfeld(this, QStringLiteral("Text3"), QStringLiteral("1"), 0, 0, 600, 285);
     for (auto* t : {Text1, Text2, Text3}) t->hide();
 
     Befehl8 = Knopf(this, QStringLiteral("Befehl8"), QStringLiteral("Mittwoch A+B zusammen (ohne ZZ)"), TwRect(240, 5900, 3600, 375));
@@ -105,6 +107,7 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
                            {Befehl10, &frmSTAT1::Befehl10_Click}, {Befehl11, &frmSTAT1::Befehl11_Click}});
 
     auto* h = new TitelHinweise(this);
+    h->Grundtitel(QString::fromUtf8(Fenstertitel));
     h->Setzen(Befehl1, QStringLiteral("<- zur\u00fcck"));
     h->Setzen(Befehl2, QStringLiteral("H\u00e4ufigkeitsverteilung ohne Zusatzzahl."));
     h->Setzen(Befehl3, QStringLiteral("H\u00e4ufigkeitsverteilung mit Zusatzzahl."));
@@ -124,22 +127,22 @@ void frmSTAT1::Form_Load()
     const int32_t n = h.AnzahlZiehungen;
     if (n >= 1 && static_cast<size_t>(n) < h.Spieljahr.size()) {
         const int32_t erstes = h.Spieljahr[1], letztes = h.Spieljahr[static_cast<size_t>(n)];
-        Text1->setText(QU(statfmt::Null(erstes, 4)));
-        Text2->setText(QU(statfmt::Null(letztes, 4)));
+        Text1->setText(Q(statfmt::Null(erstes, 4)));
+        Text2->setText(Q(statfmt::Null(letztes, 4)));
         for (int32_t y = erstes; y <= letztes; ++y) {
-            cmbVon->addItem(QU(statfmt::Null(y, 4)));
-            cmbBis->addItem(QU(statfmt::Null(y, 4)));
+            cmbVon->addItem(Q(statfmt::Null(y, 4)));
+            cmbBis->addItem(Q(statfmt::Null(y, 4)));
         }
         cmbVon->setCurrentIndex(0);
         cmbBis->setCurrentIndex(cmbBis->count() - 1);
         QStringList eintraege;
         eintraege.reserve(n);
-        for (int32_t i = 1; i <= n; ++i) eintraege << QU(statfmt::Rechts(i, 4));
+        for (int32_t i = 1; i <= n; ++i) eintraege << Q(statfmt::Rechts(i, 4));
         cmbT3->addItems(eintraege);
         cmbT3->setCurrentIndex(n - 1);
         Text3->setText(QString::number(n));
-        Bezeichnung6->setText(QStringLiteral("Gespeicherte Ziehungen: ") + QU(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
-                              QU(h.JahrWoche(n)) + QStringLiteral("    Anzahl der Ziehungen: ") + QString::number(n));
+        Bezeichnung6->setText(QStringLiteral("Gespeicherte Ziehungen: ") + Q(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
+                              Q(h.JahrWoche(n)) + QStringLiteral("    Anzahl der Ziehungen: ") + QString::number(n));
     }
     seriennameZeigen();
     // Choices copy their text into the range boxes (connected after the lists are built).
@@ -150,23 +153,11 @@ void frmSTAT1::Form_Load()
 
 void frmSTAT1::seriennameZeigen()
 {
-    Bezeichnung7->setText(QU(Serienname(LOTTO1.Spielart)));
+    Bezeichnung7->setText(Q(Serienname(LOTTO1.Spielart)));
     if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) Befehl8->hide();
 }
 
 void frmSTAT1::Form_Activate() { seriennameZeigen(); }
-
-void frmSTAT1::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-    Form::changeEvent(e);
-}
-
-void frmSTAT1::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(QString::fromUtf8(Fenstertitel));
-    Form::mouseMoveEvent(e);
-}
 
 void frmSTAT1::Form_Unload(int&)
 {
@@ -217,7 +208,7 @@ void frmSTAT1::auswertung()
     }
     const int sa = LOTTO1.Spielart;
     if (sa == 2 || sa == 3) {
-        Bezeichnung7->setText(QU(Serienname(sa)));
+        Bezeichnung7->setText(Q(Serienname(sa)));
         Befehl8->show();
     } else {
         Befehl8->hide();
@@ -245,8 +236,8 @@ void frmSTAT1::auswertung()
     druckJahr_ = Text2->text().toInt();
     druckWoche_ = LOTTO1.Woche(z.letzteZiehung);
     ergebnisZeigen(z, 3460.0);
-    g->Bezeichnung14->setText(QU(Diagrammtitel(sa, modus, ZahlenbereichAktiv(), SU(Text1->text()), SU(Text2->text()),
-                                               SU(Text3->text()), z.ziehungen)));
+    g->Bezeichnung14->setText(Q(Diagrammtitel(sa, modus, ZahlenbereichAktiv(), S(Text1->text()), S(Text2->text()),
+                                               S(Text3->text()), z.ziehungen)));
     g->Bezeichnung14->adjustSize();
     setWindowTitle(QString::fromUtf8(Ergebnistitel));
     Befehl6->setEnabled(true);
@@ -283,8 +274,8 @@ void frmSTAT1::Befehl9_Click()
     Befehl5->hide();
     const int32_t n = LOTTO1.AnzahlZiehungen;
     if (n >= 1) {
-        Text1->setText(QU(statfmt::Null(LOTTO1.Jahr(1), 4)));
-        Text2->setText(QU(statfmt::Null(LOTTO1.Jahr(n), 4)));
+        Text1->setText(Q(statfmt::Null(LOTTO1.Jahr(1), 4)));
+        Text2->setText(Q(statfmt::Null(LOTTO1.Jahr(n), 4)));
     }
 }
 
@@ -337,8 +328,8 @@ void frmSTAT1::Befehl8_Click()
     druckJahr_ = z.letztesJahr;
     druckWoche_ = z.letzteWoche;
     ergebnisZeigen(z, 3500.0);
-    g->Bezeichnung14->setText(QU(DiagrammtitelAB(ZahlenbereichAktiv(), SU(Text1->text()), SU(Text2->text()),
-                                                 SU(Text3->text()), z.ziehungen)));
+    g->Bezeichnung14->setText(Q(DiagrammtitelAB(ZahlenbereichAktiv(), S(Text1->text()), S(Text2->text()),
+                                                 S(Text3->text()), z.ziehungen)));
     g->Bezeichnung14->adjustSize();
     setWindowTitle(QString::fromUtf8(Ergebnistitel));
     Bezeichnung7->setText(QStringLiteral("MITTWOCHSLOTTO (A+B)"));
@@ -377,13 +368,13 @@ void frmSTAT1::drucken(int16_t links, int16_t rechts, int16_t zeilen)
     d.modus = modus;
     d.mittwochAB = mittwochAB == 1;
     d.jahresbereich = !Rahmen1->isHidden();
-    d.text1 = SU(Text1->text());
-    d.text2 = SU(Text2->text());
-    d.text3 = SU(Text3->text());
+    d.text1 = S(Text1->text());
+    d.text2 = S(Text2->text());
+    d.text3 = S(Text3->text());
     d.jahrBis = mittwochAB == 1 && druckJahr_ > 0 ? std::to_string(druckJahr_) : d.text2;
     d.endWoche = druckWoche_;
-    d.gezaehlt = SU(Bezeichnung58->text());
-    for (size_t i = 0; i < 49; ++i) d.anzahl[i] = SU(bezeichnung114[i]->text());
+    d.gezaehlt = S(Bezeichnung58->text());
+    for (size_t i = 0; i < 49; ++i) d.anzahl[i] = S(bezeichnung114[i]->text());
 
     ZeilenDrucken(QStringLiteral("Haeufigkeitsverteilung"), links, rechts, HaeufigkeitDruckzeilen(d));
 }

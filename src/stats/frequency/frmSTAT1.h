@@ -12,7 +12,6 @@
 
 #include "platform/Form.h"
 #include "stats/frequency/Haeufigkeit.h"
-#include "stats/frequency/StatistikQt.h"
 #include "stats/frequency/frmGraph.h"
 
 class frmSTAT1 : public Form, public Haeufigkeitsquelle {
@@ -22,7 +21,7 @@ public:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     // What the window does each time it becomes the active window.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // The count buttons: without, with and only the Zusatzzahl.
     void Befehl2_Click();
@@ -62,8 +61,6 @@ public:
     int16_t mittwochAB = 0;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void auswertung();

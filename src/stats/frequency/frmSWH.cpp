@@ -6,7 +6,9 @@
 #include "platform/VB.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/Statistikformat.h"
-#include "stats/frequency/StatistikQt.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
+#include "widgets/ListBox.h"
 
 frmSWH::frmSWH() : Form(QStringLiteral("frmSWH"))
 {
@@ -32,9 +34,9 @@ frmSWH::frmSWH() : Form(QStringLiteral("frmSWH"))
     for (ListBox* l : {Liste1, Liste2, Liste3}) l->setFont(mono);
 
     Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString::fromUtf8("Spielwoche ausw\xC3\xA4hlen"), TwRect(240, 5820, 1900, 255));
-    Kombi1 = TwKombi(this, QStringLiteral("Kombi1"), 2160, 5780, 900, 315);
-    option1 = TwOption(this, QStringLiteral("option1"), QStringLiteral("ohne Zusatzzahl"), 3300, 5700, 1900, 255);
-    Option2 = TwOption(this, QStringLiteral("Option2"), QStringLiteral("mit Zusatzzahl"), 3300, 6000, 1900, 255);
+    Kombi1 = Kombi(this, QStringLiteral("Kombi1"), 2160, 5780, 900, 315);
+    option1 = Option(this, QStringLiteral("option1"), QStringLiteral("ohne Zusatzzahl"), 3300, 5700, 1900, 255);
+    Option2 = Option(this, QStringLiteral("Option2"), QStringLiteral("mit Zusatzzahl"), 3300, 6000, 1900, 255);
     Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&Info"), TwRect(5900, 5820, 1400, 420));
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), TwRect(7900, 5820, 1400, 420));
 
@@ -48,8 +50,8 @@ void frmSWH::Form_Load()
 {
     Zentrieren();
     if (LOTTO1.VorschlagAktiv == 0) Show();
-    Bezeichnung5->setText(QU(Serienname(LOTTO1.Spielart)));
-    for (int w = 1; w <= 53; ++w) Kombi1->addItem(QU(statfmt::Null(w, 2)));
+    Bezeichnung5->setText(Q(Serienname(LOTTO1.Spielart)));
+    for (int w = 1; w <= 53; ++w) Kombi1->addItem(Q(statfmt::Null(w, 2)));
     Kombi1->setCurrentIndex(VorgabeSpielwoche(LOTTO1) - 1);
     if (LOTTO1.VorschlagAktiv == 1) {
         // The tip-row generator evaluates the week chosen in its own list.
@@ -111,7 +113,7 @@ void frmSWH::spielwoche_auswerten()
 
 void frmSWH::Befehl1_Click()
 {
-    MsgBox(QU(SpielwochenInfo(LOTTO1)), vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
+    MsgBox(Q(SpielwochenInfo(LOTTO1)), vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
 }
 
 void frmSWH::Befehl2_Click() { Unload(); }

@@ -12,7 +12,9 @@
 #include "stats/frequency/Ausbleiben.h"
 #include "stats/frequency/Haeufigkeit.h"
 #include "stats/frequency/Statistikformat.h"
-#include "stats/frequency/StatistikQt.h"
+#include "platform/Sanduhr.h"
+#include "platform/TitelHinweise.h"
+#include "widgets/ListBox.h"
 
 namespace {
 const char* const Titel = "Wann wurden die Zahlen zuletzt gezogen ?";
@@ -83,9 +85,9 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
     Befehl6 = Knopf(Rahmen1, QStringLiteral("Befehl6"), QStringLiteral("&mit Zusatzzahl"), TwRect(2000, 300, 1800, 420));
     Befehl7 = Knopf(Rahmen1, QStringLiteral("Befehl7"), QStringLiteral("&nur Zusatzzahl"), TwRect(3880, 300, 1800, 420));
     lbl99 = Beschriftung(this, QStringLiteral("lbl99"), QStringLiteral("Letzte Ziehung:"), TwRect(6400, 5760, 1400, 255));
-    cmbZ = TwKombi(this, QStringLiteral("cmbZ"), 7800, 5720, 2400, 315);
+    cmbZ = Kombi(this, QStringLiteral("cmbZ"), 7800, 5720, 2400, 315);
     Bezeichnung57 = Beschriftung(this, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der auszuwertenden Ziehungen ->"), TwRect(6400, 6160, 3400, 255));
-    Text1 = TwText(this, QStringLiteral("Text1"), QStringLiteral("0"), 9800, 6120, 900, 315);
+    Text1 = Textfeld(this, QStringLiteral("Text1"), QStringLiteral("0"), 9800, 6120, 900, 315);
     Text1->setAlignment(Qt::AlignCenter);
     Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("vor &Wochen"), TwRect(240, 6900, 1600, 420));
     Befehl4->setEnabled(false);
@@ -102,6 +104,7 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
                            {Befehl8, &frmZuletzt::Befehl8_Click}});
 
     auto* h = new TitelHinweise(this);
+    h->Grundtitel(QString::fromUtf8(Titel));
     h->Setzen(Befehl4, QStringLiteral("Ausbleibezeitraum in Wochen."));
     h->Setzen(Rahmen1, QString::fromUtf8(Titel));
 }
@@ -111,14 +114,14 @@ void frmZuletzt::Form_Load()
     Zentrieren();
     const auto& h = LOTTO1;
     const int32_t n = h.AnzahlZiehungen;
-    Bezeichnung2->setText(QStringLiteral("Gespeicherte Ziehungen von: ") + QU(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
-                          QU(h.JahrWoche(n)) + QStringLiteral(", ") + QString::number(n) + QStringLiteral(" Ziehungen"));
-    Bezeichnung5->setText(QU(Serienname(h.Spielart)));
+    Bezeichnung2->setText(QStringLiteral("Gespeicherte Ziehungen von: ") + Q(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
+                          Q(h.JahrWoche(n)) + QStringLiteral(", ") + QString::number(n) + QStringLiteral(" Ziehungen"));
+    Bezeichnung5->setText(Q(Serienname(h.Spielart)));
     Text1->setText(QString::number(n));
     QStringList eintraege;
     eintraege.reserve(n);
     for (int32_t k = 1; k <= n; ++k)
-        eintraege << QU(h.JahrWoche(k) + " ZNr: " + statfmt::Null(k, 4));
+        eintraege << Q(h.JahrWoche(k) + " ZNr: " + statfmt::Null(k, 4));
     cmbZ->addItems(eintraege);
     connect(cmbZ, &QComboBox::currentIndexChanged, this, [this] { cmbZ_Click(); });
     if (n >= 1) cmbZ->setCurrentIndex(n - 1);
@@ -157,10 +160,10 @@ void frmZuletzt::ZuletztBerechnen()
     lstB114[1]->Clear();
     Label2[3]->setText(QStringLiteral(" Z    JJJJ/SW   Datum"));
     Label2[4]->setText(QStringLiteral("JJJJ/SW    Datum           Z"));
-    Bezeichnung5->setText(QU(Serienname(LOTTO1.Spielart)));
+    Bezeichnung5->setText(Q(Serienname(LOTTO1.Spielart)));
     const int32_t n = LOTTO1.AnzahlZiehungen;
     int32_t w = 0;
-    if (!GanzzahlLesen(SU(Text1->text()), w) || w > n) {
+    if (!GanzzahlLesen(S(Text1->text()), w) || w > n) {
         Text1->setText(QString::number(n));
         w = n;
     }
@@ -170,7 +173,7 @@ void frmZuletzt::ZuletztBerechnen()
     LetztesAuftreten = ::LetztesAuftreten(LOTTO1, ZuletztModus, w);
     ergebnisBezug_ = w;
     const ZuletztAnzeige a = ZuletztJahrWoche(LOTTO1, LetztesAuftreten);
-    for (size_t i = 0; i < 49; ++i) Bezeichnung1[i]->setText(QU(a.beschriftung[i]));
+    for (size_t i = 0; i < 49; ++i) Bezeichnung1[i]->setText(Q(a.beschriftung[i]));
     ListeFuellen(lstB114[0], a.nachZahl);
     ListeFuellen(lstB114[1], a.sortiert);
     const auto farben = ZuletztFarben(LetztesAuftreten, a.beschriftung);
@@ -189,7 +192,7 @@ void frmZuletzt::Befehl4_Click()
     Label2[3]->setText(QStringLiteral(" Z      Wo     Datum"));
     Label2[4]->setText(QStringLiteral("   W   Datum            Z"));
     const ZuletztAnzeige a = ZuletztWochen(LOTTO1, LetztesAuftreten, w);
-    for (size_t i = 0; i < 49; ++i) Bezeichnung1[i]->setText(QU(a.beschriftung[i]));
+    for (size_t i = 0; i < 49; ++i) Bezeichnung1[i]->setText(Q(a.beschriftung[i]));
     ListeFuellen(lstB114[0], a.nachZahl);
     ListeFuellen(lstB114[1], a.sortiert);
     Befehl4->setEnabled(false);
@@ -202,7 +205,7 @@ void frmZuletzt::ZuletztDrucken(int16_t links, int16_t rechts, int16_t zeilen)
 {
     (void)zeilen;  // 49 number lines always fit on the one page
     std::array<std::string, 49> beschriftung;
-    for (size_t i = 0; i < 49; ++i) beschriftung[i] = SU(Bezeichnung1[i]->text());
+    for (size_t i = 0; i < 49; ++i) beschriftung[i] = S(Bezeichnung1[i]->text());
     // The heading names the reference draw of the results printed.
     const auto z = ZuletztDruckzeilen(LOTTO1, LOTTO1.Spielart, ZuletztModus, ergebnisBezug_, beschriftung);
     ZeilenDrucken(QStringLiteral("Wann zuletzt gezogen"), links, rechts, z);
@@ -221,12 +224,6 @@ void frmZuletzt::Befehl2_Click() { Unload(); }
 void frmZuletzt::Form_Unload(int&)
 {
     MenueZeigenOhneVorschlag();
-}
-
-void frmZuletzt::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(QString::fromUtf8(Titel));
-    Form::mouseMoveEvent(e);
 }
 
 TESSARIL_FORM(frmZuletzt, "frmZuletzt");

@@ -44,7 +44,6 @@ public:
     int16_t ZuletztModus = 1;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void ZuletztBerechnen();

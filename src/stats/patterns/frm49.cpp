@@ -124,7 +124,7 @@ void frm49::spalten_anlegen()
 
 void frm49::neuFuellen()
 {
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     sortlist_fuellen();
 }
 
@@ -138,7 +138,7 @@ void frm49::sortlist_fuellen()
         ListView1->Redraw(true);
         return;
     }
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     std::vector<std::string> zeilen;
     if (chkSart[0]->isChecked()) {
         SerieLaden(0);
@@ -152,12 +152,7 @@ void frm49::sortlist_fuellen()
     }
     // Every line starts with its date written year first: text order is date order.
     std::sort(zeilen.begin(), zeilen.end());
-    lstSort->SetzeZeilen([&] {
-        std::vector<QString> q;
-        q.reserve(zeilen.size());
-        for (const auto& z : zeilen) q.push_back(Q(z));
-        return q;
-    }());
+    ListeFuellen(lstSort, zeilen);
     const int32_t anzahl = static_cast<int32_t>(zeilen.size());
     if (anzahl == 0) {
         lblAnz->setText(Q(Tabelle49Anzahl(0)));

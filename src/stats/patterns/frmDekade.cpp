@@ -11,40 +11,21 @@
 namespace {
 const int ZelleB = 6000, ZelleH = 2640;
 
-QFrame* rechteck(QWidget* eltern, const QString& name, int l, int t, int w, int h)
-{
-    auto* f = new QFrame(eltern);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::Box);
-    f->setGeometry(TwRect(l, t, w, h));
-    f->lower();
-    return f;
-}
-
 // A label in the window's Verdana.
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, int l, int t, int w, int h)
 {
-    auto* b = Beschriftung(eltern, name, text, TwRect(l, t, w, h));
+    auto* b = Beschriftung(eltern, name, text, l, t, w, h);
     b->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     return b;
 }
 
 ListBox* liste(QWidget* eltern, const QString& name, int l, int t, int w, int h, double punkte)
 {
-    auto* b = new ListBox(eltern);
-    b->setObjectName(name);
-    b->setGeometry(TwRect(l, t, w, h));
+    auto* b = Steuerelement<ListBox>(eltern, name, l, t, w, h);
     b->setFont(VBSchrift(QStringLiteral("Courier New"), punkte));
     return b;
 }
 
-std::vector<QString> qZeilen(const std::vector<std::string>& z)
-{
-    std::vector<QString> r;
-    r.reserve(z.size());
-    for (const auto& s : z) r.push_back(Q(s));
-    return r;
-}
 }  // namespace
 
 frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
@@ -59,7 +40,7 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
     for (int k = 0; k < 6; ++k) {
         const int spalte = k < 3 ? 0 : 1, zeile = k % 3;
         const int l = 120 + spalte * (ZelleB + 120), t = 120 + zeile * (ZelleH + 60);
-        rechteck(this, ArrayName("Shape1", k), l, t, ZelleB, ZelleH);
+        Kasten(this, ArrayName("Shape1", k), l, t, ZelleB, ZelleH);
         if (k == 5) {
             Text1 = new QPlainTextEdit(this);
             Text1->setObjectName(QStringLiteral("Text1"));
@@ -86,7 +67,7 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
     }
 
     const int rl = 12480, rb = 6000;
-    rechteck(this, QStringLiteral("ShapeAll"), rl - 60, 60, rb + 120, 4500);
+    Kasten(this, QStringLiteral("ShapeAll"), rl - 60, 60, rb + 120, 4500);
     lblAll[1] = beschriftung(this, ArrayName("lblAll", 1),
                              QStringLiteral(" Alle bisherigen Ziehungen und ihre Dekaden - Konstellation "), rl, 120, rb, 255);
     lblAll[0] = beschriftung(this, ArrayName("lblAll", 0), Q(DekadenKopfzeile()), rl, 420, rb, 255);
@@ -95,7 +76,7 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
     lblGesamt = beschriftung(this, QStringLiteral("lblGesamt"), QStringLiteral("0"), rl, 4230, rb, 255);
     lblGesamt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    rechteck(this, QStringLiteral("Shapek"), rl - 60, 4620, rb + 120, 3480);
+    Kasten(this, QStringLiteral("Shapek"), rl - 60, 4620, rb + 120, 3480);
     lstMuster = liste(this, QStringLiteral("lstMuster"), rl, 4680, rb, 2520, 8.25);
     lblMuster = new QLabel(QStringLiteral("| 1-9 |10-19|20-29|30-39|40-49|"), this);
     lblMuster->setObjectName(QStringLiteral("lblMuster"));
@@ -177,7 +158,7 @@ void frmDekade::Berech(int mask)
     treffer_ = static_cast<int32_t>(z.size());
     lblK->setText(Q(DekadenAnzahlText(treffer_)));
     if (z.empty()) z = DekadenKeinTreffer(LOTTO1.Spielart);
-    lstMuster->SetzeZeilen(qZeilen(z));
+    ListeFuellen(lstMuster, z);
 }
 
 void frmDekade::Command1_Click()
@@ -223,7 +204,7 @@ void frmDekade::cmdInfo_Click()
     frmInfo->move(Tw(11474), Tw(2270));
     frmInfo->show();
     frmInfo->raise();
-    lstInfo->SetzeZeilen(qZeilen(Konstellationsuebersicht(LOTTO1)));
+    ListeFuellen(lstInfo, Konstellationsuebersicht(LOTTO1));
     lstMuster->Clear();
     for (size_t k = 0; k < 5; ++k) {
         Check1[k]->setChecked(false);

@@ -132,7 +132,7 @@ void frmEndziffer::Form_Load()
 
 void frmEndziffer::berechnung()
 {
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     const int k = GewaehlteOption();
     if (k < 0) return;
     List1->Clear();
@@ -149,7 +149,7 @@ void frmEndziffer::berechnung()
 
 void frmEndziffer::berechnung_all()
 {
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     std::vector<QString> zeilen;
     for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) zeilen.push_back(Q(Endzifferzeile(LOTTO1, i)));
     lstAll->AddItems(zeilen);

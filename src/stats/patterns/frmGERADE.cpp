@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/LOTTO1.h"
+#include "platform/TitelHinweise.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -20,9 +21,7 @@ const QString Grundtitel = QStringLiteral("Septiden, Zehnergruppen, gerade, unge
 
 QLineEdit* feld(QWidget* eltern, const QString& name, int l, int t, int w = 975, int h = 315)
 {
-    auto* e = new QLineEdit(QStringLiteral("0"), eltern);
-    e->setObjectName(name);
-    e->setGeometry(TwRect(l, t, w, h));
+    auto* e = Textfeld(eltern, name, QStringLiteral("0"), l, t, w, h);
     e->setAlignment(Qt::AlignRight);
     return e;
 }
@@ -33,6 +32,7 @@ frmGERADE::frmGERADE() : Form(QStringLiteral("frmGERADE"))
     setWindowTitle(Grundtitel);
     setFixedSize(Tw(10200), Tw(7200));
     setMouseTracking(true);
+    (new TitelHinweise(this))->Grundtitel(Grundtitel);
 
     Bezeichnung14 = Beschriftung(this, QStringLiteral("Bezeichnung14"), QString(), TwRect(240, 120, 9600, 300));
     Bezeichnung14->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 12, true));
@@ -119,7 +119,7 @@ void frmGERADE::auswertung()
 {
     setWindowTitle(QStringLiteral("Bitte warten !"));
     {
-        muster::Sanduhr sanduhr;
+        Sanduhr sanduhr;
         const std::string von = S(Text1->text()), bis = S(Text2->text());
         // A year must be four digits; anything else gets the same message as a wrong length.
         if (!JahreszahlGueltig(von) || !JahreszahlGueltig(bis)) {
@@ -162,14 +162,7 @@ void frmGERADE::druckausgabe(int16_t links, int16_t rechts, int16_t oben)
     for (size_t g = 0; g < 5; ++g) d.zehnergruppe[g] = S(TextGruppe[g]->text());
     for (size_t s = 0; s < 7; ++s) d.septide[s] = S(txtSep[s]->text());
 
-    Printer.SetzeDokumentName(QStringLiteral("Zehnergruppen"));
-    Printer.SetScaleMode(vbMillimeters);
-    const double seite = std::round(Printer.Width() / 56.7);
-    Printer.SetScaleLeft(links - (seite - Printer.ScaleWidth()) / 2 - 20);
-    Printer.SetScaleWidth(seite - rechts - links);
-    Printer.SetFontName(QStringLiteral("Courier New"));
-    for (const std::string& z : GeradeDruckzeilen(d)) Printer.Print(Q(z));
-    Printer.EndDoc();
+    ZeilenDrucken(QStringLiteral("Zehnergruppen"), links, rechts, GeradeDruckzeilen(d), QStringLiteral("Courier New"));
 }
 
 void frmGERADE::Befehl1_Click()
@@ -221,11 +214,9 @@ bool frmGERADE::eventFilter(QObject* o, QEvent* e)
     return Form::eventFilter(o, e);
 }
 
-bool frmGERADE::event(QEvent* e)
+void frmGERADE::Form_Activate()
 {
-    if (e->type() == QEvent::WindowActivate) Text2->setFocus();
-    if (e->type() == QEvent::MouseMove) setWindowTitle(Grundtitel);
-    return Form::event(e);
+    Text2->setFocus();
 }
 
 TESSARIL_FORM(frmGERADE, "frmGERADE");

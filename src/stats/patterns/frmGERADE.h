@@ -50,10 +50,10 @@ public:
     QLabel* Bezeichnung14 = nullptr;
 
     int Modus() const { return modus_; }
+    void Form_Activate() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     int modus_ = 1;

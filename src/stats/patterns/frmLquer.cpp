@@ -65,7 +65,7 @@ void frmLquer::Form_Unload(int& Cancel)
 void frmLquer::fuellen(bool mitZZ)
 {
     for (QLabel* l : {Bezeichnung4, Bezeichnung5, Bezeichnung6, Bezeichnung7}) l->clear();
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     mitZZ_ = mitZZ;
     // Only the draws loaded count, whatever the arrays could hold beyond them.
     const Summenliste l = SummenBerechnen(LOTTO1, mitZZ);

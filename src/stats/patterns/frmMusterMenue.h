@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/Menue.h"
+#include "platform/Sanduhr.h"
 #include "platform/VB.h"
 
 namespace muster {
@@ -19,15 +20,6 @@ inline void MenueWiederZeigen()
 {
     MenueZeigen();
 }
-
-// The hourglass pointer while an evaluation runs; back to normal on every way out.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // The palette of `w` with the background colour &H00BBGGRR.
 inline QPalette Hintergrund(QWidget* w, uint32_t bgr)

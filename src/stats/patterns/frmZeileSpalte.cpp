@@ -173,7 +173,7 @@ void frmZeileSpalte::zeigen(uint64_t zahlen, bool an)
 
 void frmZeileSpalte::bereich()
 {
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     setUpdatesEnabled(false);
     List1->Clear();
     Feld->Leeren();

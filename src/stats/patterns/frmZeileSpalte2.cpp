@@ -144,7 +144,7 @@ void frmZeileSpalte2::Form_Load()
 
 void frmZeileSpalte2::Command22_Click()
 {
-    muster::Sanduhr sanduhr;
+    Sanduhr sanduhr;
     const int k = GewaehlteOption();
     if (k < 0) return;
     const bool spalte = ZeileOderSpalte == QLatin1String("spalte");

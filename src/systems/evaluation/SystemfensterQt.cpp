@@ -18,13 +18,6 @@ namespace {
 constexpr uint32_t Weiss = 0xFFFFFF;
 constexpr uint32_t Gezogen = 0x80FFFF;
 
-void Hintergrund(QWidget* w, uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    w->setPalette(p);
-}
-
 int32_t Wert(const std::vector<int32_t>& v, int32_t i)
 {
     return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : 0;
@@ -59,24 +52,7 @@ private:
 
 }  // namespace
 
-Systemfenster::Sanduhr::Sanduhr()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-Systemfenster::Sanduhr::~Sanduhr()
-{
-    QApplication::restoreOverrideCursor();
-}
-
 Systemfenster::Systemfenster(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
-
-QPushButton* Systemfenster::Knopf(QWidget* p, const char* name, const QString& text, QRect r, const QString& hinweis)
-{
-    QPushButton* b = ::Knopf(p, QString::fromLatin1(name), text, r);
-    if (!hinweis.isEmpty()) b->setToolTip(hinweis);
-    return b;
-}
 
 // ---- building ----
 
@@ -143,7 +119,7 @@ void Systemfenster::SlotsAnlegen(QRect r)
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
         l->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-        Hintergrund(l, Weiss);
+        HintergrundSetzen(l, Weiss);
         Bezeichnung1[size_t(i)] = l;
     }
 }
@@ -366,7 +342,7 @@ void Systemfenster::FeldLeeren()
 
 void Systemfenster::SlotsWeiss()
 {
-    for (int i = 0; i < 26; ++i) Hintergrund(Bezeichnung1[size_t(i)], Weiss);
+    for (int i = 0; i < 26; ++i) HintergrundSetzen(Bezeichnung1[size_t(i)], Weiss);
 }
 
 int Systemfenster::SlotsFuellen()
@@ -384,7 +360,7 @@ void Systemfenster::GroesseAnwenden()
     const int n = AnzahlSystemzahlen;
     for (int i = 0; i < 26; ++i) {
         const bool sichtbar = i < n;
-        if (!sichtbar) Hintergrund(Bezeichnung1[size_t(i)], Weiss);
+        if (!sichtbar) HintergrundSetzen(Bezeichnung1[size_t(i)], Weiss);
         Bezeichnung1[size_t(i)]->setVisible(sichtbar);
         Label5[size_t(i)]->setVisible(sichtbar);
     }
@@ -534,7 +510,7 @@ void Systemfenster::gewinne_ziehung()
         for (int k = 0; k < 6; ++k) {
             if (z != ziehung[k]) continue;
             ++gezogen;
-            Hintergrund(l, Gezogen);
+            HintergrundSetzen(l, Gezogen);
         }
     }
     const int32_t superzahl = Zahl(kombo1->currentText());

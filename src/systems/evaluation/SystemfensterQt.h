@@ -22,6 +22,8 @@
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
+#include "platform/Sanduhr.h"
+#include "platform/Steuerelemente.h"
 #include "core/Systemreihen.h"
 #include "systems/evaluation/Systemauswertung.h"
 #include "widgets/Tippfeld.h"
@@ -75,14 +77,6 @@ public:
     QPushButton *Command1 = nullptr, *Command3 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
 
 protected:
-    // The busy pointer while the window works.
-    class Sanduhr {
-    public:
-        Sanduhr();
-        ~Sanduhr();
-        Sanduhr(const Sanduhr&) = delete;
-        Sanduhr& operator=(const Sanduhr&) = delete;
-    };
     // The window's painting switched off while it lives.
     class Malsperre {
     public:
@@ -185,9 +179,6 @@ protected:
 
     void ProtokollZeigen(const Gewinnprotokoll& p);
     void ProtokollNull();
-
-    // A button at `r` with its tooltip.
-    static QPushButton* Knopf(QWidget* p, const char* name, const QString& text, QRect r, const QString& hinweis = {});
 
     std::mt19937 zufall_;
     bool laeuft_ = false;  // an evaluation or generation is running

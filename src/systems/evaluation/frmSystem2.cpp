@@ -68,7 +68,7 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
 
     const char* familien[3] = {"3 aus 3 Garantiesysteme", "4 aus 4 Garantiesysteme", "5 aus 5 Garantiesysteme"};
     for (int f = 0; f < 3; ++f) {
-        Option3[size_t(f)] = Knopf(this, ArrayName("Option3", f).toLatin1().constData(), QString::fromLatin1(familien[f]),
+        Option3[size_t(f)] = Knopf(this, ArrayName("Option3", f), QString::fromLatin1(familien[f]),
                                    QRect(218, 8 + 30 * f, 200, 26));
         Knopffarbe(Option3[size_t(f)], f == 0);
         connect(Option3[size_t(f)], &QPushButton::clicked, this, [this, f] { Option3_Click(f); });

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "combined/FensterUmgebung.h"
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/frmZusammenH_SZ.h"
@@ -21,7 +21,7 @@
 #include "combined/frequency/frmZusammenHaeufigkeit.h"
 #include "combined/frequency/frmZusammenZuletzt.h"
 #include "core/Spielartenwahl.h"
-#include "platform/TestHooks.h"
+#include "platform/VB.h"
 
 
 TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
@@ -40,14 +40,14 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     for (int z : Zahlen(3693)) {
         QLabel* w = u.Kind<QLabel>(f, Z("bezeichnung114", z));
         EXPECT_EQ(w->text(), QStringLiteral("0")) << z;
-        EXPECT_EQ(ZFarbeVon(w), 0xFFFF00u) << z;
+        EXPECT_EQ(Hintergrund(w), 0xFFFF00u) << z;
         EXPECT_EQ(lst->List(z - 1), QStringLiteral("%1   0  Sa, 18.07.2026").arg(z, 2));
     }
     // The count order begins with the largest count, which is red on the grid.
     const int groesste = sortiert->List(0).mid(4, 3).trimmed().toInt();
     const int zahl = sortiert->List(0).left(2).trimmed().toInt();
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", zahl)), QString::number(groesste));
-    EXPECT_EQ(ZFarbeVon(u.Kind<QLabel>(f, Z("bezeichnung114", zahl))), 0x0000FFu);
+    EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", zahl))), 0x0000FFu);
 
     // Saturday only: the Wednesday draws are not looked at, so a number last drawn
     // on a Wednesday moves back to its latest Saturday draw; the others stay.
@@ -75,13 +75,13 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     // Wednesday only: the latest Wednesday draw's numbers count every Saturday draw since.
     u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
-    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(ZFarbeVon(u.Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
+    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
     // Neither: empty lists, a white grid of zeros.
     u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     EXPECT_EQ(lst->ListCount(), 0);
     EXPECT_EQ(sortiert->ListCount(), 0);
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", 7)), QStringLiteral("0"));
-    EXPECT_EQ(ZFarbeVon(u.Kind<QLabel>(f, Z("bezeichnung114", 7))), 0xFFFFFFu);
+    EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", 7))), 0xFFFFFFu);
 
     u.Kind<QPushButton>(f, QStringLiteral("cmdEnd"))->click();
     EXPECT_FALSE(Forms::Loaded("frmZusammenZuletzt"));

@@ -11,7 +11,7 @@
 #include "combined/frequency/ZusammenJahr.h"
 #include "core/Cp1252.h"
 #include "core/Spielartenwahl.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 namespace {
 // A history whose DatumZusammen holds the given date texts.

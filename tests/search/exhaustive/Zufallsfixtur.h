@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 // `n` draws; about one in three is malformed: numbers out of order, a number
 // twice or three times, zeros (an empty record), values outside 1..49. With

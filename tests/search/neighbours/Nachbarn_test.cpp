@@ -7,7 +7,7 @@
 #include "TestHelfer.h"
 #include "core/Texte.h"
 #include "search/neighbours/Nachbarn.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 namespace {
 // `vorne` draws of 40 42 44 46 47 49 (no neighbours of 2 or more except 46 47),

@@ -3,7 +3,7 @@
 #include "core/Ziehungszeile.h"
 #include "search/subsets/Teilkombinationen.h"
 #include "search/subsets/Zerlegungssuche.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 TEST(Teilkombinationen, LineReadBackAndSearchOverChosenDraws)
 {

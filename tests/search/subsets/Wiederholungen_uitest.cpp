@@ -54,8 +54,8 @@ std::vector<std::string> Zeilen(const ListBox* l)
 
 TEST(frmFUENFW, OpensWithDrawListRangeAndEmptySummary)
 {
-    FensterUmgebung u;
-    u.laden(Ziehungen);
+    Statistikumgebung u;
+    u.Serie(Ziehungen);
     LOTTO1.Spielart = 0;
     auto* f = Forms::Get<frmFUENFW>("frmFÜNFW");
     ASSERT_NE(f, nullptr);
@@ -85,13 +85,13 @@ TEST(frmFUENFW, OpensWithDrawListRangeAndEmptySummary)
     Knopf(f, "Befehl2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmFÜNFW"));
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }
 
 TEST(frmFUENFW, SearchesDetailsAndClipboard)
 {
-    FensterUmgebung u;
-    u.laden(Ziehungen);
+    Statistikumgebung u;
+    u.Serie(Ziehungen);
     auto* f = Forms::Get<frmFUENFW>("frmFÜNFW");
 
     Knopf(f, "Befehl16")->click();  // Dreier
@@ -143,10 +143,10 @@ TEST(frmFUENFW, SearchesDetailsAndClipboard)
 
 TEST(frmFUENFW, NoRepeatedSixCancelAndProgress)
 {
-    FensterUmgebung u;
+    Statistikumgebung u;
     std::vector<TestZiehung> z = Ziehungen;
     z[3].z = {1, 2, 3, 4, 5, 7};
-    u.laden(z);
+    u.Serie(z);
     auto* f = Forms::Get<frmFUENFW>("frmFÜNFW");
 
     Knopf(f, "Befehl6")->click();
@@ -191,13 +191,13 @@ TEST(frmFUENFW, NoRepeatedSixCancelAndProgress)
     Knopf(f, "Befehl16")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmFÜNFW"));
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }
 
 TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
 {
-    FensterUmgebung u;
-    u.laden(Ziehungen);
+    Statistikumgebung u;
+    u.Serie(Ziehungen);
     auto* f = Forms::Get<frmTeilkombi>("frmTeilkombi");
     ASSERT_NE(f, nullptr);
     ListBox* liste1 = Liste(f, "Liste1");
@@ -240,8 +240,8 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     EXPECT_EQ(list12->ListCount(), 0);
     EXPECT_EQ(liste7->ListCount(), 15);
     Knopf(f, "Befehl16")->click();
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].text, QString::fromUtf8("Es wurden noch keine Ziehungen ausgewählt."));
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].text, QString::fromUtf8("Es wurden noch keine Ziehungen ausgewählt."));
     Knopf(f, "cmdAll")->click();
     EXPECT_EQ(list12->ListCount(), 6);
     EXPECT_EQ(f->Bezeichnung11->text(), "0");
@@ -249,5 +249,5 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     Knopf(f, "Befehl2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmTeilkombi"));
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }

@@ -7,7 +7,7 @@
 
 #include "core/Kombinatorik.h"
 #include "search/subsets/Zerlegungssuche.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 namespace {
 DrawHistory historie(const std::vector<TestZiehung>& z)

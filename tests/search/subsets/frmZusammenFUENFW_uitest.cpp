@@ -19,12 +19,12 @@ const std::vector<TestZiehung> MittwochA = {{1986, 23, {1, 2, 14, 15, 16, 17}}, 
 const std::vector<TestZiehung> MittwochB = {{1986, 23, {1, 2, 25, 26, 27, 28}}, {1986, 24, {1, 3, 4, 5, 6, 29}}};
 
 // The three files written, the Saturday series loaded as the menu left it.
-struct Umgebung : FensterUmgebung {
+struct Umgebung : Statistikumgebung {
     explicit Umgebung(const std::vector<TestZiehung>& samstag = Samstag3)
     {
-        schreiben("MALOTTO.DAT", Ziehungsdatei(MittwochA));
-        schreiben("MBLOTTO.DAT", Ziehungsdatei(MittwochB));
-        laden(samstag);
+        Ziehungsdatei(2, MittwochA);
+        Ziehungsdatei(3, MittwochB);
+        Serie(samstag);
         f = Forms::Get<frmZusammenFUENFW>("frmZusammenFÜNFW");
     }
     QCheckBox* box(int i) const { return f->findChild<QCheckBox*>(ArrayName("chkArt", i)); }
@@ -77,8 +77,8 @@ TEST(frmZusammenFUENFW, SeriesChoiceLoadsAndClosingRestoresTheMenuSeries)
     // With no series the searches and the triple scan only ask for one.
     u.knopf("Befehl11")->click();
     u.knopf("cmdNGD")->click();
-    ASSERT_EQ(u.boxen.size(), 2u);
-    for (const MsgBoxAnfrage& b : u.boxen) {
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    for (const MsgBoxAnfrage& b : u.msgBoxen) {
         EXPECT_EQ(b.text, KeineSerie);
         EXPECT_EQ(b.flags & vbInformation, vbInformation);
     }
@@ -94,7 +94,7 @@ TEST(frmZusammenFUENFW, SeriesChoiceLoadsAndClosingRestoresTheMenuSeries)
     u.knopf("Befehl2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmZusammenFÜNFW"));
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
     EXPECT_EQ(LOTTO1.Spielart, 1);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
 }
@@ -194,5 +194,5 @@ TEST(frmZusammenFUENFW, NeverDrawnTriplesLockTheWindowWhileTheyRun)
     u.knopf("cmdNGD")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmZusammenFÜNFW"));
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }

@@ -15,8 +15,8 @@ void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferred
 
 TEST(frmSWH, DefaultWeekListsAndModes)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmSWH>("frmSWH");
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Bezeichnung5->text(), "SAMSTAGSLOTTO");
@@ -35,7 +35,7 @@ TEST(frmSWH, DefaultWeekListsAndModes)
     EXPECT_EQ(f->Liste2->List(43), "  1 mal die  1");
     EXPECT_EQ(f->Liste2->List(0), "  0 mal die  2");
     EXPECT_EQ(f->Liste3->List(0), " Zahl  1 ->   1 mal");
-    f->Option2_Click();
+    Klicken(f, "Option2");
     EXPECT_EQ(f->Liste1->List(0), "1956/01  01 08 09 10 11 12  49");
     EXPECT_EQ(f->Liste2->List(48), "  1 mal die 49");
     f->Kombi1->setCurrentIndex(40);
@@ -43,33 +43,33 @@ TEST(frmSWH, DefaultWeekListsAndModes)
     EXPECT_EQ(f->Liste1->List(0), "1955/41  01 02 03 04 05 06  07");
     EXPECT_EQ(f->Liste1->ListIndex(), -1);
 
-    f->Befehl1_Click();
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].titel, "Dezaz-Izer");
-    EXPECT_TRUE(u.boxen[0].text.startsWith(T("1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von 1955-1956)\n\r")));
+    Klicken(f, "Befehl1");
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].titel, "Dezaz-Izer");
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(T("1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von 1955-1956)\n\r")));
 
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     Aufraeumen();
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }
 
 TEST(frmSWH, DrivenUnseenByTheTipGenerator)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     LOTTO1.VorschlagAktiv = 1;
     auto* f = Forms::Get<frmSWH>("frmSWH");
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->Liste2->ListCount(), 49);
     f->Unload();
     Aufraeumen();
-    EXPECT_FALSE(u.menueSichtbar());
+    EXPECT_FALSE(u.MenueSichtbar());
 }
 
 TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmZuletzt>("frmZuletzt");
     EXPECT_EQ(f->Bezeichnung2->text(), "Gespeicherte Ziehungen von: 1955/41 bis: 1956/02, 4 Ziehungen");
     EXPECT_EQ(f->Bezeichnung5->text(), "SAMSTAGSLOTTO");
@@ -82,7 +82,7 @@ TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
     EXPECT_EQ(Hintergrund(f->Bezeichnung1[0]), 0x00FFFFFFu);
 
     // The latest draw as reference: every draw from the first on is scanned.
-    f->Befehl5_Click();
+    Klicken(f, "Befehl5");
     EXPECT_EQ(f->Bezeichnung1[0]->text(), "1956/02");
     EXPECT_EQ(f->Bezeichnung1[6]->text(), "1955/42");
     EXPECT_EQ(f->Bezeichnung1[48]->text(), "0000/00");
@@ -95,7 +95,7 @@ TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
     EXPECT_TRUE(f->Befehl4->isEnabled());
     EXPECT_TRUE(f->Befehl3->isEnabled());
 
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     EXPECT_EQ(f->Bezeichnung1[0]->text(), "0");
     EXPECT_EQ(f->Bezeichnung1[6]->text(), "2");
     EXPECT_EQ(f->Bezeichnung1[48]->text(), "4");
@@ -107,18 +107,18 @@ TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
     // An earlier reference: later draws are ignored.
     f->cmbZ->setCurrentIndex(1);
     EXPECT_EQ(f->Text1->text(), "0002");
-    f->Befehl6_Click();
+    Klicken(f, "Befehl6");
     EXPECT_EQ(f->Bezeichnung1[0]->text(), "1955/42");
     EXPECT_EQ(f->Bezeichnung1[6]->text(), "1955/42");  // with the Zusatzzahl of draw 1 and the 7 of draw 2
     EXPECT_EQ(f->Bezeichnung1[48]->text(), "0000/00");
 
     // A text typed after the computation changes neither the weeks nor the printout's heading.
     f->Text1->setText("4");
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     EXPECT_EQ(f->Bezeichnung1[0]->text(), "0");
     EXPECT_EQ(f->Bezeichnung1[48]->text(), "2");
-    f->Befehl3_Click();
-    auto z = u.gedruckt();
+    Klicken(f, "Befehl3");
+    auto z = u.Druckzeilen();
     ASSERT_EQ(z.size(), 53);
     EXPECT_EQ(z[1], "*** Samstagslotto ***");
     EXPECT_EQ(z[2], "-Wann zuletzt gezogen ?, (mit ZZ) Stand: 1955/42, 2 Ziehungen -");
@@ -126,31 +126,31 @@ TEST(frmZuletzt, ComputationWeeksAndReferenceDraw)
 
     // A letter text is replaced by N.
     f->Text1->setText("abc");
-    f->Befehl7_Click();
+    Klicken(f, "Befehl7");
     EXPECT_EQ(f->Text1->text(), "4");
     EXPECT_EQ(f->Bezeichnung1[48]->text(), "1956/01");
     EXPECT_EQ(f->Bezeichnung1[6]->text(), "1955/41");
     u.druck.clear();
-    f->Befehl3_Click();
-    z = u.gedruckt();
+    Klicken(f, "Befehl3");
+    z = u.Druckzeilen();
     EXPECT_EQ(z[2], "-Wann zuletzt gezogen ?, (nur ZZ) Stand: 1956/02, 4 Ziehungen -");
     EXPECT_EQ(z[4], "   Zahl 01 zuletzt gezogen in Spielwoche: 0000/00");
 
-    f->Befehl8_Click();
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].flags, vbInformation);
-    EXPECT_TRUE(u.boxen[0].text.startsWith(T("\n\rMit dem Auswahlfeld \"Letzte Ziehung\" kann")));
+    Klicken(f, "Befehl8");
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].flags, vbInformation);
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(T("\n\rMit dem Auswahlfeld \"Letzte Ziehung\" kann")));
 
     LOTTO1.VorschlagAktiv = 1;
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     Aufraeumen();
-    EXPECT_FALSE(u.menueSichtbar());
+    EXPECT_FALSE(u.MenueSichtbar());
 }
 
 TEST(frmSJAHR, CountsDetailMarksAndClipboard)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmSJAHR>("frmSJAHR");
     EXPECT_EQ(f->Bezeichnung11->text(), "SAMSTAGSLOTTO");
     EXPECT_EQ(f->Bezeichnung4->text(), "1955/41");
@@ -159,12 +159,12 @@ TEST(frmSJAHR, CountsDetailMarksAndClipboard)
     EXPECT_FALSE(f->Bezeichnung2->isHidden());
     EXPECT_FALSE(f->Befehl4->isEnabled());
 
-    f->optZ_Click(1);
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].text, T("Bitte zun\xC3\xA4" "chst eine Gewinnzahl ausw\xC3\xA4hlen."));
+    Klicken(f, "optZ", 1);
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].text, T("Bitte zun\xC3\xA4" "chst eine Gewinnzahl ausw\xC3\xA4hlen."));
     EXPECT_EQ(f->Liste1->ListCount(), 0);
-    f->optZ_Click(0);
-    EXPECT_EQ(u.boxen.size(), 2u);
+    Klicken(f, "optZ", 0);
+    EXPECT_EQ(u.msgBoxen.size(), 2u);
 
     f->zahl_waehlen(7);
     EXPECT_TRUE(TippfeldIstMarkiert(f->Bezeichnung6[7]));
@@ -182,46 +182,46 @@ TEST(frmSJAHR, CountsDetailMarksAndClipboard)
     EXPECT_EQ(f->Bezeichnung8->text(), "1");
     EXPECT_TRUE(f->Befehl4->isEnabled());
 
-    f->optZ_Click(1);
+    Klicken(f, "optZ", 1);
     EXPECT_EQ(f->Liste1->List(0), "  1955        2");
     EXPECT_EQ(f->Bezeichnung8->text(), "2");
 
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     EXPECT_FALSE(f->Befehl4->isEnabled());
     ASSERT_EQ(f->Liste1->ListCount(), 8);
     EXPECT_EQ(f->Liste1->List(0), "  1955   SW 41");
     EXPECT_EQ(f->Liste1->List(3), "**1955 Summe=   2");
     EXPECT_EQ(f->Liste1->List(6), "**1956 Summe=   0");
 
-    f->Befehl5_Click();
+    Klicken(f, "Befehl5");
     const QString t = ZwischenablageText();
     EXPECT_TRUE(t.startsWith(T("*** WIE OFT WURDE DIE ZAHL 7 IM SAMSTAGSLOTTO PRO JAHR GEZOGEN ? ***\r\n"
                                "   (mit Zusatzzahl,  Stand: 1956/02)\r\n\r\n  Jahr   H\xC3\xA4ufigkeit\r\n"
                                "  1955   SW 41\r\n")))
         << t.toStdString();
-    f->Befehl6_Click();
+    Klicken(f, "Befehl6");
     EXPECT_TRUE(ZwischenablageText().contains(T("PRO SPIELWOCHE GEZOGEN ? ***\r\n")));
     EXPECT_TRUE(ZwischenablageText().contains(T("   42         1\r\n")));
     EXPECT_TRUE(ZwischenablageText().endsWith(T("(z.B. Courier).")));
 
     f->zahl_waehlen(7);  // a number click brings back the per-year lines
     EXPECT_EQ(f->Liste1->ListCount(), 2);
-    f->Befehl3_Click();
-    EXPECT_EQ(u.boxen.back().titel, "DEZAZ-IZER");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl3");
+    EXPECT_EQ(u.msgBoxen.back().titel, "DEZAZ-IZER");
+    Klicken(f, "Befehl2");
     Aufraeumen();
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }
 
 TEST(frmInFolge, RunsMinimumAndModes)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmInFolge>("frmInFolge");
     EXPECT_EQ(f->lblSart->text(), "SAMSTAGSLOTTO");
     EXPECT_EQ(f->txtWieviel->text(), "5");
     EXPECT_TRUE(f->cmdDreiZahlen->isHidden());
-    f->C2_Click();
+    Klicken(f, "C2");
     EXPECT_EQ(f->lblZZ->text(), " - ohne  Zusatzzahl -");
     ASSERT_EQ(f->List1->ListCount(), 1);
     EXPECT_EQ(f->List1->List(0), "---------------------- noch nicht aufgetreten -------------------------------------  ");
@@ -231,7 +231,7 @@ TEST(frmInFolge, RunsMinimumAndModes)
         EXPECT_EQ(f->txtWieviel->text(), "2") << t;
     }
     f->txtWieviel->setText("4");
-    f->C2_Click();
+    Klicken(f, "C2");
     ASSERT_EQ(f->List1->ListCount(), 7);
     EXPECT_EQ(f->List1->List(0), "---------------------------- Gewinnzahlzahl 1 --------------------------------  ");
     EXPECT_EQ(f->List1->List(1), "                  4 mal in Folge gezogen (ohne die ZZ) ");
@@ -239,7 +239,7 @@ TEST(frmInFolge, RunsMinimumAndModes)
     EXPECT_EQ(f->List1->List(6), QString(83, '-') + "  ");
 
     f->txtWieviel->setText("2");
-    f->C3_Click();
+    Klicken(f, "C3");
     EXPECT_EQ(f->lblZZ->text(), " - mit  Zusatzzahl -");
     bool sieben = false;
     for (int32_t i = 0; i < f->List1->ListCount(); ++i)
@@ -248,7 +248,7 @@ TEST(frmInFolge, RunsMinimumAndModes)
             EXPECT_EQ(f->List1->List(i + 1), "                  2 mal in Folge gezogen (mit ZZ) ");
         }
     EXPECT_TRUE(sieben);
-    f->cmdReturn_Click();
+    Klicken(f, "cmdReturn");
     Aufraeumen();
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 // A history of the given draws, index 1.., with date texts "Sa, <k>".
 inline DrawHistory Geschichte(const std::vector<TestZiehung>& d)

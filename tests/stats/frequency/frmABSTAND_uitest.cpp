@@ -10,8 +10,8 @@
 
 TEST(frmABSTAND, TableMarksColoursAndClipboard)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmABSTAND>("frmABSTAND");
     EXPECT_EQ(f->Bezeichnung10->text(), "SAMSTAGSLOTTO");
     EXPECT_EQ(f->Bezeichnung4->text(), "1955/41");
@@ -21,9 +21,9 @@ TEST(frmABSTAND, TableMarksColoursAndClipboard)
     EXPECT_EQ(f->ListView1->ColumnKey(21), "trenner10");
     EXPECT_FALSE(f->cmdClip->isEnabled());
 
-    f->optZ_Click(1);
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].text, T("Bitte zun\xC3\xA4" "chst eine Gewinnzahl ausw\xC3\xA4hlen."));
+    Klicken(f, "optZ", 1);
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].text, T("Bitte zun\xC3\xA4" "chst eine Gewinnzahl ausw\xC3\xA4hlen."));
     EXPECT_EQ(f->modus, 2);
     EXPECT_EQ(f->ListView1->ItemCount(), 0);
 
@@ -60,7 +60,7 @@ TEST(frmABSTAND, TableMarksColoursAndClipboard)
         EXPECT_EQ(fore, c.fore) << c.row << "," << c.col;
     }
 
-    f->cmdClip_Click();
+    Klicken(f, "cmdClip");
     const QString t = ZwischenablageText();
     EXPECT_TRUE(t.startsWith("\r\n*** AUSBLEIBESTATISTIK, NACH WIEVIEL WOCHEN WURDE EINE GEWINNZAHL WIEDER GEZOGEN? ***\r\n"));
     EXPECT_TRUE(t.contains(T("Statistik f\xC3\xBCr die Gewinnzahl: 7  SAMSTAGSLOTTO (mit Zusatzzahl)\r\n")));
@@ -69,22 +69,22 @@ TEST(frmABSTAND, TableMarksColoursAndClipboard)
     EXPECT_TRUE(t.contains("Erfassungsstand: 1956/02  So, 30.10.1955\r\n"));
 
     // Mode 3: only the draw whose Zusatzzahl is the number.
-    f->optZ_Click(2);
+    Klicken(f, "optZ", 2);
     ASSERT_EQ(f->ListView1->ItemCount(), 1);
     EXPECT_EQ(f->ListView1->ItemText(0, 8), "01");
     EXPECT_EQ(f->ListView1->ItemText(0, 20), "07 ");
-    f->optZ_Click(0);
+    Klicken(f, "optZ", 0);
     EXPECT_EQ(f->ListView1->ItemText(0, 20), "");
 
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }
 
 TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmABSTAND>("frmABSTAND");
     f->optZ[1]->click();
     EXPECT_EQ(f->modus, 2);
@@ -95,20 +95,20 @@ TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
         f->optZ[2]->click();
         f->cmdMax->click();
     });
-    f->cmdMax_Click();
+    Klicken(f, "cmdMax");
     EXPECT_TRUE(gesperrt);
     EXPECT_EQ(f->modus, 2);
     EXPECT_TRUE(f->cmdMax->isEnabled());
     const auto r = LaengsterAbstandSuchen(LOTTO1, 1, 2);
-    EXPECT_EQ(f->lblmax->text(), QU(LaengsterAbstandZeile(LOTTO1, r, 2) + LaengsterAbstandSchluss(2)));
+    EXPECT_EQ(f->lblmax->text(), Q(LaengsterAbstandZeile(LOTTO1, r, 2) + LaengsterAbstandSchluss(2)));
     EXPECT_TRUE(f->lblmax->text().startsWith("Die Gewinnzahl 13 wurde mit Zieh.Nr.    4 1956/02, nach    4 Wochen"));
     EXPECT_EQ(f->windowTitle(), "Bitte warten !");
     EXPECT_EQ(f->Bezeichnung58->text(), "4");
 
     // Closing during the search ends it first and closes the window afterwards.
     QTimer::singleShot(0, f, [&] { f->close(); });
-    f->cmdMax_Click();
+    Klicken(f, "cmdMax");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmABSTAND"));
-    EXPECT_TRUE(u.menueSichtbar());
+    EXPECT_TRUE(u.MenueSichtbar());
 }

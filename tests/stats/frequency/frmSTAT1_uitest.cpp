@@ -6,8 +6,8 @@
 
 TEST(frmSTAT1, LoadShowsRangeAndCountFillsLabelsMarksAndChart)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmSTAT1>("frmSTAT1");
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->isVisible());
@@ -26,7 +26,7 @@ TEST(frmSTAT1, LoadShowsRangeAndCountFillsLabelsMarksAndChart)
     EXPECT_EQ(f->bezeichnung114[0]->text(), "0");
     EXPECT_FALSE(Forms::Loaded("frmGraph"));
 
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(LOTTO1.ZZModus, 1);
     EXPECT_EQ(f->bezeichnung114[0]->text(), "4");
     EXPECT_EQ(f->bezeichnung114[1]->text(), "3");
@@ -53,80 +53,80 @@ TEST(frmSTAT1, LoadShowsRangeAndCountFillsLabelsMarksAndChart)
     EXPECT_EQ(g->Bezeichnung14->text(), "Samstagslotto: Auswertung von 1955 bis 1956 ; 4 Ziehungen; ohne Zusatzzahl");
     EXPECT_FALSE(g->Befehl7->isHidden());
 
-    f->Befehl3_Click();
+    Klicken(f, "Befehl3");
     EXPECT_EQ(f->bezeichnung114[6]->text(), "2");
     EXPECT_EQ(f->bezeichnung114[48]->text(), "1");
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     EXPECT_EQ(f->bezeichnung114[6]->text(), "1");
     EXPECT_EQ(f->bezeichnung114[0]->text(), "0");
     EXPECT_EQ(f->Bezeichnung58->text(), "4");  // draws with Zusatzzahl 0 still count as evaluated
     EXPECT_EQ(g->Bezeichnung14->text(), "Samstagslotto: Auswertung von 1955 bis 1956 ; 4 Ziehungen; nur Zusatzzahl");
 
-    f->Befehl5_Click();
+    Klicken(f, "Befehl5");
     EXPECT_TRUE(g->isVisible());
     EXPECT_TRUE(f->Befehl5->isHidden());
 }
 
 TEST(frmSTAT1, RangesAndInputMessages)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmSTAT1>("frmSTAT1");
     f->cmbVon->setCurrentIndex(1);
     EXPECT_EQ(f->Text1->text(), "1956");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Bezeichnung58->text(), "2");
     EXPECT_EQ(f->bezeichnung114[2]->text(), "0");
 
     // "Z" resets the years to the whole history; the draw-number range stops at E.
-    f->Befehl9_Click();
+    Klicken(f, "Befehl9");
     EXPECT_TRUE(f->ZahlenbereichAktiv());
     EXPECT_TRUE(f->Rahmen1->isHidden());
     EXPECT_EQ(f->Text1->text(), "1955");
     f->cmbT3->setCurrentIndex(1);
     EXPECT_EQ(f->Text3->text(), "2");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Bezeichnung58->text(), "2");
     EXPECT_EQ(f->bezeichnung114[6]->text(), "1");
     EXPECT_EQ(Forms::Find<frmGraph>("frmGraph")->Bezeichnung14->text(),
               "Samstagslotto: Auswertung von Ziehung 1 bis Ziehung 2 , ohne Zusatzzahl");
     f->Text3->setText("99");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Text3->text(), "4");
     EXPECT_EQ(f->Bezeichnung58->text(), "4");
 
     // "J" keeps the whole history although the combo boxes show other years.
-    f->Befehl10_Click();
+    Klicken(f, "Befehl10");
     EXPECT_FALSE(f->ZahlenbereichAktiv());
     EXPECT_EQ(f->cmbVon->currentText(), "1956");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Bezeichnung58->text(), "4");
 
     f->Text1->setText("195");
-    f->Befehl2_Click();
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].text, "Jahreszahlen 4-stellig eingeben !");
-    EXPECT_EQ(u.boxen[0].titel, "Lotto-Nachricht");
-    EXPECT_EQ(u.boxen[0].flags, vbInformation);
+    Klicken(f, "Befehl2");
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].text, "Jahreszahlen 4-stellig eingeben !");
+    EXPECT_EQ(u.msgBoxen[0].titel, "Lotto-Nachricht");
+    EXPECT_EQ(u.msgBoxen[0].flags, vbInformation);
     EXPECT_EQ(f->bezeichnung114[0]->text(), "4");  // the previous result stays
 
     f->Text1->setText("1956");
     f->Text2->setText("1955");
-    f->Befehl2_Click();
-    ASSERT_EQ(u.boxen.size(), 2u);
-    EXPECT_EQ(u.boxen[1].text, T("\"Bis\" muss gr\xC3\xB6sser \"Von\" sein!"));
+    Klicken(f, "Befehl2");
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[1].text, T("\"Bis\" muss gr\xC3\xB6sser \"Von\" sein!"));
     EXPECT_EQ(f->bezeichnung114[0]->text(), "0");
     EXPECT_EQ(Hintergrund(f->bezeichnung114[0]), 0x80000005u);
 }
 
 TEST(frmSTAT1, PrintoutAndUnload)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmSTAT1>("frmSTAT1");
-    f->Befehl3_Click();
-    f->Befehl6_Click();
-    auto z = u.gedruckt();
+    Klicken(f, "Befehl3");
+    Klicken(f, "Befehl6");
+    auto z = u.Druckzeilen();
     ASSERT_EQ(z.size(), 53);
     EXPECT_EQ(z[1], "*** Samstagslotto ***");
     EXPECT_EQ(z[2], T("  -- H\xC3\xA4ufigkeit (mit ZZ) 1955/41 - 1956/2, 4 Ziehungen --"));
@@ -137,41 +137,41 @@ TEST(frmSTAT1, PrintoutAndUnload)
     EXPECT_TRUE(ende);
 
     u.druck.clear();
-    f->Befehl9_Click();
-    f->Befehl2_Click();
-    f->Befehl6_Click();
-    EXPECT_EQ(u.gedruckt()[2], T("  -- H\xC3\xA4ufigkeit (ohne ZZ), nach 4 Ziehungen --"));
+    Klicken(f, "Befehl9");
+    Klicken(f, "Befehl2");
+    Klicken(f, "Befehl6");
+    EXPECT_EQ(u.Druckzeilen()[2], T("  -- H\xC3\xA4ufigkeit (ohne ZZ), nach 4 Ziehungen --"));
 
     // Closing unloads the chart and shows the menu, unless the tip generator drives the window.
     LOTTO1.VorschlagAktiv = 1;
-    f->Befehl1_Click();
+    Klicken(f, "Befehl1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmSTAT1"));
     EXPECT_FALSE(Forms::Loaded("frmGraph"));
-    EXPECT_FALSE(u.menueSichtbar());
+    EXPECT_FALSE(u.MenueSichtbar());
     LOTTO1.VorschlagAktiv = 0;
-    Forms::Get<frmSTAT1>("frmSTAT1")->Befehl1_Click();
-    EXPECT_TRUE(u.menueSichtbar());
+    Klicken(Forms::Get<frmSTAT1>("frmSTAT1"), "Befehl1");
+    EXPECT_TRUE(u.MenueSichtbar());
 }
 
 TEST(frmSTAT1, WednesdayAPlusB)
 {
-    FensterUmgebung u;
-    u.schreiben("MBLOTTO.DAT", Ziehungsdatei({{1986, 23, {1, 2, 3, 4, 5, 8}, 0, 0}, {2000, 48, {1, 2, 3, 4, 5, 6}, 0, 0}}));
+    Statistikumgebung u;
+    u.Ziehungsdatei(3, {{1986, 23, {1, 2, 3, 4, 5, 8}, 0, 0}, {2000, 48, {1, 2, 3, 4, 5, 6}, 0, 0}});
     const std::vector<TestZiehung> a = {{1986, 23, {1, 2, 3, 4, 5, 6}, 9, 0}, {2026, 5, {1, 2, 3, 4, 5, 7}, 0, 0},
                                         {2026, 6, {1, 2, 3, 4, 5, 7}, 0, 0}};
     for (int start : {2, 3}) {
         SCOPED_TRACE(start);
         u.druck.clear();
-        u.laden(a, 2);
+        u.Serie(a, 2);
         if (start == 3) {
             LOTTO1.Spielart = 3;
             ZiehungenLaden(0);
         }
         auto* f = Forms::Get<frmSTAT1>("frmSTAT1");
-        f->Befehl3_Click();
+        Klicken(f, "Befehl3");
         EXPECT_FALSE(f->Befehl8->isHidden());
-        f->Befehl8_Click();
+        Klicken(f, "Befehl8");
         EXPECT_EQ(LOTTO1.Spielart, 2);
         EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
         EXPECT_EQ(LOTTO1.ZZModus, 1);
@@ -189,8 +189,8 @@ TEST(frmSTAT1, WednesdayAPlusB)
         EXPECT_EQ(g->Bezeichnung14->text(),
                   start == 2 ? QString("Mittwochslotto (A+B): Auswertung von 1986 bis 2026 ; 5 Ziehungen ohne Zusatzzahl")
                              : QString("Mittwochslotto (A+B): Auswertung von 1986 bis 2000 ; 3 Ziehungen ohne Zusatzzahl"));
-        f->Befehl6_Click();
-        const auto z = u.gedruckt();
+        Klicken(f, "Befehl6");
+        const auto z = u.Druckzeilen();
         ASSERT_GE(z.size(), 3);
         EXPECT_EQ(z[1], "*** Mittwochslotto (A+B) ***");
         // The heading names the latest draw counted, whichever series was counted last.
@@ -207,10 +207,10 @@ TEST(frmSTAT1, WednesdayAPlusB)
 
 TEST(frmGraph, ViewsHintsAndZusatzzahlButtons)
 {
-    FensterUmgebung u;
-    u.laden(Samstag);
+    Statistikumgebung u;
+    u.Serie(Samstag);
     auto* f = Forms::Get<frmSTAT1>("frmSTAT1");
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     auto* g = Forms::Get<frmGraph>("frmGraph");
     g->zeichne_neu();
     EXPECT_EQ(g->Bezeichnung8->text(), "4,00");
@@ -221,14 +221,14 @@ TEST(frmGraph, ViewsHintsAndZusatzzahlButtons)
 
     // Zoom with smallest 0 and largest 4; then back.
     g->Bezeichnung4->setText("1");
-    g->Befehl2_Click();
+    Klicken(g, "Befehl2");
     EXPECT_TRUE(g->Befehl2->isHidden());
     EXPECT_FALSE(g->Befehl3->isHidden());
     EXPECT_EQ(g->BalkenOben(0), 430);
     EXPECT_EQ(g->BalkenOben(5), 3860);  // number 6, count 1 = smallest
     EXPECT_EQ(g->Bezeichnung17->text(), "1,00");
     EXPECT_EQ(g->Bezeichnung10->text(), "2,50");
-    g->Befehl3_Click();
+    Klicken(g, "Befehl3");
     EXPECT_EQ(g->BalkenOben(5), 3025);
     EXPECT_FALSE(g->Befehl2->isHidden());
 
@@ -241,7 +241,7 @@ TEST(frmGraph, ViewsHintsAndZusatzzahlButtons)
     EXPECT_EQ(g->Bezeichnung19->text(), "Zahl 49 -> 0 mal gezogen, zuletzt gezogen vor: 4 Wochen (ohne ZZ)");
 
     // The window's own Zusatzzahl buttons count in the frequency window.
-    g->Befehl5_Click();
+    Klicken(g, "Befehl5");
     EXPECT_EQ(LOTTO1.ZZModus, 2);
     EXPECT_EQ(f->bezeichnung114[48]->text(), "1");
     EXPECT_TRUE(f->Befehl5->isHidden());
@@ -249,23 +249,23 @@ TEST(frmGraph, ViewsHintsAndZusatzzahlButtons)
     g->BalkenHinweis(48);
     EXPECT_EQ(g->Bezeichnung19->text(), "Zahl 49 -> 1 mal gezogen, zuletzt gezogen vor: 1 Wochen (mit ZZ)");
     // A count in another mode from the frequency window itself updates the weeks.
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     g->BalkenHinweis(6);
     EXPECT_EQ(g->Bezeichnung19->text(), "Zahl 7 -> 1 mal gezogen, zuletzt gezogen vor: 3 Wochen (nur ZZ)");
 
     // A range that ends before the latest draw gives no weeks.
     f->cmbBis->setCurrentIndex(0);
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     g->BalkenHinweis(6);
     EXPECT_EQ(g->Bezeichnung19->text(), "Zahl 7 -> 1 mal gezogen, (ohne ZZ)");
-    g->Befehl6_Click();
+    Klicken(g, "Befehl6");
     g->BalkenHinweis(0);
     EXPECT_EQ(g->Bezeichnung19->text(), "Zahl 1 -> 2 mal gezogen, (ohne ZZ)");
 
-    g->Befehl4_Click();
-    ASSERT_EQ(u.boxen.size(), 1u);
-    EXPECT_EQ(u.boxen[0].titel, "Dezaz-Izer");
-    g->Befehl1_Click();
+    Klicken(g, "Befehl4");
+    ASSERT_EQ(u.msgBoxen.size(), 1u);
+    EXPECT_EQ(u.msgBoxen[0].titel, "Dezaz-Izer");
+    Klicken(g, "Befehl1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmGraph"));
     EXPECT_TRUE(Forms::Loaded("frmSTAT1"));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 // A history holding the given draws as indexes 1..n, dated "Sa, dd.mm.yyyy" by index.
 inline DrawHistory Historie(const std::vector<TestZiehung>& ziehungen)

@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "platform/Drucker.h"
-#include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "stats/patterns/frmDekade.h"
 #include "stats/patterns/frmEndziffer.h"
@@ -19,12 +18,6 @@
 #include "stats/patterns/frmZeileSpalte.h"
 #include "stats/patterns/frmZeileSpalte2.h"
 #include "widgets/Tippfeld.h"
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 const char* const Fixture =
@@ -36,28 +29,12 @@ const char* const Fixture =
     "2021,06,11,12,13,29,30,31,07,6\r\n"; // rows 2 and 5
 
 // A program folder with the fixture loaded as the Saturday series.
-struct Umgebung : ProgrammUmgebung {
+struct Umgebung : Fensterumgebung {
     Umgebung()
     {
         schreiben("SALOTTO.DAT", Fixture);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-        SetzeMsgBoxResponder([this](const MsgBoxAnfrage& a) {
-            boxen.push_back(a);
-            return static_cast<int>(vbOK);
-        });
-        SetzeDruckerAufzeichnung([this](const DruckElement& e) { druck.push_back(e); });
+        Laden(1);
     }
-    ~Umgebung()
-    {
-        for (Form* f : Forms::AllLoaded())
-            if (f->objectName() != QLatin1String("frmLSTART")) f->Unload();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetzeMsgBoxResponder(nullptr);
-        SetzeDruckerAufzeichnung(nullptr);
-    }
-    std::vector<MsgBoxAnfrage> boxen;
-    std::vector<DruckElement> druck;
 };
 
 std::vector<int> markiert(const Tippfeld* f)
@@ -68,13 +45,6 @@ std::vector<int> markiert(const Tippfeld* f)
     return r;
 }
 
-template <class T>
-T* kind(QWidget* w, const QString& name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
 }  // namespace
 
 TEST(frmZeileSpalte, OpensOnRows257AndSwitchesModes)
@@ -84,55 +54,55 @@ TEST(frmZeileSpalte, OpensOnRows257AndSwitchesModes)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Zeilen-, Spalten- oder Zahlenbereichsfilter - Samstagslotto"));
     EXPECT_EQ(f->Modus(), 0);
-    EXPECT_EQ(kind<QPushButton>(f, "option1(0)")->palette().color(QPalette::Button), QColor(255, 255, 0));
-    EXPECT_NE(kind<QPushButton>(f, "option1(1)")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(Kind<QPushButton>(f, "option1(0)")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_NE(Kind<QPushButton>(f, "option1(1)")->palette().color(QPalette::Button), QColor(255, 255, 0));
     for (int n = 1; n <= 49; ++n) {
         const bool erwartet = (n >= 8 && n <= 14) || (n >= 29 && n <= 35) || n >= 43;
         EXPECT_EQ(f->Gewaehlt(n), erwartet) << n;
     }
-    EXPECT_TRUE(kind<QCheckBox>(f, "cz(1)")->isChecked());
-    EXPECT_TRUE(kind<QCheckBox>(f, "cs(0)")->isHidden());
-    ListBox* l = kind<ListBox>(f, "List1");
+    EXPECT_TRUE(Kind<QCheckBox>(f, "cz(1)")->isChecked());
+    EXPECT_TRUE(Kind<QCheckBox>(f, "cs(0)")->isHidden());
+    ListBox* l = Kind<ListBox>(f, "List1");
     ASSERT_EQ(l->ListCount(), 2);
     EXPECT_EQ(l->List(0), QStringLiteral("2020/01   08 09 29 30 43 49     ") + Q(LOTTO1.Datum[1]));
     EXPECT_EQ(l->ListIndex(), 0);
     EXPECT_EQ(markiert(f->Feld), (std::vector<int>{8, 9, 29, 30, 43, 49}));
-    EXPECT_EQ(kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 2 Ziehungen (33,33%) von 6"));
+    EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 2 Ziehungen (33,33%) von 6"));
 
     // "Bereich": nothing chosen, the mode's count line; number clicks toggle.
-    f->option1_Click(3);
+    Klicken(f, "option1", 3);
     EXPECT_EQ(l->ListCount(), 0);
-    EXPECT_EQ(kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 0 Ziehungen  (0%) von 6"));
-    EXPECT_EQ(kind<QPushButton>(f, "option1(3)")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 0 Ziehungen  (0%) von 6"));
+    EXPECT_EQ(Kind<QPushButton>(f, "option1(3)")->palette().color(QPalette::Button), QColor(255, 255, 0));
     for (int n = 1; n <= 49; ++n) ASSERT_FALSE(f->Gewaehlt(n));
-    for (int n : {1, 2, 3, 4, 5, 6}) f->Zahl_Click(n);
+    for (int n : {1, 2, 3, 4, 5, 6}) Anklicken(f, "Bezeichnung6", n);
     EXPECT_EQ(l->ListCount(), 1);
-    EXPECT_EQ(kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 1 Ziehung (16,67%) von 6"));
-    f->Zahl_Click(17);
-    f->Zahl_Click(17);
+    EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 1 Ziehung (16,67%) von 6"));
+    Anklicken(f, "Bezeichnung6", 17);
+    Anklicken(f, "Bezeichnung6", 17);
     EXPECT_FALSE(f->Gewaehlt(17));
-    f->cmdClear_Click();
-    EXPECT_EQ(kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" Anzahl der Ziehungen: 0"));
+    Klicken(f, "cmdClear");
+    EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" Anzahl der Ziehungen: 0"));
 
     // "Beides": row 1 and column 1 give 13 numbers; unticking row 1 keeps column 1.
-    f->option1_Click(2);
-    kind<QCheckBox>(f, "cz(0)")->setChecked(true);
-    kind<QCheckBox>(f, "cs(0)")->setChecked(true);
+    Klicken(f, "option1", 2);
+    Kind<QCheckBox>(f, "cz(0)")->setChecked(true);
+    Kind<QCheckBox>(f, "cs(0)")->setChecked(true);
     int n13 = 0;
     for (int n = 1; n <= 49; ++n) n13 += f->Gewaehlt(n);
     EXPECT_EQ(n13, 13);
-    kind<QCheckBox>(f, "cz(0)")->setChecked(false);
+    Kind<QCheckBox>(f, "cz(0)")->setChecked(false);
     EXPECT_TRUE(f->Gewaehlt(1));
     EXPECT_TRUE(f->Gewaehlt(43));
     EXPECT_FALSE(f->Gewaehlt(2));
 
     // A number click outside "Bereich" does nothing.
-    f->option1_Click(0);
-    f->Zahl_Click(17);
+    Klicken(f, "option1", 0);
+    Anklicken(f, "Bezeichnung6", 17);
     EXPECT_FALSE(f->Gewaehlt(17));
     // All seven rows: every draw, 100 percent.
-    for (int k = 0; k < 7; ++k) kind<QCheckBox>(f, ArrayName("cz", k))->setChecked(true);
-    EXPECT_EQ(kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 6 Ziehungen (100%) von 6"));
+    for (int k = 0; k < 7; ++k) Kind<QCheckBox>(f, ArrayName("cz", k))->setChecked(true);
+    EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung1")->text(), QStringLiteral(" 6 Ziehungen (100%) von 6"));
 }
 
 TEST(frmGERADE, CountsChecksYearsAndPrints)
@@ -148,7 +118,7 @@ TEST(frmGERADE, CountsChecksYearsAndPrints)
     EXPECT_FALSE(f->Bezeichnung7->isHidden());
     EXPECT_FALSE(f->Befehl5->isEnabled());
 
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_EQ(f->Text6->text(), QStringLiteral("6"));
     EXPECT_EQ(f->Text5->text(), QStringLiteral("36"));
     EXPECT_EQ(f->Text3->text().toInt() + f->Text4->text().toInt(), 36);
@@ -156,17 +126,17 @@ TEST(frmGERADE, CountsChecksYearsAndPrints)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Gerade oder ungerade Gewinnzahlen / Zehnergruppen"));
 
     // With Zusatzzahl: two draws have one.
-    f->Befehl3_Click();
+    Klicken(f, "Befehl3");
     EXPECT_EQ(f->Text5->text(), QStringLiteral("38"));
 
     // A year that is not four digits: the message, results kept, title and pointer restored.
     for (const char* falsch : {"20a1", "202"}) {
         f->Text1->setText(QLatin1String(falsch));
-        f->Befehl2_Click();
-        ASSERT_FALSE(u.boxen.empty());
-        EXPECT_EQ(u.boxen.back().text, QStringLiteral("Jahreszahlen 4-stellig eingeben !"));
-        EXPECT_EQ(u.boxen.back().titel, QStringLiteral("Lotto-Nachricht"));
-        EXPECT_EQ(u.boxen.back().flags, static_cast<int>(vbInformation));
+        Klicken(f, "Befehl2");
+        ASSERT_FALSE(u.msgBoxen.empty());
+        EXPECT_EQ(u.msgBoxen.back().text, QStringLiteral("Jahreszahlen 4-stellig eingeben !"));
+        EXPECT_EQ(u.msgBoxen.back().titel, QStringLiteral("Lotto-Nachricht"));
+        EXPECT_EQ(u.msgBoxen.back().flags, static_cast<int>(vbInformation));
         EXPECT_EQ(f->Text5->text(), QStringLiteral("38"));
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Gerade oder ungerade Gewinnzahlen / Zehnergruppen"));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -175,9 +145,9 @@ TEST(frmGERADE, CountsChecksYearsAndPrints)
 
     // The report over 2021 with Zusatzzahl.
     f->Text1->setText(QStringLiteral("2021"));
-    f->Befehl3_Click();
+    Klicken(f, "Befehl3");
     u.druck.clear();
-    f->Befehl5_Click();
+    Klicken(f, "Befehl5");
     // The empty lines of the report move the lines below them without printing text.
     std::vector<const DruckElement*> zeilen;
     for (const auto& e : u.druck)
@@ -192,8 +162,8 @@ TEST(frmGERADE, CountsChecksYearsAndPrints)
     EXPECT_EQ(u.druck.back().art, DruckElement::Art::Ende);
     EXPECT_EQ(u.druck.front().schrift, QStringLiteral("Courier New"));
 
-    f->Befehl6_Click();
-    EXPECT_EQ(u.boxen.back().titel, QStringLiteral("Dezaz-Izer"));
+    Klicken(f, "Befehl6");
+    EXPECT_EQ(u.msgBoxen.back().titel, QStringLiteral("Dezaz-Izer"));
 }
 
 TEST(frmLquer, ListsTheLoadedDrawsBySum)
@@ -203,7 +173,7 @@ TEST(frmLquer, ListsTheLoadedDrawsBySum)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Bezeichnung3->text(), QStringLiteral("Auswertung von 2020/01 bis 2021/06"));
     EXPECT_FALSE(f->Befehl4->isEnabled());
-    f->Befehl1_Click();
+    Klicken(f, "Befehl1");
     ASSERT_EQ(f->Liste1->ListCount(), 6);
     EXPECT_EQ(f->Liste1->List(0), QStringLiteral("    21       2020/02   1   2   3   4   5   6"));
     EXPECT_EQ(f->Bezeichnung1->text(), QStringLiteral("6 Ziehungen ausgewertet"));
@@ -211,21 +181,21 @@ TEST(frmLquer, ListsTheLoadedDrawsBySum)
     EXPECT_EQ(f->Bezeichnung5->text(), QStringLiteral("Maximum:    183 "));
     EXPECT_EQ(f->Liste1->ListIndex(), -1);
     EXPECT_TRUE(f->Befehl4->isEnabled());
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     EXPECT_EQ(f->Bezeichnung6->text(),
               QStringLiteral("Häufigste Summe: 21 ->  Sie ist 1 mal aufgetreten. (ohne Zusatzzahl)"));
-    f->Befehl2_Click();
+    Klicken(f, "Befehl2");
     EXPECT_TRUE(f->Bezeichnung6->text().isEmpty());
-    f->Befehl4_Click();
+    Klicken(f, "Befehl4");
     EXPECT_TRUE(f->Bezeichnung6->text().endsWith(QStringLiteral("(mit Zusatzzahl)")));
-    f->cmdInfo_Click();
-    EXPECT_EQ(u.boxen.back().titel, QStringLiteral("Mögliche Summen max/min pro Lottoziehung 6 aus 49"));
+    Klicken(f, "cmdInfo");
+    EXPECT_EQ(u.msgBoxen.back().titel, QStringLiteral("Mögliche Summen max/min pro Lottoziehung 6 aus 49"));
 
     // After a failed load the arrays keep their size but hold no draw: nothing is listed.
     LOTTO1.Spielart = 2;
     ZiehungenLaden(0);
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 0);
-    f->Befehl1_Click();
+    Klicken(f, "Befehl1");
     EXPECT_EQ(f->Liste1->ListCount(), 0);
     EXPECT_EQ(f->Bezeichnung1->text(), QStringLiteral("0 Ziehungen ausgewertet"));
 }
@@ -242,7 +212,7 @@ TEST(frmDekade, ListsCountsConstellationsAndOverview)
     EXPECT_EQ(f->Bezeichnung13->text(), QStringLiteral("SAMSTAGSLOTTO"));
 
     f->Combo1->setCurrentIndex(5);
-    f->Command1_Click();
+    Klicken(f, "Command1");
     EXPECT_EQ(f->Liste[0]->ListCount(), 1);
     EXPECT_EQ(f->Liste[0]->List(0), QStringLiteral("2020/02   01 02 03 04 05 06   ") + Q(LOTTO1.Datum[2]));
     EXPECT_EQ(f->Label1[0]->text(), QStringLiteral("Ziehungen mit 6 Gewinnzahlen im Bereich 0-9"));
@@ -261,13 +231,13 @@ TEST(frmDekade, ListsCountsConstellationsAndOverview)
     EXPECT_EQ(f->lblK->text(), QStringLiteral("Anzahl der Ziehungen: 0"));
 
     f->Check1[3]->setChecked(true);
-    f->cmdInfo_Click();
+    Klicken(f, "cmdInfo");
     EXPECT_FALSE(f->frmInfo->isHidden());
     ASSERT_EQ(f->lstInfo->ListCount(), 64);
     EXPECT_EQ(f->lstInfo->List(63), QStringLiteral("                        Ziehungen gesamt:       6"));
     EXPECT_FALSE(f->Check1[3]->isChecked());
     EXPECT_EQ(f->lblK->text(), QStringLiteral("0"));
-    f->cmdWeg_Click();
+    Klicken(f, "cmdWeg");
     EXPECT_TRUE(f->frmInfo->isHidden());
 }
 
@@ -304,13 +274,13 @@ TEST(frmEndziffer, FilterOverviewAndLinkedLists)
     EXPECT_EQ(f->List1->ListIndex(), -1);
 
     f->optZeileWaehlen(1);
-    f->cmdUebersicht_Click();
+    Klicken(f, "cmdUebersicht");
     EXPECT_EQ(f->cmdUebersicht->text(), QStringLiteral("<"));
     EXPECT_FALSE(f->List2->isHidden());
     EXPECT_FALSE(f->Timer1->isActive());
     ASSERT_EQ(f->List2->ListCount(), 16);
     for (int i = 3; i < 13; ++i) EXPECT_EQ(f->List2->List(i).size(), 103) << i;
-    f->cmdUebersicht_Click();
+    Klicken(f, "cmdUebersicht");
     EXPECT_EQ(f->GewaehlteOption(), 1);
     EXPECT_TRUE(f->List2->isHidden());
     EXPECT_TRUE(f->Timer1->isActive());
@@ -345,7 +315,7 @@ TEST(frmZeileSpalte2, AxesAndOverview)
     EXPECT_EQ(f->Bezeichnung1->text(), QStringLiteral(" 0 Ziehungen (0,00%) von 6"));
 
     f->optZeileWaehlen(8);
-    f->cmdUebersicht_Click();
+    Klicken(f, "cmdUebersicht");
     ASSERT_EQ(f->List2->ListCount(), 28);
     EXPECT_EQ(f->List2->List(1), QStringLiteral(" Verteilung der Gewinnzahlen auf die Tippfeld-Zeilen"));
     EXPECT_EQ(f->List2->List(15), QStringLiteral(" Verteilung der Gewinnzahlen auf die Tippfeld-Spalten"));
@@ -353,7 +323,7 @@ TEST(frmZeileSpalte2, AxesAndOverview)
     for (int i = 3; i < 14; ++i) summe += f->List2->List(i).mid(29, 5).trimmed().toInt();
     EXPECT_EQ(summe, 6);
     EXPECT_EQ(f->cmdUebersicht->text(), QStringLiteral("<"));
-    f->cmdUebersicht_Click();
+    Klicken(f, "cmdUebersicht");
     EXPECT_EQ(f->GewaehlteOption(), 8);
     EXPECT_EQ(f->ZeileOderSpalte, QStringLiteral("spalte"));
     EXPECT_TRUE(f->Timer1->isActive());

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "stats/patterns/frm49.h"
 
 namespace {
@@ -14,27 +14,17 @@ constexpr int32_t System = static_cast<int32_t>(0x80000000);
 
 // Three Saturday draws (1955, stored dates) and 500 Wednesday draws from 04.06.1986;
 // the last Wednesday draw has the Superzahl 0.
-struct Umgebung49 : ProgrammUmgebung {
+struct Umgebung49 : Fensterumgebung {
     Umgebung49()
     {
         schreiben("SALOTTO.DAT",
                   "1955,41,03,12,13,16,23,41,00,0\r\n1955,42,03,12,18,30,32,49,00,0\r\n"
                   "1955,43,12,14,23,24,34,36,00,0\r\n");
         std::string mi;
-        for (int i = 1; i <= 500; ++i) {
-            char z[64];
-            std::snprintf(z, sizeof z, "%04d,%02d,01,02,03,%02d,48,49,00,%d\r\n", 1986 + i / 52, 1 + i % 52,
-                          4 + i % 40, i == 500 ? 0 : 1 + i % 9);
-            mi += z;
-        }
+        for (int i = 1; i <= 500; ++i)
+            mi += Ziehungsdateizeile(1986 + i / 52, 1 + i % 52, {1, 2, 3, 4 + i % 40, 48, 49}, 0, i == 500 ? 0 : 1 + i % 9);
         schreiben("MALOTTO.DAT", mi);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
-    }
-    ~Umgebung49()
-    {
-        Forms::Unload("frm49");
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Laden(1);
     }
 };
 

@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "core/LOTTO1.h"
 #include "platform/SystemEmpfaengerAttrappe.h"
-#include "platform/TestHooks.h"
 #include "systems/evaluation/SystemfensterQt.h"
 
 inline void SetzeZiehung(int i, std::array<int, 6> z, int sz, int jahr, int woche)
@@ -31,7 +30,7 @@ inline void SetzeZiehung(int i, std::array<int, 6> z, int sz, int jahr, int woch
 }
 
 template <class F>
-struct SystemfensterUmgebung : ProgrammUmgebung {
+struct SystemfensterUmgebung : Fensterumgebung {
     explicit SystemfensterUmgebung(const char* name) : name_(name)
     {
         const int n = 498;
@@ -57,22 +56,11 @@ struct SystemfensterUmgebung : ProgrammUmgebung {
     template <class T = QWidget>
     T* c(const QString& name) const
     {
-        T* w = f->template findChild<T*>(name);
-        EXPECT_TRUE(w) << name.toStdString();
-        return w;
+        return Kind<T>(f, name);
     }
-    void klick(const QString& name) const
-    {
-        if (auto* b = c<QAbstractButton>(name)) b->click();
-    }
-    void zahl(int z) const { QTest::mouseClick(f->Bezeichnung6[size_t(z)], Qt::LeftButton); }
-    std::string text(const QString& name) const
-    {
-        if (auto* l = f->template findChild<QLabel*>(name)) return l->text().toStdString();
-        if (auto* e = f->template findChild<QLineEdit*>(name)) return e->text().toStdString();
-        ADD_FAILURE() << name.toStdString();
-        return {};
-    }
+    void klick(const QString& name) const { Klicken(f, name); }
+    void zahl(int z) const { Anklicken(f, "Bezeichnung6", z); }
+    std::string text(const QString& name) const { return Text(f, name); }
     // The first n slots as texts.
     std::vector<std::string> plaetze(int n = 26) const
     {
@@ -101,7 +89,6 @@ struct SystemfensterUmgebung : ProgrammUmgebung {
         emit f->kombo1->activated(k);
     }
 
-    PlattformAttrappe platt;
     EmpfaengerErsetzen empfaenger;
     F* f = nullptr;
 

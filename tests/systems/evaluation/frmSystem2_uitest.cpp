@@ -12,11 +12,6 @@ namespace {
 
 using Umgebung = SystemfensterUmgebung<frmSystem2>;
 
-uint32_t Hintergrund(const QWidget* w)
-{
-    return VBWert(w->palette().color(QPalette::Window));
-}
-
 uint32_t Knopffarbe(const QWidget* w)
 {
     return VBWert(w->palette().color(QPalette::Button));
@@ -141,11 +136,11 @@ TEST(frmSystem2, ChoosingNumbersGeneratesAndTheEvaluationsCount)
     u.klick("Command4");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher");
     EXPECT_TRUE(u.empfaenger.empfangen().empty());
-    ASSERT_EQ(u.platt.Meldungen().size(), 2);
-    EXPECT_EQ(u.platt.Meldungen()[0], "Bitte erst Systemzahlen für das System auswählen.");
+    ASSERT_EQ(u.Meldungen().size(), 2);
+    EXPECT_EQ(u.Meldungen()[0], "Bitte erst Systemzahlen für das System auswählen.");
     u.klick("Command12");
-    EXPECT_EQ(u.platt.Meldungen().back(), "Es sind noch nicht alle Systemzahlen ausgewählt !");
-    EXPECT_EQ(u.platt.msgBoxen.back().titel, "Lotto-System-Info");
+    EXPECT_EQ(u.Meldungen().back(), "Es sind noch nicht alle Systemzahlen ausgewählt !");
+    EXPECT_EQ(u.msgBoxen.back().titel, "Lotto-System-Info");
     EXPECT_EQ(f->Command12->property("Tag").toString(), "a");
 }
 
@@ -198,11 +193,11 @@ TEST(frmSystem2, HandOverClipboardAndReturn)
     EXPECT_EQ(u.zeile(0)[0], "001");
     u.klick("Command4");
     EXPECT_EQ(u.empfaenger.empfangen().size(), 2u);
-    EXPECT_EQ(u.platt.Meldungen().back(), "Bitte erst Systemzahlen für das System auswählen.");
+    EXPECT_EQ(u.Meldungen().back(), "Bitte erst Systemzahlen für das System auswählen.");
 
     u.klick("Command7");
-    EXPECT_TRUE(u.platt.Meldungen().back().startsWith("Was sind Garantie-Systeme?\r\nGarantie-Systeme sind "));
-    EXPECT_EQ(u.platt.msgBoxen.back().titel, "Tessaril");
+    EXPECT_TRUE(u.Meldungen().back().startsWith("Was sind Garantie-Systeme?\r\nGarantie-Systeme sind "));
+    EXPECT_EQ(u.msgBoxen.back().titel, "Tessaril");
 }
 
 TEST(frmSystem2, SizesFamiliesAndRandomNumbers)

@@ -42,14 +42,14 @@ TEST(frmSystem, OpensInFullSystemMode)
     EXPECT_EQ(u.text("bezeichnung23"), "Ziehung 498  (von 498 gespeicherten)");
     EXPECT_EQ(u.text("Text3"), "1");
     EXPECT_EQ(u.boxen(), (std::array<int32_t, 11>{}));
-    EXPECT_TRUE(u.platt.msgBoxen.empty());
+    EXPECT_TRUE(u.msgBoxen.empty());
 
     // With the list's rows standing, a new draw without all numbers brings the message.
     f->HBildlauf1->setValue(496);
     EXPECT_EQ(u.text("Text9"), "-");
-    ASSERT_EQ(u.platt.Meldungen().size(), 1);
-    EXPECT_EQ(u.platt.Meldungen()[0], "Es sind noch nicht alle Systemzahlen ausgewählt !");
-    EXPECT_EQ(u.platt.msgBoxen[0].titel, "Lotto-System-Info");
+    ASSERT_EQ(u.Meldungen().size(), 1);
+    EXPECT_EQ(u.Meldungen()[0], "Es sind noch nicht alle Systemzahlen ausgewählt !");
+    EXPECT_EQ(u.msgBoxen[0].titel, "Lotto-System-Info");
 }
 
 TEST(frmSystem, FullSystemsOnChosenNumbers)
@@ -115,9 +115,9 @@ TEST(frmSystem, FullSystemsOnChosenNumbers)
     EXPECT_EQ(u.plaetze()[6], "");
     EXPECT_TRUE(f->Bezeichnung1[11]->isVisible());
     f->HBildlauf1->setValue(497);
-    EXPECT_EQ(u.platt.Meldungen().back(), "Es sind noch nicht alle Systemzahlen ausgewählt !");
+    EXPECT_EQ(u.Meldungen().back(), "Es sind noch nicht alle Systemzahlen ausgewählt !");
     u.klick("Command4");
-    EXPECT_EQ(u.platt.Meldungen().size(), 2);
+    EXPECT_EQ(u.Meldungen().size(), 2);
 }
 
 TEST(frmSystem, VEWSystemsAndRandomNumbers)
@@ -166,8 +166,8 @@ TEST(frmSystem, HandOverAndReturn)
     frmSystem* f = u.f;
     ASSERT_TRUE(f);
     u.klick("Command8");
-    EXPECT_EQ(u.platt.Meldungen().back(), "Bitte erst Systemzahlen für das System auswählen.");
-    EXPECT_EQ(u.platt.msgBoxen.back().titel, "Tessaril");
+    EXPECT_EQ(u.Meldungen().back(), "Bitte erst Systemzahlen für das System auswählen.");
+    EXPECT_EQ(u.msgBoxen.back().titel, "Tessaril");
     EXPECT_TRUE(u.empfaenger.empfangen().empty());
 
     u.klick("option1(0)");
@@ -211,7 +211,7 @@ TEST(frmSystem, HandOverAndReturn)
     EXPECT_EQ(u.zeile(0)[0], "0001");
     u.klick("Command8");
     EXPECT_EQ(u.empfaenger.empfangen().size(), 2u);
-    EXPECT_EQ(u.platt.Meldungen().back(), "Bitte erst Systemzahlen für das System auswählen.");
+    EXPECT_EQ(u.Meldungen().back(), "Bitte erst Systemzahlen für das System auswählen.");
 }
 
 TEST(frmSystem, InfoWindow)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,21 @@ DrawHistory TestHistorie(const std::vector<TestZiehung>& ziehungen, Datum datum)
     h.AnzahlZiehungen = n;
     h.MaskenBilden();
     return h;
+}
+
+// One draw-file line "jjjj,ww,z1..z6,zz,s" with CR LF.
+inline std::string Ziehungsdateizeile(int jahr, int woche, const std::array<int, 6>& z, int zz, int sz)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%04d,%02d,%02d,%02d,%02d,%02d,%02d,%02d,%02d,%d\r\n", jahr, woche, z[0], z[1], z[2],
+                  z[3], z[4], z[5], zz, sz);
+    return b;
+}
+
+// The text of a draw file holding the given draws.
+inline std::string Ziehungsdatei(const std::vector<TestZiehung>& ziehungen)
+{
+    std::string s;
+    for (const auto& t : ziehungen) s += Ziehungsdateizeile(t.jahr, t.woche, t.z, t.zz, t.sz);
+    return s;
 }

@@ -1,0 +1,35 @@
+#include "platform/Schreiben.h"
+
+#include <QDir>
+
+#include "core/Dateien.h"
+#include "core/Programm.h"
+#include "platform/MsgBox.h"
+#include "platform/Ordner.h"
+#include "platform/Shell.h"
+#include "platform/VB.h"
+
+void SchreibfehlerMelden(QWidget* fenster, const QString& text, const QString& titel)
+{
+    MsgBox(text.isEmpty() ? QString::fromUtf8(SchreibfehlerText) : text, vbExclamation, titel, fenster);
+}
+
+bool DateiSchreibenOderMelden(const std::string& pfad, const std::string& inhalt, QWidget* fenster,
+                              const QString& text, const QString& titel)
+{
+    // DateiAtomarSchreiben also refuses a write-protected file.
+    if (DateiAtomarSchreiben(pfad, inhalt)) return true;
+    SchreibfehlerMelden(fenster, text, titel);
+    return false;
+}
+
+bool ExportSchreibenUndOeffnen(const QString& name, const std::string& inhalt, QWidget* fenster)
+{
+    const QString pfad = QDir(AusgabeOrdner()).filePath(name);
+    const QString text = QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der aktuelle Ordner befindet sich "
+                                        "auf einen schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die "
+                                        "erforderlichen Rechte um in diesen Ordner zu schreiben.");
+    if (!DateiSchreibenOderMelden(S(pfad), inhalt, fenster, text, QString::fromLatin1(AppTitel))) return false;
+    ShellOeffnen(pfad);
+    return true;
+}
