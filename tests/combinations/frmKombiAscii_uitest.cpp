@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "combinations/frmKombiAscii.h"
 #include "core/Ini.h"
 #include "platform/TestHooks.h"
 
 namespace {
-struct KombiUmgebung {
+struct KombiUmgebung : Fensterumgebung {
     KombiUmgebung() { std::filesystem::create_directory(ordner()); }
     ~KombiUmgebung() { Forms::Unload("frmKombiAscii"); }
     frmKombiAscii* fenster() { return Forms::Get<frmKombiAscii>("frmKombiAscii"); }
@@ -36,8 +36,9 @@ struct KombiUmgebung {
         const std::string s = u.lesen("Kombi/" + name);
         return static_cast<size_t>(std::count(s.begin(), s.end(), '\n'));
     }
-    ProgrammUmgebung u;
-    PlattformAttrappe p;
+    // The names these tests were written with.
+    ProgrammUmgebung& u = *this;
+    PlattformAttrappe& p = *this;
 };
 
 bool sichtbar(QWidget* w)

@@ -8,12 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "core/LOTTO1.h"
-#include "platform/Form.h"
-#include "platform/TestHooks.h"
 
-struct Exportfenster : ProgrammUmgebung {
+struct Exportfenster : Fensterumgebung {
     explicit Exportfenster(const char* fenster) : fenster_(fenster)
     {
         echteSamstagsdatei();
@@ -33,9 +31,9 @@ struct Exportfenster : ProgrammUmgebung {
         EXPECT_NE(k, nullptr) << name;
         return k;
     }
-    QString AufDemDesktop(const char* name) const { return QDir(p.Desktop()).filePath(QLatin1String(name)); }
+    QString AufDemDesktop(const char* name) const { return QDir(Desktop()).filePath(QLatin1String(name)); }
 
-    PlattformAttrappe p;
+    PlattformAttrappe& p = *this;  // the name these tests were written with
 
 private:
     const char* fenster_;

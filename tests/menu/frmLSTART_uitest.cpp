@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "TestHelfer.h"
+#include "Fenstertest.h"
 #include "menu/frmLOINF.h"
 #include "menu/frmLSTART.h"
 #include "platform/MsgBox.h"
@@ -75,12 +75,6 @@ protected:
     void SetUp() override
     {
         u.echteSamstagsdatei();
-        SetzeMsgBoxResponder([this](const MsgBoxAnfrage& a) {
-            boxen.push_back(a);
-            return vbOK;
-        });
-        SetzeSoundRecorder([this](int32_t n) { klaenge.push_back(n); });
-        SetzeShellRecorder([this](const QString& p) { geoeffnet.push_back(p); });
         Testfenster::geladen = 0;
         Testfenster::ausgefuehrt = 0;
         ZiehungenLaden(0);
@@ -92,17 +86,15 @@ protected:
     {
         if (Menue()) Menue()->Unload();
         aufraeumen();
-        SetzeMsgBoxResponder(nullptr);
-        SetzeSoundRecorder(nullptr);
-        SetzeShellRecorder(nullptr);
     }
     QString status() const { return m->Bezeichnung2->text(); }
     QPushButton* knopf(const char* name) const { return m->findChild<QPushButton*>(QLatin1String(name)); }
 
-    ProgrammUmgebung u;
-    std::vector<MsgBoxAnfrage> boxen;
-    std::vector<int32_t> klaenge;
-    std::vector<QString> geoeffnet;
+    Fensterumgebung u;
+    // The names these tests were written with.
+    std::vector<MsgBoxAnfrage>& boxen = u.msgBoxen;
+    std::vector<int32_t>& klaenge = u.sounds;
+    QStringList& geoeffnet = u.geoeffnet;
     frmLSTART* m = nullptr;
 };
 
@@ -517,7 +509,7 @@ TEST_F(Menuetest, InfoMeldungHilfeUndSpende)
     // With the help file next to the program it is opened.
     u.schreiben("lotto-hilfe.chm", "x");
     m->Befehl15->click();
-    EXPECT_EQ(geoeffnet, std::vector<QString>{QString::fromStdString(u.datei("lotto-hilfe.chm"))});
+    EXPECT_EQ(geoeffnet, QStringList{QString::fromStdString(u.datei("lotto-hilfe.chm"))});
     EXPECT_TRUE(klaenge.empty());
 }
 

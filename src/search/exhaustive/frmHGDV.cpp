@@ -39,7 +39,6 @@ BruteForceFenster::BruteForceFenster(const QString& name, bool zusammen) : Form(
     titel_ = QString::fromUtf8(Titel);
     setWindowTitle(titel_);
     setFixedSize(Tw(12000), Tw(7800));
-    setMouseTracking(true);
     const QString kleinSchrift = zusammen ? QStringLiteral("Verdana") : QStringLiteral("MS Sans Serif");
 
     Rahmen2 = Rahmen(this, QStringLiteral("Rahmen2"), QString(), TwRect(120, 540, 2700, 2640));
@@ -147,6 +146,7 @@ BruteForceFenster::BruteForceFenster(const QString& name, bool zusammen) : Form(
     hinweise_->Setzen(Befehl2, zusammen ? QString::fromUtf8("Zurück zum Auswahlmenü") : QStringLiteral("<< Zurück"));
     hinweise_->Setzen(Befehl3, QString::fromUtf8("Überträgt die Liste in die Zwischenablage."));
     hinweise_->Setzen(Befehl5, QStringLiteral("Bricht den Suchlauf ab."));
+    hinweise_->Grundtitel(titel_);
 }
 
 double BruteForceFenster::Uhr()
@@ -166,15 +166,9 @@ void BruteForceFenster::Form_Load()
     Laden();
 }
 
-void BruteForceFenster::mouseMoveEvent(QMouseEvent* e)
-{
-    setWindowTitle(titel_);
-    Form::mouseMoveEvent(e);
-}
-
 void BruteForceFenster::cmdKombiSuche_Click(int k)
 {
-    if (k < 2 || k > 6 || laeuft_) return;
+    if (k < 2 || k > 6 || Laeuft()) return;
     if (!SucheErlaubt()) return;
     setWindowTitle(QStringLiteral("Bitte warten !"));
     SucheAbbruch = 0;
@@ -200,7 +194,8 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
     Sperren(true);
     const int32_t erste[6] = {1, 2, 3, 4, 5, 6};
     feldZeigen(erste, k);
-    laeuft_ = true;
+    // Closed meanwhile: the search returns at its next test, the window closes after it.
+    LaufBeginnen([this] { SucheAbbruch = 1; });
     {
         Sanduhr sanduhr;
         StartzeitMerken();
@@ -225,11 +220,7 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
         Liste3->AddItem(QStringLiteral("Keine Sechserwiederholungen!"));
     SucheAbbruch = 0;
     Timer2->stop();
-    laeuft_ = false;
-    if (schliessenNachLauf_) {
-        schliessenNachLauf_ = false;
-        Unload();
-    }
+    LaufBeenden();
 }
 
 void BruteForceFenster::suchen(int k)
@@ -341,15 +332,9 @@ void BruteForceFenster::Befehl3_Click()
     clip("Noch nie gezogene Dreierkombinationen im " + ClipSerie(), Liste1);
 }
 
-void BruteForceFenster::Form_QueryUnload(int& Cancel, int)
+void BruteForceFenster::Form_QueryUnload(int&, int)
 {
     SucheAbbruch = 1;
-    if (laeuft_) {
-        // The search returns at its next test; the window closes after it.
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
 }
 
 void BruteForceFenster::Form_Unload(int&)

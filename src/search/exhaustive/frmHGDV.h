@@ -45,7 +45,6 @@ public:
     void dreier() { suchen(3); }
     void zweier() { suchen(2); }
 
-    bool SucheLaeuft() const { return laeuft_; }
 
     std::array<QPushButton*, 7> cmdKombiSuche{};  // index 2..6
     QLineEdit* Text15 = nullptr;
@@ -76,7 +75,6 @@ public:
 
 protected:
     BruteForceFenster(const QString& name, bool zusammen);
-    void mouseMoveEvent(QMouseEvent* e) override;
 
     // What the two windows do differently.
     virtual void Laden() = 0;                          // their part of the load
@@ -102,8 +100,6 @@ private:
     void puffernLeeren();
     void clip(const std::string& kopf, ListBox* liste);
 
-    bool laeuft_ = false;
-    bool schliessenNachLauf_ = false;
     std::vector<std::string> neueMehrfach_, neueNie_;
     std::chrono::steady_clock::time_point letzteAusweichung_;
 };

@@ -179,13 +179,13 @@ void frmTreffer::serienLaden()
 
 void frmTreffer::chkArt_Click(int)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     serienLaden();
 }
 
 void frmTreffer::Command1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     const bool sa = serien->Gehakt(0), ma = serien->Gehakt(1), mb = serien->Gehakt(2);
     // A search without a series would list nearly every combination, one over no
     // draws every combination as one of the worst: neither is started.
@@ -197,7 +197,8 @@ void frmTreffer::Command1_Click()
         MsgBox(QString::fromUtf8("Es sind keine Ziehungen geladen."), vbInformation, QString(), this);
         return;
     }
-    laeuft_ = true;
+    // Closed meanwhile: the search ends at its next progress update, the window closes after it.
+    LaufBeginnen([this] { SucheAbbruch = true; });
     Frame1->setEnabled(false);
     Command1->setEnabled(false);
     cmdSortAuf->setEnabled(false);
@@ -240,11 +241,7 @@ void frmTreffer::Command1_Click()
     cmdSortAuf->setEnabled(true);
     cmdSortAb->setEnabled(true);
     cmdClip->setEnabled(true);
-    laeuft_ = false;
-    if (schliessenNachLauf_) {
-        schliessenNachLauf_ = false;
-        Unload();
-    }
+    LaufBeenden();
 }
 
 bool frmTreffer::fortschritt(const TrefferListen& stand)
@@ -369,15 +366,9 @@ bool frmTreffer::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackC
     return GewinnfallFarben(*ListView1, Row, Col, false, BackColor, ForeColor);
 }
 
-void frmTreffer::Form_QueryUnload(int& Cancel, int)
+void frmTreffer::Form_QueryUnload(int&, int)
 {
     SucheAbbruch = true;
-    if (laeuft_) {
-        // The search ends at its next progress update; the window closes after it.
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
 }
 
 void frmTreffer::Form_Unload(int&)

@@ -44,7 +44,6 @@ public:
     void details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int32_t z5, int32_t z6);
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
 
-    bool SucheLaeuft() const { return laeuft_; }
 
     QGroupBox* Frame1 = nullptr;
     Spielartenwahl* serien = nullptr;  // chkArt(0..2), lblZ(0..2), lblTipp
@@ -75,8 +74,6 @@ private:
     void zeilenNachreichen(const TrefferListen& stand);
     void sortieren(bool absteigend);
 
-    bool laeuft_ = false;
-    bool schliessenNachLauf_ = false;
     std::array<size_t, 5> gezeigt_{};  // lines of each list already in the list box
     std::chrono::steady_clock::time_point letzteAusweichung_;
 };

@@ -43,7 +43,7 @@ void frmZusammenHGDV::Laden()
 
 void frmZusammenHGDV::chkArt_Click(int)
 {
-    if (SucheLaeuft()) return;
+    if (Laeuft()) return;
     if (keineSerie()) {
         // Nothing is loaded: the arrays keep the last load.
         for (QLabel* l : serien->lblZ) l->setText(QStringLiteral("-"));

@@ -8,6 +8,7 @@
 #include "core/Kombinatorik.h"
 #include "core/LOTTO1.h"
 #include "core/clsTimer.h"
+#include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -42,14 +43,10 @@ QString zaehltext(int k)
 // Window drawing and the hourglass, suspended for a scope.
 class Zeichenpause {
 public:
-    explicit Zeichenpause(QWidget* w) : w_(w)
-    {
-        w_->setUpdatesEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    explicit Zeichenpause(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
     ~Zeichenpause()
     {
-        QApplication::restoreOverrideCursor();
+        sanduhr_.Ende();
         w_->setUpdatesEnabled(true);
     }
     Zeichenpause(const Zeichenpause&) = delete;
@@ -57,6 +54,7 @@ public:
 
 private:
     QWidget* w_;
+    Sanduhr sanduhr_;
 };
 
 void fuellen(ListBox* l, const std::vector<std::string>& zeilen)
@@ -304,19 +302,13 @@ QPushButton* Wiederholungsfenster::Clipknopf(int k) const
     return k >= 2 && k <= 6 ? abschnitte_[static_cast<size_t>(k)].clip : nullptr;
 }
 
-void Wiederholungsfenster::Form_QueryUnload(int& Cancel, int)
+std::vector<std::pair<QWidget*, bool>> Wiederholungsfenster::LaufSperren()
 {
-    if (laeuft_) {
-        // The run ends at its next stop; the window is unloaded when it has returned.
+    // Closed during the run: it ends at its next stop and the window unloads then.
+    LaufBeginnen([this] {
         schliessen_ = true;
         abbruch_ = 1;
-        hide();
-        Cancel = 1;
-    }
-}
-
-std::vector<std::pair<QWidget*, bool>> Wiederholungsfenster::LaufBeginnen()
-{
+    });
     // One run at a time: every button that starts a run or copies a list, and what
     // the derived window locks, waits until this one has returned.
     std::vector<std::pair<QWidget*, bool>> vorher;
@@ -327,29 +319,27 @@ std::vector<std::pair<QWidget*, bool>> Wiederholungsfenster::LaufBeginnen()
     vorher.emplace_back(Befehl18, Befehl18->isEnabled());
     for (auto& [w, an] : vorher) w->setEnabled(false);
     Sperren(true);
-    laeuft_ = true;
     return vorher;
 }
 
-void Wiederholungsfenster::LaufBeenden(const std::vector<std::pair<QWidget*, bool>>& vorher)
+void Wiederholungsfenster::Entsperren(const std::vector<std::pair<QWidget*, bool>>& vorher)
 {
-    laeuft_ = false;
     Sperren(false);
     for (const auto& [w, an] : vorher) w->setEnabled(an);
 }
 
 void Wiederholungsfenster::Suchen(int k)
 {
-    if (laeuft_ || k < 2 || k > 6 || !SucheErlaubt()) return;
+    if (Laeuft() || k < 2 || k > 6 || !SucheErlaubt()) return;
     Liste3->Clear();
     TextHSetzen(leereZusammenfassung_);
-    const auto vorher = LaufBeginnen();
+    const auto vorher = LaufSperren();
 
     Kombigroesse = k;
     zerlegen();
 
     // Afterwards the buttons of the searched group are enabled as the window always did.
-    LaufBeenden(vorher);
+    Entsperren(vorher);
     const std::vector<int> gruppe = k <= 3 ? std::vector<int>{2, 3} : std::vector<int>{4, 5, 6};
     for (int j : gruppe) Suchknopf(j)->setEnabled(true);
     Detailknopf(k)->setEnabled(true);
@@ -357,7 +347,7 @@ void Wiederholungsfenster::Suchen(int k)
     NachSuche(k);
     Text15->setText(QStringLiteral("Bei diesen Lottoziehungen wurde die Kombination gezogen"));
     Text15->setCursorPosition(0);
-    if (schliessen_) Unload(1);
+    LaufBeenden();
 }
 
 void Wiederholungsfenster::zerlegen()
@@ -368,7 +358,7 @@ void Wiederholungsfenster::zerlegen()
     LaufBeginnt();
     setWindowTitle(ersterText(k));
     setWindowTitle(U(Lauftext));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     abbruch_ = 0;
     clsTimer uhr;
     uhr.ResetTimer();
@@ -398,7 +388,7 @@ void Wiederholungsfenster::zerlegen()
     }
     uhr.StopTimer();
     ZeitZeigen(uhr.Elapsed());
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     abbruch_ = 0;
     LaufEndet();
 }
@@ -412,7 +402,7 @@ void Wiederholungsfenster::ZeitZeigen(double millisekunden)
 
 void Wiederholungsfenster::Details(int k)
 {
-    if (laeuft_ || k < 2 || k > 6) return;
+    if (Laeuft() || k < 2 || k > 6) return;
     ListBox* l = Ergebnisliste(k);
     if (k == 6) {
         if (l->ListCount() > 0) SetListIndex(l, 0);
@@ -443,7 +433,7 @@ void Wiederholungsfenster::detail_alle()
 void Wiederholungsfenster::ListeMouseUp(int k)
 {
     ListBox* l = Ergebnisliste(k);
-    if (laeuft_ || !l || l->ListCount() == 0) return;
+    if (Laeuft() || !l || l->ListCount() == 0) return;
     for (int j = 2; j <= 6; ++j)
         if (j != k) SetListIndex(Ergebnisliste(j), -1);
     if (k == 6 && l->List(0).left(5) == QStringLiteral("Keine")) return;
@@ -467,17 +457,15 @@ void Wiederholungsfenster::detail_klein(int32_t index)
 void Wiederholungsfenster::clip(ListBox* liste, const QString& titel)
 {
     const std::string serie = Serientext();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     ZwischenablageSetzen(Q(Listenclip(S(titel) + "(" + serie + "):", zeilenVon(liste), LetzteZeile())));
-    QApplication::restoreOverrideCursor();
 }
 
 void Wiederholungsfenster::detail_clip(const QString& titel)
 {
     const std::string serie = Serientext();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     ZwischenablageSetzen(Q(Listenclip("Die " + S(titel) + " im Detail (" + serie + "):", zeilenVon(Liste3), LetzteZeile())));
-    QApplication::restoreOverrideCursor();
 }
 
 void Wiederholungsfenster::Befehl18_Click()

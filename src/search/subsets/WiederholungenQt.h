@@ -55,8 +55,6 @@ private:
 class Wiederholungsfenster : public Form {
     Q_OBJECT
 public:
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
-
     // The handlers of the buttons and lists.
     void Suchen(int k);
     void Details(int k);
@@ -76,8 +74,6 @@ public:
     // The summary box's text, lines ending in CR LF.
     QString TextH() const;
     void TextHSetzen(const std::string& text);
-    // True while a search runs.
-    bool Laeuft() const { return laeuft_; }
     // The result list, search, Details and ClipBoard button of size k (2..6).
     ListBox* Ergebnisliste(int k) const;
     QPushButton* Suchknopf(int k) const;
@@ -128,11 +124,13 @@ protected:
     void zerlegen();
     // "Suchzeit = " with the seconds into Bezeichnung2.
     void ZeitZeigen(double millisekunden);
-    // Marks a run as under way and disables every search, Details and ClipBoard
-    // button (and what Sperren locks); LaufBeenden gives back their earlier state.
-    std::vector<std::pair<QWidget*, bool>> LaufBeginnen();
-    void LaufBeenden(const std::vector<std::pair<QWidget*, bool>>& vorher);
-    bool schliessen_ = false;  // closed during a run: unload when it has returned
+    // Begins the window's run (closing the window meanwhile cancels it, and the
+    // window unloads at LaufBeenden) and disables every search, Details and
+    // ClipBoard button (and what Sperren locks); Entsperren gives back their
+    // earlier state. The handler ends the run with LaufBeenden last.
+    std::vector<std::pair<QWidget*, bool>> LaufSperren();
+    void Entsperren(const std::vector<std::pair<QWidget*, bool>>& vorher);
+    bool schliessen_ = false;  // closed during a run: the run stops at its next stop
     int16_t abbruch_ = 0;      // the window's cancel flag
     TitelHinweise* hinweise_;
 
@@ -143,6 +141,5 @@ private:
     };
     std::array<Abschnitt, 7> abschnitte_{};
     const bool zusammen_;
-    bool laeuft_ = false;
     std::string leereZusammenfassung_;
 };

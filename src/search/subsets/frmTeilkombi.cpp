@@ -5,6 +5,7 @@
 #include "core/LOTTO1.h"
 #include "core/Ziehungszeile.h"
 #include "core/clsTimer.h"
+#include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"
@@ -206,16 +207,6 @@ void frmTeilkombi::Form_Load()
     SetListIndex(Liste1, -1);
 }
 
-void frmTeilkombi::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        schliessen_ = true;
-        abbruch_ = 1;
-        hide();
-        Cancel = 1;
-    }
-}
-
 void frmTeilkombi::Form_Unload(int&)
 {
     MenueZeigen();
@@ -257,14 +248,14 @@ void frmTeilkombi::auswaehlen(F passt)
 
 void frmTeilkombi::Liste1_MouseUp()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ergebnisseLeeren(QStringLiteral("0"));
     auswahlUebernehmen();
 }
 
 void frmTeilkombi::cmbJahr_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ergebnisseLeeren(QString());
     const int32_t jahr = cmbJahr->currentText().toInt();
     auswaehlen([jahr](const std::string& z) { return ZeilenJahr(z) == jahr; });
@@ -273,7 +264,7 @@ void frmTeilkombi::cmbJahr_Click()
 
 void frmTeilkombi::cmbMonat_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ergebnisseLeeren(QString());
     const int32_t woche = cmbMonat->currentText().toInt();
     auswaehlen([woche](const std::string& z) { return ZeilenWoche(z) == woche; });
@@ -282,28 +273,26 @@ void frmTeilkombi::cmbMonat_Click()
 
 void frmTeilkombi::cmdAll_Click()
 {
-    if (laeuft_) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (Laeuft()) return;
+    Sanduhr sanduhr;
     setUpdatesEnabled(false);
     ergebnisseLeeren(QStringLiteral("0"));
     auswaehlen([](const std::string&) { return true; });
     SetListIndex(Liste1, -1);
     setUpdatesEnabled(true);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmTeilkombi::cmdClear_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     auswaehlen([](const std::string&) { return false; });
 }
 
 void frmTeilkombi::cmdClip7_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     ZwischenablageSetzen(Q(TeilkombiClip(zeilenVon(List12), {zeilenVon(Liste7), zeilenVon(Liste8), zeilenVon(Liste4),
                                                             zeilenVon(Liste5)})));
-    QApplication::restoreOverrideCursor();
 }
 
 void frmTeilkombi::Info_Click()
@@ -336,31 +325,34 @@ void frmTeilkombi::sperren(bool an)
 
 void frmTeilkombi::Suchen(int k)
 {
-    if (laeuft_ || !Ergebnisliste(k)) return;
+    if (Laeuft() || !Ergebnisliste(k)) return;
     if (List12->ListCount() == 0) {
         MsgBox(U("Es wurden noch keine Ziehungen ausgewählt."), vbInformation | vbOKOnly);
         return;
     }
     setUpdatesEnabled(false);
     Anzahlfeld(k)->setText(QString());
-    // One search at a time, on the draws chosen when it started.
-    laeuft_ = true;
+    // One search at a time, on the draws chosen when it started. Closed meanwhile,
+    // the search stops at its next stop and the window unloads at LaufBeenden.
+    LaufBeginnen([this] {
+        schliessen_ = true;
+        abbruch_ = 1;
+    });
     sperren(true);
     Kombigroesse = static_cast<int16_t>(k);
     zerlegen();
-    laeuft_ = false;
     sperren(false);
     Anzahlfeld(k)->setText(QString::number(Ergebnisliste(k)->ListCount()));
     Anzahlfeld(k)->adjustSize();
     setUpdatesEnabled(true);
-    if (schliessen_) Unload(1);
+    LaufBeenden();
 }
 
 void frmTeilkombi::zerlegen()
 {
     const int k = Kombigroesse;
     Bezeichnung2->setText(QString());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     abbruch_ = 0;
     clsTimer uhr;
     uhr.ResetTimer();
@@ -379,13 +371,13 @@ void frmTeilkombi::zerlegen()
     ergebnis->SetzeZeilen(q);
     uhr.StopTimer();
     Bezeichnung2->setText(Q(Suchzeittext(uhr.Elapsed())));
-    QApplication::restoreOverrideCursor();
+    sanduhr.Ende();
     abbruch_ = 0;
 }
 
 void frmTeilkombi::ErgebnisKlick(int k)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Kombigroesse = static_cast<int16_t>(k);
     detail_klein(Ergebnisliste(k)->ListIndex());
     for (int j = 2; j <= 5; ++j)
@@ -394,7 +386,7 @@ void frmTeilkombi::ErgebnisKlick(int k)
 
 void frmTeilkombi::detail_klein(int32_t index)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     for (int32_t j = 0; j < List12->ListCount(); ++j) List12->SetSelected(j, false);
     setUpdatesEnabled(false);
     const int k = Kombigroesse;
@@ -403,5 +395,4 @@ void frmTeilkombi::detail_klein(int32_t index)
         for (int32_t j = 0; j < List12->ListCount(); ++j)
             if (Enthaelt(ZeilenNummern(List12->ListS(j)), zahlen, k)) List12->SetSelected(j, true);
     setUpdatesEnabled(true);
-    QApplication::restoreOverrideCursor();
 }

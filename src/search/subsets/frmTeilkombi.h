@@ -20,7 +20,6 @@ class frmTeilkombi : public Form {
 public:
     frmTeilkombi();
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
     // The selection (each leaves the ticks and List12 in agreement).
@@ -39,7 +38,6 @@ public:
     void ErgebnisKlick(int k);
     void detail_klein(int32_t index);
 
-    bool Laeuft() const { return laeuft_; }
     ListBox* Ergebnisliste(int k) const;
     QLabel* Anzahlfeld(int k) const;
 
@@ -67,7 +65,6 @@ private:
     void sperren(bool an);
 
     TitelHinweise* hinweise_;
-    bool laeuft_ = false;
-    bool schliessen_ = false;
+    bool schliessen_ = false;  // closed during a search: it stops at its next stop
     int16_t abbruch_ = 0;
 };

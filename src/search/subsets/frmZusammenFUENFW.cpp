@@ -4,6 +4,7 @@
 
 #include "core/LOTTO1.h"
 #include "core/clsTimer.h"
+#include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -175,13 +176,13 @@ void frmZusammenFUENFW::cmdNGD_Click()
     ngd_suchen();
     uhr.StopTimer();
     ZeitZeigen(uhr.Elapsed());
-    if (schliessen_) Unload(1);
+    LaufBeenden();
 }
 
 void frmZusammenFUENFW::ngd_suchen()
 {
-    const auto vorher = LaufBeginnen();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto vorher = LaufSperren();
+    Sanduhr sanduhr;
     Atempause pause;
     bool abgebrochen = false;
     const std::vector<std::string> zeilen = NieGezogeneDreier(
@@ -196,19 +197,18 @@ void frmZusammenFUENFW::ngd_suchen()
         lblNGD->setText(QString::number(lstNGD->ListCount()));
         lblNGD->adjustSize();
     }
-    QApplication::restoreOverrideCursor();
-    LaufBeenden(vorher);
+    sanduhr.Ende();
+    Entsperren(vorher);
 }
 
 void frmZusammenFUENFW::cmdClipNGD_Click()
 {
     const std::string titel = Spielartentitel();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sanduhr sanduhr;
     // Every press empties the clipboard; only a list with lines gives a text.
     const std::string text = NieGezogenClip(titel, zeilenVon(lstNGD), S(lblNGD->text()), LetzteZeile());
     if (text.empty())
         ZwischenablageLeeren();
     else
         ZwischenablageSetzen(Q(text));
-    QApplication::restoreOverrideCursor();
 }
