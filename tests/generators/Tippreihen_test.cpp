@@ -6,7 +6,7 @@
 #include "generators/Tippreihen.h"
 #include "generators/Zufallsziehung.h"
 #include "core/Format.h"
-#include "stats/TestZiehungen.h"
+#include "TestZiehungen.h"
 
 namespace {
 
