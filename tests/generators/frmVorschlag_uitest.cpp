@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "core/Format.h"
 #include "generators/Tippreihen.h"
 #include "generators/frmVorschlag.h"
 #include "widgets/Tippfeld.h"
