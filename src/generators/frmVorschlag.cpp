@@ -51,7 +51,7 @@ ListBox* Rangliste(QWidget* eltern, const char* name, int l)
 frmVorschlag::frmVorschlag() : Form(QStringLiteral("frmVorschlag"))
 {
     setWindowTitle(Titel);
-    setFixedSize(Tw(12240), Tw(5640));
+    setFixedSize(Tw(13080), Tw(5640));
 
     Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 7080, 375));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
@@ -80,34 +80,34 @@ frmVorschlag::frmVorschlag() : Form(QStringLiteral("frmVorschlag"))
     Liste4->SetBackColor(0xE0FFFF);
 
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Ziehungsstatistiken einbeziehen?"),
-                     TwRect(7440, 600, 4560, 3780));
-    Kontroll1 = Haken(Rahmen1, "Kontroll1", QStringLiteral("Zahlen die in der nächsten Spielwoche"), true, 120, 300, 4320);
+                     TwRect(7440, 600, 5400, 3780));
+    Kontroll1 = Haken(Rahmen1, "Kontroll1", QStringLiteral("Zahlen die in der nächsten Spielwoche"), true, 120, 300, 5160);
     Bezeichnung1 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("am häufigsten gezogen wurden?"),
-                                TwRect(400, 560, 2640, 255));
-    Label7 = Beschriftung(Rahmen1, QStringLiteral("Label7"), QStringLiteral("SW"), TwRect(3060, 560, 300, 255));
-    Kombi2 = Zahlenliste(Rahmen1, "Kombi2", 53, 3360, 520);
-    Command1 = Knopf(Rahmen1, QStringLiteral("Command1"), QStringLiteral("I"), TwRect(4200, 520, 255, 315));
+                                TwRect(400, 560, 2940, 255));
+    Label7 = Beschriftung(Rahmen1, QStringLiteral("Label7"), QStringLiteral("SW"), TwRect(3420, 560, 300, 255));
+    Kombi2 = Zahlenliste(Rahmen1, "Kombi2", 53, 3780, 520);
+    Command1 = Knopf(Rahmen1, QStringLiteral("Command1"), QStringLiteral("I"), TwRect(4680, 520, 375, 315));
     Kontroll2 = Haken(Rahmen1, "Kontroll2", QStringLiteral("Die am häufigsten gezogenen Zahlen  überhaupt?"), false,
-                      120, 1000, 4320);
-    Kontroll3 = Haken(Rahmen1, "Kontroll3", QStringLiteral("Lange nicht gezogene Zahlen?"), true, 120, 1420, 4320);
+                      120, 1000, 5160);
+    Kontroll3 = Haken(Rahmen1, "Kontroll3", QStringLiteral("Lange nicht gezogene Zahlen?"), true, 120, 1420, 5160);
     Kontroll4 = Haken(Rahmen1, "Kontroll4", QStringLiteral("Bankzahl 1 einbeziehen?"), false, 120, 1960, 2700);
     lblBank[0] = Beschriftung(Rahmen1, ArrayName("lblBank", 0), QStringLiteral("Bank1"), TwRect(2880, 1960, 540, 255));
-    cmbB1 = Zahlenliste(Rahmen1, "cmbB1", 49, 3420, 1920);
+    cmbB1 = Zahlenliste(Rahmen1, "cmbB1", 49, 3780, 1920);
     Kontroll5 = Haken(Rahmen1, "Kontroll5", QStringLiteral("Bankzahl 2 einbeziehen?"), false, 120, 2440, 2700);
     lblBank[1] = Beschriftung(Rahmen1, ArrayName("lblBank", 1), QStringLiteral("Bank2"), TwRect(2880, 2440, 540, 255));
-    cmbB2 = Zahlenliste(Rahmen1, "cmbB2", 49, 3420, 2400);
+    cmbB2 = Zahlenliste(Rahmen1, "cmbB2", 49, 3780, 2400);
     cmbB1->setEnabled(false);
     cmbB2->setEnabled(false);
     Bezeichnung3 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung3"), QStringLiteral("Anzahl der gewünschten Tippreihen:"),
-                                TwRect(120, 3060, 3180, 255));
-    Kombi1 = Zahlenliste(Rahmen1, "Kombi1", 12, 3420, 3020);
+                                TwRect(120, 3060, 3540, 255));
+    Kombi1 = Zahlenliste(Rahmen1, "Kombi1", 12, 3780, 3020);
 
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("< zum &Speichern"), TwRect(4080, 4560, 1560, 495),
                     QStringLiteral("Zum Speichern und Drucken auf Spielschein"));
     Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("&Clipboard"), TwRect(5760, 4560, 1560, 495),
                     QStringLiteral("Überträgt die generierten Tippreihen in die Zwischenablage."));
     Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Tippreihen erzeugen"), TwRect(7440, 4560, 2400, 495));
-    Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("&>>"), TwRect(10800, 4560, 1200, 495),
+    Befehl4 = Knopf(this, QStringLiteral("Befehl4"), QStringLiteral("&>>"), TwRect(11640, 4560, 1200, 495),
                     QStringLiteral("Zum Lotto-Auswahlmenü"));
     Befehl1->setEnabled(false);
     Befehl2->setEnabled(false);
