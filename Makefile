@@ -4,12 +4,16 @@ SHELL := /bin/bash
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs: a minute for `make fuzz`, a few seconds in `make test`.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core libgl-dev locales \
+	libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-liberation2 fonts-dejavu-core libgl-dev locales \
 	qpdf poppler-utils python3-xlrd
 
-.PHONY: all deps configure build run test test-engine test-asan check-includes check-engine-qt bench clean
+.PHONY: all deps configure build run test test-engine test-asan test-fuzz fuzz fuzz-build check-includes check-engine-qt bench clean
 
 all: build
 
@@ -62,7 +66,27 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && TESSARIL_SLOW_TESTS=0 ctest -j $(JOBS) --output-on-failure --timeout 900
 
-test: check-includes test-engine test-asan
+# The readers under libFuzzer (clang, ASan, UBSan), each from its seeds in fuzz/seeds/;
+# new inputs collect in the build folder.
+fuzz-build: deps
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DTESSARIL_ENGINE_ONLY=ON -DTESSARIL_FUZZ=ON; fi
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz $$t ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  $(FUZZ_BUILD)/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/seeds/$$t 2>$(FUZZ_BUILD)/$$t.log \
+	    || { tail -40 $(FUZZ_BUILD)/$$t.log; exit 1; }; \
+	  grep -E "stat::number_of_executed_units" $(FUZZ_BUILD)/$$t.log || true; \
+	done
+
+test-fuzz:
+	$(MAKE) fuzz FUZZ_SECONDS=3
+
+test: check-includes test-engine test-asan test-fuzz
 
 bench: deps
 	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
@@ -74,4 +98,4 @@ bench: deps
 	  QT_QPA_PLATFORM=offscreen $$b --benchmark_min_time=0.2 || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

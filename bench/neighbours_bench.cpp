@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHelfer.h"
-#include "search/neighbours/Nachbarn.h"
+#include "core/Nachbarn.h"
 
 namespace {
 void BM_Nachbarsuche(benchmark::State& s)

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHelfer.h"
-#include "stats/frequency/Ausbleiben.h"
-#include "stats/frequency/Haeufigkeit.h"
+#include "core/Ausbleiben.h"
+#include "core/Haeufigkeit.h"
 
 static void BM_Haeufigkeit(benchmark::State& s)
 {

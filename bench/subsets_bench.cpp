@@ -10,7 +10,7 @@
 #include <random>
 
 #include "BenchHelfer.h"
-#include "search/subsets/Zerlegungssuche.h"
+#include "core/Zerlegungssuche.h"
 
 namespace {
 // The Saturday draws and random ones after them, 6,500 in all.

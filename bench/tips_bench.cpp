@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "BenchHelfer.h"
-#include "tips/Gewinnklassen.h"
+#include "core/Tippauswertung.h"
 #include "core/Kombinatorik.h"
 
 namespace {

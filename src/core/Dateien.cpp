@@ -156,13 +156,17 @@ bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen)
     int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT, 0644);
     if (fd < 0) return false;
     bool ok = true;
-    off_t ende = ::lseek(fd, 0, SEEK_END);
-    if (ende > 0) {
+    const off_t ende = ::lseek(fd, 0, SEEK_END);
+    if (ende < 0) ok = false;
+    if (ok && ende > 0) {
         char letztes = 0;
         if (::pread(fd, &letztes, 1, ende - 1) != 1) ok = false;
         else if (letztes != '\n' && letztes != '\r') ok = allesSchreiben(fd, "\r\n");
     }
     ok = ok && allesSchreiben(fd, zeilen) && ::fsync(fd) == 0;
+    // A write that failed halfway (a full disk) leaves no partial record: the loaders
+    // would refuse the whole file for it.
+    if (!ok && ende >= 0 && ::ftruncate(fd, ende) == 0) ::fsync(fd);
     ok = (::close(fd) == 0) && ok;
     return ok;
 }

@@ -49,5 +49,6 @@ private:
     std::string tmp_;
 };
 // Appends `zeilen` to a file, first adding a CR LF when the file does not end with a
-// line end. Creates the file when missing. Returns false on failure.
+// line end. Creates the file when missing. Returns false on failure; the file is
+// then cut back to its old length, so that no partial record stays.
 bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen);

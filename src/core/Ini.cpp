@@ -225,7 +225,15 @@ int32_t IniSchreiben(const std::string& pfad, const std::string& sektion, const 
         d.zeilen.push_back(Zeile{d.roh("[" + sek + "]"), "\r\n"});
         d.zeilen.push_back(Zeile{d.roh(sch + "=" + wert), "\r\n"});
     }
-    return DateiAtomarSchreiben(datei, zusammensetzen(d)) ? 1 : 0;
+    // Refused when the reader would not get back what was written: a character that
+    // Windows-1252 lacks, or Windows-1252 bytes that together read as UTF-8.
+    const std::string neu = zusammensetzen(d);
+    if (!d.utf8) {
+        for (const std::string* t : {&sek, &sch, &wert})
+            if (AusCp1252(NachCp1252(*t)) != *t) return 0;
+        if (zerlegen(neu).utf8) return 0;
+    }
+    return DateiAtomarSchreiben(datei, neu) ? 1 : 0;
 }
 
 const char* IniWahrheitswert(bool wert)

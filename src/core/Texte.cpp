@@ -10,6 +10,13 @@ std::string DateiName(const std::string& pfad)
     return p == std::string::npos ? pfad : pfad.substr(p + 1);
 }
 
+std::string OhneRandblanks(const std::string& text)
+{
+    const size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return text.substr(a, text.find_last_not_of(' ') - a + 1);
+}
+
 std::string LeerzeichenKuerzen(std::string& text)
 {
     size_t a = 0, e = text.size();

@@ -12,6 +12,8 @@ std::string DateiName(const std::string& pfad);
 // Removes blanks (U+0020 only) at both ends and squeezes every run of blanks to
 // one; the argument itself is changed, and a copy is returned. Tabs stay.
 std::string LeerzeichenKuerzen(std::string& text);
+// The text without the blanks (U+0020 only) at its ends.
+std::string OhneRandblanks(const std::string& text);
 
 // Occurrences of `such` in `text`, overlapping ones counted separately ("aa" is
 // twice in "aaa"); -1 for an empty search text. Modus 0 compares exactly, any

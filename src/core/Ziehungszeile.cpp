@@ -6,8 +6,9 @@ namespace {
 // A number with at least `stellen` digits (leading zeros), never cut.
 void anhaengen(std::string& s, int32_t v, int stellen)
 {
-    char buf[16];
-    if (v < 0) std::snprintf(buf, sizeof buf, "-%0*d", stellen, -static_cast<int>(v));
+    char buf[24];
+    // Negated in 64 bits: the smallest 32-bit value has no 32-bit negative.
+    if (v < 0) std::snprintf(buf, sizeof buf, "-%0*lld", stellen, -static_cast<long long>(v));
     else std::snprintf(buf, sizeof buf, "%0*d", stellen, static_cast<int>(v));
     s += buf;
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/Dateien.h"
+#include "drawfiles/Strukturpruefung.h"
 
 namespace {
 std::string ordnerMit(const std::string& o)
@@ -115,4 +116,15 @@ std::string Geschwindigkeit(double bytesProSekunde)
     char b[64];
     std::snprintf(b, sizeof b, "%s,%02lld KB/s", gruppiert(hundertstel / 100).c_str(), std::llabs(hundertstel % 100));
     return b;
+}
+
+bool DownloadGeprueft(const std::string& inhalt)
+{
+    size_t ende = inhalt.size();
+    while (ende > 0 && (inhalt[ende - 1] == '\r' || inhalt[ende - 1] == '\n' || inhalt[ende - 1] == ' ' ||
+                        inhalt[ende - 1] == '\t'))
+        --ende;
+    if (ende == 0) return false;
+    const Pruefergebnis r = DateiPruefen(inhalt.substr(0, ende));
+    return r.fehlerzeilen.empty() && r.korrekt > 0;
 }

@@ -20,6 +20,12 @@ void Wiederherstellen(const std::string& ordner, const std::string& datei, const
 // Deletes a file after removing its write protection.
 void Loeschen(const std::string& pfad);
 
+// Whether a downloaded draw file may replace the one in use: it holds at least one
+// record and every record passes the record check of the structure check window
+// (blank lines after the last record end the file). A web page, a cut-off transfer
+// or impossible values are refused, whatever their number of lines.
+bool DownloadGeprueft(const std::string& inhalt);
+
 // The three lines of the success message for draw N of the loaded series.
 std::string Erfolgsmeldung(const DrawHistory& h, bool mittwoch);
 

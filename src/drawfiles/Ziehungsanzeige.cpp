@@ -9,6 +9,14 @@ std::string zahl(int32_t n, const char* muster)
     std::snprintf(b, sizeof b, muster, n);
     return b;
 }
+
+// The year after `jahr`, counted in 64 bits: a damaged record may hold the largest year.
+std::string folgejahr(int32_t jahr)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%04lld", static_cast<long long>(jahr) + 1);
+    return b;
+}
 }  // namespace
 
 std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, int spielart)
@@ -34,7 +42,7 @@ JahrWoche NaechsteSpielwoche(const DrawHistory& h)
     const int32_t n = h.AnzahlZiehungen;
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
-    if (h.Spielwoche[i] >= 53) return {zahl(h.Spieljahr[i] + 1, "%04d"), "01"};
+    if (h.Spielwoche[i] >= 53) return {folgejahr(h.Spieljahr[i]), "01"};
     return {zahl(h.Spieljahr[i], "%04d"), zahl(h.Spielwoche[i] + 1, "%02d")};
 }
 

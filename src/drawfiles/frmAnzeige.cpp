@@ -352,7 +352,11 @@ void frmAnzeige::Befehl8_Click()
     const std::string protokoll = DateiFinden(LOTTO1.Pfad, "sa-mi-mib.dat");
     if (!protokoll.empty() && LOTTO1.Gueltig(LOTTO1.AnzahlZiehungen)) {
         const std::string datum = LOTTO1.Datum[static_cast<size_t>(LOTTO1.AnzahlZiehungen)];
-        ZeileAnhaengen(protokoll, Protokollzeile(satz, LOTTO1.Spielart, datum), false);
+        if (!ZeileAnhaengen(protokoll, Protokollzeile(satz, LOTTO1.Spielart, datum), false)) {
+            // The protocol misses the line: no success is reported, the entry stays.
+            SchreibfehlerMelden(this);
+            return;
+        }
     }
     lblSZ->clear();
     for (int i = 1; i <= 6; ++i) lblZ[static_cast<size_t>(i)]->clear();

@@ -177,8 +177,12 @@ void frmOnline::cmdStart_Click(int index)
     } else if (DateiFinden(programm, d.datei).empty()) {
         KopieZurueck(programm, d.datei, d.kopie);
     } else {
+        // The new file counts only when every record passes the record check; a web
+        // page or a damaged file must not become the history, whatever its length.
+        std::string inhalt;
+        const bool geprueft = DateiLesen(DateiFinden(programm, d.datei), inhalt) && DownloadGeprueft(inhalt);
         ZiehungenLaden(0);
-        if (LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
+        if (!geprueft || LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
             Wiederherstellen(programm, d.datei, d.kopie);
             // Work goes on with the restored file, never with the rejected one.
             ZiehungenLaden(0);

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "core/Format.h"
-#include "core/Zahlenhaeufigkeit.h"
+#include "core/Ausbleiben.h"
+#include "core/Haeufigkeit.h"
 
 namespace {
 std::string Rechts(const std::string& t, size_t breite) { return Rechtsbuendig(t, breite); }
@@ -151,7 +152,7 @@ bool GleicheBankzahlen(const Reihenwahl& w)
 }
 
 std::optional<std::array<int32_t, 6>> TippreiheBauen(const Reihenwahl& w, int32_t r, const Ranglisten& l,
-                                                     Zufallsquelle& quelle, const std::function<void()>& ereignisse)
+                                                     Zufallsfolge& quelle, const std::function<void()>& ereignisse)
 {
     if (GleicheBankzahlen(w) || r < 1) return std::nullopt;
     auto ereignis = [&] {
@@ -199,7 +200,7 @@ std::optional<std::array<int32_t, 6>> TippreiheBauen(const Reihenwahl& w, int32_
     return reihe;
 }
 
-void TippfeldAnimation(Zufallsquelle& quelle, const std::function<void()>& leeren,
+void TippfeldAnimation(Zufallsfolge& quelle, const std::function<void()>& leeren,
                        const std::function<void(int32_t)>& markieren, const std::function<void()>& ereignisse)
 {
     Gezogen g{};

@@ -83,14 +83,14 @@ struct Ranglisten {
 // each random number and at each of the 49 steps of the collection. Nothing when the
 // row cannot be built (a ranking read beyond its lines, equal Bankzahlen).
 std::optional<std::array<int32_t, 6>> TippreiheBauen(const Reihenwahl& w, int32_t r, const Ranglisten& l,
-                                                     Zufallsquelle& quelle,
+                                                     Zufallsfolge& quelle,
                                                      const std::function<void()>& ereignisse = {});
 
 // The lighting animation of the number field: 15 passes of ten numbers, each pass
 // on a cleared field with new flags, then six numbers that continue the flags of
 // the last pass. `leeren` clears the field, `markieren` lights a number,
 // `ereignisse` runs at the start of each pass and after each number.
-void TippfeldAnimation(Zufallsquelle& quelle, const std::function<void()>& leeren,
+void TippfeldAnimation(Zufallsfolge& quelle, const std::function<void()>& leeren,
                        const std::function<void(int32_t)>& markieren, const std::function<void()>& ereignisse = {});
 
 // ---- The tip-row window ----

@@ -21,7 +21,7 @@ int32_t Zufallszahl(float r)
     return static_cast<int32_t>(std::floor(static_cast<double>(r) * 49.0)) + 1;
 }
 
-std::vector<int32_t> Zufallsziehung(int k, Gezogen& gezogen, Zufallsquelle& quelle,
+std::vector<int32_t> Zufallsziehung(int k, Gezogen& gezogen, Zufallsfolge& quelle,
                                     const std::function<void()>& vorJederZahl)
 {
     int frei = 0;

@@ -12,16 +12,16 @@
 
 // The random generator as the drawing sees it: each call gives the next value r,
 // 0 <= r < 1.
-class Zufallsquelle {
+class Zufallsfolge {
 public:
-    virtual ~Zufallsquelle() = default;
+    virtual ~Zufallsfolge() = default;
     virtual float Naechster() = 0;
 };
 
 // The generator of one window, seeded once from the system's entropy source when
 // the window creates it. It is never re-seeded from the clock: two quick presses
 // would otherwise draw the same tips.
-class Zufallsgenerator : public Zufallsquelle {
+class Zufallsgenerator : public Zufallsfolge {
 public:
     Zufallsgenerator();
     float Naechster() override;
@@ -40,7 +40,7 @@ int32_t Zufallszahl(float r);
 // Draws k numbers whose flags are clear, sets their flags and returns them in the
 // order drawn. `vorJederZahl` runs once before each number (not before a repeat).
 // Never asks for more numbers than there are free flags.
-std::vector<int32_t> Zufallsziehung(int k, Gezogen& gezogen, Zufallsquelle& quelle,
+std::vector<int32_t> Zufallsziehung(int k, Gezogen& gezogen, Zufallsfolge& quelle,
                                     const std::function<void()>& vorJederZahl = {});
 
 // The numbers whose flag is set, ascending.

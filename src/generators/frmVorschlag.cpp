@@ -8,7 +8,7 @@
 
 #include "core/Format.h"
 #include "core/LOTTO1.h"
-#include "core/Zahlenhaeufigkeit.h"
+#include "core/Haeufigkeit.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

@@ -3,7 +3,7 @@
 #include <QEvent>
 
 #include "core/LOTTO1.h"
-#include "menu/Infotext.h"
+#include "core/Infotext.h"
 #include "platform/VB.h"
 
 frmLOINF::frmLOINF() : Form(QStringLiteral("frmLOINF"))

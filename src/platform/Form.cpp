@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <QApplication>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -103,7 +105,33 @@ void Form::Zentrieren()
 
 bool Form::event(QEvent* e)
 {
-    if (e->type() == QEvent::Show || (e->type() == QEvent::ActivationChange && isActiveWindow())) Form_Activate();
+    // Once per activation: showing the window activates it too, and a message box or
+    // dialog the window opens (or another program) takes the focus without the
+    // window ceasing to be the program's active one. Only another window of the
+    // program, or hiding, ends an activation.
+    switch (e->type()) {
+    case QEvent::Show:
+        if (!aktiviert_) {
+            aktiviert_ = true;
+            Form_Activate();
+        }
+        break;
+    case QEvent::Hide:
+        aktiviert_ = false;
+        break;
+    case QEvent::ActivationChange:
+        if (isActiveWindow()) {
+            if (!aktiviert_) {
+                aktiviert_ = true;
+                Form_Activate();
+            }
+        } else if (qobject_cast<Form*>(QApplication::activeWindow())) {
+            aktiviert_ = false;
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::event(e);
 }
 

@@ -57,6 +57,7 @@ protected:
 
 private:
     bool unloading_ = false;
+    bool aktiviert_ = false;  // Form_Activate ran for the current activation
     bool handlerLaufen_ = false;
     bool laeuft_ = false;
     bool schliessenNachLauf_ = false;

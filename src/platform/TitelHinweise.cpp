@@ -37,7 +37,16 @@ bool TitelHinweise::eventFilter(QObject* o, QEvent* e)
     }
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
         auto it = texte_.find(o);
-        if (it != texte_.end()) fenster_->setWindowTitle(it->second);
+        if (it == texte_.end()) return false;
+        if (e->type() == QEvent::MouseMove) {
+            // A move that a control with its own hint passed on to its parent keeps
+            // that control's hint.
+            auto* w = static_cast<QWidget*>(o);
+            for (QWidget* c = w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()); c && c != w;
+                 c = c->parentWidget())
+                if (texte_.count(c)) return false;
+        }
+        fenster_->setWindowTitle(it->second);
     }
     return false;
 }

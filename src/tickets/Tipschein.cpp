@@ -120,7 +120,8 @@ std::string TipscheinMuster(int spielart) { return spielart <= 1 ? "s_*.dat" : "
 std::string JahrWocheVorschlag(int32_t jahr, int32_t woche)
 {
     if (woche < 53) return Format(jahr, "0000") + Format(woche + 1, "00");
-    return Format(jahr + 1, "0000") + "01";
+    // In 64 bits: a damaged record may hold the largest year.
+    return Format(static_cast<int64_t>(jahr) + 1, "0000") + "01";
 }
 
 bool JahrWocheWocheLesbar(const std::string& eingabe)

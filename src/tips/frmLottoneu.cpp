@@ -9,11 +9,10 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "widgets/Tippfeld.h"
-#include "tips/Gewinnklassen.h"
+#include "core/Tippauswertung.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
-#include "tips/Tippexport.h"
+#include "core/TippFormat.h"
+#include "core/Tippexport.h"
 #include "tips/frmLottoneu_alt_mitZZ.h"
 
 using namespace Tippfenster;
@@ -67,15 +66,7 @@ frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
     Frame2->installEventFilter(this);
     Label2 = Beschriftung(Frame2, QStringLiteral("Label2"), QString(), 120, 60, 6000, 240);
     Bezeichnung8 = Beschriftung(Frame2, QStringLiteral("Bezeichnung8"), QString(), 6200, 60, 2300, 240);
-    ListView1 = new ListView(Frame2);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(TwRect(120, 330, 8385, 3200));
-    ListViewSchrift schrift;
-    schrift.Name = "Tahoma";
-    schrift.Size = 9.75;
-    ListView1->Font(schrift);
-    ListView1->Reorder(false);
-    ListView1->PicturesVisible(false);
+    ErgebnislisteAnlegen(Frame2, 120, 330, 8385, 3200);
     Befehl19 = Knopf(Frame2, "Befehl19", QStringLiteral("&Löschen"), 240, 3600, 900, 255, QStringLiteral("Löscht die Tabelleneinträge."));
     Command3 = Knopf(Frame2, "Command3", QStringLiteral("&Alte Gewinnklassen"), 1200, 3600, 1700, 255,
                      QStringLiteral(" Tipp nach dem alten Gewinnklassenschema mit Zusatzzahl auswerten (galt vor dem 04.05.2013)."));
@@ -94,18 +85,7 @@ frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
                     QStringLiteral("Aus einer PositioEine Kombination aus einer Positionszahl (Ordnungszahl) generieren."));
     Befehl1 = Knopf(this, "Befehl1", QStringLiteral("&I"), 5280, 2700, 285, 225, QStringLiteral("Info zur Positionszahl (Ordnungszahl)"));
 
-    Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Eine Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
-                     240, 2280, 5385, 825);
-    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
-    Rahmen4->setVisible(false);
-    Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 120, 400, 315, 285, QStringLiteral("Schließen"));
-    Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 180, 600, 195);
-    Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
-    Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben:"), 1680, 210, 1680, 195);
-    Text7 = Feld(Rahmen4, QStringLiteral("Text7"), QStringLiteral("1"), 1980, 420, 1005, 285);
-    const int schrittLinks[6] = {705, 1185, 1605, 3030, 3390, 3810};
-    SchrittknoepfeAnlegen(schrittLinks, 360, true);
-    Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
+    PositionsfeldAnlegen();
 
     // Mode and filter: hidden option buttons, visible text and glyph labels.
     Frame4 = Rahmen(this, "Frame4", QString(), 0, 0, 100, 100);
@@ -235,14 +215,6 @@ void frmLottoneu::spalten_anlegen()
     SpaltenAnlegen(daten, 11);
 }
 
-bool frmLottoneu::ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor)
-{
-    const bool textNoetig = ColumnIndex >= 6 && ColumnIndex <= 18 && ColumnIndex % 2 == 0;
-    ZellfarbeNeu(ItemIndex, ColumnIndex, ListView1->ItemSelected(ItemIndex),
-                 textNoetig ? ListView1->ItemText(ItemIndex, ColumnIndex) : std::string(), BackColor, ForeColor);
-    return true;
-}
-
 void frmLottoneu::ZaehlerLeeren(bool auchSechserSZ)
 {
     for (QLineEdit* e : {txtDreier, txtVierer, txtFuenfer, txtSechser, txtEiner, txtZweier, txtDZ, txtFZ, txtVZ, txtZZ,
@@ -281,31 +253,17 @@ void frmLottoneu::TippUebernehmen(const std::vector<int32_t>& zahlen)
 void frmLottoneu::option1_Click()
 {
     if (laeuft_) return;
-    FeldLeeren();
-    Rahmen6->setTitle(QStringLiteral("6 Zahlen auswählen"));
-    Rahmen3->setTitle(QStringLiteral("Anzahl der Gewinne:"));
-    Label1->setText(Rahmen3->title());
-    Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Tippreihe"));
-    Label3->setText(Rahmen1->title());
-    Bezeichnung13->clear();
+    ModusBeschriften(true);
     setWindowTitle(QStringLiteral("Vergleich eines Tipps mit allen Ziehungen seit 1. Ausspielung ") + Jahr());
     Befehl3->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, lblSZ, Command1, Command2, Command3, Command4, frame3,
                                                       Label6, cmdHtml_Gewinn})
         w->setVisible(true);
     Befehl18->setVisible(false);
-    // The field is empty now: nothing evaluated may be exported.
-    ZaehlerLeeren(true);
+    // The field is empty now: nothing evaluated may be exported. The counters keep
+    // the last results until the next evaluation.
     cmdHtml_Gewinn->setEnabled(false);
-    ListView1->Redraw(false);
-    ListView1->Clear();
-    ListView1->ColumnWidth(4, 105);
-    for (int c = 6; c <= 16; c += 2) ListView1->ColumnWidth(c, 35);
-    ListView1->ColumnWidth(18, 30);
-    ListView1->ColumnWidth(20, 85);
-    Fuellzeilen(11);
-    ListView1->ColumnCaption(20, "Gewinne");
-    ListView1->Redraw(true);
+    SpaltenTippmodus();
     Option3[1]->setChecked(true);
     lblOPT3[0]->setText(Leer);
     lblOPT3[1]->setText(Voll);
@@ -315,13 +273,7 @@ void frmLottoneu::option1_Click()
 void frmLottoneu::Option2_Click()
 {
     if (laeuft_) return;
-    FeldLeeren();
-    Rahmen6->setTitle(QStringLiteral("Kombination auswählen"));
-    Rahmen3->setTitle(QStringLiteral("Häufigkeit der Kombination:"));
-    Label1->setText(Rahmen3->title());
-    Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Kombination"));
-    Label3->setText(Rahmen1->title());
-    Bezeichnung13->clear();
+    ModusBeschriften(false);
     setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") + Jahr());
     Befehl3->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdHtml_Gewinn, Label5, lblSZ, Command1, Command2, Command3,
@@ -330,14 +282,7 @@ void frmLottoneu::Option2_Click()
     Befehl18->setVisible(true);
     Befehl4_Click();
     Label2->setText(QStringLiteral("Die Ziehungen mit der gesuchter Kombination"));
-    ListView1->Redraw(false);
-    ListView1->Clear();
-    ListView1->ColumnWidth(4, 108);
-    for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 46);
-    ListView1->ColumnWidth(20, 1);
-    Fuellzeilen(11);
-    ListView1->ColumnCaption(20, "");
-    ListView1->Redraw(true);
+    SpaltenKombinationsmodus();
     Option3[1]->setChecked(true);
     frame3->setVisible(false);
     Label6->setVisible(false);
@@ -388,6 +333,10 @@ void frmLottoneu::ZahlUmschalten(int Index)
     // A click that arrives while an evaluation runs must not start another inside it.
     if (laeuft_) return;
     if (!ZahlMarkieren(Index)) return;
+    if (MarkiertVorher >= 6) {
+        TippAbschliessen();
+        return;
+    }
     // Recount: the slots always show what the field holds.
     ZaehlerLeeren(option1->isChecked());
     for (QLineEdit* t : Text) t->clear();
@@ -526,25 +475,6 @@ void frmLottoneu::kombination_suchen()
 
 // ---- buttons ----
 
-void frmLottoneu::Bezeichnung16_DblClick()
-{
-    if (laeuft_) return;
-    {
-        Sanduhr s;
-        FeldLeeren();
-        const int32_t n = LOTTO1.AnzahlZiehungen;
-        if (LOTTO1.Gueltig(n)) {
-            for (int k = 1; k <= 6; ++k) {
-                const int32_t z = LOTTO1.Zahl(n, k);
-                if (z >= 1 && z <= 49) TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
-            }
-            lblSZ->setText(QString::number(LOTTO1.SZ[size_t(n)]));
-        }
-    }
-    Befehl12_Click();
-    Command4->setFocus();
-}
-
 void frmLottoneu::Befehl19_Click()
 {
     ErgebnislisteLeeren();
@@ -553,27 +483,7 @@ void frmLottoneu::Befehl19_Click()
 
 void frmLottoneu::Befehl13_Click()
 {
-    const QString lf = QStringLiteral("\n\r");
-    const QStringList z = {
-        QStringLiteral("Die Gewinne werden nach dem seit 04.05.2013 gültigen Gewinnklassenplan ermittelt."),
-        QStringLiteral("Die alte Zusatzzahl wird bei der Gewinnermittlung nicht mehr berücksichtigt."),
-        QStringLiteral("Mit dem Button \"Alte Gewinnklassen\" besteht aber auch weiterhin die "),
-        QStringLiteral("Möglichkeit den Tipp nach dem alten Gewinnklassenplan auszuwerten."),
-        QString(),
-        QStringLiteral("- Vollständigen Tip auswerten -"),
-        QStringLiteral("Im Tippfeld muß ein vollständiger Tip (6 Zahlen) eingegeben werden."),
-        QStringLiteral("Mit dem Kombofeld ist die gewünschte Superzahl auzuwählen."),
-        QStringLiteral("Das Programm vergleicht den Tipp mit allen bisherigen Ziehungen und"),
-        QStringLiteral("zeigt die Gewinne in einer Liste an."),
-        QStringLiteral("Anmerkung: \r\nDie Superzahl gibt es im Samstagslotto erst seit 7.12.1991, im Mittwochslotto"),
-        QStringLiteral("seit 6.12.1995."),
-        QString(),
-        QStringLiteral("- Kombination suchen - "),
-        QStringLiteral("Im Tippfeld kann eine beliebige Kombination (1 - 6 Zahlen) eingegeben"),
-        QStringLiteral("werden. Nach jeder Eingabe werden die Ziehungen angezeigt, bei denen"),
-        QStringLiteral("die gesuchte Kombination auftrat."),
-    };
-    MsgBox(z.join(lf), vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
+    MsgBox(Gewinninfo(), vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
 }
 
 void frmLottoneu::Command3_Click()
@@ -597,18 +507,7 @@ void frmLottoneu::Command3_Click()
 
 void frmLottoneu::Befehl18_Click()
 {
-    if (ListView1->ItemCount() < 1 || ListView1->ItemText(0, 0).empty()) return;
-    std::vector<int32_t> markiert;
-    for (int k = 1; k <= 49; ++k)
-        if (IstMarkiert(Bezeichnung6[size_t(k)])) markiert.push_back(k);
-    std::vector<std::vector<std::string>> zeilen;
-    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
-        std::vector<std::string> z;
-        for (int c = 0; c <= 18; c += 2) z.push_back(ListView1->ItemText(r, c));
-        zeilen.push_back(std::move(z));
-    }
-    // The Desktop is the output folder; the program folder (Pfad) stays as it is.
-    ExportSchreibenUndOeffnen(Q(CsvDateiname(markiert)), ErgebnislisteCsv(zeilen), this);
+    ErgebnislisteExportieren();
 }
 
 void frmLottoneu::cmdHtml_Gewinn_Click()
@@ -619,11 +518,7 @@ void frmLottoneu::cmdHtml_Gewinn_Click()
     d.Serientitel = S(Bezeichnung20->text());
     for (int j = 0; j < 6; ++j) d.Tippzahlen[j] = S(Slot[j]->text());
     d.Superzahl = S(lblSZ->text());
-    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
-        std::vector<std::string> z;
-        for (int c = 0; c <= 20; c += 2) z.push_back(ListView1->ItemText(r, c));
-        d.Zeilen.push_back(std::move(z));
-    }
+    d.Zeilen = Listenzellen(20);
     for (int k = 1; k <= 49; ++k) d.Markiert[k] = IstMarkiert(Bezeichnung6[size_t(k)]);
     QLineEdit* boxen[10] = {nullptr, txtSechser_SZ, txtSechser, txtFZ, txtFuenfer, txtVZ, txtVierer, txtDZ, txtDreier, txtZZ};
     for (int k = 1; k <= 9; ++k) d.Zaehler[k] = Ganzzahl(boxen[k]->text());

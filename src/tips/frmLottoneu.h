@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "listview/TippvergleichQt.h"
 #include "platform/Tippuebergabe.h"
-#include "tips/TippvergleichQt.h"
 
 class frmLottoneu : public Tippvergleich, public TippEmpfaenger {
     Q_OBJECT
@@ -17,7 +17,6 @@ public:
     frmLottoneu();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
 
     // What the buttons do; other windows hand a tip over through these.
     void option1_Click() override;
@@ -27,7 +26,6 @@ public:
     void lblc2_Click(int Index);
     void Bezeichnung6_Click(int Index) override;
     void Command3_Click() override;
-    void Bezeichnung16_DblClick();
     void Befehl19_Click() override;
     void Befehl13_Click();
     void Befehl18_Click();

@@ -9,8 +9,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "tips/Gewinnklassen.h"
-#include "tips/TippFormat.h"
+#include "core/Tippauswertung.h"
+#include "core/TippFormat.h"
 
 using namespace Tippfenster;
 
@@ -241,6 +241,10 @@ void frmLottoneu_alt_mitZZ::ZahlUmschalten(int Index)
 {
     if (laeuft_) return;
     if (!ZahlMarkieren(Index)) return;
+    if (MarkiertVorher >= 6) {
+        TippAbschliessen();
+        return;
+    }
     for (QLineEdit* e : {txtDreier, txtVierer, txtFuenfer, txtSechser, txtEiner, txtZweier, txtDZ, txtFZ, txtVZ, txtNull,
                          txtSSZ})
         e->setText(QStringLiteral("0"));

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "tips/TippvergleichQt.h"
+#include "listview/TippvergleichQt.h"
 
 class frmLottoneu_alt_mitZZ : public Tippvergleich {
     Q_OBJECT

@@ -11,9 +11,9 @@
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "core/Kombinatorik.h"
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
 {

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "platform/Form.h"
-#include "tips/TippHilfenQt.h"
+#include "widgets/TippHilfenQt.h"
 #include "widgets/ListBox.h"
 
 class frmPOSKOM : public Form {

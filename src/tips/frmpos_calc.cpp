@@ -6,9 +6,9 @@
 #include "platform/Sanduhr.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 frmpos_calc::frmpos_calc() : Form(QStringLiteral("frmpos_calc"))
 {

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "platform/Form.h"
-#include "tips/TippHilfenQt.h"
+#include "widgets/TippHilfenQt.h"
 
 class frmpos_calc : public Form {
     Q_OBJECT

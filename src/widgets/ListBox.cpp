@@ -466,14 +466,33 @@ void ListBox::mousePressEvent(QMouseEvent* e)
 {
     bereit();
     const QPointF p = e->position();
-    emit MouseDown(vbTaste(e->button()), vbUmschalt(e->modifiers()), p.x() * 15.0, p.y() * 15.0);
+    const auto mouseDown = [&] {
+        emit MouseDown(vbTaste(e->button()), vbUmschalt(e->modifiers()), p.x() * 15.0, p.y() * 15.0);
+    };
     // Only the left button selects, as in the old list box.
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton) {
+        mouseDown();
+        return;
+    }
     const int32_t vorher = ListIndex();
+    if (multiSelect_ != 0 || modell_->haekchen) {
+        mouseDown();
+        QListView::mousePressEvent(e);
+        return;
+    }
+    // The pressed line is selected before MouseDown, as the old list box does, so that
+    // a MouseDown handler reads the line pressed; Click follows.
+    ++intern_;
     QListView::mousePressEvent(e);
-    // A click on the line already selected is still a Click.
+    --intern_;
+    mouseDown();
+    const int32_t jetzt = ListIndex();
     const QModelIndex ix = indexAt(p.toPoint());
-    if (multiSelect_ == 0 && ix.isValid() && ListIndex() == vorher && vorher == ix.row()) emit Click();
+    // A click on the line already selected is still a Click.
+    if (jetzt != vorher || (ix.isValid() && jetzt == ix.row())) {
+        letzterIndex_ = jetzt;
+        emit Click();
+    }
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e)

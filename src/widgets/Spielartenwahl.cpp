@@ -3,6 +3,8 @@
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
+#include <vector>
+
 void Spielartenwahl::KaestenAnlegen(QWidget* eltern, const std::array<Kasten, 3>& kaesten)
 {
     for (int i = 0; i < 3; ++i) {
@@ -51,4 +53,26 @@ Ladebericht Spielartenwahl::Laden()
         if (lblZ[k]) lblZ[k]->setText(Q(b.teile[k]));
     if (lblTipp) lblTipp->setText(Q(AuszuwertendeZiehungen(LOTTO1.AnzahlZiehungen)));
     return b;
+}
+
+QGroupBox* Spielartenwahl::RahmenAnlegen(QWidget* fenster, QRect ort)
+{
+    auto* rahmen = Rahmen(fenster, QStringLiteral("frmArt"), QStringLiteral("Diese Spielarten in die Auswertung einbeziehen"), ort);
+    KaestenAnlegen(rahmen, {{{QStringLiteral("Samstagslotto"), TwRect(120, 300, 2100, 285)},
+                             {QStringLiteral("Mittwochslotto"), TwRect(120, 660, 2100, 285)},
+                             {QStringLiteral("Mittwochslotto (B)"), TwRect(120, 1020, 2100, 285)}}});
+    BerichtAnlegen(rahmen, {TwRect(2280, 300, 2300, 285), TwRect(2280, 660, 2300, 285), TwRect(2280, 1020, 2300, 285)});
+    TippAnlegen(rahmen, TwRect(120, 1440, 4400, 285));
+    std::vector<QWidget*> teile{rahmen, lblTipp};
+    for (QCheckBox* c : chkArt) teile.push_back(c);
+    for (QLabel* l : lblZ) teile.push_back(l);
+    for (QWidget* w : teile) {
+        HintergrundSetzen(w, 0x000000);
+        VordergrundSetzen(w, 0x008080);
+        // Check boxes paint their face in the button colour.
+        QPalette p = w->palette();
+        p.setColor(QPalette::Button, VBFarbe(0x000000));
+        w->setPalette(p);
+    }
+    return rahmen;
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QObject>
 #include <QRect>
@@ -46,6 +47,10 @@ public:
     void BerichtAnlegen(QWidget* eltern, const std::array<QRect, 3>& orte, bool sichtbar = true);
     // Creates lblTipp in `eltern`, empty.
     void TippAnlegen(QWidget* eltern, QRect ort, bool sichtbar = true);
+    // The frame frmArt "Diese Spielarten in die Auswertung einbeziehen" of the pattern
+    // windows at `ort` (pixels) in `fenster`: the three boxes, their report labels and
+    // lblTipp under them, olive text on black.
+    QGroupBox* RahmenAnlegen(QWidget* fenster, QRect ort);
 
     // The mask of the ticked boxes (1, 2, 4); a greyed box does not count.
     uint8_t Maske() const;

@@ -118,3 +118,27 @@ TEST(Ini, RefusesWhatWouldBreakTheFile)
     // A folder that does not exist cannot take the file.
     EXPECT_EQ(IniSchreiben(t.datei("fehlt/c.ini"), "S", "k", "1"), 0);
 }
+
+TEST(Ini, RefusesWhatWouldNotReadBack)
+{
+    TempOrdner t;
+    const std::string pfad = t.datei("d.ini");
+    ASSERT_EQ(IniSchreiben(pfad, "S", "k", "1"), 1);
+    struct Fall {
+        const char *sektion, *schluessel, *wert, *warum;
+    };
+    const Fall faelle[] = {
+        {"S", "k", "Ã¤", "Windows-1252 bytes C3 A4 that read as the UTF-8 of \"ä\""},
+        {"S", "k", "Ω", "a value with a character Windows-1252 lacks"},
+        {"Ω", "k", "1", "a section name with such a character"},
+        {"S", "✓", "1", "a key with such a character"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(IniSchreiben(pfad, f.sektion, f.schluessel, f.wert), 0) << f.warum;
+        EXPECT_EQ(t.lesen("d.ini"), "[S]\r\nk=1\r\n") << f.warum;
+    }
+    // In a UTF-8 file the same values are kept as they are.
+    t.schreiben("e.ini", "[Größe]\r\nk=ä\r\n");
+    ASSERT_EQ(IniSchreiben(t.datei("e.ini"), "Ω", "k", "Ã¤"), 1);
+    EXPECT_EQ(IniLesen(t.datei("e.ini"), "Ω", "k"), "Ã¤");
+}

@@ -50,3 +50,22 @@ TEST(Ziehungszeile, WerteAusDerDateiWerdenNichtAbgeschnitten)
     h.Z6[1] = 123;  // stored as the file held it
     EXPECT_EQ(Ziehungszeile(h, 1), "1955/41   02 08 10 12 22 123");
 }
+
+TEST(Ziehungszeile, ExtremeValuesAreWrittenWhole)
+{
+    struct Fall {
+        int32_t jahr, zahl;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {INT32_MIN, 2, "-2147483648/41   02 08 10 12 22 35"},
+        {INT32_MAX, 2, "2147483647/41   02 08 10 12 22 35"},
+        {-5, INT32_MIN, "-0005/41   -2147483648 08 10 12 22 35"},
+    };
+    for (const Fall& f : faelle) {
+        DrawHistory h = historie();
+        h.Spieljahr[1] = f.jahr;
+        h.Z1[1] = f.zahl;
+        EXPECT_EQ(Ziehungszeile(h, 1), f.zeile);
+    }
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "TestHelfer.h"
+#include "core/Dateien.h"
 #include "drawfiles/Aktualisierung.h"
 
 TEST(Aktualisierung, TimeTexts)
@@ -68,4 +69,32 @@ TEST(Aktualisierung, SuccessMessage)
               "Letzte eingetragene Samstags-Ziehung: \r\nSo, 09.10.1955\r\n2024/51 ->  3, 11, 23, 34, 40, 47  SZ:  5");
     EXPECT_EQ(Erfolgsmeldung(LOTTO1, true).substr(0, 39), "Letzte eingetragene Mittwochs-Ziehung: ");
     EXPECT_NE(Erfolgsmeldung(LOTTO1, true).find("2024/51 ->   3, 11, 23, 34, 40, 47   SZ:  5"), std::string::npos);
+}
+
+TEST(Aktualisierung, DownloadAcceptedOnlyWhenEveryRecordPasses)
+{
+    const std::string gut = "2024,01,03,11,23,34,40,47,00,5\r\n2024,02,01,02,03,04,05,06,07,8\r\n";
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        bool angenommen;
+    };
+    std::string seite = "<!DOCTYPE html>\r\n<html><head><title>Anmeldung</title></head>\r\n";
+    for (int i = 0; i < 3700; ++i) seite += "<div class=\"zeile\">" + std::to_string(i) + "</div>\r\n";
+    const Fall faelle[] = {
+        {"two records", gut, true},
+        {"LF line ends, blank lines at the end", "2024,01,03,11,23,34,40,47,00,5\n\n\r\n", true},
+        {"a web page", seite, false},
+        {"impossible values", gut + "9999,99,99,98,97,96,95,94,93,9\r\n", false},
+        {"a field that is no number", "2024,xx,03,11,23,34,40,47,00,5\r\n", false},
+        {"a record cut off", gut + "2026,30,03", false},
+        {"empty", "", false},
+        {"blank lines only", "\r\n\r\n", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(DownloadGeprueft(f.inhalt), f.angenommen) << f.name;
+
+    // The shipped history passes.
+    std::string salotto;
+    ASSERT_TRUE(DateiLesen(std::string(TESSARIL_SOURCE_DIR) + "/data/SALOTTO.DAT", salotto));
+    EXPECT_TRUE(DownloadGeprueft(salotto));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "TestHelfer.h"
 #include "core/Dateien.h"
@@ -79,4 +82,25 @@ TEST(ZiehungSchreiben, AppendThatCannotBeDoneIsAFailure)
         EXPECT_FALSE(ZeileAnhaengen(f.pfad, "2024,51,03,11,23,34,40,47,00,5", true)) << f.warum;
         EXPECT_FALSE(DateiAnhaengen(f.pfad, "2024,51,03,11,23,34,40,47,00,5\r\n")) << f.warum;
     }
+}
+
+TEST(ZiehungSchreiben, AppendFailingHalfwayLeavesTheFileAsItWas)
+{
+    TempOrdner t;
+    const std::string alt = "2024,50,01,02,03,04,05,06,00,1";  // a hand-edited file without its last line end
+    t.schreiben("SALOTTO.DAT", alt);
+    // The disk takes ten more bytes and no more.
+    struct rlimit vorher {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    auto* signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit knapp = vorher;
+    knapp.rlim_cur = alt.size() + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    const bool zeile = ZeileAnhaengen(t.datei("SALOTTO.DAT"), "2024,51,03,11,23,34,40,47,00,5", true);
+    const bool block = DateiAnhaengen(t.datei("SALOTTO.DAT"), "2024,51,03,11,23,34,40,47,00,5\r\n");
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_FALSE(zeile);
+    EXPECT_FALSE(block);
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), alt);
 }

@@ -35,4 +35,10 @@ TEST(Ziehungsanzeige, ProposalAfterWeek52And53)
     EXPECT_EQ(NaechsteSpielwoche(LOTTO1).woche, "01");
     EXPECT_EQ(ZiehungAnzeigen(LOTTO1, 1, 1).feld[2], " 3");
     EXPECT_EQ(ZiehungAnzeigen(LOTTO1, 1, 1).feld[8], "12");
+    // A damaged record with the largest year: the next year is counted, not overflowed.
+    u.schreiben("SALOTTO.DAT", "2147483647,53,03,11,23,34,40,47,12,5\r\n");
+    ZiehungenLaden(0);
+    ASSERT_EQ(LOTTO1.Spieljahr[1], INT32_MAX);
+    EXPECT_EQ(NaechsteSpielwoche(LOTTO1).jahr, "2147483648");
+    EXPECT_EQ(NaechsteSpielwoche(LOTTO1).woche, "01");
 }

@@ -119,3 +119,22 @@ TEST(frmAnzeige, AFailedAppendIsReported)
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
     EXPECT_TRUE(f->Befehl8->isEnabled());
 }
+
+// Disabled: the protocol is only looked up as a regular file, so a link to /dev/full is
+// skipped instead of failing; this needs a regular file that refuses the append.
+TEST(frmAnzeige, DISABLED_AProtocolThatCannotBeWrittenIsReported)
+{
+    Umgebung u;
+    // The protocol file takes nothing (a full disk).
+    std::filesystem::create_symlink("/dev/full", u.datei("sa-mi-mib.dat"));
+    frmAnzeige* f = u.fenster();
+    for (int n : {3, 11, 23, 34, 40, 47}) Anklicken(f, "Label6", n);
+    f->cmbSZ->setCurrentIndex(5);
+    f->cmbSZ_Click();
+    Klicken(f, "Befehl8");
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
+    // The entry stays for another try; no success was reported.
+    EXPECT_EQ(f->lblZ[1]->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f->Befehl8->isEnabled());
+}

@@ -11,7 +11,7 @@
 namespace {
 
 // A random source that gives the listed values in turn, from the start again at the end.
-class Folge : public Zufallsquelle {
+class Folge : public Zufallsfolge {
 public:
     explicit Folge(std::vector<float> werte) : werte_(std::move(werte)) {}
     float Naechster() override

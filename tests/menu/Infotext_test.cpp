@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menu/Infotext.h"
+#include "core/Infotext.h"
 
 TEST(Infotext, FesteZeilenUndAufbau)
 {

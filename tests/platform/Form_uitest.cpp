@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "platform/Form.h"
@@ -161,7 +163,9 @@ TEST(Form, AktivierungBeimZeigenUndTitelHinweise)
     EXPECT_EQ(f->aktiviert, 0);  // loading is not activating
     f->Show();
     QApplication::processEvents();
-    EXPECT_GE(f->aktiviert, 1);
+    f->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(f->aktiviert, 1);  // showing and becoming active are one activation
 
     // The hint of a control in the title, the window's own title over its free part.
     auto* knopf = new QWidget(f);
@@ -178,6 +182,19 @@ TEST(Form, AktivierungBeimZeigenUndTitelHinweise)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Hinweis"));
     bewegen(f, QPointF(40, 40));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Grundtitel"));
+    // A button with its own hint inside a frame with one: the button's hint stands,
+    // although the button passes the move on to the frame.
+    auto* rahmen = new QWidget(f);
+    rahmen->setGeometry(30, 30, 60, 60);
+    auto* innen = new QPushButton(rahmen);
+    innen->setGeometry(5, 5, 20, 20);
+    rahmen->show();
+    h->Setzen(rahmen, QStringLiteral("Rahmen"));
+    h->Setzen(innen, QStringLiteral("Knopf"));
+    bewegen(innen, QPointF(2, 2));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Knopf"));
+    bewegen(rahmen, QPointF(50, 50));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Rahmen"));
     f->Unload();
     loeschenAbwarten();
 }

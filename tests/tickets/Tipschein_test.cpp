@@ -53,6 +53,7 @@ TEST(Tipschein, JahrWocheVorschlagUndPruefung)
     EXPECT_EQ(JahrWocheVorschlag(2024, 52), "202453");
     EXPECT_EQ(JahrWocheVorschlag(2020, 53), "202101");
     EXPECT_EQ(JahrWocheVorschlag(2026, 1), "202602");
+    EXPECT_EQ(JahrWocheVorschlag(INT32_MAX, 53), "214748364801");  // a damaged record's year
 
     struct Fall {
         const char* eingabe;

@@ -161,3 +161,15 @@ TEST(frmSSA, GewinnlisteDrucken)
     EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "), 2);
     EXPECT_EQ(t.geoeffnet.size(), 1);
 }
+
+TEST(frmSSA, WithoutTicketFilesTheMessageStandsOnce)
+{
+    Fensterumgebung u;
+    u.Serie({{2024, 1, {3, 11, 23, 34, 40, 47}, 0, 5}});
+    ASSERT_NE(Forms::Show("frmSSA"), nullptr);
+    QApplication::processEvents();
+    int meldungen = 0;
+    for (const auto& m : u.msgBoxen)
+        meldungen += m.text == QStringLiteral("Es wurden noch keine wöchentlichen Tipscheine gespeichert !");
+    EXPECT_EQ(meldungen, 1);
+}

@@ -1,5 +1,7 @@
 // The tip entry window: number field, comparison, ticket files and leaving.
 #include <QDir>
+
+#include <sys/stat.h>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -256,4 +258,18 @@ TEST(frmTA, WechselZwischenMittwochAUndB)
     EXPECT_TRUE(w->Rahmen2->title().startsWith(QStringLiteral("Letzte ")));
     EXPECT_TRUE(w->Rahmen2->title().endsWith(QStringLiteral("1986/24")));
     Forms::Unload("frmTA");
+}
+
+TEST(frmTA, AReadOnlyTicketFileIsNotReplaced)
+{
+    TAUmgebung t;
+    t.schreiben("S_202451.dat", "202451. 1. 2. 3. 4. 5. 6:1\r\n");
+    ::chmod(t.datei("S_202451.dat").c_str(), 0444);
+    t.reihe(1, {3, 12, 23, 34, 41, 49});
+    t.inputAntworten = {QStringLiteral("202451")};
+    t.msgAntworten = {vbYes, vbYes};
+    Klicken(t.w, "Befehl10");
+    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:")));
+    EXPECT_EQ(t.lesen("S_202451.dat"), "202451. 1. 2. 3. 4. 5. 6:1\r\n");
+    ::chmod(t.datei("S_202451.dat").c_str(), 0644);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 
 TEST(Positionseingabe, ParseAndStep)
 {
@@ -12,4 +12,14 @@ TEST(Positionseingabe, ParseAndStep)
     EXPECT_EQ(PositionSchritt("", 1), "");
     EXPECT_EQ(PositionSchritt("abc", 1), "abc");
     EXPECT_EQ(PositionSchritt("2,5", 1), "3,5");
+}
+
+TEST(Positionseingabe, NumbersBeyond64BitsAreOutOfRange)
+{
+    // Checked against the range before any conversion to a whole number.
+    for (const char* t : {"888888888888888888888", "-888888888888888888888", "1e300", "9223372036854775808"}) {
+        EXPECT_EQ(PositionAusEingabe(t), 0) << t;
+        EXPECT_NE(PositionSchritt(t, 1), "") << t;
+    }
+    EXPECT_EQ(PositionSchritt("9223372036854775807", -1000).substr(0, 5), "9,223");
 }

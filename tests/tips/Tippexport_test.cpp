@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tips/Tippexport.h"
+#include "core/Tippexport.h"
 
 namespace {
 std::vector<std::string> Zeilen(const std::string& s)

@@ -6,11 +6,11 @@
 
 #include "TestHelfer.h"
 #include "core/LOTTO1.h"
-#include "tips/Gewinnklassen.h"
+#include "core/Tippauswertung.h"
 #include "core/Kombinatorik.h"
-#include "tips/Positionsrechner.h"
+#include "core/Positionsrechner.h"
 #include "core/Format.h"
-#include "tips/TippFormat.h"
+#include "core/TippFormat.h"
 
 namespace {
 
@@ -139,6 +139,38 @@ TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnTheRealHistory)
     const auto e = GewinneNeu(LOTTO1, 1, t, LOTTO1.SZ[3693], false);
     EXPECT_EQ(e.Ziehung.back(), 3693);
     EXPECT_EQ(e.Klasse.back(), 1);
+}
+
+TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnDamagedRecords)
+{
+    // The record of a hand-edited file that repeats a number: the comparison loop
+    // counts 3 three times, so the tip 3 12 13 16 23 41 has a "Dreier".
+    DrawHistory h;
+    const int n = 400;
+    h.Groesse(n);
+    h.Datum.assign(n + 1, "");
+    Setze(h, 1, {3, 3, 3, 10, 20, 30}, 0, 0, 2024, 1);
+    std::mt19937 rng(11);
+    // Draws with repeats, zeros and numbers beyond 49 among ordinary ones.
+    const int werte[] = {0, 1, 2, 3, 7, 12, 13, 16, 23, 41, 48, 49, 50, 99, -1};
+    for (int i = 2; i <= n; ++i) {
+        std::array<int, 6> z{};
+        for (int& x : z) x = werte[rng() % std::size(werte)];
+        Setze(h, i, z, werte[rng() % std::size(werte)], static_cast<int>(rng() % 12));
+    }
+    h.AnzahlZiehungen = n;
+    h.MaskenBilden();
+    const int32_t tipp[6] = {3, 12, 13, 16, 23, 41};
+    const auto erste = GewinneNeuEinfach(h, 1, tipp, 0, true);
+    EXPECT_EQ(erste.Klasse[0], 8);  // "Dreier"
+    for (int sz = 0; sz < 10; ++sz)
+        for (bool alle : {false, true}) {
+            const auto a = GewinneNeu(h, 1, tipp, sz, alle);
+            const auto b = GewinneNeuEinfach(h, 1, tipp, sz, alle);
+            ASSERT_EQ(a.Ziehung, b.Ziehung) << sz;
+            ASSERT_EQ(a.Klasse, b.Klasse) << sz;
+            ASSERT_EQ(0, std::memcmp(&a.Zaehler, &b.Zaehler, sizeof a.Zaehler)) << sz;
+        }
 }
 
 TEST(GewinnklassenNeu, ValuesOutOfRangeAreSkippedNotRead)

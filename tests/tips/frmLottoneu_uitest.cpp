@@ -170,20 +170,31 @@ TEST(frmLottoneu, IncompleteTipResetsCountersAndDisablesExports)
     ASSERT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
     u.klick(7);   // a seventh number is refused
     EXPECT_FALSE(IstMarkiert(f->Bezeichnung6[7]));
-    u.klick(3);   // unmarking one of six
+    // Unmarking one of six keeps the complete tip's slots, counters and results until
+    // the next complete tip; only the number and the position number go.
+    const QString text1 = u.text("Text1"), slot4 = u.text("Bezeichnung14");
+    ASSERT_FALSE(u.text("Bezeichnung13").isEmpty());
+    u.klick(3);
+    EXPECT_FALSE(IstMarkiert(f->Bezeichnung6[3]));
+    EXPECT_EQ(u.text("txtSechser"), "2");
+    EXPECT_EQ(u.text("Text1"), text1);
+    EXPECT_EQ(u.text("Bezeichnung14"), slot4);
+    EXPECT_EQ(u.text("Bezeichnung13"), "");
+    EXPECT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
+    u.klick(4);   // unmarking one of five recounts
     for (const char* n : {"txtNull", "txtEiner", "txtZweier", "txtZZ", "txtDreier", "txtDZ", "txtVierer", "txtVZ",
                           "txtFünfer", "txtFZ", "txtSechser", "txtSechser_SZ"})
         EXPECT_EQ(u.text(n), "0") << n;
     EXPECT_EQ(u.text("Text1"), "");
     EXPECT_EQ(u.text("Bezeichnung13"), "");
-    EXPECT_EQ(u.text("Bezeichnung14"), "5");
     EXPECT_EQ(u.text("Bezeichnung16"), "");
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
-    // A Superzahl change with five numbers evaluates nothing.
+    // A Superzahl change with four numbers evaluates nothing.
     QTest::mouseClick(u.c<QPushButton>("Command1"), Qt::LeftButton);
     EXPECT_EQ(f->lblSZ->text(), "9");
     EXPECT_EQ(u.text("txtSechser"), "0");
     u.klick(3);
+    u.klick(4);
     EXPECT_EQ(u.text("txtSechser"), "2");
     EXPECT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
 }
@@ -264,11 +275,16 @@ TEST(frmLottoneu, CombinationModeSearchAndCsv)
     EXPECT_EQ(u.text("Label2"), "Ziehungen mit der gesuchten Kombination : 0 (noch nicht gezogen)");
     EXPECT_EQ(f->ListView1->ItemCount(), 11);
 
-    // Back to the full tip: the field is empty, the counters are reset.
+    // Back to the full tip: the field is empty, the counters keep the last search.
+    u.klick(1);
+    u.klick(2);
+    ASSERT_EQ(u.text("txtZweier"), "3");
     Anklicken(f, "lblC", 1);
     EXPECT_TRUE(f->option1->isChecked());
     EXPECT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isVisible());
     EXPECT_FALSE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
+    EXPECT_EQ(u.text("txtZweier"), "3");
+    EXPECT_EQ(u.text("Text1"), "4");
 }
 
 TEST(frmLottoneu, ExportThatCannotBeWrittenIsReportedAndNotOpened)

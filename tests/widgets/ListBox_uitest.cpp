@@ -119,6 +119,27 @@ TEST(ListBox, MausKlickMeldetMouseDownClickMouseUp)
     EXPECT_EQ(e.anzahl("DblClick"), 1);
 }
 
+TEST(ListBox, MouseDownSiehtDieGedrueckteZeile)
+{
+    ListBox l;
+    l.resize(200, 200);
+    for (int i = 0; i < 5; ++i) l.AddItem(QStringLiteral("Zeile %1").arg(i));
+    l.show();
+    QApplication::processEvents();
+    std::vector<int32_t> beiMouseDown, beiClick;
+    QObject::connect(&l, &ListBox::MouseDown, [&](int, int, double, double) { beiMouseDown.push_back(l.ListIndex()); });
+    QObject::connect(&l, &ListBox::Click, [&] { beiClick.push_back(l.ListIndex()); });
+    // Pressed one after the other, also the same line twice: each handler reads the line pressed.
+    for (int zeile : {3, 1, 1, 4}) {
+        beiMouseDown.clear();
+        beiClick.clear();
+        QTest::mousePress(l.viewport(), Qt::LeftButton, Qt::NoModifier, l.visualRect(l.model()->index(zeile, 0)).center());
+        QTest::mouseRelease(l.viewport(), Qt::LeftButton, Qt::NoModifier, l.visualRect(l.model()->index(zeile, 0)).center());
+        EXPECT_EQ(beiMouseDown, std::vector<int32_t>{zeile});
+        EXPECT_EQ(beiClick, std::vector<int32_t>{zeile});
+    }
+}
+
 TEST(ListBox, SortierteListeInDerOrdnungDerListbox)
 {
     ListBox l;

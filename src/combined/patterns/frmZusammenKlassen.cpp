@@ -93,18 +93,8 @@ frmZusammenKlassen::frmZusammenKlassen(const QString& name, Klassenart art) : Fo
         connect(o, &QRadioButton::clicked, this, [this, k] { option1_Click(k); });
     }
 
-    frmArt = Rahmen(this, QStringLiteral("frmArt"), QStringLiteral("Diese Spielarten in die Auswertung einbeziehen"),
-                    TwRect(120, 5220, 4695, 1935));
-    faerben(frmArt, 0x000000, 0x008080);
     serien = new Spielartenwahl(this);
-    serien->KaestenAnlegen(frmArt, {{{QStringLiteral("Samstagslotto"), TwRect(120, 300, 2100, 285)},
-                                     {QStringLiteral("Mittwochslotto"), TwRect(120, 660, 2100, 285)},
-                                     {QStringLiteral("Mittwochslotto (B)"), TwRect(120, 1020, 2100, 285)}}});
-    serien->BerichtAnlegen(frmArt, {TwRect(2280, 300, 2300, 285), TwRect(2280, 660, 2300, 285), TwRect(2280, 1020, 2300, 285)});
-    serien->TippAnlegen(frmArt, TwRect(120, 1440, 4400, 285));
-    for (QCheckBox* c : serien->chkArt) faerben(c, 0x000000, 0x008080);
-    for (QLabel* l : serien->lblZ) faerben(l, 0x000000, 0x008080);
-    faerben(serien->lblTipp, 0x000000, 0x008080);
+    frmArt = serien->RahmenAnlegen(this, TwRect(120, 5220, 4695, 1935));
     connect(serien, &Spielartenwahl::Click, this, &frmZusammenKlassen::chkArt_Click);
 
     frame3 = Rahmen(this, QStringLiteral("frame3"), QStringLiteral("Anzeige der Ziehung"), TwRect(3800, 180, 2415, 2475));

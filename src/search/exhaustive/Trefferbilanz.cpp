@@ -9,7 +9,7 @@
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
 #include "core/Teilmengen.h"
-#include "search/exhaustive/BruteForce.h"
+#include "core/BruteForce.h"
 
 TrefferSchwellen TrefferSchwellenFuer(bool sa, bool ma, bool mb)
 {

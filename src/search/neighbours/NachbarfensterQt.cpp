@@ -187,9 +187,10 @@ void Nachbarfenster::EingabenSperren(bool sperren)
     if (sperren) Command2->setEnabled(false);
 }
 
-void Nachbarfenster::LaufBeginnen(int k)
+void Nachbarfenster::SucheBeginnen(int k)
 {
-    laeuft_ = true;
+    // Closed meanwhile: the run ends first, the window goes when it has returned.
+    LaufBeginnen([this] { Suchlaufabbruch = 1; });
     setUpdatesEnabled(false);
     if (isVisible()) Befehl2->setFocus();
     Bezeichnung10->show();
@@ -214,7 +215,7 @@ void Nachbarfenster::LaufBeginnen(int k)
     letztesNachgeben_ = jetztMs() - 30;
 }
 
-void Nachbarfenster::LaufBeenden()
+void Nachbarfenster::SucheBeenden()
 {
     Auffuellen();
     ListView1->Redraw(true);
@@ -228,11 +229,7 @@ void Nachbarfenster::LaufBeenden()
     Bezeichnung11->setText(Q(SuchzeitText(uhr_.Elapsed())));
     setUpdatesEnabled(true);
     if (isVisible()) Befehl2->setFocus();
-    laeuft_ = false;
-    if (schliessenNachLauf_) {
-        schliessenNachLauf_ = false;
-        Unload();
-    }
+    LaufBeenden();
 }
 
 bool Nachbarfenster::Nachgeben()
@@ -250,17 +247,6 @@ void Nachbarfenster::StandZeigen(int k, const NachbarStand& stand)
     Text7->setText(QString::number(stand.vergleiche));
     Zaehler(k)->setText(QString::number(stand.treffer));
     Bezeichnung8->setText(QString::number(stand.durchlaeufe));
-}
-
-void Nachbarfenster::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        // The run ends first; the window goes when it has returned.
-        Suchlaufabbruch = 1;
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
 }
 
 void Nachbarfenster::Befehl5_Click()

@@ -19,7 +19,7 @@
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
 #include "platform/Sanduhr.h"
-#include "search/neighbours/Nachbarn.h"
+#include "core/Nachbarn.h"
 #include "widgets/ListBox.h"
 
 class Nachbarfenster : public Form, public ICustomDraw {
@@ -30,7 +30,6 @@ public:
     Nachbarfenster(const QString& name, const char* spalte2, int breite2, const char* spalte4, const QSize& groesse);
     ~Nachbarfenster() override;
 
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
 
     // The search for runs of k (2..6), as its button runs it.
@@ -45,7 +44,6 @@ public:
     void Befehl5_Click();
     void Befehl2_Click();
     // True while a search runs.
-    bool SucheLaeuft() const { return laeuft_; }
 
     // The search button and the count box of group size k (2..6).
     QPushButton* Suchknopf(int k) const { return suchknoepfe_[static_cast<size_t>(k - 2)]; }
@@ -77,8 +75,8 @@ protected:
 
     // The start and the end of a search run for group size k: buttons, captions,
     // progress figures, the saved headline, the list and the stopwatch.
-    void LaufBeginnen(int k);
-    void LaufBeenden();
+    void SucheBeginnen(int k);
+    void SucheBeenden();
     // Asked before every pass: lets the window take clicks (at most every 30 ms)
     // and says whether a cancel was requested.
     bool Nachgeben();
@@ -101,7 +99,5 @@ private:
     const char* spalte2_;
     int breite2_;
     const char* spalte4_;
-    bool laeuft_ = false;
-    bool schliessenNachLauf_ = false;
     int64_t letztesNachgeben_ = 0;
 };

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "search/neighbours/Nachbarn.h"
+#include "core/Nachbarn.h"
 
 // The page of the window for one series.
 struct NachbarSeite {

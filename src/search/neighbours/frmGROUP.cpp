@@ -45,8 +45,8 @@ void frmGROUP::Form_Unload(int&)
 
 void frmGROUP::Nachbarsuche(int k)
 {
-    if (SucheLaeuft() || k < 2 || k > 6) return;
-    LaufBeginnen(k);
+    if (Laeuft() || k < 2 || k > 6) return;
+    SucheBeginnen(k);
     const DrawHistory& h = LOTTO1;
     const int spielart = LOTTO1.Spielart;
     std::vector<NachbarTreffer> treffer;
@@ -71,7 +71,7 @@ void frmGROUP::Nachbarsuche(int k)
                                : QStringLiteral("**Es sind noch keine Sechs-Zahlennachbarn aufgetreten**"));
     }
     Liste3->SetzeZeilen(texte);
-    LaufBeenden();
+    SucheBeenden();
 }
 
 void frmGROUP::Command2_Click()

@@ -86,9 +86,9 @@ std::vector<std::pair<int, DrawHistory>> frmZusammenGROUP::SerienLaden()
 
 void frmZusammenGROUP::Nachbarsuche(int k)
 {
-    if (SucheLaeuft() || k < 2 || k > 6) return;
+    if (Laeuft() || k < 2 || k > 6) return;
     if (!chkSart[1]->isChecked() && !chkSart[2]->isChecked() && !chkSart[3]->isChecked()) return;
-    LaufBeginnen(k);
+    SucheBeginnen(k);
     const auto geladen = SerienLaden();
     std::vector<NachbarSerie> serien;
     for (const auto& [spielart, h] : geladen) serien.push_back({spielart, &h});
@@ -112,12 +112,12 @@ void frmZusammenGROUP::Nachbarsuche(int k)
         Label2->setText(QString::fromUtf8(keine[k - 4]));
     }
     Bezeichnung2->setText(QStringLiteral("Anzahl der ausgewerteten Ziehungen: ") + QString::number(e.ziehungen));
-    LaufBeenden();
+    SucheBeenden();
 }
 
 void frmZusammenGROUP::multi(int Typ)
 {
-    if (SucheLaeuft()) return;
+    if (Laeuft()) return;
     Text7->clear();
     Bezeichnung6->clear();
     Bezeichnung8->clear();
@@ -147,7 +147,7 @@ void frmZusammenGROUP::multi(int Typ)
 
 void frmZusammenGROUP::cmdMulti_Click(int Index)
 {
-    if (SucheLaeuft() || Index < 0 || Index > 4) return;
+    if (Laeuft() || Index < 0 || Index > 4) return;
     Listenart = 7 + Index;
     multi(MehrlingsTypen[Index]);
     Command2->setEnabled(true);

@@ -20,7 +20,7 @@
 
 #include "platform/Form.h"
 #include "platform/TitelHinweise.h"
-#include "search/subsets/Zerlegungssuche.h"
+#include "core/Zerlegungssuche.h"
 #include "widgets/ListBox.h"
 
 // The colours of the repetition windows, as &H00BBGGRR.

@@ -14,7 +14,7 @@
 #include "platform/Zwischenablage.h"
 #include "search/subsets/Teilkombinationen.h"
 #include "search/subsets/WiederholungenQt.h"
-#include "search/subsets/Zerlegungssuche.h"
+#include "core/Zerlegungssuche.h"
 
 TESSARIL_FORM(frmTeilkombi, "frmTeilkombi");
 

@@ -12,8 +12,8 @@
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "platform/Knopfklick.h"
-#include "stats/frequency/Ausbleiben.h"
-#include "stats/frequency/Haeufigkeit.h"
+#include "core/Ausbleiben.h"
+#include "core/Haeufigkeit.h"
 #include "widgets/Tippfeld.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
@@ -95,17 +95,6 @@ void frmABSTAND::spalten_anlegen()
     ListView1->Redraw(true);
 }
 
-void frmABSTAND::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        // The search ends first; the window closes when it has returned.
-        abbrechen_ = true;
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
-}
-
 void frmABSTAND::Form_Unload(int&)
 {
     ListView1->DrawCallback(nullptr);
@@ -174,8 +163,9 @@ void frmABSTAND::eingabenSperren(bool sperren)
 
 void frmABSTAND::cmdMax_Click()
 {
-    if (laeuft_) return;
-    laeuft_ = true;
+    if (Laeuft()) return;
+    // Closed meanwhile: the search ends first, the window closes when it has returned.
+    LaufBeginnen([this] { abbrechen_ = true; });
     abbrechen_ = false;
     eingabenSperren(true);
     setWindowTitle(QStringLiteral("Bitte warten !"));
@@ -205,8 +195,7 @@ void frmABSTAND::cmdMax_Click()
         }
     }
     eingabenSperren(false);
-    laeuft_ = false;
-    if (schliessenNachLauf_) Unload();
+    LaufBeenden();
 }
 
 void frmABSTAND::cmdClip_Click()

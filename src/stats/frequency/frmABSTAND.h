@@ -20,7 +20,6 @@ public:
     frmABSTAND();
     ~frmABSTAND() override;
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
     void berechnung();
@@ -30,7 +29,6 @@ public:
     void Befehl2_Click();
     bool ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor) override;
     // True while the longest-gap search runs.
-    bool SucheLaeuft() const { return laeuft_; }
 
     ListView* ListView1 = nullptr;
     QLabel *Bezeichnung10, *lblmax;
@@ -43,7 +41,5 @@ protected:
 private:
     void spalten_anlegen();
     void eingabenSperren(bool sperren);
-    bool laeuft_ = false;
     bool abbrechen_ = false;
-    bool schliessenNachLauf_ = false;
 };

@@ -8,7 +8,7 @@
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "platform/Knopfklick.h"
-#include "stats/frequency/Haeufigkeit.h"
+#include "core/Haeufigkeit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/TitelHinweise.h"

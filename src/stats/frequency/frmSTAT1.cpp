@@ -13,7 +13,7 @@
 #include "platform/Sound.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
-#include "stats/frequency/Statistikformat.h"
+#include "core/Statistikformat.h"
 #include "stats/frequency/frmGraph.h"
 #include "platform/Sanduhr.h"
 #include "platform/TitelHinweise.h"

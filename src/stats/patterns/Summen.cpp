@@ -5,9 +5,9 @@
 
 #include "stats/patterns/Muster.h"
 
-int32_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)
+int64_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)
 {
-    int32_t s = 0;
+    int64_t s = 0;
     for (int k = 1; k <= 6; ++k) s += h.Zahl(i, k);
     if (mitZZ && i >= 0 && static_cast<size_t>(i) < h.ZZ.size()) s += h.ZZ[static_cast<size_t>(i)];
     return s;
@@ -56,7 +56,7 @@ std::string SummenAusgewertetText(int32_t ausgewertet)
     return std::to_string(ausgewertet) + " Ziehungen ausgewertet";
 }
 
-std::string SummenGesamtText(int32_t gesamt, bool mitZZ)
+std::string SummenGesamtText(int64_t gesamt, bool mitZZ)
 {
     return std::string(mitZZ ? "Gesamtsumme der gezogenen Zahlen (mit Zusatzzahl): "
                              : "Gesamtsumme der gezogenen Zahlen (ohne Zusatzzahl): ") +

@@ -7,15 +7,16 @@
 
 #include "core/LOTTO1.h"
 
-// Sum of Z1..Z6 of draw i, plus the Zusatzzahl when `mitZZ`.
-int32_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ);
+// Sum of Z1..Z6 of draw i, plus the Zusatzzahl when `mitZZ`; 64 bits, so that the
+// values of a damaged record add up without overflow.
+int64_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ);
 
 // "   132       2024/05   3  12  18  25  33  41" (44 characters; 50 with Zusatzzahl).
 std::string Summenzeile(const DrawHistory& h, int32_t i, bool mitZZ);
 
 struct Summenliste {
     std::vector<std::string> zeilen;  // one per loaded draw, in text order (ascending sum)
-    int32_t gesamt = 0;               // total of all sums
+    int64_t gesamt = 0;               // total of all sums
     int32_t ausgewertet = 0;          // draws evaluated
 };
 // The lines of every loaded draw (1..AnzahlZiehungen), sorted as the sorted list keeps them.
@@ -25,7 +26,7 @@ Summenliste SummenBerechnen(const DrawHistory& h, bool mitZZ);
 std::string SummenMinimum(const Summenliste& l);
 std::string SummenMaximum(const Summenliste& l);
 std::string SummenAusgewertetText(int32_t ausgewertet);
-std::string SummenGesamtText(int32_t gesamt, bool mitZZ);
+std::string SummenGesamtText(int64_t gesamt, bool mitZZ);
 
 struct HaeufigsteSumme {
     int32_t summe = 0;

@@ -12,7 +12,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
-#include "stats/patterns/Gerade.h"
+#include "core/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"
 

@@ -83,13 +83,20 @@ Ziehungsvergleich SystemMitZiehung(const std::vector<Systemreihe>& reihen, const
         for (size_t j = 0; j < 6; ++j)
             if (Zahlbit(r[j]) & gezogen) bits |= uint8_t(1u << j);
         e.treffer.push_back(bits);
-        e.protokoll.Zaehlen(std::popcount(Reihenmaske(r) & gezogen), superzahlGilt);
+        e.richtige.push_back(uint8_t(std::popcount(Reihenmaske(r) & gezogen)));
+        e.protokoll.Zaehlen(e.richtige.back(), superzahlGilt);
     }
     return e;
 }
 
 Gewinnprotokoll SystemMitAllenZiehungen(const std::vector<Systemreihe>& reihen, const DrawHistory& h,
                                         int32_t ersteSuperzahl, int32_t superzahl)
+{
+    return SystemImBereich(reihen, h, 1, Ziehungszahl(h), ersteSuperzahl, superzahl);
+}
+
+Gewinnprotokoll SystemImBereich(const std::vector<Systemreihe>& reihen, const DrawHistory& h, int32_t von,
+                                int32_t bis, int32_t ersteSuperzahl, int32_t superzahl)
 {
     // A draw matters to the rows only through its numbers among the Systemzahlen and
     // whether its Superzahl counts; draws alike in both are counted once, with their
@@ -101,10 +108,11 @@ Gewinnprotokoll SystemMitAllenZiehungen(const std::vector<Systemreihe>& reihen, 
         masken.push_back(Reihenmaske(r));
         system |= masken.back();
     }
-    const int32_t n = Ziehungszahl(h);
+    von = std::max(von, 1);
+    bis = std::min(bis, Ziehungszahl(h));
     std::vector<uint64_t> schluessel;
-    schluessel.reserve(size_t(n));
-    for (int32_t d = 1; d <= n; ++d)
+    schluessel.reserve(size_t(std::max(bis - von + 1, 0)));
+    for (int32_t d = von; d <= bis; ++d)
         schluessel.push_back((Ziehungsmaske(h, d) & system) | (SuperzahlGilt(h, d, ersteSuperzahl, superzahl) ? 1 : 0));
     std::sort(schluessel.begin(), schluessel.end());
     std::vector<uint64_t> arten;

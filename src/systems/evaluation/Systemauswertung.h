@@ -36,6 +36,7 @@ std::string Gewinntext(int h, bool superzahlGilt);
 struct Ziehungsvergleich {
     Gewinnprotokoll protokoll;
     std::vector<uint8_t> treffer;  // per row: bit j set when its (j+1)-th number was drawn
+    std::vector<uint8_t> richtige; // per row: how many of the drawn numbers it holds
 };
 Ziehungsvergleich SystemMitZiehung(const std::vector<Systemreihe>& reihen, const int32_t ziehung[6],
                                    bool superzahlGilt);
@@ -45,6 +46,9 @@ Ziehungsvergleich SystemMitZiehung(const std::vector<Systemreihe>& reihen, const
 // classes. Numbers outside 1..49 (in a row or a draw) never hit.
 Gewinnprotokoll SystemMitAllenZiehungen(const std::vector<Systemreihe>& reihen, const DrawHistory& h,
                                         int32_t ersteSuperzahl, int32_t superzahl);
+// The same over the draws von..bis only (clipped to the draws the arrays hold).
+Gewinnprotokoll SystemImBereich(const std::vector<Systemreihe>& reihen, const DrawHistory& h, int32_t von,
+                                int32_t bis, int32_t ersteSuperzahl, int32_t superzahl);
 // The same, row by row and draw by draw through a table of 49 marks, as the window
 // once did it; the reference for the one above.
 Gewinnprotokoll SystemMitAllenZiehungenEinfach(const std::vector<Systemreihe>& reihen, const DrawHistory& h,

@@ -5,13 +5,13 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <bit>
 
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
+#include "systems/evaluation/SystemlisteQt.h"
 
 namespace {
 
@@ -231,17 +231,7 @@ void Systemfenster::ListeAnlegen(QWidget* rahmen, QRect r)
 
 void Systemfenster::spalten_anlegen()
 {
-    ListView1->Redraw(false);
-    const char* const zahlen[6] = {"Z1", "Z2", "Z3", "Z4", "Z5", "Z6"};
-    ListView1->AddColumn("Tipp", "Tipp", 2, 35);
-    for (int k = 0; k < 6; ++k) {
-        ListView1->AddColumn("trenner" + std::to_string(k + 1), "", 2, 1, false, true);
-        ListView1->AddColumn(zahlen[k], zahlen[k], 2, 30);
-    }
-    ListView1->AddColumn("trenner7", "", 2, 1, false, true);
-    ListView1->AddColumn("Gewinn", "Gewinn", 2, 75);
-    ListView1->DrawCallback(this);
-    ListView1->Redraw(true);
+    SystemlisteSpalten(ListView1, this);
 }
 
 void Systemfenster::Blankzeilen(int bis)
@@ -429,54 +419,21 @@ bool Systemfenster::SystemGezeigt() const
     return ListView1->ItemCount() > 0 && !ListView1->ItemText(0, 0).empty();
 }
 
-namespace {
-
-std::string Getrimmt(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-}  // namespace
-
 std::vector<Reihenzellen> Systemfenster::Systemzeilen() const
 {
-    std::vector<Reihenzellen> z;
-    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
-        Reihenzellen zeile;
-        zeile.tipp = ListView1->ItemText(r, 0);
-        if (zeile.tipp.empty()) break;
-        for (int j = 0; j < 6; ++j) zeile.zahlen[size_t(j)] = Getrimmt(ListView1->ItemText(r, 2 * j + 2));
-        z.push_back(std::move(zeile));
-    }
-    return z;
+    return SystemlisteZellen(ListView1);
 }
 
 std::vector<Systemreihe> Systemfenster::ReihenLesenUndLeeren()
 {
-    std::vector<Systemreihe> reihen;
-    for (int32_t r = 0; r < ListView1->ItemCount(); ++r) {
-        if (ListView1->ItemText(r, 0).empty()) break;
-        Systemreihe reihe{};
-        for (int j = 0; j < 6; ++j) {
-            const std::string t = ListView1->ItemText(r, 2 * j + 2);
-            const std::string g = t.size() > 2 ? Getrimmt(t) : t;
-            if (g != t) ListView1->ItemText(r, 2 * j + 2, g);
-            reihe[size_t(j)] = Zahl(Q(g));
-        }
-        ListView1->ItemText(r, 14, "");
-        reihen.push_back(reihe);
-    }
-    return reihen;
+    return SystemlisteLesenUndLeeren(ListView1);
 }
 
 void Systemfenster::ProtokollZeigen(const Gewinnprotokoll& p)
 {
-    QLineEdit* const boxen[11] = {txtEiner, txtZweier, txtDreier, txtVierer, txtFuenfer, txtSechser,
-                                  txtZZ,    txtDZ,     txtVZ,     txtFZ,     txtSechser_SZ};
-    const auto werte = Protokollwerte(p);
-    for (size_t k = 0; k < 11; ++k) boxen[k]->setText(QString::number(werte[k]));
+    ProtokollboxenZeigen({txtEiner, txtZweier, txtDreier, txtVierer, txtFuenfer, txtSechser, txtZZ, txtDZ, txtVZ, txtFZ,
+                          txtSechser_SZ},
+                         p);
 }
 
 void Systemfenster::ProtokollNull()
@@ -524,18 +481,9 @@ void Systemfenster::gewinne_ziehung()
     const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();
     const bool gilt = i >= ErsteSuperzahl() && LOTTO1.Gueltig(i) && Wert(LOTTO1.SZ, i) == superzahl;
     const Ziehungsvergleich e = SystemMitZiehung(reihen, ziehung, gilt);
-    for (size_t r = 0; r < reihen.size(); ++r) {
-        const std::string klasse = Gewinntext(std::popcount(e.treffer[r]), gilt);
-        if (!klasse.empty()) ListView1->ItemText(int32_t(r), 14, klasse);
-    }
+    SystemlisteTrefferZeigen(ListView1, e, gilt);
     const double sekunden = double(zeit.nsecsElapsed()) / 1e9;
     ProtokollZeigen(e.protokoll);
-    for (size_t r = 0; r < reihen.size(); ++r)
-        for (int j = 0; j < 6; ++j)
-            if (e.treffer[r] & (1u << j)) {
-                const int32_t c = 2 * j + 2;
-                ListView1->ItemText(int32_t(r), c, " " + ListView1->ItemText(int32_t(r), c) + " ");
-            }
     ListView1->Redraw(true);
     if (Eigen().mitZeitUndPause) {
         Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(sekunden, "#0.000")) + QStringLiteral(" s"));
@@ -567,12 +515,5 @@ void Systemfenster::gewinne_all()
 
 bool Systemfenster::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor)
 {
-    if (Row < 0 || Row >= ListView1->ItemCount()) return false;
-    BackColor = ListView1->ItemSelected(Row) ? 0x80C0FF : (Row % 2 ? 0xFFFFFF : 0xFDFCD9);
-    if (Col >= 1 && Col <= 13 && Col % 2 == 1) BackColor = 0xC0C0C0;
-    if (Col >= 2 && Col <= 12 && Col % 2 == 0 && ListView1->ItemText(Row, Col).size() >= 3) {
-        BackColor = 0xFFFF80;
-        ForeColor = 255;
-    }
-    return true;
+    return SystemlisteFarben(ListView1, Row, Col, BackColor, ForeColor);
 }

@@ -26,6 +26,7 @@
 #include "platform/Steuerelemente.h"
 #include "core/Systemreihen.h"
 #include "systems/evaluation/Systemauswertung.h"
+#include "systems/evaluation/SystemlisteQt.h"
 #include "widgets/Tippfeld.h"
 
 // A button whose caption wraps onto further lines where it is too long for one.
@@ -77,18 +78,6 @@ public:
     QPushButton *Command1 = nullptr, *Command3 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
 
 protected:
-    // The window's painting switched off while it lives.
-    class Malsperre {
-    public:
-        explicit Malsperre(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
-        ~Malsperre() { w_->setUpdatesEnabled(true); }
-        Malsperre(const Malsperre&) = delete;
-        Malsperre& operator=(const Malsperre&) = delete;
-
-    private:
-        QWidget* w_;
-    };
-
     // The parts of the window that differ.
     struct Eigenheiten {
         int blankzeilen;           // the list is filled up to this many rows

@@ -2,7 +2,7 @@
 
 #include "TestHelfer.h"
 #include "Zufallsfixtur.h"
-#include "search/exhaustive/BruteForce.h"
+#include "core/BruteForce.h"
 
 namespace {
 // What a run hands its window, and where it stops.

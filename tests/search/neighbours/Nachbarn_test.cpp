@@ -6,7 +6,7 @@
 
 #include "TestHelfer.h"
 #include "core/Texte.h"
-#include "search/neighbours/Nachbarn.h"
+#include "core/Nachbarn.h"
 #include "TestZiehungen.h"
 
 namespace {

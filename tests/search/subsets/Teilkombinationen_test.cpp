@@ -2,7 +2,7 @@
 
 #include "core/Ziehungszeile.h"
 #include "search/subsets/Teilkombinationen.h"
-#include "search/subsets/Zerlegungssuche.h"
+#include "core/Zerlegungssuche.h"
 #include "TestZiehungen.h"
 
 TEST(Teilkombinationen, LineReadBackAndSearchOverChosenDraws)

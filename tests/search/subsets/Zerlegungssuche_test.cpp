@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Kombinatorik.h"
-#include "search/subsets/Zerlegungssuche.h"
+#include "core/Zerlegungssuche.h"
 #include "TestZiehungen.h"
 
 namespace {

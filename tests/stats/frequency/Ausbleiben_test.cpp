@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
-#include "stats/frequency/Ausbleiben.h"
+#include "core/Ausbleiben.h"
 #include "stats/frequency/Statistikfixture.h"
 
 TEST(LetztesAuftreten, ScansFromTheFirstDrawUpToTheReference)

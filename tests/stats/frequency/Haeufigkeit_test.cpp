@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
-#include "stats/frequency/Haeufigkeit.h"
+#include "core/Haeufigkeit.h"
 #include "stats/frequency/Statistikfixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "StatistikUi.h"
 #include "platform/Zwischenablage.h"
-#include "stats/frequency/Ausbleiben.h"
+#include "core/Ausbleiben.h"
 #include "stats/frequency/frmABSTAND.h"
 #include "widgets/Tippfeld.h"
 
@@ -91,7 +91,7 @@ TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
     // While the search yields, the mode options and the button itself take no clicks.
     bool gesperrt = false;
     QTimer::singleShot(0, f, [&] {
-        gesperrt = !f->cmdMax->isEnabled() && !f->Rahmen1->isEnabled() && f->SucheLaeuft();
+        gesperrt = !f->cmdMax->isEnabled() && !f->Rahmen1->isEnabled() && f->Laeuft();
         f->optZ[2]->click();
         f->cmdMax->click();
     });

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MusterFixture.h"
-#include "stats/patterns/Gerade.h"
+#include "core/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/Summen.h"
 #include "stats/patterns/ZeileSpalte.h"
@@ -52,7 +52,7 @@ TEST(ZeileSpalte, CountLines)
     // No draws loaded: the share is 0, not a division by zero.
     EXPECT_EQ(BereichZaehlzeile(0, 0), " 0 Ziehung (0%) von 0");
     EXPECT_EQ(BereichModusZaehlzeile(3693), " 0 Ziehungen  (0%) von 3693");
-    EXPECT_NE(ZeileSpalteBeschreibung(3693).find("Kombinationen erst 3693 gezogen wurden"), std::string::npos);
+    EXPECT_NE(BereichBeschreibung(3693).find("Kombinationen erst 3693 gezogen wurden"), std::string::npos);
     EXPECT_EQ(ZeileSpalteTitel(2), "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ");
 }
 
@@ -188,4 +188,18 @@ TEST(Summen, LinesSortedBySumAndFrequentSum)
     EXPECT_EQ(s.anzahl, 1);
     EXPECT_EQ(SummenBereichText(h), "Auswertung von 2024/05 bis 2024/05");
     EXPECT_TRUE(SummenBerechnen(DrawHistory(), false).zeilen.empty());
+}
+
+TEST(Summen, ExtremeValuesOfADamagedFileAddUpWithoutOverflow)
+{
+    DrawHistory h = Historie({
+        {2024, 5, {1, 2, 3, 4, 5, 2147483647}, 10},
+        {2024, 6, {1500000000, 2, 3, 4, 5, 6}, 0},
+        {2024, 7, {1500000000, 2, 3, 4, 5, 6}, 0},
+    });
+    EXPECT_EQ(Ziehungssumme(h, 1, true), 2147483647LL + 25);
+    EXPECT_EQ(Summenzeile(h, 1, false).substr(0, 13), "   2147483662");
+    const Summenliste l = SummenBerechnen(h, false);
+    EXPECT_EQ(l.gesamt, 2147483647LL + 15 + 2 * (1500000000LL + 20));
+    EXPECT_EQ(SummenGesamtText(l.gesamt, false), "Gesamtsumme der gezogenen Zahlen (ohne Zusatzzahl): 5147483702");
 }

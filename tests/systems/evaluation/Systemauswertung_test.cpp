@@ -119,6 +119,31 @@ TEST(Systemauswertung, AllDrawsFastEqualsRowByRow)
                 << s.size() << " " << sz << " " << erste;
 }
 
+TEST(Systemauswertung, RangeCountsExactlyItsDraws)
+{
+    std::mt19937 g(4711);
+    const DrawHistory h = Zufallsverlauf(g, 60);
+    // A row read from a system file may hold a number twice.
+    std::vector<Systemreihe> reihen = VollsystemReihen({2, 9, 13, 21, 30, 38, 44, 47});
+    reihen.push_back({7, 7, 8, 9, 10, 11});
+    const auto teil = [&h](int32_t von, int32_t bis) {
+        std::vector<Ziehung> v;
+        for (int32_t d = von; d <= bis; ++d) {
+            Ziehung z{};
+            h.Zahlen(d, z.z.data());
+            z.sz = h.SZ[size_t(d)];
+            v.push_back(z);
+        }
+        return Verlauf(v);
+    };
+    const std::pair<int32_t, int32_t> bereiche[] = {{5, 7}, {1, 60}, {33, 33}, {58, 80}};
+    for (auto [von, bis] : bereiche)
+        EXPECT_EQ(SystemImBereich(reihen, h, von, bis, 1, 3),
+                  SystemMitAllenZiehungenEinfach(reihen, teil(von, std::min(bis, 60)), 1, 3))
+            << von << ".." << bis;
+    EXPECT_EQ(SystemImBereich(reihen, h, 1, 60, 1, 3), SystemMitAllenZiehungen(reihen, h, 1, 3));
+}
+
 TEST(Systemauswertung, DrawValuesOutOfRangeAndShortArrays)
 {
     DrawHistory h = Verlauf({{{0, 2, 3, 4, 5, 50}, 4}, {{1, 2, 3, 4, 5, 6}, 4}});

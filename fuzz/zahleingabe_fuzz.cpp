@@ -1,0 +1,22 @@
+// Typed numbers: the number readers and the position boxes on any text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/Format.h"
+#include "core/Positionsrechner.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
+{
+    const std::string text(reinterpret_cast<const char*>(daten), laenge);
+    double d = 0;
+    ZahlLesen(text, d);
+    int32_t i = 0;
+    GanzeZahlLesen(text, i);
+    PositionAusEingabe(text);
+    PositionSchritt(text, 1);
+    PositionSchritt(text, -1000);
+    Format(text, "00");
+    Format(text, "#,##0");
+    return 0;
+}

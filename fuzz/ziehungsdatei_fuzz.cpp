@@ -1,0 +1,32 @@
+// The draw loaders on any file content: the single loader, the combined one, the
+// line formats over whatever was stored, and the acceptance check of a download.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzHelfer.h"
+#include "core/LOTTO1.h"
+#include "core/Ziehungszeile.h"
+#include "drawfiles/Aktualisierung.h"
+#include "drawfiles/Ziehungsanzeige.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
+{
+    const std::string inhalt(reinterpret_cast<const char*>(daten), laenge);
+    FuzzDatei("SALOTTO.DAT", inhalt);
+    FuzzDatei("MALOTTO.DAT", inhalt);
+    DrawHistory h;
+    ZiehungenLesen(FuzzOrdner(), 1, h);
+    for (int32_t k = 0; k <= h.AnzahlZiehungen + 1; ++k) {
+        ZiehungszeileMitDatum(h, k);
+        Ziehungslistenzeile(h, k, 1);
+        ZiehungAnzeigen(h, k, 1);
+    }
+    NaechsteSpielwoche(h);
+    GespeicherteZiehungen(h, 1);
+    DrawHistory alle;
+    ZiehungenLesenAlle(FuzzOrdner(), 3, alle);
+    for (int32_t k = 0; k <= alle.AnzahlZiehungen + 1; ++k) Ziehungszeile(alle, k);
+    DownloadGeprueft(inhalt);
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The ticket-format pages: one UTF-8 HTML page per game year, every draw of the
+// year as a 7x7 ticket field (winning numbers cyan, Zusatzzahl yellow), with links
+// to the pages of all game years.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/LOTTO1.h"
+
+struct Tippformatserie {
+    std::string ordner;      // below the program folder: "sahtml", "mahtml", "mbhtml"
+    std::string endung;      // "sa.html", "ma.html", "mb.html"
+    std::string titeltext;   // " im Samstagslotto", ...
+    std::string ueberschrift;
+    std::string name;        // the window's series label
+};
+// By Spielart: 0 and 1 Saturday, 2 Wednesday A, 3 Wednesday B (others as Saturday).
+const Tippformatserie& TippformatSerie(int spielart);
+
+// The page file of game year `jahr`: "1955sa.html".
+std::string TippformatDateiname(int spielart, int32_t jahr);
+
+// The lines (without line ends) of the page of game year `jahr`; `schrift` is the
+// font size of the field cells in pixels.
+std::vector<std::string> TippformatSeite(const DrawHistory& h, int spielart, int32_t jahr, int schrift);
+
+// The window's info text and its choice of font sizes.
+std::string TippformatErklaerung();
+inline constexpr int TippformatSchriftgroessen[] = {8, 10, 12, 14, 16, 18, 20, 22, 24};

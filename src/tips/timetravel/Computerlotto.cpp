@@ -1,0 +1,183 @@
+#include "tips/timetravel/Computerlotto.h"
+
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <random>
+
+#include "core/Format.h"
+#include "core/TippFormat.h"
+
+namespace {
+uint64_t SplitMix(uint64_t& x)
+{
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+Zufallsquelle::Zufallsquelle()
+    : Zufallsquelle((uint64_t{std::random_device{}()} << 32) ^ std::random_device{}())
+{
+}
+
+Zufallsquelle::Zufallsquelle(uint64_t saat)
+{
+    for (uint64_t& s : s_) s = SplitMix(saat);
+}
+
+namespace {
+// Takes candidate z when it is free; true when the draw is complete.
+inline bool Nehmen(int z, uint64_t& maske, int zahlen[6], int& k)
+{
+    const uint64_t bit = uint64_t{1} << z;
+    if (maske & bit) return false;
+    maske |= bit;
+    zahlen[k++] = z;
+    return k == 6;
+}
+}  // namespace
+
+uint64_t Computerziehung(Zufallsquelle& q, int zahlen[6])
+{
+    uint64_t maske = 0;
+    int k = 0;
+    // Each 64-bit value gives two candidates.
+    for (;;) {
+        const uint64_t r = q.Naechste();
+        if (Nehmen(Zufallsquelle::Kandidat(static_cast<uint32_t>(r >> 32)), maske, zahlen, k)) break;
+        if (Nehmen(Zufallsquelle::Kandidat(static_cast<uint32_t>(r)), maske, zahlen, k)) break;
+    }
+    return maske;
+}
+
+std::string Zufallstipreihe(int64_t nummer, uint64_t maske)
+{
+    std::string s = MitNullen(nummer, 5);
+    s += "  ";
+    for (uint64_t m = maske; m; m &= m - 1) {
+        const int n = std::countr_zero(m);
+        s += ' ';
+        s += static_cast<char>('0' + n / 10);
+        s += static_cast<char>('0' + n % 10);
+    }
+    return s;
+}
+
+std::string Gewinnreihe(int64_t nummer, uint64_t maske, int treffer)
+{
+    return Zufallstipreihe(nummer, maske) + " (" + std::to_string(treffer) + "-er)";
+}
+
+Computerlotto::Computerlotto(const int32_t tipp[6])
+{
+    for (int j = 0; j < 6; ++j) {
+        tipp_[j] = tipp[j];
+        if (tipp[j] >= 1 && tipp[j] <= 49) tippmaske_ |= uint64_t{1} << tipp[j];
+    }
+}
+
+void Computerlotto::Auswerten(int64_t nummer, uint64_t maske)
+{
+    ++stand_.Durchgefuehrt;
+    const int h = std::popcount(maske & tippmaske_);
+    if (h > 0) {
+        for (int j = 0; j < 6; ++j)
+            if (tipp_[j] >= 1 && tipp_[j] <= 49) stand_.Haeufigkeit[j] += static_cast<int32_t>((maske >> tipp_[j]) & 1u);
+        ++stand_.Klasse[h];
+    }
+    if (stand_.Liste1.size() < static_cast<size_t>(Listengrenze))
+        stand_.Liste1.push_back(Zufallstipreihe(nummer, maske));
+    else
+        stand_.Liste1Voll = true;
+    if (h >= 3) {
+        if (stand_.Liste2.size() < static_cast<size_t>(Listengrenze))
+            stand_.Liste2.push_back(Gewinnreihe(nummer, maske, h));
+        else
+            stand_.Liste2Voll = true;
+    }
+}
+
+void Computerlotto::Ziehen(Zufallsquelle& q, int64_t von, int64_t bis)
+{
+    int zahlen[6];
+    int64_t i = von;
+    // While the first list still takes lines, every draw goes through Auswerten.
+    for (; i <= bis && stand_.Liste1.size() < static_cast<size_t>(Listengrenze); ++i)
+        Auswerten(i, Computerziehung(q, zahlen));
+    if (i > bis) return;
+    // Then the counters go on with one popcount per draw; only a winning draw
+    // still makes a line while the second list takes it.
+    stand_.Liste1Voll = true;
+    const int64_t erste = i;
+    int32_t proZahl[64] = {}, klasse[7] = {};
+    for (; i <= bis; ++i) {
+        const uint64_t m = Computerziehung(q, zahlen);
+        const uint64_t treffer = m & tippmaske_;
+        const int h = std::popcount(treffer);
+        ++klasse[h];
+        for (uint64_t t = treffer; t; t &= t - 1) ++proZahl[std::countr_zero(t)];
+        if (h >= 3) {
+            if (stand_.Liste2.size() < static_cast<size_t>(Listengrenze))
+                stand_.Liste2.push_back(Gewinnreihe(i, m, h));
+            else
+                stand_.Liste2Voll = true;
+        }
+    }
+    stand_.Durchgefuehrt += static_cast<int32_t>(bis - erste + 1);
+    for (int j = 0; j < 6; ++j) stand_.Haeufigkeit[j] += proZahl[tipp_[j] & 63];
+    for (int h = 1; h <= 6; ++h) stand_.Klasse[h] += klasse[h];
+}
+
+double EingabeAmAnfang(const std::string& text)
+{
+    std::string t;
+    for (char c : text)
+        if (c != '.') t += c;
+    size_t p = 0;
+    while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
+    bool negativ = false;
+    if (p < t.size() && (t[p] == '-' || t[p] == '+')) negativ = t[p++] == '-';
+    double w = 0;
+    while (p < t.size() && std::isdigit(static_cast<unsigned char>(t[p]))) w = w * 10 + (t[p++] - '0');
+    return negativ ? -w : w;
+}
+
+int64_t GewuenschteZiehungen(const std::string& text, bool ganzerText)
+{
+    std::string t;
+    for (char c : text)
+        if (c != '.') t += c;
+    double w = 0;
+    if (ganzerText) {
+        if (!ZahlLesen(t, w)) return 0;
+    } else {
+        w = EingabeAmAnfang(t);
+    }
+    const int64_t n = RundenGerade(w);
+    return n > INT32_MAX || n < INT32_MIN ? 0 : n;
+}
+
+std::string EingabeGruppiert(const std::string& text)
+{
+    std::string t;
+    for (char c : text)
+        if (c != '.') t += c;
+    double w = 0;
+    if (!ZahlLesen(t, w)) return t;
+    return Format(w, "###,###,###");
+}
+
+Zeitspanne ZeitspanneVon(double n)
+{
+    Zeitspanne z;
+    z.Jahre = static_cast<int64_t>(std::floor(n / 52));
+    const double rest = n - 52.0 * static_cast<double>(z.Jahre);
+    z.Monate = static_cast<int64_t>(std::floor(rest / 4.3333333));
+    const int64_t m2 = static_cast<int64_t>(std::floor(rest / 4.333333));
+    z.Wochen = static_cast<int64_t>(std::floor(rest - 4.0 * static_cast<double>(m2)));
+    if (m2 > 1 && z.Wochen > 4) z.Wochen = 4;
+    return z;
+}

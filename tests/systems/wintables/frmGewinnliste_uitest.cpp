@@ -1,0 +1,262 @@
+// The win-table window: a handed-over system through the win table, the guarantee
+// check, the editing panel and the files, its buttons pressed by name.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Fenstertest.h"
+#include "core/Cp1252.h"
+#include "core/LOTTO1.h"
+#include "platform/Zwischenablage.h"
+#include "systems/wintables/frmGewinnliste.h"
+#include "systems/wintables/frmInfoGewinnliste.h"
+
+namespace gewinnliste_test {
+
+struct Umgebung : Fensterumgebung {
+    Umgebung()
+    {
+        f = Fenster<frmGewinnliste>("frmGewinnliste");
+        if (f) f->Show();
+    }
+    void klick(const char* name) const { Klicken(f, name); }
+    std::vector<std::string> zeilen(const char* name) const
+    {
+        std::vector<std::string> z;
+        if (auto* l = Kind<ListBox>(f, name))
+            for (int32_t i = 0; i < l->ListCount(); ++i) z.push_back(l->ListS(i));
+        return z;
+    }
+    std::string label(const char* name) const { return Text(f, name); }
+    // Hands a system over as a system window does.
+    void uebergeben(const std::string& tag, std::vector<std::string> kopf, const std::vector<std::string>& reihen)
+    {
+        Systemuebergabe s;
+        s.Tag = tag;
+        s.List2 = std::move(kopf);
+        for (size_t i = 0; i < reihen.size(); ++i) s.List2.push_back(" Tipp:" + std::to_string(1001 + i) + " ...");
+        s.List3 = reihen;
+        ASSERT_TRUE(SystemUebergeben(nullptr, s));
+    }
+
+    frmGewinnliste* f = nullptr;
+};
+
+const std::vector<std::string> AchtReihen = {"03|11|15|18|28|31|", "03|11|15|18|40|44|", "03|11|28|31|40|44|",
+                                             "15|18|28|31|40|44|"};
+const std::vector<std::string> Kopf = {" ***********", " *** Teilsystem 8 Zahlen ***", " ***********", "", " 4 Reihen"};
+
+}  // namespace gewinnliste_test
+
+using namespace gewinnliste_test;
+
+TEST(frmGewinnliste, OhneSystemMeldenDieKnoepfe)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.f);
+    EXPECT_EQ(t.zeilen("List2"), (std::vector<std::string>{""}));
+    EXPECT_EQ(t.zeilen("lstG1"), (std::vector<std::string>{"lstG1"}));
+    t.klick("Command5");
+    t.klick("Command4");
+    t.klick("Command19");
+    EXPECT_EQ(t.Meldungen(), (QStringList{QStringLiteral("Bitte zunächst ein Lottosystem laden."),
+                                                QStringLiteral("Bitte zunächst ein Lottosystem laden."),
+                                                QStringLiteral("Bitte zunächst ein Lottosystem importieren.")}));
+    EXPECT_EQ(t.msgBoxen[0].titel, QStringLiteral("Tessaril"));
+    EXPECT_EQ(t.zeilen("lstDetail"), (std::vector<std::string>{""}));
+    EXPECT_FALSE(Kind<QWidget>(t.f, "Picture2")->isVisible());
+}
+
+TEST(frmGewinnliste, UebergebenesSystemGewinntabelleUndAnsichten)
+{
+    Umgebung t;
+    LOTTO1.SystemGeaendert = -1;
+    t.uebergeben("8:3|11|15|18|28|31|40|44|", Kopf, AchtReihen);
+    EXPECT_EQ(LOTTO1.SystemGeaendert, 0);
+    t.klick("Command19");
+    const auto d = t.zeilen("lstDetail");
+    ASSERT_GT(d.size(), 10u);
+    EXPECT_EQ(d[0], "       ***       Gewinntabelle für Teilsystem 8 Zahlen     ***");
+    EXPECT_EQ(d[1], "                 4 Reihen");
+    EXPECT_EQ(d[4], " *                        GEWINNFÄLLE FÜR 2 RICHTIGE MIT SUPERZAHL                      *");
+    EXPECT_EQ(t.f->AnzahlSystemzahlen, 8);
+    EXPECT_EQ(t.label("Label101").rfind("Fertig! Bearbeitungszeit: ", 0), 0u);
+    EXPECT_EQ(t.label("Label101").substr(t.label("Label101").size() - 6), " Sek. ");
+    EXPECT_TRUE(Kind<QWidget>(t.f, "Command4")->isEnabled());
+    EXPECT_FALSE(Kind<QWidget>(t.f, "Command1")->isEnabled());
+    const auto g1 = t.zeilen("lstG1");
+    ASSERT_GT(g1.size(), 5u);
+    EXPECT_EQ(g1[0], "  " + d[0]);
+    EXPECT_NE(std::find(g1.begin(), g1.end(),
+                        "| 4 SZ entweder | -  | -  |   - |   - |    2  |    -  |     -   |     -   |     2   |  8,571429|        6 |"),
+              g1.end());
+    t.klick("option1(1)");
+    EXPECT_TRUE(Kind<QWidget>(t.f, "lstG1")->isVisible());
+    EXPECT_FALSE(Kind<QWidget>(t.f, "lstDetail")->isVisible());
+    EXPECT_EQ(t.label("lblErrorStatus"),
+              "Ansicht 2: Die jeweiligen Gewinnränge mit gleicher Trefferanzahl gruppiert dargestellt.");
+
+    // Without Superzahl: no table for two and no blocks with Superzahl.
+    t.klick("Check1");
+    EXPECT_FALSE(t.f->mitSZ);
+    t.klick("Command19");
+    const auto ohne = t.zeilen("lstDetail");
+    EXPECT_EQ(std::count_if(ohne.begin(), ohne.end(), [](const std::string& z) { return z.find("SUPERZAHL") != z.npos; }),
+              4);
+    EXPECT_TRUE(Kind<QWidget>(t.f, "lstDetail")->isVisible());
+
+    // The clipboard holds both views and then the detailed list.
+    t.klick("Command20");
+    const QString text = ZwischenablageText();
+    EXPECT_TRUE(text.startsWith(QString::fromStdString(t.zeilen("lstG1")[0]) + QStringLiteral("\r\n")));
+    EXPECT_TRUE(text.endsWith(QString::fromStdString(ohne.back()) + QStringLiteral("\r\n")));
+
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    t.f->grab().save(QStringLiteral("/tmp/shots/frmGewinnliste.png"));
+}
+
+TEST(frmGewinnliste, GarantietabelleUeberDerGewinntabelle)
+{
+    Umgebung t;
+    t.uebergeben("7:1|2|3|4|5|6|7|", Kopf, {"01|02|03|04|05|06|", "01|02|03|04|05|07|", "01|02|03|04|06|07|", "01|02|03|05|06|07|"});
+    t.klick("Command19");
+    const size_t tabelle = t.zeilen("lstDetail").size();
+    t.klick("Command4");
+    t.klick("Command4");
+    const auto d = t.zeilen("lstDetail");
+    ASSERT_EQ(d.size(), tabelle + 21);
+    EXPECT_EQ(d[0], "                     *** G A R A N T I E T A B E L L E ***");
+    EXPECT_EQ(d[14], "  |  4aus4 |           35|           34|   97,142857|            1|    2,857143|");
+    EXPECT_EQ(d[20], "\t\t");
+    EXPECT_EQ(d[21], "       ***       Gewinntabelle für Teilsystem 8 Zahlen     ***");
+    EXPECT_EQ(t.label("Label101").rfind("Fertig! Bearbeitungszeit: ", 0), 0u);
+
+    // The hidden six-combination check appends its four lines.
+    t.klick("Command18");
+    const auto e = t.zeilen("lstDetail");
+    EXPECT_EQ(std::vector<std::string>(e.end() - 4, e.end()),
+              (std::vector<std::string>{"  Dreier:             ", "  Vierer:             ", "  Fünfer:           24",
+                                        " Sechser:            4"}));
+}
+
+TEST(frmGewinnliste, AbbruchWaehrendDerGewinntabelle)
+{
+    Umgebung t;
+    std::string tag = "20:";
+    for (int i = 1; i <= 20; ++i) tag += std::to_string(i) + "|";
+    t.uebergeben(tag, Kopf, {"01|02|03|04|05|06|", "07|08|09|10|11|12|"});
+    // The 190 pairs pass without a progress point; the 1,000th of the 1,140 triples is
+    // one, and its yield lets the abort button's click through.
+    QTimer::singleShot(0, Kind<QPushButton>(t.f, "Command1"), [&t] { t.klick("Command1"); });
+    t.klick("Command19");
+    EXPECT_EQ(t.label("Label101").rfind("Prüfe: 1.000 von 1.140 Dreierkombinationen, Action wurde abgebrochen. "
+                                        "Bearbeitungszeit: ",
+                                        0),
+              0u);
+    const auto d = t.zeilen("lstDetail");
+    EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& z) { return z.find("4 RICHTIGE") != z.npos; }), 0);
+    // Both blocks of the cancelled table say how far it came.
+    EXPECT_EQ(std::count(d.begin(), d.end(), "     Berechnung abgebrochen nach 1.000 von 1.140 Kombinationen."), 2);
+    EXPECT_TRUE(Kind<QWidget>(t.f, "Command19")->isEnabled());
+    EXPECT_TRUE(Kind<QWidget>(t.f, "Command14")->isEnabled());
+}
+
+TEST(frmGewinnliste, AbbruchWaehrendDerGarantiepruefung)
+{
+    Umgebung t;
+    std::string tag = "49:";
+    for (int i = 1; i <= 49; ++i) tag += std::to_string(i) + "|";
+    t.uebergeben(tag, Kopf, {"01|02|03|04|05|06|"});
+    QTimer::singleShot(0, Kind<QPushButton>(t.f, "Command1"), [&t] { t.klick("Command1"); });
+    t.klick("Command4");
+    EXPECT_EQ(t.label("Label101"), "Prüfe: 1.000 von 1.176 Zweierkombinationen, Action wurde abgebrochen.");
+    const auto d = t.zeilen("lstDetail");
+    EXPECT_EQ(d[0], "                     *** G A R A N T I E T A B E L L E ***  (Prüfung abgebrochen)");
+    EXPECT_EQ(d[5], "  |  2aus2 |        1.000|           15|    1,500000|          985|   98,500000|");
+    EXPECT_EQ(d[7], "  |        |             |             |            |             |            |");  // 2aus4 not reached
+    EXPECT_EQ(d[20], " ");
+    EXPECT_TRUE(Kind<QWidget>(t.f, "Command4")->isEnabled());
+}
+
+TEST(frmGewinnliste, PanelVerschiebtDasSystem)
+{
+    Umgebung t;
+    t.uebergeben("7:3|11|15|18|28|31|40|", Kopf, {"03|11|15|18|28|31|", "11|15|18|28|31|40|"});
+    t.klick("Command5");
+    EXPECT_EQ(LOTTO1.SystemGeaendert, -1);
+    EXPECT_TRUE(Kind<QWidget>(t.f, "Picture2")->isVisible());
+    EXPECT_EQ(t.f->height(), 10875 / 15);
+    EXPECT_EQ(Kind<QGroupBox>(t.f, "frame3")->title(), QStringLiteral("7 Systemzahlen auswählen"));
+    EXPECT_EQ(t.zeilen("lstZH")[0], "  3 =>          1");
+    t.klick("Command10");
+    EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"04|12|16|19|29|32|", "12|16|19|29|32|41|"}));
+    EXPECT_EQ(t.zeilen("List2")[1], "    7 Systemzahlen in 2 Reihen ");
+    EXPECT_EQ(t.zeilen("List2")[3], " Tipp    1:  4 12 16 19 29 32 ");
+    // Dropping one number empties the display; choosing another renumbers at once.
+    QTest::mouseClick(t.f->Bezeichnung6[4], Qt::LeftButton);
+    EXPECT_TRUE(t.zeilen("List2").empty());
+    QTest::mouseClick(t.f->Bezeichnung6[1], Qt::LeftButton);
+    EXPECT_EQ(t.zeilen("List3")[0], "01|12|16|19|29|32|");
+    t.klick("Command9");
+    EXPECT_EQ(t.zeilen("List3")[0], "01|12|16|19|29|32|");  // the smallest is 1 already
+    t.klick("Command2");
+    EXPECT_EQ(t.f->Systemzahlen.size(), 7u);
+    EXPECT_EQ(t.zeilen("List3").size(), 2u);
+    t.klick("Command11");
+    EXPECT_TRUE(t.zeilen("List2").empty());
+    t.klick("Command6");
+    EXPECT_FALSE(Kind<QWidget>(t.f, "Picture2")->isVisible());
+    EXPECT_EQ(t.f->height(), 8115 / 15);
+}
+
+TEST(frmGewinnliste, TextUndHtmlDateien)
+{
+    Umgebung t;
+    t.klick("Command12");  // the opening's empty line counts as a table: the dialog, cancelled
+    t.uebergeben("8:3|11|15|18|28|31|40|44|", Kopf, AchtReihen);
+    t.klick("Command19");
+    const std::string txt = t.datei("Gewinntabelle.txt"), html = t.datei("Gewinntabelle.html");
+    t.dialogAntworten = {QString::fromStdString(txt), QString::fromStdString(html)};
+    t.klick("Command12");
+    t.klick("Command16");
+    ASSERT_GE(t.dialoge.size(), 2u);
+    const auto& d = t.dialoge[t.dialoge.size() - 2];
+    EXPECT_EQ(d.titel, QStringLiteral("Gewinntabelle speichern unter"));
+    EXPECT_EQ(d.vorschlag, QStringLiteral("Gewinntabelle-8Z-in-4R"));
+    EXPECT_EQ(t.dialoge.back().filter, QStringLiteral("Gewinntabelle (*.html)|*.html"));
+    const std::string a = t.lesen("Gewinntabelle.txt");
+    EXPECT_EQ(a.rfind(NachCp1252("Falls die Tabellen nicht richtig dargestellt werden, wählen sie"), 0), 0u);
+    EXPECT_NE(a.find("\r\n03 11 15 18 28 31 \r\n"), std::string::npos);
+    EXPECT_NE(a.find(NachCp1252("  K O M P A K T E")), std::string::npos);
+    const std::string h = t.lesen("Gewinntabelle.html");
+    EXPECT_NE(h.find("charset=ISO-8859-1"), std::string::npos);
+    EXPECT_NE(h.find(NachCp1252("<table class='gewinnlisten extra'>\r\n<tr><td>Tipp 1</td><td>03 11 15 18 28 31 </td></tr>")),
+              std::string::npos);
+    EXPECT_EQ(t.geoeffnet.size(), 2);
+    EXPECT_EQ(t.f->windowTitle(), QStringLiteral("Gewinntabellen erstellen - Garantieverhältnisse prüfen"));
+    // A file that may not be replaced keeps its content and is reported, not opened.
+    QFile::setPermissions(QString::fromStdString(txt), QFileDevice::ReadOwner);
+    t.dialogAntworten = {QString::fromStdString(txt)};
+    t.klick("Command12");
+    EXPECT_EQ(t.lesen("Gewinntabelle.txt"), a);
+    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
+    EXPECT_EQ(t.geoeffnet.size(), 2);
+}
+
+TEST(frmGewinnliste, InfoFenster)
+{
+    Umgebung t;
+    t.klick("Command3");
+    auto* info = Forms::Find<frmInfoGewinnliste>("frmInfoGewinnliste");
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Tessaril - Gewinnlisten erstellen"));
+    EXPECT_EQ(info->Label4->text(), QStringLiteral("Version: 1.0"));
+    EXPECT_TRUE(info->Text1->toPlainText().contains(QStringLiteral("3,11,15,18,28,31")));
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    info->grab().save(QStringLiteral("/tmp/shots/frmInfoGewinnliste.png"));
+}
