@@ -243,6 +243,7 @@ void frmGewinnliste::SystemUebernehmen(const Systemuebergabe& s)
 {
     ++systemStand_;
     Abbruchflag = true;  // a run on the former system ends and its results are dropped
+    importFehlgeschlagen_ = false;
     List3->Clear();
     List2->Clear();
     lstDetail->Clear();
@@ -726,6 +727,8 @@ void frmGewinnliste::Command14_Click()
     }
     Sanduhr sanduhr;
     ++systemStand_;
+    // Until the file has loaded, the former (also a handed-over) system is gone.
+    importFehlgeschlagen_ = true;
     AnzahlSystemzahlen = 0;
     Systemzahlen.clear();
     Label101->clear();
@@ -742,6 +745,7 @@ void frmGewinnliste::Command14_Click()
     Setzen(List2, d.List2);
     Setzen(List3, d.List3);
     if (d.Geladen()) {
+        importFehlgeschlagen_ = false;
         Systemzahlen = d.Systemzahlen;
         AnzahlSystemzahlen = int32_t(Systemzahlen.size());
         for (int32_t z : Systemzahlen) Markieren(z, true);

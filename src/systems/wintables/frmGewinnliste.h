@@ -122,7 +122,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool SystemGehalten() const { return List2->ListCount() >= 2; }
+    // A failed import leaves its rows shown up to the faulty one, but holds no system.
+    bool SystemGehalten() const { return !importFehlgeschlagen_ && List2->ListCount() >= 2; }
     Gewinnsystem Systemstand() const;
     std::vector<std::string> Zeilen(const ListBox* l) const;
     void Setzen(ListBox* l, const std::vector<std::string>& z);
@@ -141,6 +142,7 @@ private:
 
     Gewinntabellenstand stand_;
     QElapsedTimer uhr_, takt_;
+    bool importFehlgeschlagen_ = false;
     int systemStand_ = 0;  // counts hand-overs and imports, so that a run's results for an older system are dropped
     Zufallsgenerator zufall_;
 };

@@ -370,6 +370,37 @@ TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)
     EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
 }
 
+// A failed import after a hand-over must not count the handed-over numbers
+// against the rows read before the faulty one.
+TEST(frmGewinnliste, NachFehlgeschlagenemImportRechnetNichts)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.f);
+    t.uebergeben("TS8", Kopf, AchtReihen);
+    t.schreiben("doppelt.txt", "1 2 3 4 5 6\r\n7 07 8 9 10 11\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("doppelt.txt"))};
+    t.klick("Command14");
+    const auto vorher = t.zeilen("lstG1");
+    t.msgBoxen.clear();
+    t.klick("Command19");
+    t.klick("Command4");
+    t.klick("Command18");
+    EXPECT_EQ(t.Meldungen(), (QStringList{QStringLiteral("Bitte zunächst ein Lottosystem importieren."),
+                                          QStringLiteral("Bitte zunächst ein Lottosystem laden."),
+                                          QStringLiteral("Bitte zunächst ein Lottosystem importieren.")}));
+    EXPECT_EQ(t.zeilen("lstG1"), vorher);
+
+    // A good file afterwards is held again.
+    t.schreiben("gut.txt", "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("gut.txt"))};
+    t.klick("Command14");
+    EXPECT_EQ(t.f->AnzahlSystemzahlen, 7);
+    t.msgBoxen.clear();
+    t.klick("Command19");
+    EXPECT_TRUE(t.Meldungen().isEmpty());
+    EXPECT_NE(t.zeilen("lstG1"), vorher);
+}
+
 TEST(frmGewinnliste, InfoFenster)
 {
     Umgebung t;
