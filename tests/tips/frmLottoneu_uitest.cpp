@@ -354,6 +354,30 @@ TEST(frmLottoneu, PositionPanelTurnsANumberIntoTheTip)
     EXPECT_FALSE(u.c<QPushButton>("Befehl5")->isEnabled());
 }
 
+TEST(frmLottoneu, OpeningThePositionPanelKeepsNullZZAndSechserSZ)
+{
+    Umgebung u;
+    frmLottoneu* f = u.f;
+    f->Show();
+    for (int i = 0; i < 5; ++i) Klicken(f, "Command2");
+    for (int z = 1; z <= 6; ++z) u.klick(z);
+    ASSERT_EQ(u.text("txtNull"), "494");
+    ASSERT_EQ(u.text("txtZZ"), "1");
+    ASSERT_EQ(u.text("txtSechser_SZ"), "1");
+    Klicken(f, "Befehl3");
+    // Only the nine class counters are reset; the tip and its slots go, the list and
+    // the Superzahl stay.
+    const std::pair<const char*, const char*> boxen[] = {
+        {"txtNull", "494"}, {"txtZZ", "1"},     {"txtSechser_SZ", "1"}, {"txtEiner", "0"}, {"txtZweier", "0"},
+        {"txtDreier", "0"}, {"txtDZ", "0"},     {"txtVierer", "0"},     {"txtVZ", "0"},    {"txtFünfer", "0"},
+        {"txtFZ", "0"},     {"txtSechser", "0"}, {"Text1", ""},          {"Bezeichnung10", ""}, {"Bezeichnung13", ""},
+    };
+    for (auto [name, wert] : boxen) EXPECT_EQ(u.text(name), wert) << name;
+    EXPECT_FALSE(IstMarkiert(f->Bezeichnung6[1]));
+    EXPECT_EQ(f->ListView1->ItemCount(), 3);
+    EXPECT_EQ(f->lblSZ->text(), "5");
+}
+
 TEST(frmLottoneu, OldSchemeHandOverAndReturn)
 {
     Umgebung u;
