@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QMetaObject>
 #include <QTest>
 
@@ -376,6 +380,37 @@ TEST(frmLottoneu, OpeningThePositionPanelKeepsNullZZAndSechserSZ)
     EXPECT_FALSE(IstMarkiert(f->Bezeichnung6[1]));
     EXPECT_EQ(f->ListView1->ItemCount(), 3);
     EXPECT_EQ(f->lblSZ->text(), "5");
+}
+
+TEST(frmLottoneu, TheFramesOfTipAndCountersShowOneCaptionEach)
+{
+    // Label3 and Label1 repeat their frame's caption; they cover it, so that it is not
+    // seen twice, one under the other.
+    Umgebung u;
+    frmLottoneu* f = u.f;
+    f->Show();
+    for (int modus : {0, 1}) {   // lblC 0: combination search, 1: full tip
+        Anklicken(f, "lblC", modus);
+        for (auto [rahmenName, labelName] : {std::pair{"Rahmen1", "Label3"}, std::pair{"Rahmen3", "Label1"}}) {
+            auto* rahmen = u.c<QGroupBox>(rahmenName);
+            auto* label = u.c<QLabel>(labelName);
+            EXPECT_EQ(label->text(), rahmen->title()) << labelName;
+            QStyleOptionGroupBox opt;
+            opt.initFrom(rahmen);
+            opt.text = rahmen->title();
+            opt.lineWidth = 1;
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect titel =
+                rahmen->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, rahmen);
+            EXPECT_TRUE(label->geometry().contains(titel)) << labelName << " mode " << modus;
+            EXPECT_TRUE(label->autoFillBackground()) << labelName;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << labelName;
+        }
+    }
+    if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) {
+        QDir().mkpath(QStringLiteral("/tmp/shots"));
+        f->grab().save(QStringLiteral("/tmp/shots/frmLottoneu.png"));
+    }
 }
 
 TEST(frmLottoneu, OldSchemeHandOverAndReturn)
