@@ -125,8 +125,8 @@ GLOTTO::GLOTTO() : Form(QStringLiteral("GLOTTO"))
         bezeichnung114[size_t(n - 1)] = zahl;
     }
     Bezeichnung57 = Beschriftung(Rahmen7, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der ausgewerteten Tipps ->"),
-                                 TwRect(660, 4500, 3000, 255));
-    Bezeichnung58 = Beschriftung(Rahmen7, QStringLiteral("Bezeichnung58"), QStringLiteral("0"), TwRect(3780, 4500, 870, 255));
+                                 TwRect(480, 4500, 3330, 255));
+    Bezeichnung58 = Beschriftung(Rahmen7, QStringLiteral("Bezeichnung58"), QStringLiteral("0"), TwRect(3840, 4500, 840, 255));
     HintergrundSetzen(Bezeichnung58, 0xFFFFFF);
     Befehl8 = Knopf(this->Rahmen7, QStringLiteral("Befehl8"), QStringLiteral("OK"), TwRect(4785, 4440, 690, 375));
     Rahmen7->setVisible(false);
@@ -163,8 +163,11 @@ void GLOTTO::Form_Unload(int& Cancel)
 bool GLOTTO::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        // A click on a number label reaches its frame too, passed on by the label:
+        // only the frame's own free part hands the tip over.
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
         for (int i = 0; i < 6; ++i)
-            if (o == Rahmen1[size_t(i)]) {
+            if (o == Rahmen1[size_t(i)] && !Rahmen1[size_t(i)]->childAt(p)) {
                 Rahmen1_Click(i);
                 return true;
             }

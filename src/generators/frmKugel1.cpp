@@ -51,7 +51,7 @@ frmKugel1::frmKugel1() : Form(QStringLiteral("frmKugel1"))
     for (int n = 1; n <= 49; ++n) TippfeldMarkierung(Bezeichnung6[size_t(n)], false);
 
     Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral("Computertips in Listenform"),
-                                TwRect(1200, 2550, 3405, 225));
+                                TwRect(1200, 2490, 3405, 225));
     Liste1 = Steuerelement<ListBox>(this, QStringLiteral("Liste1"), TwRect(1200, 2730, 3405, 1920));
     Liste1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
 

@@ -83,7 +83,7 @@ frmVorschlag::frmVorschlag() : Form(QStringLiteral("frmVorschlag"))
                      TwRect(7440, 600, 5400, 3780));
     Kontroll1 = Haken(Rahmen1, "Kontroll1", QStringLiteral("Zahlen die in der nächsten Spielwoche"), true, 120, 300, 5160);
     Bezeichnung1 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("am häufigsten gezogen wurden?"),
-                                TwRect(400, 560, 2940, 255));
+                                TwRect(400, 560, 3000, 255));
     Label7 = Beschriftung(Rahmen1, QStringLiteral("Label7"), QStringLiteral("SW"), TwRect(3420, 560, 300, 255));
     Kombi2 = Zahlenliste(Rahmen1, "Kombi2", 53, 3780, 520);
     Command1 = Knopf(Rahmen1, QStringLiteral("Command1"), QStringLiteral("I"), TwRect(4680, 520, 375, 315));
@@ -91,10 +91,10 @@ frmVorschlag::frmVorschlag() : Form(QStringLiteral("frmVorschlag"))
                       120, 1000, 5160);
     Kontroll3 = Haken(Rahmen1, "Kontroll3", QStringLiteral("Lange nicht gezogene Zahlen?"), true, 120, 1420, 5160);
     Kontroll4 = Haken(Rahmen1, "Kontroll4", QStringLiteral("Bankzahl 1 einbeziehen?"), false, 120, 1960, 2700);
-    lblBank[0] = Beschriftung(Rahmen1, ArrayName("lblBank", 0), QStringLiteral("Bank1"), TwRect(2880, 1960, 540, 255));
+    lblBank[0] = Beschriftung(Rahmen1, ArrayName("lblBank", 0), QStringLiteral("Bank1"), TwRect(2880, 1960, 600, 255));
     cmbB1 = Zahlenliste(Rahmen1, "cmbB1", 49, 3780, 1920);
     Kontroll5 = Haken(Rahmen1, "Kontroll5", QStringLiteral("Bankzahl 2 einbeziehen?"), false, 120, 2440, 2700);
-    lblBank[1] = Beschriftung(Rahmen1, ArrayName("lblBank", 1), QStringLiteral("Bank2"), TwRect(2880, 2440, 540, 255));
+    lblBank[1] = Beschriftung(Rahmen1, ArrayName("lblBank", 1), QStringLiteral("Bank2"), TwRect(2880, 2440, 600, 255));
     cmbB2 = Zahlenliste(Rahmen1, "cmbB2", 49, 3780, 2400);
     cmbB1->setEnabled(false);
     cmbB2->setEnabled(false);

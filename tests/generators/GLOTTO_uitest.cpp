@@ -99,11 +99,12 @@ TEST(GLOTTO, SixTipsOnTheirFieldsListsAndCounts)
     EXPECT_EQ(Text(w, "Bezeichnung58"), "12");
     EXPECT_EQ(u.summe(), 72);
     for (int f = 1; f <= 6; ++f) EXPECT_EQ(u.feld(f).size(), 6u);
-    // Clicking a number of a field changes nothing.
+    // Clicking a number of a field changes nothing and hands nothing over.
     const auto vorher = u.feld(1);
     Anklicken(w, "Bezeichnung1(1)");
     Anklicken(w, "Bezeichnung1(49)");
     EXPECT_EQ(u.feld(1), vorher);
+    EXPECT_EQ(Forms::Find("frmLottoneu"), nullptr);
 }
 
 TEST(GLOTTO, ListSetsStatisticsFrameAndHints)
