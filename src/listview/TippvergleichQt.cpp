@@ -475,10 +475,9 @@ void Tippvergleich::PositionsfeldAnlegen()
     Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
 }
 
-namespace {
 // The label repeats its frame's caption and lies over it, covering it, so that the
 // frame shows one caption and not two, one under the other.
-void UeberRahmentitelLegen(QLabel* l)
+void Tippvergleich::UeberRahmentitelLegen(QLabel* l)
 {
     auto* rahmen = qobject_cast<QGroupBox*>(l->parentWidget());
     if (!rahmen) return;
@@ -494,7 +493,6 @@ void UeberRahmentitelLegen(QLabel* l)
     l->setGeometry(titel.left(), titel.top(), breite, titel.height());
     l->raise();
 }
-}  // namespace
 
 void Tippvergleich::ModusBeschriften(bool tippmodus)
 {

@@ -127,6 +127,8 @@ protected:
     void PositionsfeldAnlegen();
     // The empty field and the captions of the tip mode (true) or the combination mode.
     void ModusBeschriften(bool tippmodus);
+    // Lays a label that repeats its frame's caption over that caption, covering it.
+    static void UeberRahmentitelLegen(QLabel* l);
     // The list's columns and filler rows in the tip mode and in the combination mode.
     void SpaltenTippmodus();
     void SpaltenKombinationsmodus();

@@ -189,12 +189,15 @@ void frmLottoneu_alt_mitZZ::option1_Click()
     Label1->setText(Rahmen3->title());
     Rahmen1->setTitle(QStringLiteral("Ausgabe: Ausgewählte Tipreihe"));
     Label3->setText(Rahmen1->title());
+    UeberRahmentitelLegen(Label1);
+    UeberRahmentitelLegen(Label3);
     for (QWidget* w : std::initializer_list<QWidget*>{Command4, Label5, lblSZ, Command1, Command2}) w->setVisible(true);
     Bezeichnung13->clear();
     setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Jahr() +
                    QStringLiteral(" (altes Gewinnschema mit Zusatzzahl)"));
     Befehl3->setEnabled(true);
     Label2->setText(QStringLiteral("Die Ziehungen mit Gewinnen"));
+    UeberRahmentitelLegen(Label2);
     ListView1->Redraw(false);
     ListView1->Clear();
     for (int c = 6; c <= 18; c += 2) ListView1->ColumnWidth(c, 30);
@@ -212,8 +215,11 @@ void frmLottoneu_alt_mitZZ::Option2_Click()
     Rahmen6->setTitle(QStringLiteral("Kombination auswählen"));
     Rahmen3->setTitle(QStringLiteral("Häufigkeit der Kombination:"));
     Label1->setText(Rahmen3->title());
+    UeberRahmentitelLegen(Label1);
+    UeberRahmentitelLegen(Label3);
     Rahmen5->setTitle(QStringLiteral("Ziehungen mit gesuchter Kombination"));
     Label2->setText(Rahmen5->title());
+    UeberRahmentitelLegen(Label2);
     Label7->setText(QStringLiteral("Die Ziehungen mit der gesuchter Kombination"));
     Bezeichnung13->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{Command4, Label5, lblSZ, Command1, Command2}) w->setVisible(false);

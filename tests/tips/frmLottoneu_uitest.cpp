@@ -382,35 +382,56 @@ TEST(frmLottoneu, OpeningThePositionPanelKeepsNullZZAndSechserSZ)
     EXPECT_EQ(f->lblSZ->text(), "5");
 }
 
+// Label3 and Label1 repeat their frame's caption; they cover it, so that it is not
+// seen twice, one under the other (in the old scheme's window Label2 too, with a text of
+// its own in the tip mode).
+static void DeckenIhreRahmentitel(QWidget* f, const char* modus, bool mitLabel2 = false)
+{
+    std::vector<std::pair<const char*, const char*>> paare{{"Rahmen1", "Label3"}, {"Rahmen3", "Label1"}};
+    if (mitLabel2) paare.emplace_back("Rahmen5", "Label2");
+    for (auto [rahmenName, labelName] : paare) {
+        auto* rahmen = Kind<QGroupBox>(f, rahmenName);
+        auto* label = Kind<QLabel>(f, labelName);
+        ASSERT_TRUE(rahmen && label) << labelName;
+        if (std::string(labelName) != "Label2") {
+            EXPECT_EQ(label->text(), rahmen->title()) << labelName;
+        }
+        QStyleOptionGroupBox opt;
+        opt.initFrom(rahmen);
+        opt.text = rahmen->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect titel = rahmen->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, rahmen);
+        EXPECT_TRUE(label->geometry().contains(titel)) << f->objectName().toStdString() << " " << labelName << " "
+                                                       << modus;
+        EXPECT_TRUE(label->autoFillBackground()) << labelName;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << labelName;
+    }
+}
+
 TEST(frmLottoneu, TheFramesOfTipAndCountersShowOneCaptionEach)
 {
-    // Label3 and Label1 repeat their frame's caption; they cover it, so that it is not
-    // seen twice, one under the other.
     Umgebung u;
     frmLottoneu* f = u.f;
     f->Show();
     for (int modus : {0, 1}) {   // lblC 0: combination search, 1: full tip
         Anklicken(f, "lblC", modus);
-        for (auto [rahmenName, labelName] : {std::pair{"Rahmen1", "Label3"}, std::pair{"Rahmen3", "Label1"}}) {
-            auto* rahmen = u.c<QGroupBox>(rahmenName);
-            auto* label = u.c<QLabel>(labelName);
-            EXPECT_EQ(label->text(), rahmen->title()) << labelName;
-            QStyleOptionGroupBox opt;
-            opt.initFrom(rahmen);
-            opt.text = rahmen->title();
-            opt.lineWidth = 1;
-            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect titel =
-                rahmen->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, rahmen);
-            EXPECT_TRUE(label->geometry().contains(titel)) << labelName << " mode " << modus;
-            EXPECT_TRUE(label->autoFillBackground()) << labelName;
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << labelName;
-        }
+        DeckenIhreRahmentitel(f, modus ? "tip" : "combination");
     }
     if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) {
         QDir().mkpath(QStringLiteral("/tmp/shots"));
         f->grab().save(QStringLiteral("/tmp/shots/frmLottoneu.png"));
     }
+
+    // The old prize scheme's window shows its frames the same way in both modes.
+    Klicken(f, "Command3");
+    auto* alt = Forms::Find<frmLottoneu_alt_mitZZ>("frmLottoneu_alt_mitZZ");
+    ASSERT_TRUE(alt);
+    Klicken(alt, "Option2");
+    DeckenIhreRahmentitel(alt, "combination", true);
+    Klicken(alt, "option1");
+    DeckenIhreRahmentitel(alt, "tip", true);
+    if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) alt->grab().save(QStringLiteral("/tmp/shots/frmLottoneu_alt_mitZZ.png"));
 }
 
 TEST(frmLottoneu, OldSchemeHandOverAndReturn)
