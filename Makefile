@@ -39,9 +39,13 @@ deps:
 	  fi; \
 	fi
 
+# The benchmarks are compiled with every build, so that they keep up with the code they time;
+# `make bench` runs them from their own release build.
 configure: deps
 	@if [ ! -f $(BUILD)/build.ninja ]; then \
-	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIL_BENCH=ON; \
+	elif ! grep -q '^TESSARIL_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD) -DTESSARIL_BENCH=ON; fi
 
 build: configure
 	@# moc's dependency list misses headers added since its last run; make it look again.

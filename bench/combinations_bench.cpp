@@ -100,7 +100,7 @@ void BM_AlleSechser(benchmark::State& s)
     KombiAuftrag a;
     a.k = 6;
     a.teildateien = s.range(0) == 1;
-    a.ordner = o.pfad;
+    a.ordner = o.pfad();
     KombiErgebnis e;
     for (auto _ : s) e = KombinationenSchreiben(a);
     if (pruefen(s, e, a.teildateien ? 70 : 1)) s.SetBytesProcessed(s.iterations() * AlleBytes);
@@ -115,14 +115,14 @@ void BM_AlleSechserGegenDirekt(benchmark::State& s)
     KombiAuftrag a;
     a.k = 6;
     a.teildateien = false;
-    a.ordner = o.pfad;
+    a.ordner = o.pfad();
     KombiErgebnis e;
     std::vector<double> schreiber, mitSync, ohneSync;
     for (auto _ : s) {
         schreiber.push_back(sekunden([&] { e = KombinationenSchreiben(a); }));
-        mitSync.push_back(sekunden([&] { direktSchreiben(o.pfad + "direkt.txt", AlleBytes, true); }));
-        ohneSync.push_back(sekunden([&] { direktSchreiben(o.pfad + "direkt.txt", AlleBytes, false); }));
-        std::remove((o.pfad + "direkt.txt").c_str());
+        mitSync.push_back(sekunden([&] { direktSchreiben(o.pfad() + "direkt.txt", AlleBytes, true); }));
+        ohneSync.push_back(sekunden([&] { direktSchreiben(o.pfad() + "direkt.txt", AlleBytes, false); }));
+        std::remove((o.pfad() + "direkt.txt").c_str());
     }
     if (!pruefen(s, e, 1)) return;
     s.counters["Schreiber_s"] = median(schreiber);
@@ -141,7 +141,7 @@ void BM_BankSechserNummeriert(benchmark::State& s)
     a.k = 6;
     a.bankzahlen = {7};
     a.nummerierung = true;
-    a.ordner = o.pfad;
+    a.ordner = o.pfad();
     KombiErgebnis e;
     for (auto _ : s) e = KombinationenSchreiben(a);
     s.counters["Zeilen"] = static_cast<double>(e.zeilen);

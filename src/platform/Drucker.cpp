@@ -426,6 +426,12 @@ bool Drucker::senden()
 void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen,
                    const QString& schrift)
 {
+    SeitenDrucken(dokument, links, rechts, {zeilen}, schrift);
+}
+
+void SeitenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::vector<std::string>>& seiten,
+                   const QString& schrift)
+{
     Printer.SetzeDokumentName(dokument);
     Printer.SetScaleMode(vbMillimeters);
     const double seite = std::nearbyint(Printer.Width() / 56.7);
@@ -433,6 +439,9 @@ void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::ve
     Printer.SetScaleLeft(links - (seite - p) / 2 - 20);
     Printer.SetScaleWidth(seite - links - rechts);
     if (!schrift.isEmpty()) Printer.SetFontName(schrift);
-    for (const auto& z : zeilen) Printer.Print(QString::fromStdString(z));
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        if (i > 0) Printer.NewPage();
+        for (const auto& z : seiten[i]) Printer.Print(QString::fromStdString(z));
+    }
     Printer.EndDoc();
 }

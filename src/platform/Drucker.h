@@ -164,6 +164,10 @@ extern Drucker Printer;
 // the lines (empty: the printer's current one).
 void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen,
                    const QString& schrift = QString());
+// The same for a printout of several pages: each page's lines, a new page before
+// every page after the first.
+void SeitenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::vector<std::string>>& seiten,
+                   const QString& schrift = QString());
 
 // With a recording sink installed nothing is printed: the sink gets every step.
 using DruckerAufzeichnung = std::function<void(const DruckElement&)>;

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/Tippuebergabe.h"
 #include "tickets/Tipschein.h"
 #include "widgets/ListBox.h"
 
-class frmTA : public Form {
+class frmTA : public Form, public TippreihenEmpfaenger {
     Q_OBJECT
 public:
     frmTA();
@@ -31,7 +32,7 @@ public:
     // The hand-over of the tip-row generator: the first twelve rows become the
     // number fields of rows 1..12 (Superzahl fields untouched); the tips count as
     // unsaved and the window is shown.
-    void TippreihenUebernehmen(const std::vector<std::array<int, 6>>& reihen);
+    void TippreihenUebernehmen(const std::vector<std::array<int, 6>>& reihen) override;
 
     // Handlers, also for other windows and tests.
     void Befehl1_Click();            // compare with the draw fields

@@ -239,6 +239,17 @@ void frmLottoneu::lblc2_Click(int Index)
     Option3[Index]->setChecked(true);
 }
 
+void frmLottoneu::TippUebernehmen(const std::vector<int32_t>& zahlen)
+{
+    if (option1->isChecked()) option1_Click();
+    else option1->setChecked(true);
+    FeldLeeren();
+    for (int32_t n : zahlen)
+        if (n >= 1 && n <= 49) TippfeldMarkierung(Bezeichnung6[size_t(n)], true);
+    Befehl12_Click();
+    Show();
+}
+
 void frmLottoneu::option1_Click()
 {
     if (laeuft_) return;

@@ -9,8 +9,9 @@
 #include <QRadioButton>
 
 #include "listview/TippvergleichQt.h"
+#include "platform/Tippuebergabe.h"
 
-class frmLottoneu : public Tippvergleich {
+class frmLottoneu : public Tippvergleich, public TippEmpfaenger {
     Q_OBJECT
 public:
     frmLottoneu();
@@ -29,6 +30,9 @@ public:
     void Befehl13_Click();
     void Befehl18_Click();
     void cmdHtml_Gewinn_Click();
+    // The tip of a generator: the comparison with all draws, exactly these numbers
+    // marked and evaluated, the window shown.
+    void TippUebernehmen(const std::vector<int32_t>& zahlen) override;
 
     QRadioButton* Option3[2] = {};
 

@@ -1,0 +1,39 @@
+// Handing generated tips to the windows that evaluate or keep them.
+//
+// One tip to the tip comparison "frmLottoneu" (the generator window's frames): the
+// receiver derives from Form and TippEmpfaenger. TippUebernehmen(zahlen) switches
+// the window to the comparison with all draws (as its option1 does), clears its
+// number field, marks exactly the given numbers, evaluates them as its hidden
+// evaluation button does (six numbers: compared with every draw of the loaded
+// series; fewer: nothing compared) and shows the window. Its Superzahl stays.
+//
+// Tip rows to the tip entry "frmTA" (the tip-row generator): the receiver derives
+// from Form and TippreihenEmpfaenger. TippreihenUebernehmen(reihen) writes rows
+// 1..n (at most twelve) into its number fields, leaves the other rows and every
+// Superzahl alone, marks the tips as not saved (TippsGeaendert = 1) and shows the
+// window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TippEmpfaenger {
+public:
+    virtual ~TippEmpfaenger() = default;
+    virtual void TippUebernehmen(const std::vector<int32_t>& zahlen) = 0;
+};
+
+class TippreihenEmpfaenger {
+public:
+    virtual ~TippreihenEmpfaenger() = default;
+    virtual void TippreihenUebernehmen(const std::vector<std::array<int, 6>>& reihen) = 0;
+};
+
+inline constexpr char TippEmpfaengerName[] = "frmLottoneu";
+inline constexpr char TippreihenEmpfaengerName[] = "frmTA";
+
+// Loads the receiver when needed and hands the tip or rows over. False, and nothing
+// done, when the program has no such receiver.
+bool TippUebergeben(const std::vector<int32_t>& zahlen);
+bool TippreihenUebergeben(const std::vector<std::array<int, 6>>& reihen);
