@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/LOTTO1.h"
-#include "generators/Zufallsziehung.h"
+#include "core/Zufallsziehung.h"
 
 // ---- The list line of a tip ----
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "generators/Tippreihen.h"
-#include "generators/Zufallsziehung.h"
+#include "core/Zufallsziehung.h"
 #include "core/Format.h"
 #include "TestZiehungen.h"
 

@@ -32,20 +32,3 @@ std::array<int32_t, 50> Haeufigkeiten(const std::vector<std::string>& list3);
 std::vector<std::string> Haeufigkeitszeilen(const std::array<int32_t, 50>& h);
 // The 131 lines of the HTML 7x7 field of the frequencies.
 std::vector<std::string> HaeufigkeitHtml(const std::array<int32_t, 50>& h);
-
-// N distinct numbers 1..49, each drawn as Int(49 * r) + 1 from `zufall` (values in
-// [0, 1)) and drawn again while already taken, in drawing order.
-template <class Zufall>
-std::vector<int32_t> Zufallszahlen(int32_t n, Zufall&& zufall)
-{
-    std::vector<int32_t> z;
-    bool gezogen[50] = {};
-    for (int32_t i = 0; i < n && i < 49; ++i) {
-        int32_t x;
-        do x = int32_t(zufall() * 49) + 1;
-        while (x < 1 || x > 49 || gezogen[x]);
-        gezogen[x] = true;
-        z.push_back(x);
-    }
-    return z;
-}

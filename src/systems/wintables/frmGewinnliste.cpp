@@ -79,7 +79,7 @@ const char* const Panelerklaerung =
 
 }  // namespace
 
-frmGewinnliste::frmGewinnliste() : Form(QStringLiteral("frmGewinnliste")), zufall_(std::random_device{}())
+frmGewinnliste::frmGewinnliste() : Form(QStringLiteral("frmGewinnliste"))
 {
     setWindowTitle(QStringLiteral("Gewinntabellen erstellen - Garantieverhältnisse prüfen"));
     resize(Tw(Breite), Tw(HoeheMitPanel));
@@ -590,8 +590,8 @@ void frmGewinnliste::Swap()
 void frmGewinnliste::zufall()
 {
     TippfeldLeeren(Bezeichnung6);
-    std::uniform_real_distribution<double> r(0.0, 1.0);
-    for (int32_t z : Zufallszahlen(AnzahlSystemzahlen, [&] { return r(zufall_); })) Markieren(z, true);
+    Gezogen gezogen{};
+    for (int32_t z : Zufallsziehung(AnzahlSystemzahlen, gezogen, zufall_)) Markieren(z, true);
 }
 
 void frmGewinnliste::Command2_Click()

@@ -15,9 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <vector>
 
+#include "core/Zufallsziehung.h"
 #include "platform/Form.h"
 #include "platform/Systemuebergabe.h"
 #include "systems/wintables/Gewinntabelle.h"
@@ -142,5 +142,5 @@ private:
     Gewinntabellenstand stand_;
     QElapsedTimer uhr_, takt_;
     int systemStand_ = 0;  // counts hand-overs and imports, so that a run's results for an older system are dropped
-    std::mt19937 zufall_;
+    Zufallsgenerator zufall_;
 };

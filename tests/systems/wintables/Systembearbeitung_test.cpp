@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <algorithm>
 
+#include "core/Zufallsziehung.h"
 #include "systems/wintables/Garantie.h"
 #include "systems/wintables/Gewinntabellendatei.h"
 
@@ -59,9 +60,10 @@ TEST(Systembearbeitung, HaeufigkeitUndHtmlFeld)
 
 TEST(Systembearbeitung, ZufallszahlenVerschieden)
 {
-    std::mt19937 g(1);
-    std::uniform_real_distribution<double> r(0.0, 1.0);
-    const auto z = Zufallszahlen(48, [&] { return r(g); });
+    // The largest system the renumbering takes: 48 of the 49 numbers.
+    Zufallsgenerator g;
+    Gezogen gezogen{};
+    const auto z = Zufallsziehung(48, gezogen, g);
     ASSERT_EQ(z.size(), 48u);
     std::vector<int32_t> s = z;
     std::sort(s.begin(), s.end());

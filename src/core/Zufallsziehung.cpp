@@ -1,4 +1,4 @@
-#include "generators/Zufallsziehung.h"
+#include "core/Zufallsziehung.h"
 
 #include <cmath>
 

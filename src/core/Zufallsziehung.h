@@ -1,7 +1,7 @@
 // Drawing distinct random numbers 1..49: a flag per number, a candidate made from
-// the generator's next value, drawn again while its flag is set. Every generator
-// window draws this way; they differ in how many numbers they draw, how long the
-// flags live and where they let window events run.
+// the generator's next value, drawn again while its flag is set. The tip generators
+// and the renumbering of a held system draw this way; they differ in how many numbers
+// they draw, how long the flags live and where they let window events run.
 #pragma once
 
 #include <array>
