@@ -1,6 +1,7 @@
 #include "systems/wintables/Systembearbeitung.h"
 
 #include "core/Format.h"
+#include "core/Systemdatei.h"
 #include "systems/wintables/Trefferzaehlung.h"
 
 std::vector<std::array<int32_t, 6>> Positionsmuster(const std::vector<std::string>& list3,
@@ -20,18 +21,12 @@ std::vector<std::array<int32_t, 6>> Positionsmuster(const std::vector<std::strin
     return muster;
 }
 
-std::vector<std::string> Importkopf(int32_t n, int32_t reihen)
-{
-    return {" *** Importiertes System mit ***",
-            "    " + std::to_string(n) + " Systemzahlen in " + std::to_string(reihen) + " Reihen ",
-            "-------------------------------------"};
-}
-
 Umnummerierung SystemUmnummerieren(const std::vector<std::array<int32_t, 6>>& muster,
                                    const std::vector<int32_t>& systemzahlen, const std::vector<std::string>& alteZeilen)
 {
     Umnummerierung u;
-    u.list2 = Importkopf(int32_t(systemzahlen.size()), int32_t(muster.size()));
+    // A renumbered system shows the header of an imported one.
+    u.list2 = ImportierterSystemkopf(int32_t(systemzahlen.size()), int32_t(muster.size()));
     const std::vector<Reihe6> alt = ReihenLesen(alteZeilen);
     for (size_t i = 0; i < muster.size(); ++i) {
         std::string z2 = " Tipp" + Rechtsbuendig(std::to_string(i + 1), 5) + ": ";

@@ -23,9 +23,6 @@ Umnummerierung SystemUmnummerieren(const std::vector<std::array<int32_t, 6>>& mu
                                    const std::vector<int32_t>& systemzahlen,
                                    const std::vector<std::string>& alteZeilen);
 
-// The three header lines of an imported or renumbered system.
-std::vector<std::string> Importkopf(int32_t n, int32_t reihen);
-
 // How often each number 1..49 stands in the first six fields of the rows.
 std::array<int32_t, 50> Haeufigkeiten(const std::vector<std::string>& list3);
 // The frequency list: "  3 =>          7" per number that occurs.

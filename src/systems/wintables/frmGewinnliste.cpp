@@ -15,6 +15,7 @@
 #include "core/Kalender.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
+#include "core/Systemdatei.h"
 #include "core/Texte.h"
 #include "platform/Dialoge.h"
 #include "platform/Schreiben.h"
@@ -701,17 +702,72 @@ void frmGewinnliste::speichern_html()
 
 void frmGewinnliste::Command14_Click()
 {
-    // The system-file import comes with the system-file reader.
-    Command14_Tag.clear();
+    // An import replaces the lists a run reads: not while one is on.
+    if (Laeuft()) return;
+    setUpdatesEnabled(false);
+    Frame7->setTitle(QStringLiteral("Gewinntabelle"));
+    QString pfad;
+    if (!Command14_Tag.isEmpty()) {
+        pfad = Command14_Tag;
+        Command14_Tag.clear();
+    } else {
+        QString ordner = ImportOrdner, voll;
+        DateiOeffnen(this, QStringLiteral("Bitte ein Lottosystem (ASCII-Textdatei) auswählen..."), ordner, QString(),
+                     QStringLiteral("Lotto-Systemdatei (txt;asc;csv)|*.txt;*asc;*csv| Alle Dateien (*.*)|*.*"),
+                     QStringLiteral("*.*"), &voll);
+        if (!voll.isEmpty()) {
+            ImportOrdner = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+            pfad = voll;
+        }
+    }
+    if (pfad.isEmpty()) {
+        setUpdatesEnabled(true);
+        return;
+    }
+    Sanduhr sanduhr;
+    ++systemStand_;
+    AnzahlSystemzahlen = 0;
+    Systemzahlen.clear();
+    Label101->clear();
+    for (ListBox* l : {List2, List3, lstDetail, lstG1, lstG2}) l->Clear();
+    TippfeldLeeren(Bezeichnung6);
+    std::string inhalt;
+    if (!DateiLesen(S(pfad), inhalt)) {
+        setUpdatesEnabled(true);
+        MsgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden."), vbInformation,
+               Titel(), this);
+        return;
+    }
+    const Systemdatei d = SystemdateiLesen(inhalt, true);
+    Setzen(List2, d.List2);
+    Setzen(List3, d.List3);
+    if (d.Geladen()) {
+        Systemzahlen = d.Systemzahlen;
+        AnzahlSystemzahlen = int32_t(Systemzahlen.size());
+        for (int32_t z : Systemzahlen) Markieren(z, true);
+        LOTTO1.SystemGeaendert = -1;
+        Frame7->setTitle(QStringLiteral("Gewinntabelle für Systemdatei: ") + Q(DateiName(S(pfad))));
+        frame3->setTitle(QString::number(AnzahlSystemzahlen) + QStringLiteral(" Systemzahlen auswählen"));
+    }
+    setUpdatesEnabled(true);
+    if (!d.meldung.empty()) MsgBox(Q(d.meldung), d.meldungFlags, Q(d.meldungTitel), this);
+    if (d.Geladen()) cmdAnzahl_Click();
 }
 
-void frmGewinnliste::Command7_Click() {}
+void frmGewinnliste::Command7_Click()
+{
+    if (List2->ListCount() == 0) return;
+    QString ordner = ImportOrdner.isEmpty() ? Q(ProgrammOrdner()) : ImportOrdner, pfad;
+    DateiSpeichern(this, QStringLiteral("Modifiziertes System speichern unter"), ordner,
+                   QStringLiteral("System-%1Z-in-%2R").arg(AnzahlSystemzahlen).arg(List3->ListCount()),
+                   QStringLiteral("Gewinntabelle (*.txt)|*.txt"), QStringLiteral("*.txt"), &pfad);
+    if (pfad.isEmpty()) return;
+    if (!SystemdateiSchreiben(S(pfad), Zeilen(List2), Zeilen(List3))) SchreibfehlerMelden(this);
+}
 
 void frmGewinnliste::DateiFallenLassen(const QString& pfad)
 {
-    if (Laeuft() || pfad.size() < 3) return;
-    const QString endung = pfad.right(3).toLower();
-    if (endung != QStringLiteral("txt") && endung != QStringLiteral("asc") && endung != QStringLiteral("csv")) return;
+    if (Laeuft() || !SystemdateiEndung(S(pfad))) return;
     Command14_Tag = pfad;
     Command14_Click();
 }

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
@@ -116,6 +118,9 @@ TEST(frmGewinnliste, UebergebenesSystemGewinntabelleUndAnsichten)
     EXPECT_TRUE(text.endsWith(QString::fromStdString(ohne.back()) + QStringLiteral("\r\n")));
 
     QDir().mkpath(QStringLiteral("/tmp/shots"));
+    // The lists lay out their new lines in the event loop.
+    QApplication::processEvents();
+    QApplication::processEvents();
     t.f->grab().save(QStringLiteral("/tmp/shots/frmGewinnliste.png"));
 }
 
@@ -245,6 +250,124 @@ TEST(frmGewinnliste, TextUndHtmlDateien)
     EXPECT_EQ(t.lesen("Gewinntabelle.txt"), a);
     EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
     EXPECT_EQ(t.geoeffnet.size(), 2);
+}
+
+TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
+{
+    Umgebung t;
+    // A handed-over system is replaced by the import.
+    t.uebergeben("8:3|11|15|18|28|31|40|44|", Kopf, AchtReihen);
+    std::filesystem::create_directories(t.datei("systeme"));
+    t.schreiben("systeme/Mein System.txt", "# Gr\xF6\xDF" "e\r\n48 7 3 22 15 2\r\nx\r\n1, 2, 3, 4, 5, 6\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("systeme/Mein System.txt"))};
+    t.klick("Command14");
+    ASSERT_EQ(t.dialoge.size(), 1u);
+    EXPECT_EQ(t.dialoge[0].modus, 0);
+    EXPECT_EQ(t.dialoge[0].titel, QStringLiteral("Bitte ein Lottosystem (ASCII-Textdatei) auswählen..."));
+    EXPECT_EQ(t.dialoge[0].filter, QStringLiteral("Lotto-Systemdatei (txt;asc;csv)|*.txt;*asc;*csv| Alle Dateien (*.*)|*.*"));
+    EXPECT_TRUE(t.Meldungen().isEmpty());
+    EXPECT_EQ(t.zeilen("List2"),
+              (std::vector<std::string>{" *** Importiertes System mit ***", "    10 Systemzahlen in 2 Reihen ",
+                                        "-------------------------------------", "# Größe",
+                                        " Tipp    1: 02 03 07 15 22 48", " Tipp    2: 01 02 03 04 05 06"}));
+    EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
+    EXPECT_EQ(t.f->Systemzahlen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 15, 22, 48}));
+    EXPECT_EQ(t.f->AnzahlSystemzahlen, 10);
+    EXPECT_EQ(LOTTO1.SystemGeaendert, -1);
+    EXPECT_TRUE(TippfeldIstMarkiert(t.f->Bezeichnung6[48]));
+    EXPECT_FALSE(TippfeldIstMarkiert(t.f->Bezeichnung6[8]));
+    EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: Mein System.txt"));
+    EXPECT_EQ(Kind<QGroupBox>(t.f, "frame3")->title(), QStringLiteral("10 Systemzahlen auswählen"));
+    EXPECT_EQ(t.zeilen("lstZH")[0], "  1 =>          1");
+    EXPECT_TRUE(t.zeilen("lstDetail").empty());
+
+    // The imported system is what the win table counts.
+    t.klick("Command19");
+    EXPECT_EQ(t.label("Label101").rfind("Fertig!", 0), 0u);
+
+    // Saved in the import's folder: the header and the comments before the first row
+    // as comments, the rows with blanks.
+    t.dialogAntworten = {QString::fromStdString(t.datei("systeme/System-10Z-in-2R.txt"))};
+    t.klick("Command7");
+    ASSERT_EQ(t.dialoge.size(), 2u);
+    EXPECT_EQ(t.dialoge[1].modus, 1);
+    EXPECT_EQ(t.dialoge[1].titel, QStringLiteral("Modifiziertes System speichern unter"));
+    EXPECT_EQ(t.dialoge[1].ordner, QString::fromStdString(t.datei("systeme/")));
+    EXPECT_EQ(t.dialoge[1].vorschlag, QStringLiteral("System-10Z-in-2R"));
+    EXPECT_EQ(t.dialoge[1].filter, QStringLiteral("Gewinntabelle (*.txt)|*.txt"));
+    const std::string gespeichert = t.lesen("systeme/System-10Z-in-2R.txt");
+    EXPECT_EQ(gespeichert, "#        System mit \r\n#    10 Systemzahlen in 2 Reihen \r\n"
+                           "#-------------------------------------\r\n## Gr\xF6\xDF" "e\r\n"
+                           "02 03 07 15 22 48\r\n01 02 03 04 05 06\r\n");
+    EXPECT_TRUE(t.Meldungen().isEmpty());
+
+    // Dropped again (the name's case does not matter), the same rows come back; a
+    // file of another kind is not taken.
+    std::filesystem::rename(t.datei("systeme/System-10Z-in-2R.txt"), t.datei("systeme/SYSTEM.TXT"));
+    t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
+    EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
+    EXPECT_EQ(t.zeilen("List2")[6], "## Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: SYSTEM.TXT"));
+    t.schreiben("systeme/system.dat", "7 8 9 10 11 12\r\n");
+    t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/system.dat")));
+    EXPECT_EQ(t.zeilen("List3").size(), 2u);
+    EXPECT_EQ(t.dialoge.size(), 2u);
+
+    // Moved one up on the number field, the system is saved with its new numbers.
+    t.klick("Command5");
+    t.klick("Command10");
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    t.f->grab().save(QStringLiteral("/tmp/shots/frmGewinnliste-Tippfeld.png"));
+    t.dialogAntworten = {QString::fromStdString(t.datei("systeme/verschoben.txt"))};
+    t.klick("Command7");
+    const std::string verschoben = t.lesen("systeme/verschoben.txt");
+    EXPECT_EQ(verschoben.substr(verschoben.find("\r\n0")), "\r\n03 04 08 16 23 49 \r\n02 03 04 05 06 07 \r\n");
+}
+
+TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)
+{
+    Umgebung t;
+    t.schreiben("alt.txt", "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("alt.txt"))};
+    t.klick("Command14");
+    ASSERT_EQ(t.f->AnzahlSystemzahlen, 7);
+
+    // A cancelled dialog changes nothing but the frame's caption.
+    t.klick("Command14");
+    EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle"));
+    EXPECT_EQ(t.zeilen("List3").size(), 2u);
+    EXPECT_EQ(t.f->AnzahlSystemzahlen, 7);
+
+    // A repeated number stops the import at its row: the lines before it stay shown,
+    // but no system is held.
+    t.schreiben("doppelt.txt", "# a\r\n1 2 3 4 5 6\r\n7 07 8 9 10 11\r\n13 14 15 16 17 18\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("doppelt.txt"))};
+    t.klick("Command14");
+    EXPECT_EQ(t.Meldungen(), QStringList{QStringLiteral("System kann nicht ausgewertet werden! Fehler in Systemreihe: 2 "
+                                                        "-> 7 07 8 9 10 11\r\nFehlerart: Doppelte Systemzahlen in "
+                                                        "Systemreihe.")});
+    EXPECT_EQ(t.msgBoxen.back().titel, QStringLiteral("Tessaril Fehler"));
+    EXPECT_EQ(t.zeilen("List2"), (std::vector<std::string>{"# a", " Tipp    1: 01 02 03 04 05 06",
+                                                           ">>> Ladevorgang abgebrochen!"}));
+    EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"01|02|03|04|05|06"}));
+    EXPECT_EQ(t.f->AnzahlSystemzahlen, 0);
+    for (int n = 1; n <= 49; ++n) EXPECT_FALSE(TippfeldIstMarkiert(t.f->Bezeichnung6[size_t(n)])) << n;
+    EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle"));
+
+    // A dropped file that cannot be read is reported.
+    t.f->DateiFallenLassen(QString::fromStdString(t.datei("fehlt.txt")));
+    EXPECT_EQ(t.Meldungen().back(), QStringLiteral("Die Datei ") + QString::fromStdString(t.datei("fehlt.txt")) +
+                                        QStringLiteral(" konnte nicht gelesen werden."));
+    EXPECT_TRUE(t.zeilen("List2").empty());
+
+    // A save over a file that may not be written keeps the file and says so.
+    t.dialogAntworten = {QString::fromStdString(t.datei("alt.txt"))};
+    t.klick("Command14");
+    QFile::setPermissions(QString::fromStdString(t.datei("alt.txt")), QFileDevice::ReadOwner);
+    t.dialogAntworten = {QString::fromStdString(t.datei("alt.txt"))};
+    t.klick("Command7");
+    EXPECT_EQ(t.lesen("alt.txt"), "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
+    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
 }
 
 TEST(frmGewinnliste, InfoFenster)
