@@ -40,7 +40,9 @@ inline bool Nehmen(int z, uint64_t& maske, int zahlen[6], int& k)
 }
 }  // namespace
 
-uint64_t Computerziehung(Zufallsquelle& q, int zahlen[6])
+namespace {
+// Kept inline: the counting loop of Ziehen spends most of its time here.
+[[gnu::always_inline]] inline uint64_t Ziehung(Zufallsquelle& q, int zahlen[6])
 {
     uint64_t maske = 0;
     int k = 0;
@@ -51,6 +53,12 @@ uint64_t Computerziehung(Zufallsquelle& q, int zahlen[6])
         if (Nehmen(Zufallsquelle::Kandidat(static_cast<uint32_t>(r)), maske, zahlen, k)) break;
     }
     return maske;
+}
+}  // namespace
+
+uint64_t Computerziehung(Zufallsquelle& q, int zahlen[6])
+{
+    return Ziehung(q, zahlen);
 }
 
 std::string Zufallstipreihe(int64_t nummer, uint64_t maske)
@@ -108,17 +116,29 @@ void Computerlotto::Ziehen(Zufallsquelle& q, int64_t von, int64_t bis)
     for (; i <= bis && stand_.Liste1.size() < static_cast<size_t>(Listengrenze); ++i)
         Auswerten(i, Computerziehung(q, zahlen));
     if (i > bis) return;
-    // Then the counters go on with one popcount per draw; only a winning draw
-    // still makes a line while the second list takes it.
+    // Then the counters go on without a popcount per draw: each draw counts under
+    // the subset of tip numbers it holds (six bits), and the classes and
+    // per-number counts are summed from those 64 counters at the end. Only a
+    // winning draw still makes a line while the second list takes it.
     stand_.Liste1Voll = true;
     const int64_t erste = i;
-    int32_t proZahl[64] = {}, klasse[7] = {};
+    int stelle[6];
+    for (int j = 0; j < 6; ++j) stelle[j] = (tipp_[j] >= 1 && tipp_[j] <= 49) ? tipp_[j] : 0;  // bit 0 is never drawn
+    // Hits of a draw by its subset (a tip number given twice is one hit).
+    int trefferVon[64];
+    for (unsigned index = 0; index < 64; ++index) {
+        uint64_t t = 0;
+        for (int j = 0; j < 6; ++j)
+            if (index & (1u << j)) t |= (uint64_t{1} << stelle[j]) & tippmaske_;
+        trefferVon[index] = std::popcount(t);
+    }
+    int64_t teilmenge[64] = {};
     for (; i <= bis; ++i) {
-        const uint64_t m = Computerziehung(q, zahlen);
-        const uint64_t treffer = m & tippmaske_;
-        const int h = std::popcount(treffer);
-        ++klasse[h];
-        for (uint64_t t = treffer; t; t &= t - 1) ++proZahl[std::countr_zero(t)];
+        const uint64_t m = Ziehung(q, zahlen);
+        unsigned index = 0;
+        for (int j = 0; j < 6; ++j) index |= static_cast<unsigned>((m >> stelle[j]) & 1u) << j;
+        ++teilmenge[index];
+        const int h = trefferVon[index];
         if (h >= 3) {
             if (stand_.Liste2.size() < static_cast<size_t>(Listengrenze))
                 stand_.Liste2.push_back(Gewinnreihe(i, m, h));
@@ -127,8 +147,13 @@ void Computerlotto::Ziehen(Zufallsquelle& q, int64_t von, int64_t bis)
         }
     }
     stand_.Durchgefuehrt += static_cast<int32_t>(bis - erste + 1);
-    for (int j = 0; j < 6; ++j) stand_.Haeufigkeit[j] += proZahl[tipp_[j] & 63];
-    for (int h = 1; h <= 6; ++h) stand_.Klasse[h] += klasse[h];
+    for (unsigned index = 1; index < 64; ++index) {
+        const int32_t n = static_cast<int32_t>(teilmenge[index]);
+        if (n == 0) continue;
+        stand_.Klasse[trefferVon[index]] += n;
+        for (int j = 0; j < 6; ++j)
+            if (index & (1u << j)) stand_.Haeufigkeit[j] += n;
+    }
 }
 
 double EingabeAmAnfang(const std::string& text)
