@@ -1,6 +1,9 @@
 // Helpers for tests: a temporary program folder with draw files written by the test.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +80,39 @@ public:
 private:
     std::string alterOrdner_;
     MeldungHandler alterHandler_;
+};
+
+// While it lives, no file of this process grows beyond `bytes`: a write past it fails as
+// on a full disk. Unlike a read-only file this holds for root too.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(size_t bytes)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &vorher_) != 0) return;
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        aktiv_ = true;
+        struct rlimit knapp = vorher_;
+        knapp.rlim_cur = bytes;
+        gesetzt_ = ::setrlimit(RLIMIT_FSIZE, &knapp) == 0;
+    }
+    ~Dateigrenze() { Aufheben(); }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+    // False when the limit could not be set.
+    bool gesetzt() const { return gesetzt_; }
+    void Aufheben()
+    {
+        if (!aktiv_) return;
+        ::setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+        aktiv_ = false;
+    }
+
+private:
+    struct rlimit vorher_ {};
+    void (*signal_)(int) = SIG_DFL;
+    bool aktiv_ = false, gesetzt_ = false;
 };
 
 // True unless the slow exhaustive checks are switched off (the sanitizer run does).

@@ -96,3 +96,14 @@ bool ZeileAnhaengen(const std::string& pfad, const std::string& zeile, bool anle
     }
     return DateiAnhaengen(pfad, zeile + "\r\n");
 }
+
+bool LetzterDatensatzIst(const std::string& pfad, const std::string& datensatz)
+{
+    std::string inhalt;
+    if (!DateiLesen(pfad, inhalt)) return false;
+    const size_t ende = inhalt.find_last_not_of(" \t\r\n");
+    if (ende == std::string::npos) return false;
+    const size_t zeilenende = inhalt.find_last_of("\r\n", ende);
+    const size_t anfang = zeilenende == std::string::npos ? 0 : zeilenende + 1;
+    return inhalt.compare(anfang, ende + 1 - anfang, datensatz) == 0;
+}

@@ -31,4 +31,5 @@ std::string Protokollzeile(const std::string& datensatz, int spielart, const std
 // adding the line end that a hand-edited file may lack. Creates the file when missing
 // only if `anlegen` is set. False when it could not be written.
 bool ZeileAnhaengen(const std::string& pfad, const std::string& zeile, bool anlegen);
-
+// True when the last record of the file (blank lines after it ignored) is `datensatz`.
+bool LetzterDatensatzIst(const std::string& pfad, const std::string& datensatz);

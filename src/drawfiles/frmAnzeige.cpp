@@ -335,29 +335,45 @@ void frmAnzeige::Befehl8_Click()
         return;
     // Always the program folder, whatever an export may have done before.
     LOTTO1.Pfad = ProgrammOrdner();
-    const int32_t vorher = LOTTO1.AnzahlZiehungen;
+    const std::string datei = DateiPfad(LOTTO1.Pfad, AktiveDatei);
     const std::string satz = Ziehungsdatensatz(z);
-    if (!ZeileAnhaengen(DateiPfad(LOTTO1.Pfad, AktiveDatei), satz, true)) {
-        SchreibfehlerMelden(this);
-        return;
-    }
-    ZiehungenLaden(0);
-    aktualisieren();
-    if (LOTTO1.AnzahlZiehungen != vorher + 1) {
-        MsgBox(QStringLiteral("Die Ziehung wurde in ") + Q(AktiveDatei) +
-                   QStringLiteral(" geschrieben, die Datei enthält danach aber nicht eine Ziehung mehr als vorher. "
-                                  "Bitte die Datei mit \"Check\" prüfen."),
-               vbExclamation, QStringLiteral("Lotto-Fehler"), this);
+    // The draw of a save whose protocol line failed is already the file's last record:
+    // pressing again only retries the protocol line instead of storing the draw twice.
+    const bool nurProtokoll = satz == offenerSatz_ && datei == offeneDatei_ && LetzterDatensatzIst(datei, satz);
+    offenerSatz_.clear();
+    offeneDatei_.clear();
+    const QString jahr = Kombi1->currentText(), woche = Kombi2->currentText();
+    if (!nurProtokoll) {
+        const int32_t vorher = LOTTO1.AnzahlZiehungen;
+        if (!ZeileAnhaengen(datei, satz, true)) {
+            SchreibfehlerMelden(this);
+            return;
+        }
+        ZiehungenLaden(0);
+        aktualisieren();
+        if (LOTTO1.AnzahlZiehungen != vorher + 1) {
+            MsgBox(QStringLiteral("Die Ziehung wurde in ") + Q(AktiveDatei) +
+                       QStringLiteral(" geschrieben, die Datei enthält danach aber nicht eine Ziehung mehr als vorher. "
+                                      "Bitte die Datei mit \"Check\" prüfen."),
+                   vbExclamation, QStringLiteral("Lotto-Fehler"), this);
+        }
     }
     const std::string protokoll = DateiFinden(LOTTO1.Pfad, "sa-mi-mib.dat");
     if (!protokoll.empty() && LOTTO1.Gueltig(LOTTO1.AnzahlZiehungen)) {
         const std::string datum = LOTTO1.Datum[static_cast<size_t>(LOTTO1.AnzahlZiehungen)];
         if (!ZeileAnhaengen(protokoll, Protokollzeile(satz, LOTTO1.Spielart, datum), false)) {
-            // The protocol misses the line: no success is reported, the entry stays.
+            // The protocol misses the line: no success is reported, and the entry stays
+            // with the week it was stored under, ready for another try.
+            offenerSatz_ = satz;
+            offeneDatei_ = datei;
+            Kombi1->setCurrentText(jahr);
+            Kombi2->setCurrentText(woche);
             SchreibfehlerMelden(this);
             return;
         }
     }
+    // The week boxes move on to the week after the stored draw.
+    if (nurProtokoll) aktualisieren();
     lblSZ->clear();
     for (int i = 1; i <= 6; ++i) lblZ[static_cast<size_t>(i)]->clear();
     MsgBox(QStringLiteral("Die Gewinnzahlen der letzten Spielwoche wurden in Datei ") + Q(AktiveDatei) + QStringLiteral(" gespeichert !"),

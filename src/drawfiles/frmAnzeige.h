@@ -74,4 +74,7 @@ private:
     void serieWechseln(int serie);
     int markierte() const;
     std::string AktiveDatei;
+    // The record stored in the draw file `offeneDatei_` whose protocol line could not
+    // be written; empty when none is missing.
+    std::string offenerSatz_, offeneDatei_;
 };

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -472,6 +475,27 @@ void Tippvergleich::PositionsfeldAnlegen()
     Befehl6 = Knopf(Rahmen4, "Befehl6", QStringLiteral("&Start"), 4620, 420, 615, 285);
 }
 
+namespace {
+// The label repeats its frame's caption and lies over it, covering it, so that the
+// frame shows one caption and not two, one under the other.
+void UeberRahmentitelLegen(QLabel* l)
+{
+    auto* rahmen = qobject_cast<QGroupBox*>(l->parentWidget());
+    if (!rahmen) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(rahmen);
+    opt.text = rahmen->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = rahmen->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect titel = rahmen->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, rahmen);
+    const int breite = std::max(titel.width(), l->fontMetrics().horizontalAdvance(l->text()) + 2);
+    l->setAutoFillBackground(true);
+    l->setGeometry(titel.left(), titel.top(), breite, titel.height());
+    l->raise();
+}
+}  // namespace
+
 void Tippvergleich::ModusBeschriften(bool tippmodus)
 {
     FeldLeeren();
@@ -481,6 +505,8 @@ void Tippvergleich::ModusBeschriften(bool tippmodus)
     Rahmen1->setTitle(tippmodus ? QStringLiteral("Ausgabe: Ausgewählte Tippreihe")
                                 : QStringLiteral("Ausgabe: Ausgewählte Kombination"));
     Label3->setText(Rahmen1->title());
+    UeberRahmentitelLegen(Label1);
+    UeberRahmentitelLegen(Label3);
     Bezeichnung13->clear();
 }
 

@@ -538,9 +538,6 @@ void frmLottoneu::PositionsfeldVorbereiten()
     // The field is empty: the last results can no longer be exported.
     cmdHtml_Gewinn->setEnabled(false);
     Befehl18->setEnabled(false);
-    txtZZ->setText(QStringLiteral("0"));
-    txtNull->setText(QStringLiteral("0"));
-    txtSechser_SZ->setText(QStringLiteral("0"));
 }
 
 TESSARIL_FORM(frmLottoneu, "frmLottoneu");

@@ -510,7 +510,12 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 
 void ListBox::paintEvent(QPaintEvent* e)
 {
-    bereit();
+    // Lines announced only now are laid out before this paint; otherwise a picture
+    // taken at once (QWidget::grab before the event loop ran) shows the list empty.
+    if (modell_->wartet()) {
+        bereit();
+        executeDelayedItemsLayout();
+    }
     QListView::paintEvent(e);
 }
 

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include "TestHelfer.h"
 #include "core/Dateien.h"
@@ -90,17 +87,35 @@ TEST(ZiehungSchreiben, AppendFailingHalfwayLeavesTheFileAsItWas)
     const std::string alt = "2024,50,01,02,03,04,05,06,00,1";  // a hand-edited file without its last line end
     t.schreiben("SALOTTO.DAT", alt);
     // The disk takes ten more bytes and no more.
-    struct rlimit vorher {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    auto* signal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit knapp = vorher;
-    knapp.rlim_cur = alt.size() + 10;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    Dateigrenze grenze(alt.size() + 10);
+    ASSERT_TRUE(grenze.gesetzt());
     const bool zeile = ZeileAnhaengen(t.datei("SALOTTO.DAT"), "2024,51,03,11,23,34,40,47,00,5", true);
     const bool block = DateiAnhaengen(t.datei("SALOTTO.DAT"), "2024,51,03,11,23,34,40,47,00,5\r\n");
-    ::setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signal);
+    grenze.Aufheben();
     EXPECT_FALSE(zeile);
     EXPECT_FALSE(block);
     EXPECT_EQ(t.lesen("SALOTTO.DAT"), alt);
+}
+
+TEST(ZiehungSchreiben, LastRecordOfTheFile)
+{
+    TempOrdner t;
+    const std::string satz = "2024,51,03,11,23,34,40,47,00,5";
+    const struct {
+        const char* inhalt;
+        bool letzter;
+    } faelle[] = {
+        {"2024,50,01,02,03,04,05,06,00,1\r\n2024,51,03,11,23,34,40,47,00,5\r\n", true},
+        {"2024,50,01,02,03,04,05,06,00,1\n2024,51,03,11,23,34,40,47,00,5\r\n\r\n  \n", true},
+        {"2024,51,03,11,23,34,40,47,00,5", true},
+        {"2024,51,03,11,23,34,40,47,00,5\r\n2024,52,03,11,23,34,40,47,00,5\r\n", false},
+        {"x2024,51,03,11,23,34,40,47,00,5\r\n", false},
+        {"2024,51,03,11,23,34,40,47,00,59\r\n", false},
+        {"", false},
+    };
+    for (const auto& f : faelle) {
+        t.schreiben("SALOTTO.DAT", f.inhalt);
+        EXPECT_EQ(LetzterDatensatzIst(t.datei("SALOTTO.DAT"), satz), f.letzter) << f.inhalt;
+    }
+    EXPECT_FALSE(LetzterDatensatzIst(t.datei("MALOTTO.DAT"), satz));
 }

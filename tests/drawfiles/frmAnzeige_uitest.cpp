@@ -120,21 +120,51 @@ TEST(frmAnzeige, AFailedAppendIsReported)
     EXPECT_TRUE(f->Befehl8->isEnabled());
 }
 
-// Disabled: the protocol is only looked up as a regular file, so a link to /dev/full is
-// skipped instead of failing; this needs a regular file that refuses the append.
-TEST(frmAnzeige, DISABLED_AProtocolThatCannotBeWrittenIsReported)
+TEST(frmAnzeige, AProtocolThatCannotBeWrittenIsReportedAndRetriedWithoutTheDrawTwice)
 {
     Umgebung u;
-    // The protocol file takes nothing (a full disk).
-    std::filesystem::create_symlink("/dev/full", u.datei("sa-mi-mib.dat"));
+    // Earlier protocol lines make the protocol larger than the files may grow.
+    std::string protokoll;
+    for (int i = 0; i < 6; ++i) protokoll += "2024,51,01,02,03,04,05,06,00,1,Sa,So, 16.10.1955\r\n";
+    u.schreiben("sa-mi-mib.dat", protokoll);
+    const std::string salotto = u.lesen("SALOTTO.DAT");
+    const std::string satz = "2024,53,03,11,23,34,40,47,00,5\r\n";
     frmAnzeige* f = u.fenster();
     for (int n : {3, 11, 23, 34, 40, 47}) Anklicken(f, "Label6", n);
     f->cmbSZ->setCurrentIndex(5);
     f->cmbSZ_Click();
+    f->Kombi1->setCurrentText(QStringLiteral("2024"));
+    f->Kombi2->setCurrentText(QStringLiteral("53"));
+    {
+        // The draw file still takes its record; the protocol takes nothing (a full disk).
+        Dateigrenze grenze(protokoll.size() - 1);
+        ASSERT_TRUE(grenze.gesetzt());
+        Klicken(f, "Befehl8");
+        ASSERT_EQ(u.msgBoxen.size(), 2u);
+        EXPECT_EQ(u.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
+        // The entry stays, with the week it was stored under; no success was reported.
+        EXPECT_EQ(f->lblZ[1]->text(), QStringLiteral("3"));
+        EXPECT_EQ(f->Kombi1->currentText(), QStringLiteral("2024"));
+        EXPECT_EQ(f->Kombi2->currentText(), QStringLiteral("53"));
+        EXPECT_TRUE(f->Befehl8->isEnabled());
+        // Pressing again while the protocol still refuses stores nothing twice.
+        Klicken(f, "Befehl8");
+        ASSERT_EQ(u.msgBoxen.size(), 4u);
+        EXPECT_EQ(u.msgBoxen[3].text, QString::fromUtf8(SchreibfehlerText));
+    }
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), salotto + satz);
+    EXPECT_EQ(u.lesen("sa-mi-mib.dat"), protokoll);
+    // Once the protocol can be written, the retry adds its line and only that.
     Klicken(f, "Befehl8");
-    ASSERT_EQ(u.msgBoxen.size(), 2u);
-    EXPECT_EQ(u.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
-    // The entry stays for another try; no success was reported.
-    EXPECT_EQ(f->lblZ[1]->text(), QStringLiteral("3"));
-    EXPECT_TRUE(f->Befehl8->isEnabled());
+    ASSERT_EQ(u.msgBoxen.size(), 6u);
+    EXPECT_EQ(u.msgBoxen[5].text,
+              QStringLiteral("Die Gewinnzahlen der letzten Spielwoche wurden in Datei SALOTTO.DAT gespeichert !"));
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), salotto + satz);
+    EXPECT_EQ(u.lesen("sa-mi-mib.dat"), protokoll + "2024,53,03,11,23,34,40,47,00,5,Sa,So, 23.10.1955\r\n");
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    EXPECT_EQ(f->Liste1->ListCount(), 3);
+    EXPECT_TRUE(f->lblZ[1]->text().isEmpty());
+    EXPECT_FALSE(f->Befehl8->isEnabled());
+    EXPECT_EQ(f->Kombi1->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(f->Kombi2->currentText(), QStringLiteral("01"));
 }

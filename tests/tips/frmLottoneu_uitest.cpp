@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QMetaObject>
 #include <QTest>
 
@@ -352,6 +356,61 @@ TEST(frmLottoneu, PositionPanelTurnsANumberIntoTheTip)
     u.klick(20);
     EXPECT_FALSE(u.c("Rahmen4")->isVisible());
     EXPECT_FALSE(u.c<QPushButton>("Befehl5")->isEnabled());
+}
+
+TEST(frmLottoneu, OpeningThePositionPanelKeepsNullZZAndSechserSZ)
+{
+    Umgebung u;
+    frmLottoneu* f = u.f;
+    f->Show();
+    for (int i = 0; i < 5; ++i) Klicken(f, "Command2");
+    for (int z = 1; z <= 6; ++z) u.klick(z);
+    ASSERT_EQ(u.text("txtNull"), "494");
+    ASSERT_EQ(u.text("txtZZ"), "1");
+    ASSERT_EQ(u.text("txtSechser_SZ"), "1");
+    Klicken(f, "Befehl3");
+    // Only the nine class counters are reset; the tip and its slots go, the list and
+    // the Superzahl stay.
+    const std::pair<const char*, const char*> boxen[] = {
+        {"txtNull", "494"}, {"txtZZ", "1"},     {"txtSechser_SZ", "1"}, {"txtEiner", "0"}, {"txtZweier", "0"},
+        {"txtDreier", "0"}, {"txtDZ", "0"},     {"txtVierer", "0"},     {"txtVZ", "0"},    {"txtFünfer", "0"},
+        {"txtFZ", "0"},     {"txtSechser", "0"}, {"Text1", ""},          {"Bezeichnung10", ""}, {"Bezeichnung13", ""},
+    };
+    for (auto [name, wert] : boxen) EXPECT_EQ(u.text(name), wert) << name;
+    EXPECT_FALSE(IstMarkiert(f->Bezeichnung6[1]));
+    EXPECT_EQ(f->ListView1->ItemCount(), 3);
+    EXPECT_EQ(f->lblSZ->text(), "5");
+}
+
+TEST(frmLottoneu, TheFramesOfTipAndCountersShowOneCaptionEach)
+{
+    // Label3 and Label1 repeat their frame's caption; they cover it, so that it is not
+    // seen twice, one under the other.
+    Umgebung u;
+    frmLottoneu* f = u.f;
+    f->Show();
+    for (int modus : {0, 1}) {   // lblC 0: combination search, 1: full tip
+        Anklicken(f, "lblC", modus);
+        for (auto [rahmenName, labelName] : {std::pair{"Rahmen1", "Label3"}, std::pair{"Rahmen3", "Label1"}}) {
+            auto* rahmen = u.c<QGroupBox>(rahmenName);
+            auto* label = u.c<QLabel>(labelName);
+            EXPECT_EQ(label->text(), rahmen->title()) << labelName;
+            QStyleOptionGroupBox opt;
+            opt.initFrom(rahmen);
+            opt.text = rahmen->title();
+            opt.lineWidth = 1;
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect titel =
+                rahmen->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, rahmen);
+            EXPECT_TRUE(label->geometry().contains(titel)) << labelName << " mode " << modus;
+            EXPECT_TRUE(label->autoFillBackground()) << labelName;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << labelName;
+        }
+    }
+    if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) {
+        QDir().mkpath(QStringLiteral("/tmp/shots"));
+        f->grab().save(QStringLiteral("/tmp/shots/frmLottoneu.png"));
+    }
 }
 
 TEST(frmLottoneu, OldSchemeHandOverAndReturn)

@@ -1,5 +1,6 @@
 // The shared list box: lines, selection, sorting, check boxes, events and helpers.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -328,4 +329,28 @@ TEST(ListBox, OrdnungWieImRechenteil)
             const int e = ListBoxOrdnung(x, y);
             EXPECT_EQ((q > 0) - (q < 0), (e > 0) - (e < 0)) << x << " / " << y;
         }
+}
+
+TEST(ListBox, EinBildGleichNachDemFuellenZeigtDieZeilen)
+{
+    // A picture taken before the event loop ran (a window filled and grabbed at once)
+    // shows the same lines as one taken later.
+    for (bool sortiert : {false, true}) {
+        ListBox l;
+        l.SetSorted(sortiert);
+        l.resize(200, 120);
+        l.show();
+        QApplication::processEvents();
+        l.AddItems(std::vector<QString>{QStringLiteral("3 mal: 07 12"), QStringLiteral("2 mal: 19"),
+                                        QStringLiteral("1 mal: 33 41 48")});
+        const QImage sofort = l.grab().toImage();
+        QApplication::processEvents();
+        const QImage spaeter = l.grab().toImage();
+        EXPECT_TRUE(sofort == spaeter) << "sortiert " << sortiert;
+        int dunkel = 0;
+        const QRect innen = l.viewport()->geometry();
+        for (int y = innen.top(); y <= innen.bottom(); ++y)
+            for (int x = innen.left(); x <= innen.right(); ++x) dunkel += qGray(spaeter.pixel(x, y)) < 128;
+        EXPECT_GT(dunkel, 0) << "sortiert " << sortiert;
+    }
 }
