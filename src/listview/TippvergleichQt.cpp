@@ -134,7 +134,7 @@ void Tippvergleich::TippfeldAnordnen()
 void Tippvergleich::SuperzahlwahlAnlegen(QWidget* p, int l, int t)
 {
     Command4 = Knopf(p, "Command4", QStringLiteral("Z"), l, t, 300, 255, QStringLiteral("Erzeugt einen Zufallstipp."));
-    Label5 = Beschriftung(p, QStringLiteral("Label5"), QStringLiteral("Superzahl wählen:"), l + 375, t + 50, 1350, 240);
+    Label5 = Beschriftung(p, QStringLiteral("Label5"), QStringLiteral("Superzahl wählen:"), l + 345, t + 50, 1380, 240);
     lblSZ = Beschriftung(p, QStringLiteral("lblSZ"), QStringLiteral("0"), l + 1740, t + 40, 300, 240);
     lblSZ->setAlignment(Qt::AlignCenter);
     lblSZ->setStyleSheet(QStringLiteral("background:yellow;"));

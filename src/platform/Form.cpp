@@ -164,6 +164,13 @@ bool Forms::Known(const std::string& name)
     return fabriken().count(name) > 0;
 }
 
+std::vector<std::string> Forms::Namen()
+{
+    std::vector<std::string> r;
+    for (const auto& [name, fabrik] : fabriken()) r.push_back(name);
+    return r;
+}
+
 Form* Forms::Find(const std::string& name)
 {
     for (auto& p : geladen())

@@ -76,6 +76,8 @@ public:
     static Factory Fabrik(const std::string& name);
     // True when a window of that name is built into the program.
     static bool Known(const std::string& name);
+    // The names of every registered window, in name order.
+    static std::vector<std::string> Namen();
     // The loaded instance, creating and loading it when needed; nullptr for an unknown name.
     static Form* Get(const std::string& name);
     // The loaded instance or nullptr; never creates one.

@@ -70,11 +70,11 @@ void frmSSA::aufbauen()
     };
 
     Bezeichnung10 = Beschriftung(this, "Bezeichnung10", QStringLiteral("Tipscheindatei mit \"Click\" auswählen"),
-                                 TwRect(120, 60, 2400, 240));
+                                 TwRect(120, 60, 2685, 240));
     Datei1 = liste(this, "Datei1", TwRect(120, 300, 2400, 1740), courierNew);
     Datei2 = liste(this, "Datei2", TwRect(120, 300, 2400, 1740), courierNew);
     Datei2->hide();
-    Bezeichnung16 = Beschriftung(this, "Bezeichnung16", QString(), TwRect(2640, 60, 4200, 240));
+    Bezeichnung16 = Beschriftung(this, "Bezeichnung16", QString(), TwRect(2820, 60, 4020, 240));
     Bezeichnung16->setFont(VBSchrift(QStringLiteral("Times New Roman"), 10, true));
     Bezeichnung16->setAlignment(Qt::AlignCenter);
     Liste1 = liste(this, "Liste1", TwRect(2640, 300, 4200, 1740), courierNew);
@@ -85,7 +85,7 @@ void frmSSA::aufbauen()
         Rahmen6, {.links = 120, .oben = 240, .breite = 420, .hoehe = 255, .groesse = 8, .abstand = 18, .abstandVertikal = 5});
 
     Bezeichnung14 = Beschriftung(this, "Bezeichnung14", QStringLiteral("Auwertung von 1. Ziehung ->"),
-                                 TwRect(120, 2400, 2100, 240));
+                                 TwRect(90, 2400, 2130, 240));
     Bezeichnung15 = Beschriftung(this, "Bezeichnung15", QString(), TwRect(2220, 2400, 900, 240));
     Bezeichnung13 = Beschriftung(this, "Bezeichnung13", QStringLiteral("bis letzter eingetragener Ziehung ->"),
                                  TwRect(3180, 2400, 2700, 240));

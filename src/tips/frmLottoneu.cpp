@@ -79,7 +79,7 @@ frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
     cmdHtml_Gewinn->setEnabled(false);
     cmdHtml_Gewinn->setVisible(false);
 
-    Bezeichnung17 = Beschriftung(this, QStringLiteral("Bezeichnung17"), QStringLiteral("Positionszahl des Tipps"), 3900, 2460, 1700, 240);
+    Bezeichnung17 = Beschriftung(this, QStringLiteral("Bezeichnung17"), QStringLiteral("Positionszahl des Tipps"), 3900, 2460, 1740, 240);
     Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), 4200, 2670, 1000, 240);
     Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&P"), 3840, 2700, 285, 225,
                     QStringLiteral("Aus einer PositioEine Kombination aus einer Positionszahl (Ordnungszahl) generieren."));

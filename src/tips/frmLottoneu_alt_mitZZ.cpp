@@ -57,7 +57,7 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
         {&txtSechser, "txtSechser", "Bezeichnung9", "Sechser  ->", 0, 6},
         {&txtSSZ, "txtSSZ", "Bezeichnung116(1)", "+ SZ", 1, 6},
     };
-    ZaehlerAnlegen(Rahmen3, zaehler, std::size(zaehler), {350, 1700, 800, 820, 560});
+    ZaehlerAnlegen(Rahmen3, zaehler, std::size(zaehler), {350, 1700, 890, 900, 560});
     // The caption of "Vierer + ZZ", hidden with its box where the series has no such class.
     Bezeichnung115_1 = Rahmen3->findChild<QLabel*>(QStringLiteral("Bezeichnung115(1)"), Qt::FindDirectChildrenOnly);
     txtDreier->installEventFilter(this);

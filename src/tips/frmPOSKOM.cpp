@@ -50,7 +50,7 @@ frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
         Text1[i]->setGeometry(TwRect(540 + 2340 * i, 340, 1500, 300));
     }
     Befehl1 = Knopf(this, "Befehl1", QStringLiteral("Auflistung geordnet nach &Position"), 240, 2280, 2900, 375);
-    Befehl2 = Knopf(this, "Befehl2", QStringLiteral("Auflistung geordnet in &Ziehungsreihenfolge"), 3240, 2280, 3000, 375);
+    Befehl2 = Knopf(this, "Befehl2", QStringLiteral("Auflistung geordnet in &Ziehungsreihenfolge"), 3240, 2280, 3300, 375);
     auto* kopf = Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Positionszahl    JJJJ/SW    Kombination"),
                               240, 2760, 6000, 240);
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);

@@ -65,7 +65,7 @@ frmAlleKombis::frmAlleKombis() : Form(QStringLiteral("frmAlleKombis"))
     txtV->setText(QStringLiteral("12.000.000"));
     Command = Knopf(this, QStringLiteral("Command"), QStringLiteral("Start"), TwRect(8160, 7740, 900, 360));
     Command->setToolTip(QStringLiteral("Sucht die Kombinationsnummer und zeigt sie an 1.Stelle der linken Liste an."));
-    lblK = Beschriftung(this, QStringLiteral("lblK"), QStringLiteral("Suche  Kombination:"), TwRect(4920, 8265, 1500, 285));
+    lblK = Beschriftung(this, QStringLiteral("lblK"), QStringLiteral("Suche  Kombination:"), TwRect(4890, 8265, 1560, 285));
     Text1 = Steuerelement<QLineEdit>(this, QStringLiteral("Text1"), TwRect(6480, 8220, 1560, 330));
     Text1->setText(QStringLiteral("11 13 24 35 46 48"));
     cmdKombisearch = Knopf(this, QStringLiteral("cmdKombisearch"), QStringLiteral("Start"), TwRect(8160, 8205, 900, 360));

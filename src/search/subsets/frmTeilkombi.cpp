@@ -203,7 +203,10 @@ void frmTeilkombi::Form_Load()
     // Wednesday series, whose years begin later, open with nothing chosen.
     cmbJahr->setCurrentIndex(cmbJahr->findText(QStringLiteral("1955")));
     if (cmbJahr->currentIndex() >= 0) cmbJahr_Click();
-    else Label333->setText(Q(Auswahlanzahl(0)));
+    else {
+        Label333->setText(Q(Auswahlanzahl(0)));
+        Label333->adjustSize();
+    }
     SetListIndex(Liste1, -1);
 }
 

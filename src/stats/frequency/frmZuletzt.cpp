@@ -58,7 +58,7 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
                                      "JJJJ/SW    Datum           Z"};
     const int lx[5] = {240, 6400, 9400, 6400, 9400}, ly[5] = {6000, 480, 480, 780, 780};
     for (int i = 0; i < 5; ++i) {
-        Label2[static_cast<size_t>(i)] = Beschriftung(this, ArrayName("Label2", i), QString::fromUtf8(ueberschriften[i]), TwRect(lx[i], ly[i], 3000, 255));
+        Label2[static_cast<size_t>(i)] = Beschriftung(this, ArrayName("Label2", i), QString::fromUtf8(ueberschriften[i]), TwRect(lx[i], ly[i], i == 4 ? 3060 : 3000, 255));
         if (i >= 3) Label2[static_cast<size_t>(i)]->setFont(mono);
     }
     for (int i = 0; i < 2; ++i) {

@@ -47,8 +47,8 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
             Text1->setGeometry(TwRect(l + 120, t + 120, ZelleB - 240, 1200));
             Text1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
             lblG = beschriftung(this, QStringLiteral("lblG"),
-                                QStringLiteral("Gewünschte Anzehl von Gewinnzahlen in einer Dekade:"), l + 120, t + 1500,
-                                4300, 255);
+                                QStringLiteral("Gewünschte Anzehl von Gewinnzahlen in einer Dekade:"), l + 120, t + 1380,
+                                4300, 480);
             Combo1 = new QComboBox(this);
             Combo1->setObjectName(QStringLiteral("Combo1"));
             Combo1->setGeometry(TwRect(l + 4500, t + 1440, 900, 315));

@@ -33,7 +33,7 @@ frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
 
     Bezeichnung3 = new QLabel(QStringLiteral("Click auf ListenEintrag->Anzeige der Ziehung im Tippscheinfeld"), this);
     Bezeichnung3->setObjectName(QStringLiteral("Bezeichnung3"));
-    Bezeichnung3->setGeometry(TwRect(720, 4755, 4000, 255));
+    Bezeichnung3->setGeometry(TwRect(720, 4755, 4800, 255));
     Bezeichnung3->setStyleSheet(QStringLiteral("color: #C0C000;"));
 
     Bezeichnung1 = new QLabel(QStringLiteral(" Ziehungen"), this);

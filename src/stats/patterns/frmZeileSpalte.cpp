@@ -12,7 +12,7 @@ const Bereichsfilter::Lage& Einzellage()
         .fenster = QRect(0, 0, 11265, 5835),
         .bezeichnung1 = QRect(5700, 180, 5415, 300),
         .list1 = QRect(5700, 390, 5445, 4860),
-        .bezeichnung3 = QRect(6480, 5520, 4700, 210),
+        .bezeichnung3 = QRect(6420, 5520, 4785, 210),
         .leiste = QRect(1395, 5415, 4530, 375),
         .rahmen1 = QRect(5700, 450, 5415, 4695),
         .befehl2 = QRect(240, 5460, 375, 300),

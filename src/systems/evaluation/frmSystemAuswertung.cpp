@@ -118,8 +118,8 @@ frmSystemAuswertung::frmSystemAuswertung() : Form(QStringLiteral("frmSystemAuswe
     }
 
     lblH = Beschriftung(this, QStringLiteral("lblH"), QStringLiteral(" Häufigkeit der Systemzahlen im geladenen System"),
-                        QRect(8, 398, 240, 18));
-    lstZH = Steuerelement<ListBox>(this, QStringLiteral("lstZH"), QRect(8, 418, 240, 174));
+                        QRect(8, 396, 240, 28));
+    lstZH = Steuerelement<ListBox>(this, QStringLiteral("lstZH"), QRect(8, 424, 240, 168));
     lstZH->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
 
     // ---- middle: the rows and the buttons under them ----

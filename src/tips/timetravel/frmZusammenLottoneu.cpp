@@ -70,7 +70,7 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
         {&txtEiner, "txtEiner", "Bezeichnung7(0)", "Einer    ->", 0, 5},
         {&txtNull, "txtNull", "Bezeichnung7(1)", "Null     ->", 0, 6},
     };
-    ZaehlerAnlegen(Rahmen3, zaehler, std::size(zaehler), {375, 1620, 780, 800, 600});
+    ZaehlerAnlegen(Rahmen3, zaehler, std::size(zaehler), {375, 1620, 900, 915, 585});
     // The design's second "Zweier" caption has no box of its own.
     Beschriftung(Rahmen3, QStringLiteral("Bezeichnung2(1)"), QStringLiteral("Zweier  ->"), 1620, 2760, 780, 240)
         ->setVisible(false);
