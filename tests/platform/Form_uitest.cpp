@@ -142,6 +142,9 @@ TESSARIL_FORM(frmSchliessknopf, "frmSchliessknopf");
 
 TEST(Forms, UnloadAusDemEigenenUnloadHandler)
 {
+    // The window is registered, so a test that opens every window may have run it already.
+    frmSchliessknopf::knopf = 0;
+    frmSchliessknopf::modi.clear();
     auto* f = Forms::Get<frmSchliessknopf>("frmSchliessknopf");
     ASSERT_NE(f, nullptr);
     f->Befehl1_Click();
