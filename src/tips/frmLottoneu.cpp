@@ -147,11 +147,11 @@ frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
         });
     }
 
-    Bezeichnung20 = Beschriftung(this, QStringLiteral("Bezeichnung20"), QString(), 9705, 3420, 1485, 240);
+    Bezeichnung20 = Beschriftung(this, QStringLiteral("Bezeichnung20"), QString(), 9550, 3420, 1900, 240);
     QFont fett = Bezeichnung20->font();
     fett.setBold(true);
     Bezeichnung20->setFont(fett);
-    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString(), 8950, 6300, 3200, 240);
+    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString(), 8950, 6200, 3200, 480);
     Befehl2 = Knopf(this, "Befehl2", QStringLiteral("Zum  Lotto Auswahl&menü  > "), 9240, 6720, 2520, 315,
                     QStringLiteral("Zurück zum Auswahlmenü."));
     Befehl12 = Knopf(this, "Befehl12", QStringLiteral("Befehl12"), -180, -60, 1065, 255);

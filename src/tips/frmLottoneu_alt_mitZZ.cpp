@@ -57,7 +57,7 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
         {&txtSechser, "txtSechser", "Bezeichnung9", "Sechser  ->", 0, 6},
         {&txtSSZ, "txtSSZ", "Bezeichnung116(1)", "+ SZ", 1, 6},
     };
-    ZaehlerAnlegen(Rahmen3, zaehler, std::size(zaehler), {350, 1700, 890, 900, 560});
+    ZaehlerAnlegen(Rahmen3, zaehler, std::size(zaehler), {350, 1620, 890, 900, 520});
     // The caption of "Vierer + ZZ", hidden with its box where the series has no such class.
     Bezeichnung115_1 = Rahmen3->findChild<QLabel*>(QStringLiteral("Bezeichnung115(1)"), Qt::FindDirectChildrenOnly);
     txtDreier->installEventFilter(this);
@@ -108,7 +108,7 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Befehl19 = Knopf(Rahmen5, "Befehl19", QStringLiteral("&Löschen"), 240, 3600, 900, 255);
     Command3 = Knopf(Rahmen5, "Command3", QStringLiteral("&Info"), 1200, 3600, 900, 255);
     Bezeichnung20 = Beschriftung(this, QStringLiteral("Bezeichnung20"), QString(), 9120, 4100, 2800, 240);
-    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString(), 9120, 4400, 3000, 240);
+    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString(), 9120, 4400, 3000, 480);
     Befehl2 = Knopf(this, "Befehl2", QStringLiteral("&<<"), 9240, 7000, 2520, 315);
     Befehl12 = Knopf(this, "Befehl12", QString(), -180, -60, 1065, 255);
     Befehl12->setVisible(false);
