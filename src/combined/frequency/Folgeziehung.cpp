@@ -270,6 +270,52 @@ std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& 
     return aus;
 }
 
+std::vector<std::string> MultiFolgeSchleife(const std::vector<std::string>& lstSort, int k, int mal)
+{
+    std::vector<std::string> aus;
+    if (k < 2 || k > 6) return aus;
+    const std::vector<Sortierziehung> t = Folgetabelle(lstSort);
+    std::vector<std::string> kombiliste;
+    for (const Sortierziehung& d : t)
+        for (const std::vector<int>& p : Positionen(k)) {
+            std::string s;
+            for (int i : p) s += (s.empty() ? "" : ",") + std::to_string(d.z[i]);
+            kombiliste.push_back(s);
+        }
+    std::sort(kombiliste.begin(), kombiliste.end());
+    int32_t gesamt = 0;
+    std::vector<int32_t> p;
+    for (const std::string& schluessel : RemoveDups(kombiliste)) {
+        int32_t marke[50] = {};
+        std::string zahlen;
+        size_t a = 0;
+        for (;;) {
+            const size_t e = schluessel.find(',', a);
+            const std::string teil = schluessel.substr(a, e == std::string::npos ? std::string::npos : e - a);
+            int32_t z = 0;
+            if (GanzeZahlLesen(teil, z) && imFeld(z)) marke[z] = 1;
+            zahlen += (zahlen.empty() ? "" : " ") + teil;
+            if (e == std::string::npos) break;
+            a = e + 1;
+        }
+        p.clear();
+        for (size_t d = 0; d < t.size(); ++d) {
+            int32_t anzahl = 0;
+            for (int32_t z : t[d].z)
+                if (imFeld(z)) anzahl += marke[z];
+            if (anzahl == k) p.push_back(static_cast<int32_t>(d));
+        }
+        runsDurchlaufen(p, [&](size_t anfang, size_t laenge) {
+            if (laenge < static_cast<size_t>(mal)) return;
+            ++gesamt;
+            aus.push_back("--------------- Gewinnzahlzahl " + zahlen + " " + strich('-', 32) + "  ");
+            runSchreiben(aus, t, 16, p, anfang, laenge);
+        });
+    }
+    abschliessen(aus, 83, "  ", gesamt);
+    return aus;
+}
+
 std::vector<std::string> RemoveDups(const std::vector<std::string>& a)
 {
     std::vector<std::string> r;
