@@ -4,6 +4,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Format.h"
+#include "core/Sortieren.h"
 #include "core/Texte.h"
 
 const char* const NochNichtAufgetreten =
@@ -203,19 +204,6 @@ std::vector<std::vector<int>> Positionen(int k)
 
 constexpr int ZiehungsBits = 24;
 
-// Sorts the low `bits` bits of every value ascending (higher bits are zero), 12 bits
-// per pass: a few linear passes instead of a comparison sort.
-void Radixsortieren(std::vector<uint64_t>& a, int bits)
-{
-    std::vector<uint64_t> b(a.size());
-    for (int s = 0; s < bits; s += 12) {
-        std::array<uint32_t, 4097> start{};
-        for (uint64_t v : a) ++start[((v >> s) & 4095u) + 1];
-        for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-        for (uint64_t v : a) b[start[(v >> s) & 4095u]++] = v;
-        a.swap(b);
-    }
-}
 }  // namespace
 
 std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& lstSort, int k, int mal)
@@ -241,7 +229,7 @@ std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& 
             }
             if (gueltig) eintraege.push_back(schluessel << ZiehungsBits | d);
         }
-    Radixsortieren(eintraege, 6 * k + ZiehungsBits);
+    RadixSortieren(eintraege, 6 * k + ZiehungsBits);
     eintraege.erase(std::unique(eintraege.begin(), eintraege.end()), eintraege.end());
 
     int32_t gesamt = 0;
