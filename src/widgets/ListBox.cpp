@@ -167,9 +167,9 @@ void ListBoxModell::quelleSetzen(int32_t anzahl, std::function<QString(int32_t)>
     beginResetModel();
     std::vector<Zeile>().swap(zeilen_);
     quelleLoesen();
-    if (text && anzahl > 0) {
+    if (text) {
         quelle_ = std::move(text);
-        quellenanzahl_ = anzahl;
+        quellenanzahl_ = std::max(anzahl, 0);
         ordnung_ = aufsteigend ? 1 : 0;
     }
     angekuendigt_ = static_cast<size_t>(quellenanzahl_);
@@ -200,6 +200,40 @@ void ListBoxModell::umordnen(const std::vector<int32_t>& reihenfolge, int ordnun
     }
     ordnung_ = ordnung;
     endResetModel();
+}
+
+void ListBoxModell::quelleGeaendert(int32_t anzahl)
+{
+    if (!quelle_) return;
+    anzahl = std::max(anzahl, 0);
+    const int32_t alt = quellenanzahl_;
+    ordnung_ = 0;
+    const auto verlaengern = [&] {
+        if (reihenfolge_.empty()) return;
+        for (int32_t i = alt; i < anzahl; ++i) reihenfolge_.push_back(i);
+    };
+    if (anzahl < alt) {
+        beginResetModel();
+        if (!reihenfolge_.empty()) {
+            // Lines whose source index is gone leave; the others keep their order.
+            std::vector<int32_t> r;
+            for (int32_t x : reihenfolge_)
+                if (x < anzahl) r.push_back(x);
+            reihenfolge_.swap(r);
+        }
+        quellenanzahl_ = anzahl;
+        angekuendigt_ = static_cast<size_t>(anzahl);
+        endResetModel();
+        return;
+    }
+    if (alt > 0) emit dataChanged(index(0), index(alt - 1), {Qt::DisplayRole});
+    if (anzahl > alt) {
+        beginInsertRows(QModelIndex(), alt, anzahl - 1);
+        verlaengern();
+        quellenanzahl_ = anzahl;
+        angekuendigt_ = static_cast<size_t>(anzahl);
+        endInsertRows();
+    }
 }
 
 QString ListBoxModell::text(int32_t i) const
@@ -331,6 +365,14 @@ void ListBox::SetzeZeilen(int32_t anzahl, std::function<QString(int32_t)> text, 
     --intern_;
     newIndex_ = -1;
     letzterIndex_ = -1;
+}
+
+void ListBox::ZeilenGeaendert(int32_t anzahl)
+{
+    ++intern_;
+    modell_->quelleGeaendert(anzahl);
+    --intern_;
+    letzterIndex_ = ListIndex();
 }
 
 void ListBox::umordnen(const std::vector<int32_t>& reihenfolge, int ordnung)

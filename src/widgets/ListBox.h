@@ -63,6 +63,9 @@ public:
     int quellenordnung() const { return ordnung_; }
     // Line i now shows what line reihenfolge[i] showed; `ordnung` as above.
     void umordnen(const std::vector<int32_t>& reihenfolge, int ordnung);
+    // The source now gives `anzahl` lines: the lines it gave may read differently,
+    // lines beyond them are new.
+    void quelleGeaendert(int32_t anzahl);
     // The text of line i, held or written from the source.
     QString text(int32_t i) const;
     // Turns the source's lines into held lines (before a line is changed).
@@ -123,6 +126,10 @@ public:
     // long as the list shows them; a change of a line (SetList, AddItem, ...) makes
     // them held lines first.
     void SetzeZeilen(int32_t anzahl, std::function<QString(int32_t)> text, bool aufsteigend = false);
+    // The source of SetzeZeilen(anzahl, text) now gives `anzahl` lines: lines it gave
+    // before may read differently, lines beyond them are appended. Selection and
+    // scroll position stay (a list that became shorter is shown from its top).
+    void ZeilenGeaendert(int32_t anzahl);
     bool RemoveItem(int32_t index);
     void Clear();
     int32_t ListCount() const { return modell_->anzahl(); }

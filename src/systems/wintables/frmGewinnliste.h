@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Zufallsziehung.h"
@@ -140,7 +141,18 @@ private:
                    const std::function<std::string(const Gewinntabelleninhalt&)>& text);
     std::string Zeitangabe() const;
 
+    // What lstDetail shows: its lines, written when shown or read.
+    void DetailZeigen();
+    // Lines appended to lstDetail, or line i replaced; the view keeps its place.
+    void DetailAnhaengen(const std::vector<std::string>& zeilen);
+    void DetailSetzen(int32_t i, const std::string& text);
+
     Gewinntabellenstand stand_;
+    std::shared_ptr<Detailzeilen> detail_ = std::make_shared<Detailzeilen>();
+    // The system the win table last counted completely, with the guarantee checks it
+    // counted along; the guarantee check reads them while the system is the same.
+    Gewinnsystem abdeckungSystem_;
+    std::array<Abdeckung, 7> abdeckung_{};
     QElapsedTimer uhr_, takt_;
     bool importFehlgeschlagen_ = false;
     int systemStand_ = 0;  // counts hand-overs and imports, so that a run's results for an older system are dropped
