@@ -469,3 +469,42 @@ TEST(ListBox, ZeilenAufAbrufVerhaltenSichWieGehalteneZeilen)
     l.SetzeZeilen(3, nullptr);
     EXPECT_EQ(l.ListCount(), 0);
 }
+
+TEST(ListBox, ZeilenAufAbrufAendernSichUndWachsen)
+{
+    // The source changes a line and gains two: selection and place stay, the list
+    // reads the new lines; a sorted order given before no longer counts as known.
+    auto zeilen_ = std::make_shared<std::vector<QString>>();
+    for (int i = 0; i < 300; ++i) zeilen_->push_back(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+    ListBox l;
+    l.resize(200, 100);
+    l.show();
+    l.SetzeZeilen(300, [z = zeilen_](int32_t i) { return (*z)[static_cast<size_t>(i)]; }, true);
+    QApplication::processEvents();
+    l.SetListIndex(250);
+    const int32_t oben = l.TopIndex();
+    (*zeilen_)[0] = QStringLiteral("zzz");
+    zeilen_->push_back(QStringLiteral("300"));
+    zeilen_->push_back(QStringLiteral("301"));
+    l.ZeilenGeaendert(302);
+    QApplication::processEvents();
+    EXPECT_EQ(l.ListCount(), 302);
+    EXPECT_EQ(l.model()->rowCount(), 302);
+    EXPECT_EQ(l.List(0), QStringLiteral("zzz"));
+    EXPECT_EQ(l.List(301), QStringLiteral("301"));
+    EXPECT_EQ(l.ListIndex(), 250);
+    EXPECT_EQ(l.TopIndex(), oben);
+    ListBoxSortieren(l, false);
+    EXPECT_EQ(l.List(0), QStringLiteral("001"));
+    EXPECT_EQ(l.List(300), QStringLiteral("301"));
+    EXPECT_EQ(l.List(301), QStringLiteral("zzz"));
+    // Shorter again: the lines gone leave, the others keep their order.
+    zeilen_->resize(3);
+    l.ZeilenGeaendert(3);
+    EXPECT_EQ(zeilen(l), (QStringList{"001", "002", "zzz"}));
+    // A list of held lines is not touched.
+    ListBox h;
+    h.AddItem(QStringLiteral("a"));
+    h.ZeilenGeaendert(5);
+    EXPECT_EQ(zeilen(h), QStringList{"a"});
+}
