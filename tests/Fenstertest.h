@@ -15,12 +15,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -144,3 +146,30 @@ inline std::string Text(QWidget* fenster, const QString& name)
     return {};
 }
 inline std::string Text(QWidget* fenster, const char* name) { return Text(fenster, QString::fromUtf8(name)); }
+
+// Opens a window as the user does: the main menu shown and its button `knopf`
+// pressed, or, for an entry of the tip generators' popup ("mnuStatistik", ...), the
+// popup opened with "&Tippreihen erstellen" and the entry chosen; with `zusammen` the
+// option "Sa + Mi zusammen" is chosen first, whose panel holds the buttons of the
+// combined windows. The window `fenster`, shown; nullptr (and a failure) when none opened.
+inline Form* AusDemMenue(const char* knopf, const char* fenster, bool zusammen = false)
+{
+    Form* menue = Forms::Get("frmLSTART");
+    if (!menue) {
+        ADD_FAILURE() << "frmLSTART";
+        return nullptr;
+    }
+    menue->Show();
+    if (zusammen) Klicken(menue, "Option4");
+    if (auto* eintrag = menue->findChild<QAction*>(QString::fromUtf8(knopf))) {
+        Klicken(menue, "Befehl1");
+        eintrag->trigger();
+        for (QMenu* popup : menue->findChildren<QMenu*>()) popup->hide();
+    } else {
+        Klicken(menue, knopf);
+    }
+    Form* f = Forms::Find(fenster);
+    EXPECT_TRUE(f && f->isVisible()) << fenster;
+    EXPECT_FALSE(menue->isVisible()) << fenster;
+    return f;
+}
