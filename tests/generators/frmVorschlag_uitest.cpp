@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -348,6 +349,10 @@ TEST(frmVorschlag, HandedOverFieldsHoldTheirLineAndWorkAsTypedOnes)
         for (int k = 0; k < 6; ++k) EXPECT_EQ(felder(r)[k], zeile.mid(11 + 3 * k, 2)) << r << " " << k;
     }
     EXPECT_EQ(felder(2), (QStringList{" 4", " 8", "15", "30", "38", "43"}));
+    if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) {
+        QDir().mkpath(QStringLiteral("/tmp/shots"));
+        ta->grab().save(QStringLiteral("/tmp/shots/frmTA_Tippreihen.png"));
+    }
 
     // The same numbers typed into row 3.
     const char* getippt[6] = {"4", "8", "15", "30", "38", "43"};
