@@ -23,10 +23,12 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -144,3 +146,17 @@ inline std::string Text(QWidget* fenster, const QString& name)
     return {};
 }
 inline std::string Text(QWidget* fenster, const char* name) { return Text(fenster, QString::fromUtf8(name)); }
+
+// Starts a run with `starten`, closes the window at the first moment the run lets
+// events through and opens it again through the registry (as the menu does) before
+// the run has returned; then lets deleted windows go.
+inline void SchliessenUndWiederOeffnen(Form* fenster, const std::function<void()>& starten)
+{
+    const std::string name = fenster->objectName().toStdString();
+    QTimer::singleShot(0, fenster, [fenster, name] {
+        fenster->close();
+        Forms::Show(name);
+    });
+    starten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

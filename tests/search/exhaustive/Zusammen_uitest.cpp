@@ -182,12 +182,7 @@ TEST(frmTreffer, StopAndNoSeries)
     EXPECT_TRUE(Kind<QCheckBox>(f, "chkArt(0)")->isEnabled());
 
     // Closed and opened again from the menu while the search still ends: the window stays.
-    QTimer::singleShot(0, [f] {
-        f->close();
-        Forms::Show("frmTreffer");
-    });
-    klick(f, "Command1");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SchliessenUndWiederOeffnen(f, [f] { klick(f, "Command1"); });
     ASSERT_EQ(Forms::Find("frmTreffer"), f);
     EXPECT_TRUE(f->isVisible());
 
