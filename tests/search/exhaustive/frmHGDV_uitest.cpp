@@ -135,7 +135,7 @@ TEST(frmHGDV, StopAndCloseDuringASearch)
     EXPECT_EQ(dynamic_cast<frmHGDV*>(f)->SucheAbbruch, 0);
 
     // Closed and opened again from the menu while the search still ends: the window stays.
-    SchliessenUndWiederOeffnen(f, [f] { klick(f, "cmdKombiSuche(6)"); });
+    SchliessenUndWiederOeffnen(f, "Befehl21", false, [f] { klick(f, "cmdKombiSuche(6)"); });
     ASSERT_EQ(Forms::Find("frmHGDV"), f);
     EXPECT_TRUE(f->isVisible());
 

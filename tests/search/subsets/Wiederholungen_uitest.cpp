@@ -187,7 +187,7 @@ TEST(frmFUENFW, NoRepeatedSixCancelAndProgress)
     EXPECT_EQ(Liste(f, "Liste1")->ListIndex(), 5);
 
     // Closed and opened again from the menu while the run still ends: the window stays.
-    SchliessenUndWiederOeffnen(f, [f] { Knopf(f, "Befehl16")->click(); });
+    SchliessenUndWiederOeffnen(f, "Befehl7", false, [f] { Knopf(f, "Befehl16")->click(); });
     ASSERT_EQ(Forms::Find("frmFÜNFW"), f);
     EXPECT_TRUE(f->isVisible());
 

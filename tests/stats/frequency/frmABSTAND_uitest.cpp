@@ -106,7 +106,7 @@ TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
     EXPECT_EQ(f->Bezeichnung58->text(), "4");
 
     // Closed and opened again from the menu while the search still ends: the window stays.
-    SchliessenUndWiederOeffnen(f, [f] { Klicken(f, "cmdMax"); });
+    SchliessenUndWiederOeffnen(f, "Befehl8", false, [f] { Klicken(f, "cmdMax"); });
     ASSERT_EQ(Forms::Find("frmABSTAND"), f);
     EXPECT_TRUE(f->isVisible());
 

@@ -6,11 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "combined/DreiSerien.h"
 #include "core/Cp1252.h"
 #include "core/LOTTO1.h"
 #include "platform/Zwischenablage.h"
@@ -448,4 +451,80 @@ TEST(frmGewinnliste, InfoFenster)
     EXPECT_TRUE(info->Text1->toPlainText().contains(QStringLiteral("3,11,15,18,28,31")));
     QDir().mkpath(QStringLiteral("/tmp/shots"));
     info->grab().save(QStringLiteral("/tmp/shots/frmInfoGewinnliste.png"));
+}
+
+// A system handed over by each system window, opened from the menu as the user opens
+// it, and its win table made: every listing line leads with a blank, the title of each
+// block's listing too (13 blanks before its text), in the list, in the text file and
+// on the clipboard.
+TEST(frmGewinnliste, ListingTitleOfEveryBlockOfAHandedOverSystem)
+{
+    const std::string titel = std::string(13, ' ') + "Detaillierte, prozentuale Verteilung der Gewinnfälle";
+    struct Fall {
+        const char* knopf;  // in the menu
+        bool zusammen;      // on the panel of "Sa + Mi zusammen"
+        const char* fenster;
+        std::function<void(Fensterumgebung&, Form*)> uebergeben;
+    };
+    const auto zahlen = [](Form* f) {
+        for (int z = 1; z <= 7; ++z) Anklicken(f, "Bezeichnung6", z);
+    };
+    const Fall faelle[] = {
+        {"Command2", false, "frmSystem",
+         [&](Fensterumgebung&, Form* f) {
+             Klicken(f, "option1(0)");  // full system 6 of 7
+             zahlen(f);
+             Klicken(f, "Command8");
+         }},
+        {"Command12", false, "frmSystem2",
+         [&](Fensterumgebung&, Form* f) {
+             Klicken(f, "Option3(1)");  // 4 of 4 on 7 numbers
+             Klicken(f, "Option2(0)");
+             zahlen(f);
+             Klicken(f, "Command4");
+         }},
+        {"cmdSAuswertung", true, "frmSystemAuswertung",
+         [](Fensterumgebung& u, Form* f) {
+             u.schreiben("system.txt", "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n1 2 3 4 6 7\r\n");
+             u.dialogAntworten.push_back(QString::fromStdString(u.datei("system.txt")));
+             Klicken(f, "cmdLoad");
+             Klicken(f, "Command4");
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        Fensterumgebung u;
+        DreiSerienSchreiben(u);
+        u.Laden(1);
+        Form* sender = AusDemMenue(fall.knopf, fall.fenster, fall.zusammen);
+        ASSERT_TRUE(sender) << fall.fenster;
+        fall.uebergeben(u, sender);
+        auto* f = Forms::Find<frmGewinnliste>("frmGewinnliste");
+        ASSERT_TRUE(f && f->isVisible()) << fall.fenster;
+        Klicken(f, "Command19");
+
+        std::vector<std::string> liste;
+        for (int32_t i = 0; i < f->lstDetail->ListCount(); ++i) liste.push_back(f->lstDetail->ListS(i));
+        const auto titelzeilen = [](const std::vector<std::string>& zeilen) {
+            std::vector<std::string> t;
+            for (const std::string& z : zeilen)
+                if (z.find("Detaillierte, prozentuale") != std::string::npos) t.push_back(z);
+            return t;
+        };
+        // One listing per block; each ends in a line of two tabs.
+        const auto bloecke = std::count(liste.begin(), liste.end(), "\t\t");
+        ASSERT_GE(bloecke, 5) << fall.fenster;
+        EXPECT_EQ(titelzeilen(liste), std::vector<std::string>(size_t(bloecke), titel)) << fall.fenster;
+
+        Klicken(f, "Command20");
+        std::vector<std::string> ablage;
+        for (const QString& z : ZwischenablageText().split(QStringLiteral("\r\n"))) ablage.push_back(z.toStdString());
+        EXPECT_EQ(titelzeilen(ablage), std::vector<std::string>(size_t(bloecke), titel)) << fall.fenster;
+
+        u.dialogAntworten = {QString::fromStdString(u.datei("Gewinntabelle.txt"))};
+        Klicken(f, "Command12");
+        std::vector<std::string> datei;
+        for (const QString& z : QString::fromStdString(AusCp1252(u.lesen("Gewinntabelle.txt"))).split(QStringLiteral("\r\n")))
+            datei.push_back(z.toStdString());
+        EXPECT_EQ(titelzeilen(datei), std::vector<std::string>(size_t(bloecke), titel)) << fall.fenster;
+    }
 }
