@@ -459,7 +459,7 @@ TEST(frmGewinnliste, InfoFenster)
 // on the clipboard.
 TEST(frmGewinnliste, ListingTitleOfEveryBlockOfAHandedOverSystem)
 {
-    const std::string titel = std::string(13, ' ') + "Detaillierte, prozentuale Verteilung der Gewinnfälle";
+    const std::string titel = "             Detaillierte, prozentuale Verteilung der Gewinnfälle";  // 13 blanks
     struct Fall {
         const char* knopf;  // in the menu
         bool zusammen;      // on the panel of "Sa + Mi zusammen"
