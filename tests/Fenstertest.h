@@ -25,10 +25,12 @@
 #include <QMenu>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -191,4 +193,19 @@ inline Form* AusDemMenue(const char* knopf, const char* fenster, bool zusammen =
     EXPECT_TRUE(f && f->isVisible()) << fenster;
     EXPECT_FALSE(menue->isVisible()) << fenster;
     return f;
+}
+
+// Starts a run with `starten`, closes the window at the first moment the run lets
+// events through and opens it again from the main menu with its button `knopf`
+// (AusDemMenue) before the run has returned; then lets deleted windows go.
+inline void SchliessenUndWiederOeffnen(Form* fenster, const char* knopf, bool zusammen,
+                                       const std::function<void()>& starten)
+{
+    const std::string name = fenster->objectName().toStdString();
+    QTimer::singleShot(0, fenster, [fenster, name, knopf, zusammen] {
+        fenster->close();
+        EXPECT_EQ(AusDemMenue(knopf, name.c_str(), zusammen), fenster);
+    });
+    starten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -219,6 +219,11 @@ TEST(frmTreffer, StopAndNoSeries)
     EXPECT_TRUE(sechs->ListCount() == 0 || !sechs->List(0).startsWith("   Es gabe"));
     EXPECT_TRUE(Kind<QCheckBox>(f, "chkArt(0)")->isEnabled());
 
+    // Closed and opened again from the menu while the search still ends: the window stays.
+    SchliessenUndWiederOeffnen(f, "cmdTreffer", true, [f] { klick(f, "Command1"); });
+    ASSERT_EQ(Forms::Find("frmTreffer"), f);
+    EXPECT_TRUE(f->isVisible());
+
     // Closing during a search ends it; the window goes after it.
     QTimer::singleShot(0, [f] { f->close(); });
     klick(f, "Command1");

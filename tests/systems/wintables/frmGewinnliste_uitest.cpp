@@ -300,7 +300,7 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     EXPECT_EQ(t.dialoge[1].filter, QStringLiteral("Gewinntabelle (*.txt)|*.txt"));
     const std::string gespeichert = t.lesen("systeme/System-10Z-in-2R.txt");
     EXPECT_EQ(gespeichert, "#        System mit \r\n#    10 Systemzahlen in 2 Reihen \r\n"
-                           "#-------------------------------------\r\n## Gr\xF6\xDF" "e\r\n"
+                           "#-------------------------------------\r\n# Gr\xF6\xDF" "e\r\n"
                            "02 03 07 15 22 48\r\n01 02 03 04 05 06\r\n");
     EXPECT_TRUE(t.Meldungen().isEmpty());
 
@@ -309,12 +309,19 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     std::filesystem::rename(t.datei("systeme/System-10Z-in-2R.txt"), t.datei("systeme/SYSTEM.TXT"));
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
     EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
-    EXPECT_EQ(t.zeilen("List2")[6], "## Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(t.zeilen("List2")[6], "# Gr\xC3\xB6\xC3\x9F" "e");
     EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: SYSTEM.TXT"));
+    // Saved again, the file comes back byte for byte: no second header, no "##".
+    for (int runde = 0; runde < 2; ++runde) {
+        t.dialogAntworten = {QString::fromStdString(t.datei("systeme/SYSTEM.TXT"))};
+        t.klick("Command7");
+        EXPECT_EQ(t.lesen("systeme/SYSTEM.TXT"), gespeichert);
+        t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
+    }
     t.schreiben("systeme/system.dat", "7 8 9 10 11 12\r\n");
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/system.dat")));
     EXPECT_EQ(t.zeilen("List3").size(), 2u);
-    EXPECT_EQ(t.dialoge.size(), 2u);
+    EXPECT_EQ(t.dialoge.size(), 4u);
 
     // Moved one up on the number field, the system is saved with its new numbers.
     t.klick("Command5");
@@ -373,6 +380,34 @@ TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)
     EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
 }
 
+// A system file whose third row is faulty: the import stops there, and saving what
+// was read before it over the file would cut the system short without a word.
+TEST(frmGewinnliste, NachFehlgeschlagenemImportSpeichertNichts)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.f);
+    const std::string datei = "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n7 07 8 9 10 11\r\n13 14 15 16 17 18\r\n";
+    t.schreiben("system.txt", datei);
+    t.dialogAntworten = {QString::fromStdString(t.datei("system.txt"))};
+    t.klick("Command14");
+    ASSERT_EQ(t.zeilen("List3").size(), 2u);
+    t.msgBoxen.clear();
+    t.dialogAntworten = {QString::fromStdString(t.datei("system.txt"))};
+    t.klick("Command7");
+    EXPECT_EQ(t.Meldungen(), QStringList{QStringLiteral("Bitte zunächst ein Lottosystem importieren.")});
+    EXPECT_EQ(t.msgBoxen[0].titel, QStringLiteral("Tessaril"));
+    EXPECT_EQ(t.dialoge.size(), 1u);  // no save dialog
+    EXPECT_EQ(t.lesen("system.txt"), datei);
+
+    // A good import afterwards can be saved again.
+    t.schreiben("gut.txt", "1 2 3 4 5 6\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("gut.txt")), QString::fromStdString(t.datei("neu.txt"))};
+    t.klick("Command14");
+    t.klick("Command7");
+    EXPECT_EQ(t.dialoge.size(), 3u);
+    EXPECT_EQ(t.lesen("neu.txt").substr(t.lesen("neu.txt").size() - 19), "01 02 03 04 05 06\r\n");
+}
+
 // A failed import after a hand-over must not count the handed-over numbers
 // against the rows read before the faulty one.
 TEST(frmGewinnliste, NachFehlgeschlagenemImportRechnetNichts)
@@ -424,7 +459,7 @@ TEST(frmGewinnliste, InfoFenster)
 // on the clipboard.
 TEST(frmGewinnliste, ListingTitleOfEveryBlockOfAHandedOverSystem)
 {
-    const std::string titel = std::string(13, ' ') + "Detaillierte, prozentuale Verteilung der Gewinnfälle";
+    const std::string titel = "             Detaillierte, prozentuale Verteilung der Gewinnfälle";  // 13 blanks
     struct Fall {
         const char* knopf;  // in the menu
         bool zusammen;      // on the panel of "Sa + Mi zusammen"
