@@ -20,6 +20,8 @@
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
 #include "search/exhaustive/Trefferbilanz.h"
+#include "search/exhaustive/frmTreffer.h"
+#include "widgets/Spielartenwahl.h"
 #include "widgets/ListBox.h"
 
 namespace {
@@ -124,6 +126,12 @@ Dreiserienumgebung& Umgebung()
     return u;
 }
 
+// The draws the window evaluates: it loads the ticked series for itself.
+const DrawHistory& Ziehungen(Form* f)
+{
+    return qobject_cast<frmTreffer*>(f)->serien->Ziehungen();
+}
+
 void Klicken(QWidget* f, const char* name)
 {
     if (auto* b = f->findChild<QAbstractButton*>(QLatin1String(name))) b->click();
@@ -135,12 +143,12 @@ void BM_frmTreffer_DreiSerien(benchmark::State& st)
 {
     Umgebung();
     Form* f = Forms::Show("frmTreffer");
-    if (!f || LOTTO1.AnzahlZiehungen < 6000) return st.SkipWithError("drei Serien nicht geladen");
+    if (!f || Ziehungen(f).AnzahlZiehungen < 6000) return st.SkipWithError("drei Serien nicht geladen");
     for (auto _ : st) {
         Klicken(f, "Command1");
         QApplication::processEvents();
     }
-    st.counters["Ziehungen"] = LOTTO1.AnzahlZiehungen;
+    st.counters["Ziehungen"] = Ziehungen(f).AnzahlZiehungen;
     st.counters["Dreierzeilen"] = f->findChild<ListBox*>(QStringLiteral("lstDrei"))->ListCount();
 }
 BENCHMARK(BM_frmTreffer_DreiSerien)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -173,19 +181,19 @@ void Verhaeltnis()
 {
     Umgebung();
     Form* f = Forms::Show("frmTreffer");
-    if (!f || LOTTO1.AnzahlZiehungen < 6000) return;
+    if (!f || Ziehungen(f).AnzahlZiehungen < 6000) return;
     const double fenster = Sekunden([f] {
         Klicken(f, "Command1");
         QApplication::processEvents();
     });
-    const double engine = Sekunden([] {
+    const double engine = Sekunden([f] {
         TrefferListen e;
-        TrefferSuchen(LOTTO1, TrefferSchwellenFuer(true, true, true), true, e, nullptr);
+        TrefferSuchen(Ziehungen(f), TrefferSchwellenFuer(true, true, true), true, e, nullptr);
         for (auto* l : {&e.Drei, &e.Vier, &e.Fuenf, &e.Sechs, &e.Loser}) benchmark::DoNotOptimize(TrefferlisteSortiert(*l));
     });
     std::printf("Bestenliste im Fenster, drei Serien (%d Ziehungen): Fenster %.3f s, Suche allein %.3f s, "
                 "Verhaeltnis %.2f\n",
-                LOTTO1.AnzahlZiehungen, fenster, engine, fenster / engine);
+                Ziehungen(f).AnzahlZiehungen, fenster, engine, fenster / engine);
 }
 }  // namespace
 

@@ -262,19 +262,17 @@ void frmSystemAuswertung::Form_Load()
 
     LadenAktiv = true;
     HBildlauf1_Change();
-    const int32_t n = std::max(LOTTO1.AnzahlZiehungen, 1);
+    const int32_t geladen = serien->Ziehungen().AnzahlZiehungen;
+    const int32_t n = std::max(geladen, 1);
     von->setMaximum(n);
     bis->setMaximum(n);
-    Command12->setText(QStringLiteral("System mit allen %1 Ziehungen vergleichen").arg(LOTTO1.AnzahlZiehungen));
+    Command12->setText(QStringLiteral("System mit allen %1 Ziehungen vergleichen").arg(geladen));
     LadenAktiv = false;
 }
 
 void frmSystemAuswertung::Form_Unload(int&)
 {
     AnzahlSystemzahlen = 0;
-    // The merged series leave the shared arrays: the single-series windows see the
-    // menu's series again.
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -332,7 +330,7 @@ void frmSystemAuswertung::chkArt_Click(int)
 
 void frmSystemAuswertung::sortlist_fuellen()
 {
-    Ausw = Auswertungsliste(LOTTO1, &lstSort);
+    Ausw = Auswertungsliste(serien->Ziehungen(), &lstSort);
 }
 
 bool frmSystemAuswertung::KeinSystem()
@@ -592,7 +590,14 @@ void frmSystemAuswertung::cmdLoad_Click()
     AnzahlSystemzahlen = int32_t(Systemzahlen.size());
     rot_.fill(false);
     for (int32_t z : Systemzahlen) rot_[size_t(z)] = true;
-    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], Weiss, rot_[size_t(n)] ? Rot : Dunkelgrau);
+    // A loaded system shows its numbers in red on a plain field: dark grey on white, not bold.
+    for (int n = 1; n <= 49; ++n) {
+        QLabel* l = Bezeichnung1[size_t(n)];
+        QFont schrift = l->font();
+        schrift.setBold(false);
+        l->setFont(schrift);
+        Farben(l, Weiss, rot_[size_t(n)] ? Rot : Dunkelgrau);
+    }
     LOTTO1.SystemGeaendert = 0;
     haeufigkeit();
     Label3->setText(QStringLiteral("System mit %1 Systemzahlen in %2 Reihen").arg(AnzahlSystemzahlen).arg(List3.size()));

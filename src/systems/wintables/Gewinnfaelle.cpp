@@ -302,7 +302,8 @@ std::string Auflistung::Zeile(size_t i) const
         switch (i) {
         case 0: return "\t";
         case 1: return " ";
-        case 2: return "            Detaillierte, prozentuale Verteilung der Gewinnfälle";
+        // Every line of the listing begins with a blank, the title too.
+        case 2: return "             Detaillierte, prozentuale Verteilung der Gewinnfälle";
         case 4:
             return mitSZListe_ || mitSZModus_
                        ? " | Richtige     | 6SZ | 6er | 5SZ | 5er |  4SZ | 4er  |  3SZ |  3er |  2SZ |      %     |"

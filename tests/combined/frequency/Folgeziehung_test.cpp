@@ -178,8 +178,9 @@ TEST(Folgeziehung, CombinationRunsMatchTheTextKeyMethodOnThreeSeries)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u);
-    SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB);
-    const std::vector<std::string> z = Sortierliste(LOTTO1);
+    DrawHistory h;
+    SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB, h);
+    const std::vector<std::string> z = Sortierliste(h);
     ASSERT_EQ(z.size(), 3693u + MittwochAZiehungen + 757);
     for (const auto& [k, mal] : {std::pair{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 2}, {2, 2}, {3, 2}})
         EXPECT_EQ(berechnung_multi_folge(z, k, mal), MitTextschluesseln(z, k, mal)) << k << " " << mal;
@@ -210,8 +211,9 @@ TEST(Folgeziehung, CombinationRunsMatchTheMarkTableLoopOnRandomThreeSeries)
         u.schreiben("SALOTTO.DAT", datei(160));
         u.schreiben("MALOTTO.DAT", datei(120));
         u.schreiben("MBLOTTO.DAT", datei(70));
-        SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB);
-        const std::vector<std::string> z = Sortierliste(LOTTO1);
+        DrawHistory h;
+        SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB, h);
+        const std::vector<std::string> z = Sortierliste(h);
         ASSERT_EQ(z.size(), 350u);
         for (const auto& [k, mal] : {std::pair{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 2}, {2, 2}, {4, 2}}) {
             const std::vector<std::string> schnell = berechnung_multi_folge(z, k, mal);

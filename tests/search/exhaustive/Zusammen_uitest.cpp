@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +17,9 @@
 #include "combined/DreiSerien.h"
 #include "search/exhaustive/Fensterhilfen.h"
 #include "search/exhaustive/Trefferbilanz.h"
+#include "search/exhaustive/frmTreffer.h"
+#include "search/exhaustive/frmZusammenHGDV.h"
+#include "widgets/Spielartenwahl.h"
 #include "TestHelfer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
@@ -55,7 +59,12 @@ struct Umgebung : FensterUmgebung {
         schreiben("MBLOTTO.DAT", mittwochB);
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
+        menue = MenueSerieStand();
     }
+    // The windows read the series into their own draws: whatever the test did, the
+    // menu's series is still loaded at its end.
+    ~Umgebung() { menue.Unveraendert(); }
+    MenueSerieStand menue;
 };
 }  // namespace
 
@@ -79,7 +88,7 @@ TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)
     for (int i = 0; i < 3; ++i) klick(f, QStringLiteral("chkArt(%1)").arg(i));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(text(f, QStringLiteral("lblZ(%1)").arg(i)), "-");
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehungen: 0");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    EXPECT_EQ(qobject_cast<frmZusammenHGDV*>(f)->serien->Ziehungen().AnzahlZiehungen, 1);
     klick(f, "cmdKombiSuche(2)");
     EXPECT_EQ(u.attrappe.Meldungen(), QStringList{QString::fromUtf8("Bitte mindestens eine Spielart auswählen.")});
     EXPECT_EQ(zeilen(liste3), (QStringList{"    2 mal -> 15 25 27 30 42 48"}));
@@ -95,11 +104,41 @@ TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)
     EXPECT_TRUE(clip.startsWith("Sechserwiederholungen im Samstagslotto - \r\n\r\nKeine Sechserwiederholungen!\r\n"));
     EXPECT_TRUE(clip.endsWith("\r\nAnzahl der auszuwertenden Ziehugen: 4"));
 
-    // Closing brings back the menu's series.
+    // The menu's series was never replaced, while the window was open and after.
+    u.menue.Unveraendert("window open");
     klick(f, "Befehl2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Forms::Find("frmZusammenHGDV"), nullptr);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 4);
+}
+
+// Both brute-force windows, opened from the menu, show their title without a full
+// stop; a hint over a button replaces it, and a mouse movement over the window's
+// free part writes the title back with the full stop.
+TEST(frmZusammenHGDV, BothBruteForceWindowsOpenWithoutAFullStop)
+{
+    struct Fall {
+        const char* knopf;  // in the menu
+        bool zusammen;      // on the panel of "Sa + Mi zusammen"
+        const char* fenster;
+    };
+    const Fall faelle[] = {{"Befehl21", false, "frmHGDV"}, {"Command15", true, "frmZusammenHGDV"}};
+    const auto bewegen = [](QWidget* w, QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (const Fall& fall : faelle) {
+        Umgebung u;
+        Form* f = AusDemMenue(fall.knopf, fall.fenster, fall.zusammen);
+        ASSERT_TRUE(f) << fall.fenster;
+        EXPECT_EQ(f->windowTitle(), "Suche nach Wiederholungen (brute force)") << fall.fenster;
+        ASSERT_EQ(f->childAt(2, 2), nullptr);
+        bewegen(Kind<QWidget>(f, "Befehl1"), QPoint(2, 2));
+        EXPECT_EQ(f->windowTitle(), "Information zum Programm.") << fall.fenster;
+        bewegen(f, QPoint(2, 2));
+        EXPECT_EQ(f->windowTitle(), "Suche nach Wiederholungen (brute force).") << fall.fenster;
+    }
 }
 
 TEST(frmTreffer, FullRunOverTheSaturdayHistory)
@@ -176,7 +215,8 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
     Form* f = Forms::Show("frmTreffer");
     for (int i = 1; i < 3; ++i)
         if (!Kind<QCheckBox>(f, QStringLiteral("chkArt(%1)").arg(i))->isChecked()) klick(f, QStringLiteral("chkArt(%1)").arg(i));
-    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693 + MittwochAZiehungen + 757);
+    const DrawHistory& h = qobject_cast<frmTreffer*>(f)->serien->Ziehungen();
+    ASSERT_EQ(h.AnzahlZiehungen, 3693 + MittwochAZiehungen + 757);
     const std::array<const char*, 5> namen = {"lstDrei", "lstVier", "lstFuenf", "lstSechs", "lstLoser"};
     int32_t waehrendDerSuche = 0;
     QTimer beobachter;
@@ -191,7 +231,7 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
     EXPECT_EQ(text(f, "Label1"), "13.983.816 von 13.983.816");
 
     TrefferListen e;
-    TrefferSuchen(LOTTO1, TrefferSchwellenFuer(true, true, true), true, e, nullptr);
+    TrefferSuchen(h, TrefferSchwellenFuer(true, true, true), true, e, nullptr);
     const std::array<const std::vector<Treffereintrag>*, 5> gefunden = {&e.Drei, &e.Vier, &e.Fuenf, &e.Sechs, &e.Loser};
     for (size_t i = 0; i < 5; ++i) {
         QStringList soll;
@@ -237,6 +277,11 @@ TEST(frmTreffer, StopAndNoSeries)
     ListBox* sechs = Kind<ListBox>(f, "lstSechs");
     EXPECT_TRUE(sechs->ListCount() == 0 || !sechs->List(0).startsWith("   Es gabe"));
     EXPECT_TRUE(Kind<QCheckBox>(f, "chkArt(0)")->isEnabled());
+
+    // Closed and opened again from the menu while the search still ends: the window stays.
+    SchliessenUndWiederOeffnen(f, "cmdTreffer", true, [f] { klick(f, "Command1"); });
+    ASSERT_EQ(Forms::Find("frmTreffer"), f);
+    EXPECT_TRUE(f->isVisible());
 
     // Closing during a search ends it; the window goes after it.
     QTimer::singleShot(0, [f] { f->close(); });

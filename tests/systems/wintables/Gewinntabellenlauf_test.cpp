@@ -80,19 +80,19 @@ struct Fall {
 TEST(Gewinntabellenlauf, JedeZeileWieVorher)
 {
     const Fall faelle[] = {
-        {"12 aus 60 mit SZ", Zufall(1, 12, 60, false, false), true, false, 3260, 0x7bc9f5329fd75bf1ull,
+        {"12 aus 60 mit SZ", Zufall(1, 12, 60, false, false), true, false, 3260, 0x3243a3917294d7ffull,
          0xfbf331a71c3aa5a2ull, 0x1ef4b87ea11c444dull, 0xcae0f372db39357bull},
-        {"16 aus 120 ohne SZ", Zufall(2, 16, 120, false, true), false, false, 2063, 0x0cc52f15527eb56eull,
+        {"16 aus 120 ohne SZ", Zufall(2, 16, 120, false, true), false, false, 2063, 0x6572052b7f76a012ull,
          0xf7fb248cac7f8f16ull, 0x933f23c932706d09ull, 0xde8476b41ade5071ull},
-        {"20 unsauber mit SZ", Zufall(3, 20, 150, true, true), true, false, 15641, 0x0527872a0032a89bull,
+        {"20 unsauber mit SZ", Zufall(3, 20, 150, true, true), true, false, 15641, 0xcad98f71dbe51ca3ull,
          0x11b1a94480e928c8ull, 0xb98f4af4ed498353ull, 0xf17b90a095956f16ull},
-        {"10 gleiche Reihen", GleicheReihen(), true, false, 211, 0x9240786b63450c3aull, 0xf5f0087279e76fcaull,
+        {"10 gleiche Reihen", GleicheReihen(), true, false, 211, 0x3f9504071866b4e8ull, 0xf5f0087279e76fcaull,
          0xae870f890fd96438ull, 0x96b0e035869dac62ull},
-        {"49 aus 400 mit SZ", Zufall(4, 49, 400, false, false), true, true, 12288, 0x1015ac49285d0039ull,
+        {"49 aus 400 mit SZ", Zufall(4, 49, 400, false, false), true, true, 12288, 0x4310d4e5abc09b73ull,
          0x2f022ae792963132ull, 0x91193ec4c9d818b9ull, 0x063eae05b19de59eull},
-        {"49 gemischt 300 ohne SZ", Zufall(5, 49, 300, false, true), false, true, 387, 0x79add4d022d2493dull,
+        {"49 gemischt 300 ohne SZ", Zufall(5, 49, 300, false, true), false, true, 387, 0x62adcc034923992full,
          0xab95be954d249da1ull, 0x76dcf7ad31b6658full, 0x2e18318073bcbe77ull},
-        {"49 unsauber 200 mit SZ", Zufall(6, 49, 200, true, true), true, true, 4040, 0x778124a3a4731030ull,
+        {"49 unsauber 200 mit SZ", Zufall(6, 49, 200, true, true), true, true, 4040, 0xa5dbbfb1c8b12dfeull,
          0x7913e1624ad15339ull, 0x4751858a643a60b1ull, 0x1a43f75b091f734full},
     };
     for (const Fall& f : faelle) {
