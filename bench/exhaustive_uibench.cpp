@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbench.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -199,12 +201,5 @@ void Verhaeltnis()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Verhaeltnis();
-    Forms::UnloadAll();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchMain(argc, argv, Verhaeltnis);
 }

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbench.h"
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -72,12 +74,5 @@ void Verhaeltnis()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Verhaeltnis();
-    Forms::UnloadAll();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchMain(argc, argv, Verhaeltnis);
 }

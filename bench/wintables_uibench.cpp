@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbench.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -88,13 +90,5 @@ void Einzeln()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Einzeln();
-    LOTTO1.VorschlagAktiv = 1;
-    Forms::UnloadAll();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchMain(argc, argv, Einzeln);
 }

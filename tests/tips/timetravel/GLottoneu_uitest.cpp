@@ -31,6 +31,22 @@ struct Computerlottoumgebung : Fensterumgebung {
     bool markiert(int n) const { return TippfeldIstMarkiert(Kind<QLabel>(f, ArrayName("Bezeichnung6", n))); }
     void eingabe(const char* t) const { Kind<QLineEdit>(f, "Text7")->setText(QString::fromUtf8(t)); }
     int64_t zahl(const char* name) const { return std::stoll("0" + Text(f, name)); }
+    // What the boxes show: draws with a hit (the six class boxes), the hits summed over
+    // the classes, and the sum of the six frequency boxes.
+    struct Stand {
+        int64_t mitTreffer = 0, trefferSumme = 0, haeufigkeit = 0;
+    };
+    Stand stand() const
+    {
+        Stand s;
+        const char* klassen[6] = {"txtEiner", "txtZweier", "txtDreier", "txtVierer", "txtFünfer", "txtSechser"};
+        for (int h = 1; h <= 6; ++h) {
+            s.mitTreffer += zahl(klassen[h - 1]);
+            s.trefferSumme += h * zahl(klassen[h - 1]);
+        }
+        for (int j = 1; j <= 6; ++j) s.haeufigkeit += zahl(QStringLiteral("Text%1").arg(j).toUtf8().constData());
+        return s;
+    }
     GLottoneu* f = nullptr;
 };
 
@@ -69,13 +85,7 @@ TEST(GLottoneu, LaufOhneAnimation)
     Klicken(f, "Befehl7");
     EXPECT_EQ(Text(f, "Text7"), "32.736");
     EXPECT_EQ(Text(f, "Text9"), "32.736");
-    int64_t mitTreffer = 0, trefferSumme = 0, haeufigkeit = 0;
-    const char* klassen[6] = {"txtEiner", "txtZweier", "txtDreier", "txtVierer", "txtFünfer", "txtSechser"};
-    for (int h = 1; h <= 6; ++h) {
-        mitTreffer += u.zahl(klassen[h - 1]);
-        trefferSumme += h * u.zahl(klassen[h - 1]);
-    }
-    for (int j = 1; j <= 6; ++j) haeufigkeit += u.zahl(QStringLiteral("Text%1").arg(j).toUtf8().constData());
+    const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
     EXPECT_GT(mitTreffer, 15000);
     EXPECT_LT(mitTreffer, 32736);
     EXPECT_EQ(haeufigkeit, trefferSumme);
@@ -148,13 +158,7 @@ TEST(GLottoneu, AntwortetSeltenerAberImmerBeiVielfachenVon2000)
     EXPECT_EQ((gezogen + 1) % 2000, 0);
     EXPECT_GT(gezogen + 1, stand[2]);
     EXPECT_EQ(Text(f, "Text9"), Format(gezogen, "###,###,###"));
-    int64_t mitTreffer = 0, trefferSumme = 0, haeufigkeit = 0;
-    const char* klassen[6] = {"txtEiner", "txtZweier", "txtDreier", "txtVierer", "txtFünfer", "txtSechser"};
-    for (int h = 1; h <= 6; ++h) {
-        mitTreffer += u.zahl(klassen[h - 1]);
-        trefferSumme += h * u.zahl(klassen[h - 1]);
-    }
-    for (int j = 1; j <= 6; ++j) haeufigkeit += u.zahl(QStringLiteral("Text%1").arg(j).toUtf8().constData());
+    const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
     EXPECT_EQ(haeufigkeit, trefferSumme);
     // About 56.4 % of all draws hold a tip number: the draws between the answers count too.
     EXPECT_GT(mitTreffer, gezogen / 2);
