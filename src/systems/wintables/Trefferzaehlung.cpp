@@ -250,7 +250,6 @@ public:
         return v;
     }
 
-private:
     // The rows as ascending positions (1-based); the masks of those that are not six
     // different Systemzahlen go to `irregulaer`.
     static std::vector<::Sechser> PositionsZeilen(const Gewinnsystem& s, std::vector<uint64_t>& irregulaer)
@@ -275,6 +274,7 @@ private:
         return zeilen;
     }
 
+private:
     const Gewinnsystem& s_;
     std::vector<uint64_t> irregulaer_;  // before zaehlung_: filled while it is built
     Sechserzaehlung zaehlung_;
@@ -389,8 +389,14 @@ Zaehlverfahren GewaehltesVerfahren(const Gewinnsystem& s, int k)
     // A table read misses the cache far more often than the streaming mask loop.
     const double tabellen = teilmengen * double(1 << (k - 1)) * 4 + r * 64 + teilmengen;
     // Six drawn: a few additions per subset, about 6 (N - 6) events per row to sort,
-    // tables over all quadruples of 1..49.
-    const double sechser = k == 6 ? teilmengen * 12 + r * 6 * (n - 6) * 4 + 1e6 : 1e300;
+    // tables over all quadruples of 1..49; rows that are not six different
+    // Systemzahlen by their masks.
+    double sechser = 1e300;
+    if (k == 6) {
+        std::vector<uint64_t> irregulaer;
+        const double regulaer = double(Sechserebenen::PositionsZeilen(s, irregulaer).size());
+        sechser = teilmengen * (12 + double(irregulaer.size())) + regulaer * 6 * (n - 6) * 4 + 1e6;
+    }
     if (sechser < tabellen && sechser < masken) return Zaehlverfahren::Sechser;
     return tabellen < masken ? Zaehlverfahren::Tabellen : Zaehlverfahren::Masken;
 }
