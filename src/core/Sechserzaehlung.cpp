@@ -74,8 +74,8 @@ Sechserzaehlung::Sechserzaehlung(std::span<const Sechser> zeilen, int n, bool un
             }
     }
     RadixSortieren(ereignisse_, 25);
+    ereignisse_.push_back(UINT32_MAX);
     ev_ = ereignisse_.data();
-    evEnde_ = ev_ + ereignisse_.size();
 }
 
 void Sechserzaehlung::tiefe4()

@@ -74,10 +74,9 @@ private:
     Teilmengentabelle eins_, zwei_, drei_, vier_;
     std::vector<int64_t> paarBasis_, dreiBasis_, vierBasis_;
     // Events of single combinations: rank << 1, + 1 for a row with six hits (the row
-    // itself), + 0 for one with five; sorted.
+    // itself), + 0 for one with five; sorted, and closed by UINT32_MAX.
     std::vector<uint32_t> ereignisse_;
     const uint32_t* ev_ = nullptr;
-    const uint32_t* evEnde_ = nullptr;
 
     int32_t z_[6] = {};
     // Sums over the subsets of the fixed numbers, and vectors over the next number.
@@ -150,12 +149,13 @@ inline const Sechsertreffer& Sechserzaehlung::Treffer()
     int32_t fuenf = 0, sechs = 0;
     const uint32_t schluessel = static_cast<uint32_t>(rang) << 1;
     const uint32_t* ev = ev_;
-    // Events of combinations left out are passed over.
-    for (; ev != evEnde_ && *ev <= (schluessel | 1u); ++ev)
-        if (*ev >= schluessel) {
-            if (*ev & 1u) ++sechs;
-            else ++fuenf;
-        }
+    // Events of combinations left out are passed over; the list ends in a key above
+    // every rank.
+    while (*ev < schluessel) ++ev;
+    for (; (*ev | 1u) == (schluessel | 1u); ++ev) {
+        if (*ev & 1u) ++sechs;
+        else ++fuenf;
+    }
     ev_ = ev;
     // A row with h hits holds C(h, j) of the combination's j-subsets.
     const int32_t vier = n4_[i] - 5 * fuenf - 15 * sechs;
