@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 
 #include "core/Statistikformat.h"
 
@@ -41,28 +39,6 @@ std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus)
     auto l = LetztesAuftreten(h, modus, n);
     for (auto& v : l) v = n - v;
     return l;
-}
-
-bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
-{
-    size_t a = text.find_first_not_of(" \t");
-    size_t b = text.find_last_not_of(" \t");
-    if (a == std::string::npos) return false;
-    std::string t = text.substr(a, b - a + 1);
-    std::replace(t.begin(), t.end(), ',', '.');
-    size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') ++i;
-    bool ziffer = false, punkt = false;
-    for (; i < t.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(t[i]))) ziffer = true;
-        else if (t[i] == '.' && !punkt) punkt = true;
-        else return false;
-    }
-    if (!ziffer) return false;
-    const double d = Round(std::strtod(t.c_str(), nullptr));  // half to even
-    if (d < static_cast<double>(unten) || d > static_cast<double>(oben)) return false;
-    wert = static_cast<int32_t>(d);
-    return true;
 }
 
 ZuletztAnzeige ZuletztJahrWoche(const DrawHistory& h, const std::array<int32_t, 49>& letztes)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Format.h"
 #include "core/Statistikformat.h"
 
 using statfmt::Null;
@@ -159,17 +160,6 @@ std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, 
     return kopf + s;
 }
 
-namespace {
-int32_t TextZahl(const std::string& t)
-{
-    try {
-        return static_cast<int32_t>(std::stol(t));
-    } catch (...) {
-        return 0;
-    }
-}
-}  // namespace
-
 std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 {
     std::vector<std::string> z;
@@ -178,7 +168,7 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
                                           : "*** Samstagslotto ***";
     if (d.mittwochAB) serie = "*** Mittwochslotto (A+B) ***";
     const bool samstag = d.spielart != 2 && d.spielart != 3;
-    const int32_t von = TextZahl(d.text1);
+    const int32_t von = GanzzahlAmAnfang(d.text1);
     const std::string startwoche = samstag ? (von == 1955 ? "41" : "01") : (von == 1986 ? "23" : "01");
     const int modus = d.mittwochAB ? OhneZZ : d.modus;
     const std::string art = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
@@ -264,7 +254,7 @@ int32_t Maximum(const std::vector<std::string>& zeilen, size_t breite, std::vect
     int32_t m = 0;
     std::vector<int32_t> werte;
     for (const auto& z : zeilen) {
-        const int32_t w = TextZahl(z.size() >= breite ? z.substr(z.size() - breite) : z);
+        const int32_t w = GanzzahlAmAnfang(z.size() >= breite ? z.substr(z.size() - breite) : z);
         werte.push_back(w);
         if (w > m) m = w;
     }

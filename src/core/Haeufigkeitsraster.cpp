@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Format.h"
+
 void ZeileMarkieren(std::vector<Zaehlwert>& zeile)
 {
     if (zeile.empty()) return;
@@ -24,19 +26,9 @@ std::string Zelltext(const Zaehlwert& w)
 
 int32_t Zellwert(const std::string& text)
 {
-    int64_t v = 0;
-    bool negativ = false, ziffern = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == Extremmarke_Zeile || c == Extremmarke_Gesamt) continue;
-        if (c == '-' && !ziffern && !negativ) {
-            negativ = true;
-            continue;
-        }
-        if (c < '0' || c > '9') break;
-        ziffern = true;
-        v = std::min<int64_t>(v * 10 + (c - '0'), INT32_MAX);
-    }
-    return static_cast<int32_t>(negativ ? -v : v);
+    static const std::string blanks = std::string(" \t") + Extremmarke_Zeile + Extremmarke_Gesamt;
+    const double v = Val(text, {.blanks = blanks.c_str(), .blanksInnen = true, .plus = false});
+    return static_cast<int32_t>(std::clamp(v, -2147483647.0, 2147483647.0));
 }
 
 void Gesamtmaximum::Beachten(int32_t z, int32_t w, const Zaehlwert& zw)

@@ -104,25 +104,7 @@ size_t schnittstelle(const std::string& zeile, size_t c)
 
 double ZahlAmAnfang(const std::string& text)
 {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return 0;
-    double wert = 0, teiler = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && teiler == 0) {
-            teiler = 1;
-        } else if (c >= '0' && c <= '9') {
-            if (teiler == 0) {
-                wert = wert * 10 + (c - '0');
-            } else {
-                teiler *= 10;
-                wert += (c - '0') / teiler;
-            }
-        } else {
-            break;
-        }
-    }
-    return wert;
+    return Val(text, {.plus = false, .minus = false, .dezimalen = true});
 }
 
 bool PdfWriter::FileExists(const std::string& path)

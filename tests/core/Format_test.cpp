@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/Format.h"
 
@@ -186,6 +188,56 @@ TEST(ZahlLesen, GermanNotation)
         if (f.ok) EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
         else EXPECT_EQ(v, -99) << f.text;
     }
+}
+
+TEST(Val, EachReaderKeepsItsRules)
+{
+    // The rules of the program's readers: a measure of the PDF export, the draw count
+    // typed in the computer lotto (after its "." are removed), a grid cell with its
+    // marks, a number at the start of a list line.
+    const Valregeln mass{.plus = false, .minus = false, .dezimalen = true};
+    const Valregeln eingabe{.blanks = " \t"};
+    const Valregeln zelle{.blanks = " \t\n\x1D", .blanksInnen = true, .plus = false};
+    const Valregeln standard{};
+    struct {
+        const char* text;
+        const Valregeln& regeln;
+        double wert;
+    } faelle[] = {
+        {"10pt", mass, 10},         {"  8.5\" x 11\"", mass, 8.5}, {"1.2.3", mass, 1.2},   {"-5", mass, 0},
+        {"\t5", mass, 0},           {"1 2", mass, 1},              {".5", mass, 0.5},      {"", mass, 0},
+        {" -12abc", eingabe, -12},  {"\t+7", eingabe, 7},           {"1,5", eingabe, 1},    {"1.5", eingabe, 1},
+        {"\n3", eingabe, 0},        {"- 3", eingabe, 0},           {"17\n", zelle, 17},    {"\n3\x1D", zelle, 3},
+        {" 1 2 ", zelle, 12},       {"- 4", zelle, -4},            {"+4", zelle, 0},       {"4-2", zelle, 4},
+        {"--4", zelle, 0},          {" 12 ", standard, 12},        {"\t12", standard, 0},  {"+-1", standard, 0},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Val(f.text, f.regeln), f.wert) << f.text;
+
+    for (auto [text, wert] : std::vector<std::pair<const char*, int32_t>>{
+             {" 1955", 1955}, {"\t\n-12ab", -12}, {"+7", 7}, {"abc", 0}, {"", 0}, {"1 2", 1},
+             {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}})
+        EXPECT_EQ(GanzzahlAmAnfang(text), wert) << text;
+}
+
+TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
+{
+    const Feldregeln zahl{}, spalte{.blanksInnen = true}, vier{.hoechstensZiffern = 4},
+                     ganz{.vorzeichen = true, .hoechstensZiffern = 9};
+    constexpr int64_t keine = -1;
+    struct {
+        const char* text;
+        const Feldregeln& regeln;
+        int64_t wert;
+    } faelle[] = {
+        {" 5", zahl, 5},    {"5 ", zahl, 5},      {"05", zahl, 5},      {"", zahl, keine},   {"  ", zahl, keine},
+        {"-5", zahl, keine}, {"1 2", zahl, keine}, {"5,0", zahl, keine}, {"\t5", zahl, keine},
+        {"99999999999999999999", zahl, INT64_MAX},
+        {"1 2", spalte, 12}, {" 7", spalte, 7},    {"  ", spalte, keine}, {"1a", spalte, keine},
+        {"1234", vier, 1234}, {" 123 ", vier, 123}, {"12345", vier, keine}, {"+12", vier, keine},
+        {"-7", ganz, -7},    {"+ 7", ganz, keine}, {"+", ganz, keine},  {"123456789", ganz, 123456789},
+        {"1234567890", ganz, keine},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Ganzzahlfeld(f.text, f.regeln).value_or(keine), f.wert) << f.text;
 }
 
 TEST(Ausrichtung, PadsByCharactersAndNeverCuts)
