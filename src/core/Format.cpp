@@ -709,6 +709,31 @@ bool ZahlLesen(const std::string& text, double& wert)
     return dezimalLesen(text, d, exponentForm, wert);
 }
 
+size_t TausenderSchreiben(uint64_t n, char* aus)
+{
+    char tmp[32];
+    size_t i = sizeof tmp;
+    int ziffern = 0;
+    do {
+        if (ziffern && ziffern % 3 == 0) tmp[--i] = '.';
+        tmp[--i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+        ++ziffern;
+    } while (n);
+    const size_t laenge = sizeof tmp - i;
+    std::memcpy(aus, tmp + i, laenge);
+    return laenge;
+}
+
+std::string Tausender(int64_t n)
+{
+    char t[32];
+    // The magnitude as unsigned, so that the smallest value has one too.
+    const uint64_t betrag = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    const size_t laenge = TausenderSchreiben(betrag, t);
+    return (n < 0 ? "-" : "") + std::string(t, laenge);
+}
+
 std::string Rechtsbuendig(const std::string& text, size_t breite)
 {
     const size_t n = Utf8Zeichen(text);

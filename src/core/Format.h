@@ -95,6 +95,13 @@ bool GanzeZahlLesen(const std::string& text, int32_t& wert);
 // rounded half to even; false when it is no number in unten..oben.
 bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten = -32768, int64_t oben = 32767);
 
+// n with "." between groups of three digits, as the pattern "#,##0" writes it:
+// "13.983.816", "0", "-1.234".
+std::string Tausender(int64_t n);
+// The same digits written to `aus` (room for 26 characters), for writers of long
+// lists; returns their number.
+size_t TausenderSchreiben(uint64_t n, char* aus);
+
 // The text padded with blanks on the left (right-aligned) or on the right
 // (left-aligned) to `breite` characters; a longer text stays whole.
 std::string Rechtsbuendig(const std::string& text, size_t breite);

@@ -240,6 +240,20 @@ TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
     for (const auto& f : faelle) EXPECT_EQ(Ganzzahlfeld(f.text, f.regeln).value_or(keine), f.wert) << f.text;
 }
 
+TEST(Tausender, GroupsAsThePatternDoes)
+{
+    for (int64_t n : {int64_t{0}, int64_t{7}, int64_t{999}, int64_t{1000}, int64_t{13983816}, int64_t{-1234},
+                      int64_t{-999}, int64_t{1000000}, INT64_MAX, INT64_MIN + 1}) {
+        EXPECT_EQ(Tausender(n), Format(n, "#,##0")) << n;
+        if (n < 0) continue;
+        char t[32];
+        EXPECT_EQ(std::string(t, TausenderSchreiben(static_cast<uint64_t>(n), t)), Tausender(n)) << n;
+    }
+    EXPECT_EQ(Tausender(INT64_MIN), "-9.223.372.036.854.775.808");
+    char t[32];
+    EXPECT_EQ(std::string(t, TausenderSchreiben(UINT64_MAX, t)), "18.446.744.073.709.551.615");
+}
+
 TEST(Ausrichtung, PadsByCharactersAndNeverCuts)
 {
     EXPECT_EQ(Rechtsbuendig("7", 3), "  7");
