@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <string_view>
 #include <sys/stat.h>
 
 #include "core/Cp1252.h"
 #include "core/Dateien.h"
 #include "core/Format.h"
+#include "core/Kalender.h"
 
 namespace {
 // Object numbers of the fixed objects; page i has 3i + 4 .. 3i + 6.
@@ -41,12 +41,9 @@ std::string zehnStellen(int64_t n)
 
 std::string jetzt()
 {
-    const std::time_t t = std::time(nullptr);
-    std::tm lokal{};
-    localtime_r(&t, &lokal);
-    char b[32];
-    std::strftime(b, sizeof b, "%Y%m%d%H%M%S", &lokal);
-    return b;
+    const Zeitpunkt z = Jetzt();
+    return MitNullen(z.datum.jahr, 4) + MitNullen(z.datum.monat, 2) + MitNullen(z.datum.tag, 2) + MitNullen(z.stunde, 2) +
+           MitNullen(z.minute, 2) + MitNullen(z.sekunde, 2);
 }
 
 // Escapes the characters that end or escape a literal string.
