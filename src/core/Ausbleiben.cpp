@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/Statistikformat.h"
+#include "core/Textordnung.h"
 
 using statfmt::Null;
 using statfmt::Rechts;
@@ -15,13 +16,6 @@ int32_t Anzahl(const DrawHistory& h)
     for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6, &h.ZZ, &h.SZ, &h.Spieljahr, &h.Spielwoche})
         n = std::min<int64_t>(n, static_cast<int64_t>(v->size()) - 1);
     return static_cast<int32_t>(std::max<int64_t>(n, 0));
-}
-
-bool KleinerOhneGross(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
 }
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Format.h"
-#include "core/ListBoxOrdnung.h"
 #include "core/Texte.h"
+#include "core/Textordnung.h"
 
 namespace {
 std::string zwei(int32_t n) { return MitNullen(n, 2); }

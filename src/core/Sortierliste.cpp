@@ -4,7 +4,7 @@
 
 #include "core/Format.h"
 #include "core/Kalender.h"
-#include "core/ListBoxOrdnung.h"
+#include "core/Textordnung.h"
 
 std::string Datumsschluessel(const std::string& datumText)
 {

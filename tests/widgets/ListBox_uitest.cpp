@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ListBoxOrdnung.h"
+#include "core/Textordnung.h"
 #include "widgets/ListBox.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Format.h"
-#include "core/ListBoxOrdnung.h"
 #include "core/Sortierliste.h"
+#include "core/Textordnung.h"
 
 namespace {
 // Only the draws since April 2013 go into the merged list of both series.
