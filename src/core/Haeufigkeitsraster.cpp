@@ -1,3 +1,4 @@
+#include "core/Farben.h"
 #include "core/Haeufigkeitsraster.h"
 
 #include <algorithm>
@@ -54,17 +55,16 @@ std::string Gesamtmarke(const std::string& text, int32_t gesamtmaximum)
 Zellfarbe RasterZellfarbe(const std::string& text, int32_t zeile, int32_t spalte, int32_t letzteSpalte,
                           bool ausgewaehlt, int32_t auswahlFarbe)
 {
-    constexpr int32_t Weiss = 0xFFFFFF;
     Zellfarbe f;
-    f.hinter = ausgewaehlt ? auswahlFarbe : zeile % 2 == 0 ? 0xFDFCD9 : Weiss;
+    f.hinter = ausgewaehlt ? auswahlFarbe : zeile % 2 == 0 ? FarbeBlasscyan : FarbeWeiss;
     if (spalte == 0 || spalte == letzteSpalte) {
-        f.hinter = static_cast<int32_t>(0x80000016u);  // 3D light
+        f.hinter = static_cast<int32_t>(Farbe3DHell);
     } else if (spalte % 2 == 1) {
         f.hinter = 0xC0C0C0;
     } else {
         if (text.find(Extremmarke_Gesamt) != std::string::npos) f = {0x00FFFF, 0};
-        if (!text.empty() && text.back() == Extremmarke_Zeile) f = {0x0000FF, Weiss};
-        if (!text.empty() && text.front() == Extremmarke_Zeile) f = {0xF8756D, Weiss};
+        if (!text.empty() && text.back() == Extremmarke_Zeile) f = {0x0000FF, FarbeWeiss};
+        if (!text.empty() && text.front() == Extremmarke_Zeile) f = {0xF8756D, FarbeWeiss};
     }
     return f;
 }

@@ -1,3 +1,4 @@
+#include "core/Farben.h"
 #include "core/Tippauswertung.h"
 
 #include <bit>
@@ -252,12 +253,10 @@ std::vector<std::string> ErgebniszeileAlt(const DrawHistory& h, int32_t i, int32
 }
 
 namespace {
-constexpr int32_t Tint = 0xFDFCD9, Weiss = 0xFFFFFF, Auswahl = 0x80C0FF, Grau = 0xC0C0C0, Hell = 0xFFFF80,
-                  Rot = 0x0000FF, Gelb = 0x00FFFF;
 
 void Zeilenfarbe(int32_t zeile, bool ausgewaehlt, int32_t& hinten)
 {
-    hinten = ausgewaehlt ? Auswahl : (zeile % 2 == 0 ? Tint : Weiss);
+    hinten = ausgewaehlt ? FarbeHellorange : (zeile % 2 == 0 ? FarbeBlasscyan : FarbeWeiss);
 }
 }  // namespace
 
@@ -266,14 +265,14 @@ void ZellfarbeNeu(int32_t zeile, int32_t spalte, bool ausgewaehlt, const std::st
 {
     Zeilenfarbe(zeile, ausgewaehlt, hinten);
     if (spalte % 2 == 1 && spalte <= 19) {
-        hinten = Grau;
+        hinten = FarbeGrau;
     } else if (spalte >= 6 && spalte <= 16) {
         if (text.size() > 2) {
-            hinten = Hell;
-            vorne = Rot;
+            hinten = FarbeHellcyan;
+            vorne = FarbeRot;
         }
     } else if (spalte == 18) {
-        if (text.size() > 1) hinten = Gelb;
+        if (text.size() > 1) hinten = FarbeGelb;
     }
 }
 
@@ -283,13 +282,13 @@ void ZellfarbeAlt(int32_t zeile, int32_t spalte, bool ausgewaehlt, const std::st
     Zeilenfarbe(zeile, ausgewaehlt, hinten);
     const bool blank = text.find(' ') != std::string::npos;
     if (spalte % 2 == 1 && spalte <= 21) {
-        hinten = Grau;
+        hinten = FarbeGrau;
     } else if (spalte >= 6 && spalte <= 16) {
         if (blank) {
-            hinten = Hell;
-            vorne = Rot;
+            hinten = FarbeHellcyan;
+            vorne = FarbeRot;
         }
     } else if (spalte == 18 || spalte == 20) {
-        if (blank) hinten = Gelb;
+        if (blank) hinten = FarbeGelb;
     }
 }

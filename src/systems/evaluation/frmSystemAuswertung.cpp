@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/Dateien.h"
+#include "core/Farben.h"
 #include "core/Format.h"
 #include "core/Programm.h"
 #include "core/Systemdatei.h"
@@ -31,10 +32,6 @@ TESSARIL_FORM(frmSystemAuswertung, "frmSystemAuswertung");
 
 namespace {
 
-constexpr uint32_t Weiss = 0xFFFFFF;
-constexpr uint32_t Dunkelgrau = 0x404040;
-constexpr uint32_t Rot = 0x0000FF;
-constexpr uint32_t Cyan = 0xFFFF00;
 
 // The folder of the last system file chosen in the open dialog; it outlives the
 // window, which forgets everything else when it closes.
@@ -113,7 +110,7 @@ frmSystemAuswertung::frmSystemAuswertung() : Form(QStringLiteral("frmSystemAuswe
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setAutoFillBackground(true);
         l->setFont(feldschrift);
-        Farben(l, Weiss, Dunkelgrau);
+        Farben(l, FarbeWeiss, FarbeDunkelgrau);
         Bezeichnung1[size_t(n)] = l;
     }
 
@@ -354,7 +351,7 @@ bool frmSystemAuswertung::KeineSpielart()
 
 void frmSystemAuswertung::ZahlenfeldWeiss()
 {
-    for (int n = 1; n <= 49; ++n) Hintergrund(Bezeichnung1[size_t(n)], Weiss);
+    for (int n = 1; n <= 49; ++n) Hintergrund(Bezeichnung1[size_t(n)], FarbeWeiss);
 }
 
 void frmSystemAuswertung::HBildlauf1_Change()
@@ -492,7 +489,7 @@ void frmSystemAuswertung::gewinne_ziehung()
     for (int32_t z : ziehung)
         if (z >= 1 && z <= 49 && rot_[size_t(z)]) {
             ++treffer;
-            Hintergrund(Bezeichnung1[size_t(z)], Cyan);
+            Hintergrund(Bezeichnung1[size_t(z)], FarbeCyan);
         }
     const int32_t superzahl = Zahl(kombo1->currentText());
     const QString sz = Text9->text().trimmed();
@@ -592,7 +589,7 @@ void frmSystemAuswertung::cmdLoad_Click()
     AnzahlSystemzahlen = int32_t(Systemzahlen.size());
     rot_.fill(false);
     for (int32_t z : Systemzahlen) rot_[size_t(z)] = true;
-    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], Weiss, rot_[size_t(n)] ? Rot : Dunkelgrau);
+    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], FarbeWeiss, rot_[size_t(n)] ? FarbeRot : FarbeDunkelgrau);
     LOTTO1.SystemGeaendert = 0;
     haeufigkeit();
     Label3->setText(QStringLiteral("System mit %1 Systemzahlen in %2 Reihen").arg(AnzahlSystemzahlen).arg(List3.size()));
@@ -606,7 +603,7 @@ void frmSystemAuswertung::SystemVerwerfen()
     AnzahlSystemzahlen = 0;
     Systemzahlen.clear();
     rot_.fill(false);
-    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], Weiss, Dunkelgrau);
+    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], FarbeWeiss, FarbeDunkelgrau);
     Label3->clear();
     lstZH->Clear();
     {
