@@ -790,6 +790,15 @@ int64_t RundenGerade(double x)
     return static_cast<int64_t>(r);
 }
 
+int64_t RundenKaufmaennisch(double x)
+{
+    if (std::isnan(x)) return 0;
+    const double r = std::round(x);
+    if (r >= 9223372036854775807.0) return INT64_MAX;
+    if (r <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(r);
+}
+
 std::string SuchzeitText(double ms)
 {
     return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";

@@ -111,8 +111,8 @@ std::string Linksbuendig(const std::string& text, size_t breite);
 // ("Suchzeit: 0,37 ms"), as the search windows show their time.
 std::string SuchzeitText(double ms);
 
-// Conversions to whole numbers: to the nearest integer, a half to the even
-// neighbour. CInt keeps the 16-bit range of the old Integer (-32768..32767), CLng
+// Rounding, all in this family. Conversions to whole numbers: to the nearest
+// integer, a half to the even neighbour. CInt keeps the 16-bit range of the old Integer (-32768..32767), CLng
 // the 32-bit range; outside it (and for NaN) they throw std::overflow_error.
 int32_t CInt(double wert);
 int32_t CLng(double wert);
@@ -120,6 +120,10 @@ int32_t CLng(double wert);
 // 2), held at the limits of 64 bits; NaN gives 0. For counts and positions where
 // the old 16/32-bit range does not matter (else CInt/CLng).
 int64_t RundenGerade(double x);
+// x to the nearest whole number, a half away from zero (RundenKaufmaennisch(2.5) is
+// 3, of -2.5 it is -3), held at the limits of 64 bits; NaN gives 0. For the measures,
+// bar heights and shown shares that are rounded so.
+int64_t RundenKaufmaennisch(double x);
 // Rounds to `stellen` decimals (0..22), a half to the even neighbour:
 // Round(2.5) is 2, Round(0.125, 2) is 0.12. The decimal scaling is done on the
 // binary value, as the runtime did. Throws std::invalid_argument for other `stellen`.

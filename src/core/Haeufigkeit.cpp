@@ -105,14 +105,14 @@ int32_t BalkenOben(int32_t anzahl, int32_t max, double skala)
 {
     const double k = skala / static_cast<double>(std::max(max, 1));
     const double oben = 3890.0 - anzahl * k;
-    return oben > 3860.0 ? 3860 : static_cast<int32_t>(std::lround(oben));
+    return oben > 3860.0 ? 3860 : static_cast<int32_t>(RundenKaufmaennisch(oben));
 }
 
 int32_t BalkenObenZoom(int32_t anzahl, int32_t max, int32_t min)
 {
     const double k = max - min < 1 ? 3460.0 : 3460.0 / (max - min);
     const double oben = 3890.0 - (anzahl - min) * k;
-    return oben > 3860.0 ? 3860 : static_cast<int32_t>(std::lround(oben));
+    return oben > 3860.0 ? 3860 : static_cast<int32_t>(RundenKaufmaennisch(oben));
 }
 
 std::string Achsenwert(double v)

@@ -91,7 +91,7 @@ std::string Erfolgsmeldung(const DrawHistory& h, bool mittwoch)
 std::string Prozent(double anteil, bool mitLeerzeichen)
 {
     const double p = anteil * 100.0;
-    const long long zehntel = std::llround(p * 10.0);
+    const long long zehntel = RundenKaufmaennisch(p * 10.0);
     char b[64];
     std::snprintf(b, sizeof b, "%s,%lld", Tausender(zehntel / 10).c_str(), std::llabs(zehntel % 10));
     return std::string(b) + (mitLeerzeichen ? " %" : "%");
@@ -99,7 +99,7 @@ std::string Prozent(double anteil, bool mitLeerzeichen)
 
 std::string Geschwindigkeit(double bytesProSekunde)
 {
-    const long long hundertstel = std::llround(bytesProSekunde / 1024.0 * 100.0);
+    const long long hundertstel = RundenKaufmaennisch(bytesProSekunde / 1024.0 * 100.0);
     char b[64];
     std::snprintf(b, sizeof b, "%s,%02lld KB/s", Tausender(hundertstel / 100).c_str(), std::llabs(hundertstel % 100));
     return b;

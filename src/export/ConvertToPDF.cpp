@@ -1,6 +1,5 @@
 #include "export/ConvertToPDF.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <sys/stat.h>
@@ -14,12 +13,6 @@ namespace {
 // Object numbers of the fixed objects; page i has 3i + 4 .. 3i + 6.
 constexpr int32_t Info = 1, Katalog = 2, Seitenbaum = 3, Schrift = 4, Kodierung = 5, Ressourcen = 6;
 constexpr int32_t SeitennummerY = 25;
-
-// To the nearest integer, a half to the even neighbour.
-int64_t gerundet(double x)
-{
-    return static_cast<int64_t>(std::nearbyint(x));
-}
 
 // A fixed-point value of four decimals in its shortest form: 10, 9.6, 16.8.
 std::string festkomma(int64_t zehntausendstel)
@@ -151,11 +144,11 @@ PdfWriter::Ergebnis PdfWriter::ConvertToPDF(const std::string& InputPath, const 
 bool PdfWriter::setuppdf(const std::string& FontName, int16_t FontSize, int16_t Rotation, float PageWidth,
                          float PageHeight)
 {
-    hoehe_ = static_cast<int32_t>(gerundet(PageHeight * 72.0f));
-    breite_ = static_cast<int32_t>(gerundet(PageWidth * 72.0f));
+    hoehe_ = static_cast<int32_t>(RundenGerade(PageHeight * 72.0f));
+    breite_ = static_cast<int32_t>(RundenGerade(PageWidth * 72.0f));
     schrift_ = FontName;
     groesse4_ = int64_t{FontSize} * 10000;
-    zeilenabstand4_ = gerundet(FontSize * 1.2 * 10000);
+    zeilenabstand4_ = RundenGerade(FontSize * 1.2 * 10000);
     drehung_ = Rotation;
     inhalt_.clear();
     offsets_.assign(1, 0);
@@ -163,11 +156,11 @@ bool PdfWriter::setuppdf(const std::string& FontName, int16_t FontSize, int16_t 
     seiten_ = 0;
     seitenZeilen_ = 0;
     if (FontSize <= 0) return false;
-    zeilenProSeite_ = static_cast<int32_t>(gerundet((hoehe_ - 72) / (zeilenabstand4_ / 10000.0)));
+    zeilenProSeite_ = static_cast<int32_t>(RundenGerade((hoehe_ - 72) / (zeilenabstand4_ / 10000.0)));
     std::string klein;
     for (char c : FontName) klein.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     const double faktor = klein == "courier" ? 1.5 : klein == "arial" ? 2.0 : 2.2;
-    zeichenProZeile_ = static_cast<int32_t>(gerundet(breite_ * faktor / FontSize));
+    zeichenProZeile_ = static_cast<int32_t>(RundenGerade(breite_ * faktor / FontSize));
     // A page without a line or a line without a character would never end.
     return zeilenProSeite_ >= 1 && zeichenProZeile_ >= 2;
 }

@@ -263,6 +263,22 @@ TEST(Ausrichtung, PadsByCharactersAndNeverCuts)
     EXPECT_EQ(Linksbuendig("", 0), "");
 }
 
+TEST(Runden, HalfToEvenAndHalfAwayFromZero)
+{
+    struct {
+        double x;
+        int64_t gerade, kaufmaennisch;
+    } faelle[] = {
+        {0.5, 0, 1},   {1.5, 2, 2},     {2.5, 2, 3},   {-0.5, 0, -1},  {-2.5, -2, -3},   {2.4999, 2, 2},
+        {2.5001, 3, 3}, {-2.5001, -3, -3}, {0, 0, 0}, {1e300, INT64_MAX, INT64_MAX}, {-1e300, INT64_MIN, INT64_MIN},
+        {std::nan(""), 0, 0},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(RundenGerade(f.x), f.gerade) << f.x;
+        EXPECT_EQ(RundenKaufmaennisch(f.x), f.kaufmaennisch) << f.x;
+    }
+}
+
 TEST(Runden, CIntCLngAndRoundGoHalfToEven)
 {
     EXPECT_EQ(CInt(2.5), 2);
