@@ -33,14 +33,6 @@ int32_t Wert(const std::vector<int32_t>& v, int32_t k)
 {
     return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 0;
 }
-int32_t Anzahl(const DrawHistory& h)
-{
-    // Never more draws than every array holds.
-    int64_t n = h.AnzahlZiehungen;
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6, &h.ZZ, &h.Spieljahr, &h.Spielwoche})
-        n = std::min<int64_t>(n, static_cast<int64_t>(v->size()) - 1);
-    return static_cast<int32_t>(std::max<int64_t>(n, 0));
-}
 }  // namespace
 
 bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus)
@@ -60,7 +52,7 @@ std::string Modustext(int modus)
 void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte,
                         Haeufigkeitszaehlung& z)
 {
-    const int32_t e = std::min(letzte, Anzahl(h));
+    const int32_t e = std::min(letzte, h.GehalteneZiehungen());
     for (int32_t k = 1; k <= e; ++k) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(k)];
         if (y < von || y > bis) continue;
@@ -190,7 +182,7 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 
 int32_t VorgabeSpielwoche(const DrawHistory& h)
 {
-    const int32_t w = h.Woche(Anzahl(h));
+    const int32_t w = h.Woche(h.GehalteneZiehungen());
     return w < 53 ? w + 1 : 1;
 }
 
@@ -205,7 +197,7 @@ std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
 Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ)
 {
     std::vector<std::string> zeilen;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t k = 1; k <= n; ++k)
         if (h.Spielwoche[static_cast<size_t>(k)] == woche) zeilen.push_back(Spielwochenzeile(h, k, mitZZ));
     Spielwochenauswertung a = SpielwochenzeilenZaehlen(zeilen, mitZZ);
@@ -239,7 +231,7 @@ std::string SpielwochenInfo(const DrawHistory& h)
 {
     const std::string lb = "\n\r";
     return "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
-           "-" + Null(h.Jahr(Anzahl(h)), 4) + ")" + lb +
+           "-" + Null(h.Jahr(h.GehalteneZiehungen()), 4) + ")" + lb +
            "2. Es wird berechnet welche Gewinnzahlen in der ausgew\xC3\xA4hlten (z.B. in der n\xC3\xA4" "chsten) " + lb +
            "    Spielwoche am h\xC3\xA4ufigsten gezogen wurden." + lb + lb +
            "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)";
@@ -269,7 +261,7 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, int
     Jahresauswertung a;
     std::array<int32_t, 54> wochen{};
     int32_t jahr = spielart == 2 || spielart == 3 ? 1986 : 1955, imJahr = 0;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
         if (y != jahr) {
@@ -301,7 +293,7 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int mod
         z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechts(imJahr, 4));
         z.push_back(std::string(28, '='));
     };
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
         if (y != jahr) {

@@ -27,17 +27,6 @@ uint64_t DrawMaske(const DrawHistory& h, int32_t i)
 
 }  // namespace
 
-int32_t GespeicherteZiehungen(const DrawHistory& h)
-{
-    int32_t n = h.AnzahlZiehungen;
-    const auto grenze = [&](size_t s) {
-        if (s == 0) n = 0;
-        else if (static_cast<size_t>(n) > s - 1) n = static_cast<int32_t>(s - 1);
-    };
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) grenze(v->size());
-    return n < 0 ? 0 : n;
-}
-
 namespace {
 
 bool IstTreffer(uint64_t maske, int32_t zahl)
@@ -71,7 +60,7 @@ TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32
     TippAuswertungNeu e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);
     const uint64_t tm = ZahlenMaske(tipp, 6);
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     if (alleZiehungen) {
         e.Ziehung.reserve(static_cast<size_t>(n));
         e.Klasse.reserve(static_cast<size_t>(n));
@@ -99,7 +88,7 @@ TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, cons
     int marker[50] = {};
     for (int j = 0; j < 6; ++j)
         if (tipp[j] >= 1 && tipp[j] <= 49) marker[tipp[j]] = 1;
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         int32_t z[6];
         h.Zahlen(i, z);
@@ -134,7 +123,7 @@ TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32
     TippAuswertungAlt e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);
     const uint64_t tm = ZahlenMaske(tipp, 6);
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
         const int t = TrefferVon(h, i, m, tm);
@@ -160,7 +149,7 @@ KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t wahl[6
     if (k > 6) k = 6;
     const uint64_t sm = ZahlenMaske(wahl, k);
     const int gesucht = std::popcount(sm);
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
         for (int j = 0; j < k; ++j) e.Haeufigkeit[j] += IstTreffer(m, wahl[j]);
