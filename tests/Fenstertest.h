@@ -15,18 +15,22 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -144,3 +148,45 @@ inline std::string Text(QWidget* fenster, const QString& name)
     return {};
 }
 inline std::string Text(QWidget* fenster, const char* name) { return Text(fenster, QString::fromUtf8(name)); }
+
+// Opens a window as the user does: the main menu shown and its button `knopf`
+// pressed, or, for an entry of the tip generators' popup ("mnuStatistik", ...), the
+// popup opened with "&Tippreihen erstellen" and the entry chosen; with `zusammen` the
+// option "Sa + Mi zusammen" is chosen first, whose panel holds the buttons of the
+// combined windows. The window `fenster`, shown; nullptr (and a failure) when none opened.
+inline Form* AusDemMenue(const char* knopf, const char* fenster, bool zusammen = false)
+{
+    Form* menue = Forms::Get("frmLSTART");
+    if (!menue) {
+        ADD_FAILURE() << "frmLSTART";
+        return nullptr;
+    }
+    menue->Show();
+    if (zusammen) Klicken(menue, "Option4");
+    if (auto* eintrag = menue->findChild<QAction*>(QString::fromUtf8(knopf))) {
+        Klicken(menue, "Befehl1");
+        eintrag->trigger();
+        for (QMenu* popup : menue->findChildren<QMenu*>()) popup->hide();
+    } else {
+        Klicken(menue, knopf);
+    }
+    Form* f = Forms::Find(fenster);
+    EXPECT_TRUE(f && f->isVisible()) << fenster;
+    EXPECT_FALSE(menue->isVisible()) << fenster;
+    return f;
+}
+
+// Starts a run with `starten`, closes the window at the first moment the run lets
+// events through and opens it again from the main menu with its button `knopf`
+// (AusDemMenue) before the run has returned; then lets deleted windows go.
+inline void SchliessenUndWiederOeffnen(Form* fenster, const char* knopf, bool zusammen,
+                                       const std::function<void()>& starten)
+{
+    const std::string name = fenster->objectName().toStdString();
+    QTimer::singleShot(0, fenster, [fenster, name, knopf, zusammen] {
+        fenster->close();
+        EXPECT_EQ(AusDemMenue(knopf, name.c_str(), zusammen), fenster);
+    });
+    starten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,10 +1,12 @@
 #include <QApplication>
 
+#include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "platform/Oberflaeche.h"
 
 int main(int argc, char* argv[])
 {
+    DateigrenzeAlsSchreibfehler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaril"));
     OberflaecheEinrichten();

@@ -145,6 +145,12 @@ public:
         erg_.dateien.push_back(pfad_);
         return true;
     }
+    // Throws the file in hand away; the old file of its name stays.
+    void Verwerfen()
+    {
+        fuellung_ = 0;
+        datei_.Verwerfen();
+    }
 
 private:
     bool leeren()
@@ -280,7 +286,15 @@ KombiErgebnis KombinationenSchreiben(const KombiAuftrag& a, const KombiFortschri
     for (;;) {
         if (lnr == naechsterFortschritt) {
             naechsterFortschritt += abstand;
-            if (fortschritt && !fortschritt(lnr)) abbruch = true;
+            const KombiAntwort antwort = fortschritt ? fortschritt(lnr) : KombiAntwort(true);
+            if (antwort.art == KombiAntwort::Verwerfen) {
+                // A part that is full at this point is complete and stays.
+                if (split && lnr == naechsterTeil) aus.Schliessen(lnr);
+                else aus.Verwerfen();
+                erg.abgebrochen = erg.verworfen = true;
+                return erg;
+            }
+            if (antwort.art == KombiAntwort::Ende) abbruch = true;
         }
         if (split && lnr == naechsterTeil) {
             naechsterTeil += Teilgroesse;

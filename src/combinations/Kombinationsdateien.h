@@ -53,16 +53,26 @@ struct KombiErgebnis {
     KombiEingabe eingabe = KombiEingabe::Gut;
     int64_t zeilen = 0;               // lines in the files that were completed
     bool abgebrochen = false;
+    bool verworfen = false;           // ended by Verwerfen: the file in hand was discarded
     bool schreibfehler = false;       // a file could not be written; the run stopped there
     std::string fehlerDatei;          // that file
     int fehlerNummer = 0;             // its errno
     std::vector<std::string> dateien; // the files completed, in order
 };
 
-// Called at every progress point with the number of lines written so far; false
-// requests the end of the run (the line in hand is still written, then the files are
-// closed as after the last combination).
-using KombiFortschritt = std::function<bool(int64_t zeilen)>;
+// What a progress point answers: go on (true), end the run keeping what was written
+// (false: the line in hand is still written, then the files are closed as after the
+// last combination), or end it at once discarding the file in hand, so that no
+// cut-short file stands under a complete file's name (an old file of its name stays,
+// the parts completed before it stay).
+struct KombiAntwort {
+    enum Art { Ende, Weiter, Verwerfen };
+    Art art;
+    KombiAntwort(bool weiter) : art(weiter ? Weiter : Ende) {}
+    KombiAntwort(Art a) : art(a) {}
+};
+// Called at every progress point with the number of lines written so far.
+using KombiFortschritt = std::function<KombiAntwort(int64_t zeilen)>;
 
 // Writes the files of a run. A failed input check writes nothing. A failed write stops
 // the run: the file in hand is discarded (an old file of its name stays), the files

@@ -326,7 +326,9 @@ void frmKombiAscii::schreiben(int k)
                 Label1->setText(Q(KombiFortschrittstext(a, zeilen)));
                 QApplication::processEvents();
             }
-            return !KombiAbbruch;
+            // Closing the window throws the file in hand away; a cancel keeps its lines.
+            if (fensterGeschlossen_) return KombiAntwort(KombiAntwort::Verwerfen);
+            return KombiAntwort(!KombiAbbruch);
         });
     }
     Label1->setText(Q(KombiEndtext(a, e.zeilen)));
@@ -344,8 +346,12 @@ void frmKombiAscii::cmdStart_Click()
     if (Speicherpfad.empty()) return;
     clsTimer uhr;
     uhr.ResetTimer();
-    // Closed during the run, the window cancels it and unloads afterwards.
-    LaufBeginnen([this] { KombiAbbruch = true; });
+    // Closed during the run, the window ends it and unloads afterwards.
+    fensterGeschlossen_ = false;
+    LaufBeginnen([this] {
+        KombiAbbruch = true;
+        fensterGeschlossen_ = true;
+    });
     eingabenSperren(true);
     if (optK[6]->isChecked()) alle_sechser();
     else if (optK[5]->isChecked()) alle_fuenfer();

@@ -81,4 +81,5 @@ private:
     KombiAuftrag auftrag(int k) const;
     void eingabenSperren(bool gesperrt);
     std::string einstellungsdatei() const;
+    bool fensterGeschlossen_ = false;  // the window was closed during the run
 };

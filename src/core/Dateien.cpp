@@ -1,7 +1,10 @@
 #include "core/Dateien.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -39,7 +42,58 @@ bool allesSchreiben(int fd, const std::string& s)
 {
     return allesSchreiben(fd, s.data(), s.size());
 }
+
+// The folder part of a path, with its "/"; empty for a bare name.
+std::string ordnerVon(const std::string& pfad)
+{
+    const size_t schnitt = pfad.rfind('/');
+    return schnitt == std::string::npos ? std::string() : pfad.substr(0, schnitt + 1);
+}
+
+// The file a write to `pfad` lands in: a symbolic link is followed to the file it
+// finally names (a relative link counts from the link's own folder), so that the
+// link stays a link and the file behind it gets the bytes. False (errno ELOOP) for a
+// loop of links.
+bool zielAufloesen(const std::string& pfad, std::string& ziel)
+{
+    ziel = pfad;
+    for (int schritte = 0; schritte < 40; ++schritte) {
+        struct stat st {};
+        if (::lstat(ziel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string verweis(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(ziel.c_str(), verweis.data(), verweis.size());
+        if (n <= 0) return false;
+        verweis.resize(static_cast<size_t>(n));
+        ziel = verweis[0] == '/' ? verweis : ordnerVon(ziel) + verweis;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The pattern of the temporary file beside `ziel`: its name and ".tmpXXXXXX", the
+// name shortened (never inside a UTF-8 character) so that the whole fits the folder's
+// limit for a name, however long the target's own name is.
+std::string temporaerMuster(const std::string& ziel)
+{
+    static constexpr char Endung[] = ".tmpXXXXXX";
+    const std::string ordner = ordnerVon(ziel);
+    std::string name = ziel.substr(ordner.size());
+    long grenze = ::pathconf(ordner.empty() ? "." : ordner.c_str(), _PC_NAME_MAX);
+    if (grenze <= 0 || grenze > NAME_MAX) grenze = NAME_MAX;
+    const size_t platz = static_cast<size_t>(grenze) - (sizeof Endung - 1);
+    if (name.size() > platz) {
+        size_t n = platz;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        name.resize(n);
+    }
+    return ordner + name + Endung;
+}
 }  // namespace
+
+void DateigrenzeAlsSchreibfehler()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool DateiExistiert(const std::string& pfad)
 {
@@ -106,12 +160,15 @@ bool AtomareDatei::Oeffnen(const std::string& pfad)
 {
     Verwerfen();
     fehler_ = 0;
-    ziel_ = pfad;
+    if (!zielAufloesen(pfad, ziel_)) return scheitern(errno);
     struct stat st {};
-    const bool vorhanden = ::stat(pfad.c_str(), &st) == 0;
+    const bool vorhanden = ::stat(ziel_.c_str(), &st) == 0;
+    // A folder (also behind a link) is refused before anything is written, not at the
+    // final rename; so is anything else that is no plain file.
+    if (vorhanden && !S_ISREG(st.st_mode)) return scheitern(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     // A read-only file is refused, not renamed over (even for a user who could).
-    if (vorhanden && (!(st.st_mode & 0222) || ::access(pfad.c_str(), W_OK) != 0)) return scheitern(EACCES);
-    tmp_ = pfad + ".tmpXXXXXX";
+    if (vorhanden && (!(st.st_mode & 0222) || ::access(ziel_.c_str(), W_OK) != 0)) return scheitern(EACCES);
+    tmp_ = temporaerMuster(ziel_);
     fd_ = ::mkstemp(tmp_.data());
     if (fd_ < 0) {
         tmp_.clear();

@@ -14,7 +14,9 @@ bool DateiExistiert(const std::string& pfad);
 bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // Replaces `pfad` with `inhalt` through a temporary file in the same folder that is
 // renamed over it, so a failed write leaves the old file. Returns false on failure,
-// also when `pfad` exists and is read-only (it is then left as it is).
+// also when `pfad` exists and is read-only (it is then left as it is). A symbolic
+// link is written through: the file it names is replaced (in that file's folder) and
+// the link stays. A folder, also one behind a link, is refused.
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt);
 // The message for a failed write where the window has no text of its own.
 extern const char* const SchreibfehlerText;
@@ -23,7 +25,9 @@ extern const char* const SchreibfehlerText;
 // A file written piece by piece that replaces `pfad` only when it is complete: the
 // bytes go to a temporary file in the same folder, which Schliessen syncs and renames
 // over the target. Until then (and after any failure) the old file stays as it was;
-// a file not closed is discarded, also by the destructor.
+// a file not closed is discarded, also by the destructor. Links and folders are
+// handled as by DateiAtomarSchreiben; the temporary name fits the folder's limit for
+// a name whatever the length of the target's name.
 class AtomareDatei {
 public:
     AtomareDatei() = default;
@@ -31,8 +35,9 @@ public:
     AtomareDatei(const AtomareDatei&) = delete;
     AtomareDatei& operator=(const AtomareDatei&) = delete;
 
-    // False when the folder cannot take the temporary file or the target exists and
-    // is read-only (no write permission bit, or not writable for this user).
+    // False when the folder cannot take the temporary file, or the target exists and
+    // is read-only (no write permission bit, or not writable for this user) or is no
+    // plain file (a folder, also behind a link: nothing is written then).
     bool Oeffnen(const std::string& pfad);
     bool Schreiben(const char* daten, size_t laenge);
     bool Schliessen();
@@ -48,6 +53,11 @@ private:
     std::string ziel_;
     std::string tmp_;
 };
+// A process limit on the size of files (ulimit -f, a quota) makes a write past it
+// fail like a full disk instead of ending the program with SIGXFSZ, so the failure is
+// reported and the temporary file removed. The program calls this once at its start.
+void DateigrenzeAlsSchreibfehler();
+
 // Appends `zeilen` to a file, first adding a CR LF when the file does not end with a
 // line end. Creates the file when missing. Returns false on failure; the file is
 // then cut back to its old length, so that no partial record stays.

@@ -218,22 +218,63 @@ void GehaltenesSystem::Uebernehmen(const Systemdatei& s)
     AnzahlSystemzahlen = static_cast<int32_t>(Systemzahlen.size());
 }
 
+namespace {
+// A header line as the save writes it: "#" + the line with every "Importiertes"
+// replaced by five blanks and every "*" removed.
+std::string kopfAlsKommentar(const std::string& zeile)
+{
+    std::string z = "#";
+    for (size_t i = 0; i < zeile.size();) {
+        if (zeile.compare(i, 12, "Importiertes") == 0) {
+            z += "     ";
+            i += 12;
+        } else {
+            if (zeile[i] != '*') z += zeile[i];
+            ++i;
+        }
+    }
+    return z;
+}
+
+// Digits from `i` on; moves `i` behind them. False when there is none.
+bool ziffernUeberspringen(const std::string& s, size_t& i)
+{
+    const size_t anfang = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > anfang;
+}
+
+// True when `l` holds, from `i` on, the three header lines an earlier save wrote for
+// an imported system (with any counts): a file saved, imported and saved again gets
+// the current header in their place instead of a second one.
+bool gespeicherterImportkopf(const std::vector<std::string>& l, size_t i)
+{
+    if (i + 2 >= l.size()) return false;
+    const std::vector<std::string> kopf = ImportierterSystemkopf(0, 0);
+    if (l[i] != kopfAlsKommentar(kopf[0]) || l[i + 2] != kopfAlsKommentar(kopf[2])) return false;
+    const std::string& m = l[i + 1];
+    static const std::string vorne = "#    ", mitte = " Systemzahlen in ", hinten = " Reihen ";
+    size_t p = vorne.size();
+    if (m.compare(0, p, vorne) != 0 || !ziffernUeberspringen(m, p) || m.compare(p, mitte.size(), mitte) != 0) return false;
+    p += mitte.size();
+    return ziffernUeberspringen(m, p) && m.compare(p, std::string::npos, hinten) == 0;
+}
+}  // namespace
+
 std::string SystemdateiText(const std::vector<std::string>& list2, const std::vector<std::string>& list3)
 {
     std::string text;
-    for (const std::string& zeile : list2) {
+    for (size_t i = 0; i < list2.size(); ++i) {
+        const std::string& zeile = list2[i];
         if (zeile.find("Tipp") != std::string::npos) break;
-        std::string z;
-        for (size_t i = 0; i < zeile.size();) {
-            if (zeile.compare(i, 12, "Importiertes") == 0) {
-                z += "     ";
-                i += 12;
-            } else {
-                if (zeile[i] != '*') z += zeile[i];
-                ++i;
-            }
+        if (zeile.find('#') == std::string::npos) {
+            text += kopfAlsKommentar(zeile) + "\r\n";
+        } else if (gespeicherterImportkopf(list2, i)) {
+            i += 2;
+        } else {
+            // A comment of the imported file goes back as it was read.
+            text += zeile + "\r\n";
         }
-        text += "#" + z + "\r\n";
     }
     for (std::string zeile : list3) {
         std::replace(zeile.begin(), zeile.end(), '|', ' ');

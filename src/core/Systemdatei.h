@@ -119,9 +119,12 @@ struct GehaltenesSystem {
 
 // The text of a system file for the held lists (a window writes it with
 // DateiSchreibenOderMelden of platform/Schreiben.h, which reports a failed write):
-// each List2 line before the first one holding "Tipp" as "#" + the line with every
-// "Importiertes" replaced by five blanks and every "*" removed; then each List3 line
-// with every "|" replaced by a blank. CR LF after every line, Windows-1252.
+// the List2 lines before the first one holding "Tipp": a header line as "#" + the
+// line with every "Importiertes" replaced by five blanks and every "*" removed, a
+// comment line (one holding "#") unchanged, except the three header lines an earlier
+// save wrote, which the current header replaces; then each List3 line with every "|"
+// replaced by a blank. CR LF after every line, Windows-1252. So a saved file, imported
+// and saved again, comes back byte for byte.
 std::string SystemdateiText(const std::vector<std::string>& list2, const std::vector<std::string>& list3);
 // Writes that text to `pfad`, replacing an older file only when the whole text was
 // written (a read-only file is refused and kept). False on any failure.

@@ -55,22 +55,46 @@ bool SicherungskopieAnlegen(const std::string& ordner, const std::string& datei,
     if (f.empty()) return true;
     const std::string alteKopie = DateiFinden(o, kopie);
     if (!alteKopie.empty()) Loeschen(alteKopie);
-    return std::rename(f.c_str(), (o + kopie).c_str()) == 0;
+    // A copy, not a rename: whatever happens during the transfer (the program killed,
+    // the machine off), the draw file stays where the program looks for it.
+    std::string inhalt;
+    return DateiLesen(f, inhalt) && DateiAtomarSchreiben(o + kopie, inhalt);
+}
+
+Dateistand DateistandLesen(const std::string& pfad)
+{
+    struct stat st {};
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return {};
+    return {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie)
 {
     const std::string o = ordnerMit(ordner);
     const std::string k = DateiFinden(o, kopie);
-    if (!k.empty() && DateiFinden(o, datei).empty()) std::rename(k.c_str(), (o + datei).c_str());
+    if (k.empty()) return;
+    if (DateiFinden(o, datei).empty()) {
+        std::string inhalt;
+        if (!DateiLesen(k, inhalt) || !DateiAtomarSchreiben(o + datei, inhalt)) return;
+    }
+    Loeschen(k);
 }
 
 void Wiederherstellen(const std::string& ordner, const std::string& datei, const std::string& kopie)
 {
     const std::string o = ordnerMit(ordner);
     const std::string f = DateiFinden(o, datei);
-    if (!f.empty()) Loeschen(f);
-    KopieZurueck(o, datei, kopie);
+    const std::string k = DateiFinden(o, kopie);
+    if (k.empty()) {
+        // There was no file before the download: the rejected one goes.
+        if (!f.empty()) Loeschen(f);
+        return;
+    }
+    // The old bytes replace the rejected ones in one step (through a link, too); the
+    // copy goes only once they are back.
+    std::string inhalt;
+    if (!DateiLesen(k, inhalt)) return;
+    if (DateiAtomarSchreiben(f.empty() ? o + datei : f, inhalt)) Loeschen(k);
 }
 
 std::string Erfolgsmeldung(const DrawHistory& h, bool mittwoch)

@@ -9,13 +9,22 @@
 // "1 h 2 m 5 s", "1 m 5 s", "5 s"; below one second "0,532 s".
 std::string Zeittext(int64_t millisekunden);
 
-// Renames `datei` to `kopie` in `ordner` after deleting an older copy. Returns false
-// when the draw file exists but could not be turned into the copy (then nothing may
-// be downloaded over it). A missing draw file is no failure.
+// Copies `datei` to `kopie` in `ordner` after deleting an older copy; the draw file
+// itself stays as it is. Returns false when the draw file exists but no copy could be
+// made (then nothing may be downloaded over it). A missing draw file is no failure.
 bool SicherungskopieAnlegen(const std::string& ordner, const std::string& datei, const std::string& kopie);
-// Puts the copy back under the file's name when the file is missing.
+// Which file a path names, so that the update sees whether the download replaced it.
+struct Dateistand {
+    bool vorhanden = false;
+    uint64_t geraet = 0, knoten = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+Dateistand DateistandLesen(const std::string& pfad);
+// After a download that did not replace the file: the copy goes, and takes the
+// file's place only when the file is missing.
 void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie);
-// Deletes the file (write protection removed first) and renames the copy to it.
+// Puts the copy's bytes back over a rejected file and deletes the copy (it stays when
+// the bytes could not be put back); without a copy the rejected file is deleted.
 void Wiederherstellen(const std::string& ordner, const std::string& datei, const std::string& kopie);
 // Deletes a file after removing its write protection.
 void Loeschen(const std::string& pfad);

@@ -8,12 +8,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 
+#include "core/Dateien.h"
 #include "drawfiles/cURL.h"
 
 namespace {
@@ -149,8 +149,10 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
         fehler(2, QStringLiteral("URL nicht interpretierbar"));
         return aufraeumen();
     }
-    QSaveFile ziel(ordner + dateiname);
-    if (!ziel.open(QIODevice::WriteOnly)) {
+    // The file of that name found ignoring case is the one replaced (also through a
+    // link); the body goes to a temporary file beside it until it is complete.
+    AtomareDatei ziel;
+    if (!ziel.Oeffnen(DateiPfad(ordner.toStdString(), dateiname.toStdString()))) {
         reply->abort();
         reply->deleteLater();
         fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
@@ -170,7 +172,7 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
         }
         const QByteArray block = reply->read(Blockgroesse);
         const int64_t t1 = jetztMs();
-        if (!block.isEmpty() && ziel.write(block) != block.size()) schreibfehler = true;
+        if (!block.isEmpty() && !ziel.Schreiben(block.constData(), static_cast<size_t>(block.size()))) schreibfehler = true;
         lesezeit += t1 - t0;
         received_ += static_cast<int32_t>(block.size());
         speed_ = received_ / (static_cast<double>(lesezeit) / 1000.0);
@@ -190,16 +192,16 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
     }
 
     if (gestoppt) {
-        ziel.cancelWriting();
+        ziel.Verwerfen();
         return aufraeumen();
     }
     if (schreibfehler || received_ != size_) {
         // An incomplete body never replaces a file.
-        ziel.cancelWriting();
+        ziel.Verwerfen();
         if (schreibfehler) fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
         else fehler(4, QStringLiteral("Download unvollständig"));
         return aufraeumen();
     }
-    if (!ziel.commit()) fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
+    if (!ziel.Schliessen()) fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
     aufraeumen();
 }

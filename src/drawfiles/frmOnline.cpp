@@ -139,7 +139,7 @@ void frmOnline::knoepfe(bool an)
 
 void frmOnline::cmdStart_Click(int index)
 {
-    if (laeuft_ || index < 0 || index > 2) return;
+    if (Laeuft() || index < 0 || index > 2) return;
     for (int i = 0; i <= 6; ++i) lblStatus[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0 %"));
     Picture1->Leeren();
@@ -165,23 +165,32 @@ void frmOnline::cmdStart_Click(int index)
                vbExclamation, QString(), this);
         return;
     }
+    // Which file the program folder holds now: only a download that replaced it is checked.
+    const Dateistand vorDemLaden = DateistandLesen(DateiFinden(programm, d.datei));
     knoepfe(false);
-    laeuft_ = true;
+    // Closed during the update, the transfer stops after its current block, the menu
+    // comes back and the window goes when the click has finished its steps.
+    LaufBeginnen([this] {
+        dl.StopDownload(true);
+        MenueZeigen();
+    });
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
     dl.Download(adresse, ordner);
-    laeuft_ = false;
 
-    if (!d.serie) {
+    const std::string geladen = DateiFinden(programm, d.datei);
+    const bool ersetzt = !geladen.empty() && DateistandLesen(geladen) != vorDemLaden;
+    if (!ersetzt) {
+        // Failed, stopped or written to another folder: the file in use stays as it was.
         KopieZurueck(programm, d.datei, d.kopie);
-    } else if (DateiFinden(programm, d.datei).empty()) {
-        KopieZurueck(programm, d.datei, d.kopie);
+    } else if (!d.serie) {
+        // The archive's copy stays until the next download of it.
     } else {
         // The new file counts only when every record passes the record check; a web
         // page or a damaged file must not become the history, whatever its length.
         std::string inhalt;
-        const bool geprueft = DateiLesen(DateiFinden(programm, d.datei), inhalt) && DownloadGeprueft(inhalt);
+        const bool geprueft = DateiLesen(geladen, inhalt) && DownloadGeprueft(inhalt);
         ZiehungenLaden(0);
         if (!geprueft || LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
             Wiederherstellen(programm, d.datei, d.kopie);
@@ -190,7 +199,7 @@ void frmOnline::cmdStart_Click(int index)
             MsgBox(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "
                                   "Ziehungsdatei auf ihrem Rechner! Ihre Ziehungsdatei wird wieder hergestellt."),
                    vbOKOnly, QString(), this);
-            if (schliessenNachLauf_) Unload();
+            LaufBeenden();
             return;
         }
         const std::string kopie = DateiFinden(programm, d.kopie);
@@ -199,7 +208,7 @@ void frmOnline::cmdStart_Click(int index)
                this);
     }
     knoepfe(true);
-    if (schliessenNachLauf_) Unload();
+    LaufBeenden();
 }
 
 void frmOnline::dl_Update()
@@ -246,19 +255,6 @@ void frmOnline::Command2_Click()
 {
     MenueZeigen();
     Unload();
-}
-
-void frmOnline::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        // The transfer stops after its current block; the window goes when the
-        // click has finished its steps.
-        dl.StopDownload(true);
-        schliessenNachLauf_ = true;
-        hide();
-        MenueZeigen();
-        Cancel = 1;
-    }
 }
 
 void frmOnline::Form_Unload(int&)

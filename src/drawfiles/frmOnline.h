@@ -34,7 +34,6 @@ public:
     frmOnline();
 
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
     void cmdStart_Click(int index);
@@ -59,6 +58,4 @@ public:
 private:
     void knoepfe(bool an);
     void zeichenUpdate();
-    bool laeuft_ = false;
-    bool schliessenNachLauf_ = false;
 };

@@ -103,7 +103,7 @@ void frmlana::Form_Load()
 
 void frmlana::Befehl2_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Label1->setVisible(true);
     Bezeichnung6->setVisible(true);
     Bezeichnung6->clear();
@@ -134,7 +134,8 @@ void frmlana::Befehl2_Click()
     }
     if (!DateiLesen(pfad, inhalt)) return ende();
 
-    laeuft_ = true;
+    // Closed during the check, the window hides and goes when the check has returned.
+    LaufBeginnen([this] { abbrechen_ = true; });
     abbrechen_ = false;
     QElapsedTimer uhr;
     uhr.start();
@@ -148,12 +149,9 @@ void frmlana::Befehl2_Click()
         }
         return !abbrechen_;
     });
-    laeuft_ = false;
     ende();
-    if (schliessenNachLauf_) {
-        Unload();
-        return;
-    }
+    LaufBeenden();
+    if (IsUnloading()) return;
     Bezeichnung6->setText(Q(letzte));
     Bezeichnung4->setText(QStringLiteral("Korrekte Ziehungen: ") + QString::number(r.korrekt));
     const auto n = r.fehlerzeilen.size();
@@ -232,17 +230,6 @@ void frmlana::Befehl1_Click()
 {
     Forms::Show("frmLSTART");
     Unload();
-}
-
-void frmlana::Form_QueryUnload(int& Cancel, int)
-{
-    if (laeuft_) {
-        // The check ends first; the window goes when it has returned.
-        abbrechen_ = true;
-        schliessenNachLauf_ = true;
-        hide();
-        Cancel = 1;
-    }
 }
 
 void frmlana::Form_Unload(int&)

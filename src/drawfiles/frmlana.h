@@ -18,7 +18,6 @@ public:
     frmlana();
 
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
     void Befehl1_Click();  // back to the menu
@@ -38,7 +37,5 @@ public:
 
 private:
     std::string dateiname() const;
-    bool laeuft_ = false;
     bool abbrechen_ = false;
-    bool schliessenNachLauf_ = false;
 };

@@ -252,8 +252,7 @@ void GLOTTO::TipsDrucken(int links, int rechts, int zeilenProSeite)
     }
     for (int i = 7; i <= 12; ++i) Liste[size_t(i)]->SetListIndex(-1);
     Befehl6->setFocus();
-    ZeilenDrucken(QStringLiteral("Zufallstipps"), links, rechts,
-                  GeneratorDruckzeilen(TagText(Heute()), reihen));
+    ZeilenDrucken(this, QStringLiteral("Zufallstipps"), links, rechts, GeneratorDruckzeilen(TagText(Heute()), reihen));
 }
 
 void GLOTTO::Rahmen1_Click(int i)

@@ -188,7 +188,7 @@ void frmKugel1::TipsDrucken(int links, int rechts, int zeilenProSeite)
         if (s.neueSeite) seiten.emplace_back();
         seiten.back().push_back(s.text);
     }
-    SeitenDrucken(QStringLiteral("Computertips"), links, rechts, seiten);
+    SeitenDrucken(this, QStringLiteral("Computertips"), links, rechts, seiten);
 }
 
 TESSARIL_FORM(frmKugel1, "frmKugel1");

@@ -14,6 +14,7 @@
 #include "core/Dateien.h"
 #include "core/Format.h"
 #include "core/Programm.h"
+#include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/VB.h"
 
@@ -423,14 +424,14 @@ bool Drucker::senden()
     return true;
 }
 
-void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen,
-                   const QString& schrift)
+bool ZeilenDrucken(QWidget* fenster, const QString& dokument, int links, int rechts,
+                   const std::vector<std::string>& zeilen, const QString& schrift)
 {
-    SeitenDrucken(dokument, links, rechts, {zeilen}, schrift);
+    return SeitenDrucken(fenster, dokument, links, rechts, {zeilen}, schrift);
 }
 
-void SeitenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::vector<std::string>>& seiten,
-                   const QString& schrift)
+bool SeitenDrucken(QWidget* fenster, const QString& dokument, int links, int rechts,
+                   const std::vector<std::vector<std::string>>& seiten, const QString& schrift)
 {
     Printer.SetzeDokumentName(dokument);
     Printer.SetScaleMode(vbMillimeters);
@@ -443,5 +444,15 @@ void SeitenDrucken(const QString& dokument, int links, int rechts, const std::ve
         if (i > 0) Printer.NewPage();
         for (const auto& z : seiten[i]) Printer.Print(QString::fromStdString(z));
     }
-    Printer.EndDoc();
+    return DruckBeendenOderMelden(fenster);
+}
+
+bool DruckBeendenOderMelden(QWidget* fenster, const QString& text)
+{
+    if (Printer.EndDoc()) return true;
+    // A printer that cannot be reached or a PDF that cannot be written is no silent no-op.
+    MsgBox((text.isEmpty() ? QStringLiteral("Der Ausdruck konnte nicht gedruckt werden.") : text) +
+               QStringLiteral("\r\n") + Printer.LetzterFehler(),
+           vbExclamation, QString(), fenster);
+    return false;
 }

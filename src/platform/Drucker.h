@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // Scale modes of the old printer object.
 enum DruckerSkala : int {
     vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCharacters = 4, vbInches = 5, vbMillimeters = 6,
@@ -161,13 +163,20 @@ extern Drucker Printer;
 
 // Prints `zeilen` as one document in millimetres, the text column placed by the
 // margins `links` and `rechts` on the printer's page; `schrift` names a font for
-// the lines (empty: the printer's current one).
-void ZeilenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::string>& zeilen,
-                   const QString& schrift = QString());
+// the lines (empty: the printer's current one). A failed printout (no printer
+// reached, a PDF that cannot be written) is reported in a message box over
+// `fenster`; returns whether it was printed.
+bool ZeilenDrucken(QWidget* fenster, const QString& dokument, int links, int rechts,
+                   const std::vector<std::string>& zeilen, const QString& schrift = QString());
 // The same for a printout of several pages: each page's lines, a new page before
 // every page after the first.
-void SeitenDrucken(const QString& dokument, int links, int rechts, const std::vector<std::vector<std::string>>& seiten,
-                   const QString& schrift = QString());
+bool SeitenDrucken(QWidget* fenster, const QString& dokument, int links, int rechts,
+                   const std::vector<std::vector<std::string>>& seiten, const QString& schrift = QString());
+
+// Ends the printer's document (EndDoc); when that failed, shows `text` (by default
+// "Der Ausdruck konnte nicht gedruckt werden.") and the printer's reason over
+// `fenster`. Returns whether it was printed.
+bool DruckBeendenOderMelden(QWidget* fenster, const QString& text = QString());
 
 // With a recording sink installed nothing is printed: the sink gets every step.
 using DruckerAufzeichnung = std::function<void(const DruckElement&)>;

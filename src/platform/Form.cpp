@@ -111,6 +111,9 @@ bool Form::event(QEvent* e)
     // program, or hiding, ends an activation.
     switch (e->type()) {
     case QEvent::Show:
+        // Shown again (from the menu) after it was closed during a run: the user wants
+        // the window, so it stays when the run returns.
+        schliessenNachLauf_ = false;
         if (!aktiviert_) {
             aktiviert_ = true;
             Form_Activate();

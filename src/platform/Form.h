@@ -44,7 +44,8 @@ public:
 
     // Long work inside a handler. While a run is on, closing or unloading the window
     // does not unload it: `abbrechen` asks the run to end, the window hides, and it
-    // unloads when the run has returned. False (and nothing begun) while a run is on.
+    // unloads when the run has returned, unless it was shown again meanwhile.
+    // False (and nothing begun) while a run is on.
     bool LaufBeginnen(std::function<void()> abbrechen);
     // Ends the run; unloads the window when it was closed meanwhile.
     void LaufBeenden();

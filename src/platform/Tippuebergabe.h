@@ -9,7 +9,8 @@
 //
 // Tip rows to the tip entry "frmTA" (the tip-row generator): the receiver derives
 // from Form and TippreihenEmpfaenger. TippreihenUebernehmen(reihen) writes rows
-// 1..n (at most twelve) into its number fields, leaves the other rows and every
+// 1..n (at most twelve) into its number fields, each number in two characters (" 7",
+// "42") as the generator's row line holds it, leaves the other rows and every
 // Superzahl alone, marks the tips as not saved (TippsGeaendert = 1) and shows the
 // window.
 #pragma once

@@ -524,8 +524,6 @@ void frmSSA::GewinnlisteDrucken(int16_t linkerRand, int16_t rechterRand, int16_t
         }
         ++zaehler;
     }
-    if (!Printer.EndDoc())
-        MsgBox(QStringLiteral("Die Gewinnliste konnte nicht gedruckt werden.\r\n") + Printer.LetzterFehler(), vbExclamation,
-               QString(), this);
+    DruckBeendenOderMelden(this, QStringLiteral("Die Gewinnliste konnte nicht gedruckt werden."));
     Printer.SetzeDokumentName(QStringLiteral("Ausdruck"));
 }

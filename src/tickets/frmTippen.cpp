@@ -501,9 +501,6 @@ void frmTippen::Command10_Click()
     Printer.Print();
     // At true size: one pixel of the preview is 15 twips.
     Printer.PaintPicture(Picture2, 0, 0, Picture2.width() * 15.0, Picture2.height() * 15.0);
-    if (!Printer.EndDoc()) {
-        MsgBox(QStringLiteral("Der Spielschein konnte nicht gedruckt werden.\r\n") + Printer.LetzterFehler(), vbExclamation,
-               QString(), this);
-    }
+    DruckBeendenOderMelden(this, QStringLiteral("Der Spielschein konnte nicht gedruckt werden."));
     Printer.SetzeDokumentName(QStringLiteral("Ausdruck"));
 }

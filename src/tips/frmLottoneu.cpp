@@ -337,8 +337,9 @@ void frmLottoneu::ZahlUmschalten(int Index)
         TippAbschliessen();
         return;
     }
-    // Recount: the slots always show what the field holds.
-    ZaehlerLeeren(option1->isChecked());
+    // Recount: the slots always show what the field holds. The Sechser+SZ counter keeps
+    // its text until an evaluation or a search writes it.
+    ZaehlerLeeren(false);
     for (QLineEdit* t : Text) t->clear();
     Bezeichnung13->clear();
     TippLesen();

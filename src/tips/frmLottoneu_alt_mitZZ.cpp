@@ -78,10 +78,15 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), 1300, 2280, 1400, 240);
     Befehl3 = Knopf(this, "Befehl3", QStringLiteral("&K"), 2800, 2250, 285, 225);
     Befehl1 = Knopf(this, "Befehl1", QStringLiteral("&I"), 3150, 2250, 285, 225);
-    Rahmen4 = Rahmen(this, "Rahmen4", QString(), 180, 2250, 4815, 900);
+    Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
+                     180, 2250, 4815, 900);
+    // Opened, the panel covers the position number and its buttons, as the twin's does.
+    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
     Rahmen4->setVisible(false);
-    Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"),
-                                 QStringLiteral("Kombination aus Positionszahl generieren (von 1 bis 13983816)"), 120, 60, 4600, 195);
+    // Above the entry, its arrow pointing at it.
+    Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben->"),
+                                 1050, 230, 1860, 195);
+    Bezeichnung18->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 60, 420, 315, 285);
     Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 260, 600, 195);
     Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
@@ -251,8 +256,8 @@ void frmLottoneu_alt_mitZZ::ZahlUmschalten(int Index)
         TippAbschliessen();
         return;
     }
-    for (QLineEdit* e : {txtDreier, txtVierer, txtFuenfer, txtSechser, txtEiner, txtZweier, txtDZ, txtFZ, txtVZ, txtNull,
-                         txtSSZ})
+    // txtSSZ keeps its text until the next evaluation.
+    for (QLineEdit* e : {txtDreier, txtVierer, txtFuenfer, txtSechser, txtEiner, txtZweier, txtDZ, txtFZ, txtVZ, txtNull})
         e->setText(QStringLiteral("0"));
     for (QLineEdit* t : Text) t->clear();
     Bezeichnung13->clear();

@@ -217,8 +217,10 @@ TEST(frmKombiAscii, CancelAndCloseDuringARun)
     EXPECT_EQ(t.zeilen("4aus49.txt"), 211876u);
 
     // Closed during a run, the window hides, the run ends at once, and the window
-    // unloads (storing its options) after the run has returned.
+    // unloads (storing its options) after the run has returned. The file in hand is
+    // thrown away: the old file of its name stays.
     t.klicken("optK(5)");
+    t.u.schreiben("Kombi/5aus49.txt", "alt");
     bool warSichtbarNachSchliessen = true;
     QTimer::singleShot(0, w, [&] {
         w->close();
@@ -228,8 +230,42 @@ TEST(frmKombiAscii, CancelAndCloseDuringARun)
     t.klicken("cmdStart");
     EXPECT_FALSE(warSichtbarNachSchliessen);
     EXPECT_EQ(Forms::Find("frmKombiAscii"), nullptr);
-    EXPECT_EQ(t.zeilen("5aus49.txt"), 10001u);
+    EXPECT_EQ(t.u.lesen("Kombi/5aus49.txt"), "alt");
     EXPECT_EQ(IniLesen(t.u.datei("druck_settings.ini"), "EineDatei", "optAll(0)"), "True");
+}
+
+TEST(frmKombiAscii, ClosingDuringARunKeepsTheCompletedPartsAndNoCutOne)
+{
+    // An earlier complete run left its 70 parts; the window is closed once a new part
+    // is complete. Every part is then whole: a new one of 200,000 lines or the old one.
+    KombiUmgebung t;
+    frmKombiAscii* w = t.fenster();
+    w->Speicherpfad = t.ordner();
+    const auto teil = [](int i) { return "6aus49_Teil_" + std::to_string(i) + ".txt"; };
+    for (int i = 1; i <= 70; ++i) t.u.schreiben("Kombi/" + teil(i), "alt");
+    auto* uhr = new QTimer(w);
+    uhr->setInterval(0);
+    QObject::connect(uhr, &QTimer::timeout, w, [&] {
+        if (std::filesystem::file_size(t.ordner() + teil(1)) == 3) return;
+        uhr->stop();
+        w->close();
+    });
+    uhr->start();
+    w->show();
+    t.klicken("cmdStart");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Forms::Find("frmKombiAscii"), nullptr);
+    int neu = 0;
+    for (int i = 1; i <= 70; ++i) {
+        if (t.u.lesen("Kombi/" + teil(i)) == "alt") continue;
+        EXPECT_EQ(t.zeilen(teil(i)), 200000u) << teil(i);
+        EXPECT_EQ(i, neu + 1) << "the new parts come first";
+        neu = i;
+    }
+    EXPECT_GE(neu, 1);
+    EXPECT_LT(neu, 70);
+    for (const auto& e : std::filesystem::directory_iterator(t.ordner()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(frmKombiAscii, AFailedWriteIsReported)

@@ -208,24 +208,57 @@ TEST(Systemdatei, WriterAndReaderRoundTrip)
     EXPECT_EQ(SystemdateiText(list2, list3),
               "#\r\n#      Vollmathematisches System\r\n#\r\n#\r\n01 02 03 04 05 06 \r\n");
 
-    // An imported system saved and read again: same rows, the old header comes back
-    // as comments under the new one.
+    // An imported system saved and read again: same rows, the comments as they were.
     const Systemdatei s = SystemdateiLesen("# Gr\xF6\xDF" "e\r\n49 7 3 22 15 1\r\n1,2,3,4,5,6\r\n", true);
     ASSERT_TRUE(s.Geladen());
     const std::string text = SystemdateiText(s.List2, s.List3);
     EXPECT_EQ(text, "#        System mit \r\n#    10 Systemzahlen in 2 Reihen \r\n#" + std::string(37, '-') +
-                        "\r\n## Gr\xF6\xDF" "e\r\n01 03 07 15 22 49\r\n01 02 03 04 05 06\r\n");
+                        "\r\n# Gr\xF6\xDF" "e\r\n01 03 07 15 22 49\r\n01 02 03 04 05 06\r\n");
     const Systemdatei wieder = SystemdateiLesen(text, true);
     ASSERT_TRUE(wieder.Geladen());
     EXPECT_EQ(wieder.List3, s.List3);
     EXPECT_EQ(wieder.Systemzahlen, s.Systemzahlen);
     EXPECT_EQ(std::vector<std::string>(wieder.List2.begin() + 3, wieder.List2.begin() + 7),
               (std::vector<std::string>{"#        System mit ", "#    10 Systemzahlen in 2 Reihen ",
-                                        "#" + std::string(37, '-'), "## Größe"}));
+                                        "#" + std::string(37, '-'), "# Größe"}));
 
     TempOrdner ordner;
     ASSERT_TRUE(SystemdateiSchreiben(ordner.datei("System-10Z-in-2R.txt"), s.List2, s.List3));
     EXPECT_EQ(ordner.lesen("System-10Z-in-2R.txt"), text);
     // A failed write reports false and leaves no file.
     EXPECT_FALSE(SystemdateiSchreiben(ordner.datei("fehlt/System.txt"), s.List2, s.List3));
+}
+
+TEST(Systemdatei, ImportAndSaveGiveTheSameFileBack)
+{
+    // Each file is imported and saved twice: the second save writes the first one's
+    // bytes, and the comments before the first row stand in it as the file had them.
+    const std::string dashes = "#" + std::string(37, '-');
+    const struct {
+        const char* name;
+        std::string datei;
+        std::vector<std::string> kommentare;
+    } faelle[] = {
+        {"a foreign file with comments", "# Mein System\r\n#*** Importiertes aus dem Netz ***\r\n1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n",
+         {"# Mein System", "#*** Importiertes aus dem Netz ***"}},
+        {"no comment", "1 2 3 4 5 6\r\n", {}},
+        {"a file this program saved, with other counts",
+         "#        System mit \r\n#    3 Systemzahlen in 9 Reihen \r\n" + dashes + "\r\n# eigen\r\n1 2 3 4 5 6\r\n",
+         {"# eigen"}},
+        {"a lone dash line is the user's own", dashes + "\r\n# unten\r\n1 2 3 4 5 6\r\n", {dashes, "# unten"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Systemdatei eins = SystemdateiLesen(f.datei, true);
+        ASSERT_TRUE(eins.Geladen());
+        const std::string erste = SystemdateiText(eins.List2, eins.List3);
+        const Systemdatei zwei = SystemdateiLesen(erste, true);
+        ASSERT_TRUE(zwei.Geladen());
+        EXPECT_EQ(SystemdateiText(zwei.List2, zwei.List3), erste);
+        std::string erwartet = "#        System mit \r\n#    " + std::to_string(eins.Systemzahlen.size()) +
+                               " Systemzahlen in " + std::to_string(eins.List3.size()) + " Reihen \r\n" + dashes + "\r\n";
+        for (const std::string& k : f.kommentare) erwartet += k + "\r\n";
+        EXPECT_EQ(erste.substr(0, erwartet.size()), erwartet);
+        EXPECT_EQ(erste.substr(erwartet.size(), 1), "0");
+    }
 }

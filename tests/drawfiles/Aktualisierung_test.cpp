@@ -23,20 +23,49 @@ TEST(Aktualisierung, BackupRestoreAndAccept)
     TempOrdner t;
     t.schreiben("SALOTTO.DAT", "alt");
     t.schreiben("Salotto-kopie.dat", "ganz alt");
+    // The backup is a copy: killed during the transfer, the program finds its draw file.
     ASSERT_TRUE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
-    EXPECT_FALSE(std::filesystem::exists(t.datei("SALOTTO.DAT")));
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), "alt");
     EXPECT_EQ(t.lesen("Salotto-kopie.dat"), "alt");
-    // Nothing arrived: the copy gets the file's name back.
+    // Nothing arrived: the copy goes, the file stays.
+    KopieZurueck(t.pfad(), "Salotto.dat", "Salotto-kopie.dat");
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), "alt");
+    EXPECT_FALSE(std::filesystem::exists(t.datei("Salotto-kopie.dat")));
+    // A file that went missing meanwhile is put back from the copy.
+    ASSERT_TRUE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
+    std::filesystem::remove(t.datei("SALOTTO.DAT"));
     KopieZurueck(t.pfad(), "Salotto.dat", "Salotto-kopie.dat");
     EXPECT_EQ(t.lesen("Salotto.dat"), "alt");
     EXPECT_FALSE(std::filesystem::exists(t.datei("Salotto-kopie.dat")));
-    // A rejected file is replaced by the copy.
+    // A rejected file is replaced by the copy's bytes, under the name it has.
+    t.schreiben("SALOTTO.DAT", "alt");
+    std::filesystem::remove(t.datei("Salotto.dat"));
     ASSERT_TRUE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
-    t.schreiben("Salotto.dat", "neu und schlecht");
+    t.schreiben("SALOTTO.DAT", "neu und schlecht");
     Wiederherstellen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat");
-    EXPECT_EQ(t.lesen("Salotto.dat"), "alt");
-    // Without a draw file there is nothing to back up.
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), "alt");
+    EXPECT_FALSE(std::filesystem::exists(t.datei("Salotto-kopie.dat")));
+    EXPECT_FALSE(std::filesystem::exists(t.datei("Salotto.dat")));
+    // Without a draw file there is nothing to back up, and a rejected first download goes.
     EXPECT_TRUE(SicherungskopieAnlegen(t.pfad(), "ziehungen.zip", "ziehungen-kopie.zip"));
+    EXPECT_FALSE(std::filesystem::exists(t.datei("ziehungen-kopie.zip")));
+    t.schreiben("ziehungen.zip", "neu");
+    Wiederherstellen(t.pfad(), "ziehungen.zip", "ziehungen-kopie.zip");
+    EXPECT_FALSE(std::filesystem::exists(t.datei("ziehungen.zip")));
+}
+
+TEST(Aktualisierung, TheFileStateTellsAReplacedFile)
+{
+    TempOrdner t;
+    EXPECT_FALSE(DateistandLesen(t.datei("SALOTTO.DAT")).vorhanden);
+    t.schreiben("SALOTTO.DAT", "alt");
+    const Dateistand vorher = DateistandLesen(t.datei("SALOTTO.DAT"));
+    EXPECT_TRUE(vorher.vorhanden);
+    // Written in place it is the same file; replaced it is another.
+    t.schreiben("SALOTTO.DAT", "anders");
+    EXPECT_EQ(DateistandLesen(t.datei("SALOTTO.DAT")), vorher);
+    ASSERT_TRUE(DateiAtomarSchreiben(t.datei("SALOTTO.DAT"), "neu"));
+    EXPECT_NE(DateistandLesen(t.datei("SALOTTO.DAT")), vorher);
 }
 
 TEST(Aktualisierung, RestoringNeverReplacesAFileThatExists)

@@ -45,7 +45,7 @@ TEST(frmOnline, ADownloadThatFailsTheRecordCheckIsRejected)
         f->cmdStart[1]->click();
         ASSERT_EQ(plattform.msgBoxen.size(), 1u);
         EXPECT_TRUE(plattform.msgBoxen[0].text.startsWith(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft")));
-        EXPECT_EQ(prog.lesen("Salotto.dat"), Ziehungen(2));
+        EXPECT_EQ(prog.lesen("SALOTTO.DAT"), Ziehungen(2));
         EXPECT_FALSE(std::filesystem::exists(prog.datei("Salotto-kopie.dat")));
         EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
         Forms::Unload("frmOnline");

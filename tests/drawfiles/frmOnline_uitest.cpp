@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "HttpTestServer.h"
@@ -40,7 +41,7 @@ TEST(frmOnline, AcceptsANewerFile)
     Klicken(f, "cmdStart", 1);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_EQ(LOTTO1.Spielart, 1);
-    EXPECT_EQ(u.lesen("Salotto.dat"), ziehungen(3));
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
     EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
     ASSERT_EQ(u.msgBoxen.size(), 1u);
     EXPECT_EQ(u.msgBoxen[0].titel, QStringLiteral("Lotto-Aktualisieren-Nachricht"));
@@ -48,6 +49,28 @@ TEST(frmOnline, AcceptsANewerFile)
     EXPECT_EQ(f->Label3->text(), QStringLiteral("100,0 %"));
     EXPECT_EQ(f->lblStatus[6]->text(), QStringLiteral("Status: Download  100,0% empfangen"));
     EXPECT_TRUE(f->cmdStart[1]->isEnabled());
+}
+
+TEST(frmOnline, TheDrawFileStaysInPlaceDuringTheTransfer)
+{
+    // Killed at any moment of the download, the program would find its draw file: the
+    // backup is a copy, and the file is replaced only by the complete download.
+    Umgebung u;
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
+    u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+    frmOnline* f = u.fenster();
+    std::vector<std::string> waehrend;
+    QObject::connect(&f->dl, &clsDownload::Update, f, [&] { waehrend.push_back(u.lesen("SALOTTO.DAT")); });
+    Klicken(f, "cmdStart", 1);
+    ASSERT_FALSE(waehrend.empty());
+    for (const std::string& w : waehrend) EXPECT_EQ(w, ziehungen(2));
+    // The download took the place of the file it replaced: one draw file, the new bytes.
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(u.pfad())) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "SALOTTO.DAT"), 1);
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "Salotto.dat"), 0);
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "Salotto-kopie.dat"), 0);
 }
 
 TEST(frmOnline, RejectsAnOlderFileAndRestores)
@@ -59,7 +82,7 @@ TEST(frmOnline, RejectsAnOlderFileAndRestores)
     Klicken(f, "cmdStart", 1);
     ASSERT_EQ(u.msgBoxen.size(), 1u);
     EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Fehler: Die vom Server geladene Datei")));
-    EXPECT_EQ(u.lesen("Salotto.dat"), ziehungen(3));
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
     EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
     // The program goes on with the restored history, and no second update starts.
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
@@ -74,7 +97,7 @@ TEST(frmOnline, ServerErrorKeepsTheOldFile)
     frmOnline* f = u.fenster();
     Klicken(f, "cmdStart", 1);
     EXPECT_EQ(f->lblStatus[6]->text(), QStringLiteral("Status: Fehler 404, Seite/Datei nicht gefunden"));
-    EXPECT_EQ(u.lesen("Salotto.dat"), ziehungen(3));
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
     EXPECT_TRUE(u.msgBoxen.empty());
     EXPECT_TRUE(f->cmdStart[1]->isEnabled());
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);

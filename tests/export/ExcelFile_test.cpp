@@ -88,15 +88,21 @@ TEST(ExcelFile, RecordsAppendExactlyTheirBytes)
 
 TEST(ExcelFile, LongTextsKeepTheirFirst255Characters)
 {
-    ProgrammUmgebung o;
-    ExcelFile x;
-    ASSERT_EQ(x.CreateFile(o.datei("t.xls")), 0);
-    EXPECT_EQ(x.WriteValue(2, 0, 0, 0, 1, 1, std::string(300, 'a')), 0);
-    x.CloseFile();
-    const std::string d = o.lesen("t.xls");
-    ASSERT_EQ(d.size(), 8u + 4 + 8 + 255 + 4);
-    EXPECT_EQ(d.substr(8, 4), Bytes({0x04, 0x00, 0x07, 0x01}));  // body 263
-    EXPECT_EQ(static_cast<unsigned char>(d[8 + 4 + 7]), 255);
+    // At 255 bytes and beyond the cell holds 255; 256 is where a cut one byte off
+    // would give a length byte of 0.
+    for (size_t laenge : {size_t(255), size_t(256), size_t(300)}) {
+        SCOPED_TRACE(laenge);
+        ProgrammUmgebung o;
+        ExcelFile x;
+        ASSERT_EQ(x.CreateFile(o.datei("t.xls")), 0);
+        EXPECT_EQ(x.WriteValue(2, 0, 0, 0, 1, 1, std::string(laenge, 'a')), 0);
+        x.CloseFile();
+        const std::string d = o.lesen("t.xls");
+        ASSERT_EQ(d.size(), 8u + 4 + 8 + 255 + 4);
+        EXPECT_EQ(d.substr(8, 4), Bytes({0x04, 0x00, 0x07, 0x01}));  // body 263
+        EXPECT_EQ(static_cast<unsigned char>(d[8 + 4 + 7]), 255);
+        EXPECT_EQ(d.substr(8 + 4 + 8, 255), std::string(255, 'a'));
+    }
 }
 
 TEST(ExcelFile, WithoutAnOpenFileEveryRecordIsRefused)

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "core/Format.h"
 #include "generators/Tippreihen.h"
 #include "generators/frmVorschlag.h"
+#include "tickets/frmTA.h"
 #include "widgets/Tippfeld.h"
 
 namespace {
@@ -314,4 +316,64 @@ TEST(frmVorschlag, ClosingOffersTheHandOver)
         EXPECT_TRUE(u.msgBoxen.empty());
         EXPECT_TRUE(u.MenueSichtbar());
     }
+}
+
+// Rows handed over from the generator, opened in the menu's popup as the user opens it:
+// each field of the tip entry holds the two characters of its number in the row line,
+// " 4" for a single digit. The tip entry compares and saves such a row exactly as the
+// same numbers typed by hand.
+TEST(frmVorschlag, HandedOverFieldsHoldTheirLineAndWorkAsTypedOnes)
+{
+    Fensterumgebung u;
+    u.echteSamstagsdatei();
+    u.Laden(1);
+    Form* w = AusDemMenue("mnuStatistik", "frmVorschlag");
+    ASSERT_TRUE(w);
+    auto* anzahl = Kind<QComboBox>(w, "Kombi1");
+    anzahl->setCurrentIndex(anzahl->findText(QStringLiteral("01")));
+    Klicken(w, "Befehl5");
+    QTest::mouseDClick(Kind<QLabel>(w, "Bezeichnung5"), Qt::LeftButton);  // the fixed row 4 8 15 30 38 43
+    auto* liste4 = Kind<ListBox>(w, "Liste4");
+    ASSERT_EQ(liste4->ListCount(), 2);
+    Klicken(w, "Befehl2");
+
+    auto* ta = Forms::Find<frmTA>("frmTA");
+    ASSERT_TRUE(ta && ta->isVisible());
+    const auto felder = [ta](int r) {
+        QStringList f;
+        for (int j = 0; j < 6; ++j) f << ta->Text(r, j)->text();
+        return f;
+    };
+    for (int r = 1; r <= 2; ++r) {
+        const QString zeile = liste4->List(r - 1);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(felder(r)[k], zeile.mid(11 + 3 * k, 2)) << r << " " << k;
+    }
+    EXPECT_EQ(felder(2), (QStringList{" 4", " 8", "15", "30", "38", "43"}));
+    if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) {
+        QDir().mkpath(QStringLiteral("/tmp/shots"));
+        ta->grab().save(QStringLiteral("/tmp/shots/frmTA_Tippreihen.png"));
+    }
+
+    // The same numbers typed into row 3.
+    const char* getippt[6] = {"4", "8", "15", "30", "38", "43"};
+    for (int j = 0; j < 6; ++j) QTest::keyClicks(ta->Text(3, j), QString::fromLatin1(getippt[j]));
+    ASSERT_EQ(felder(3), (QStringList{"4", "8", "15", "30", "38", "43"}));
+
+    // Against a typed draw with 4, 8 and 15 and the rows' Superzahl 0: one result for both.
+    const char* ziehung[7] = {"4", "8", "15", "20", "21", "22", "0"};
+    for (size_t j = 0; j < 7; ++j) ta->Text13[j]->setText(QString::fromLatin1(ziehung[j]));
+    Klicken(ta, "Befehl1");
+    EXPECT_EQ(ta->lblGewinn[1]->text(), QStringLiteral("3-er+SZ"));
+    EXPECT_EQ(ta->lblGewinn[2]->text(), ta->lblGewinn[1]->text());
+    EXPECT_EQ(ta->lblFehler[1]->text(), QString());
+    EXPECT_EQ(ta->lblFehler[2]->text(), QString());
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(ta->Text(2, j)->palette().color(QPalette::Base), ta->Text(3, j)->palette().color(QPalette::Base)) << j;
+
+    // Saved: both rows give the same line.
+    u.inputAntworten = {QStringLiteral("202630")};
+    Klicken(ta, "Befehl10");
+    const std::string datei = u.lesen("S_202630.dat");
+    const std::string reihe = "202630. 4. 8.15.30.38.43:0\r\n";
+    EXPECT_EQ(datei.substr(datei.size() - 2 * reihe.size()), reihe + reihe);
 }

@@ -239,6 +239,22 @@ TEST(Forms, SchliessenWaehrendEinesLaufs)
     EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
     loeschenAbwarten();
 
+    // Closed, then opened again (from the menu) before the run has returned: the window
+    // the user asked for stays when the run ends; a second close is pending again.
+    f = Forms::Show("frmFormTest");
+    ASSERT_TRUE(f->LaufBeginnen([&] { ++abgebrochen; }));
+    f->close();
+    EXPECT_EQ(Forms::Show("frmFormTest"), f);
+    f->LaufBeenden();
+    loeschenAbwarten();
+    ASSERT_EQ(Forms::Find("frmFormTest"), f);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_TRUE(f->LaufBeginnen([&] { ++abgebrochen; }));
+    f->close();
+    f->LaufBeenden();
+    EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
+    loeschenAbwarten();
+
     // A run that ends without a close leaves the window loaded.
     f = Forms::Get("frmFormTest");
     ASSERT_TRUE(f->LaufBeginnen(nullptr));

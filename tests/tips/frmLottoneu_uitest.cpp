@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "Fenstertest.h"
+#include "combined/DreiSerien.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
@@ -185,7 +186,7 @@ TEST(frmLottoneu, IncompleteTipResetsCountersAndDisablesExports)
     EXPECT_EQ(u.text("Bezeichnung14"), slot4);
     EXPECT_EQ(u.text("Bezeichnung13"), "");
     EXPECT_TRUE(u.c<QPushButton>("cmdHtml_Gewinn")->isEnabled());
-    u.klick(4);   // unmarking one of five recounts
+    u.klick(4);   // unmarking one of five recounts; txtSechser_SZ keeps its text (here "0")
     for (const char* n : {"txtNull", "txtEiner", "txtZweier", "txtZZ", "txtDreier", "txtDZ", "txtVierer", "txtVZ",
                           "txtFünfer", "txtFZ", "txtSechser", "txtSechser_SZ"})
         EXPECT_EQ(u.text(n), "0") << n;
@@ -525,4 +526,111 @@ TEST(frmLottoneu, WednesdayBOldSchemeHasNoViererZZ)
     EXPECT_EQ(alt->ListView1->ItemText(0, 8), "02 ");
     EXPECT_EQ(alt->ListView1->ItemText(0, 10), "40 ");
     EXPECT_EQ(alt->findChild<QLineEdit*>("txtZweier")->text(), "1");
+}
+
+namespace {
+// The program as the user has it: the three series in the program folder, the
+// Saturday series loaded by the menu.
+struct MenueUmgebung : Fensterumgebung {
+    MenueUmgebung()
+    {
+        DreiSerienSchreiben(*this);
+        Laden(1);
+    }
+};
+}  // namespace
+
+// The latest draw taken as tip scores "Sechser+SZ". Unmarking one of its six numbers
+// recounts nothing; unmarking a second recounts: the other counters go back to "0",
+// the Sechser+SZ counter keeps its text until the next evaluation writes it. The time
+// travel is the exception: its evaluation starts with every update of the tip, also of
+// an incomplete one, and sets all its counters to "0" before it finds the tip incomplete.
+TEST(Tippfenster, ARecountKeepsTheSechserSZCounter)
+{
+    const std::vector<const char*> elf = {"txtNull", "txtEiner", "txtZweier", "txtZZ",  "txtDreier", "txtDZ",
+                                          "txtVierer", "txtVZ", "txtFünfer", "txtFZ", "txtSechser"};
+    const std::vector<const char*> zehn = {"txtNull", "txtEiner", "txtZweier", "txtDreier", "txtDZ",
+                                           "txtVierer", "txtVZ",  "txtFünfer", "txtFZ",     "txtSechser"};
+    struct Fall {
+        const char* knopf;        // in the menu
+        bool zusammen;            // on the panel of "Sa + Mi zusammen"
+        const char* fenster;      // opened by the button
+        bool alteKlassen;         // the tip then handed to the old scheme's window
+        const char* sechserSZ;    // its Sechser+SZ counter
+        const char* danach;       // what that counter shows after the recount
+        const std::vector<const char*>& zaehler;  // what the recount sets to "0"
+    };
+    const Fall faelle[] = {
+        {"Befehl10", false, "frmLottoneu", false, "txtSechser_SZ", "1", elf},
+        {"Befehl10", false, "frmLottoneu", true, "txtSSZ", "1", zehn},
+        {"cmdZeitreiseZusammen", true, "frmZusammenLottoneu", false, "txtSechser_SZ", "0", elf},
+    };
+    for (const Fall& fall : faelle) {
+        MenueUmgebung u;
+        Form* f = AusDemMenue(fall.knopf, fall.fenster, fall.zusammen);
+        ASSERT_TRUE(f) << fall.fenster;
+        QTest::mouseDClick(Kind<QLabel>(f, "Bezeichnung16"), Qt::LeftButton);
+        if (fall.alteKlassen) {
+            Klicken(f, "Command3");
+            f = Forms::Find("frmLottoneu_alt_mitZZ");
+            ASSERT_TRUE(f && f->isVisible());
+        }
+        const std::string name = f->objectName().toStdString();
+        ASSERT_EQ(Text(f, fall.sechserSZ), "1") << name;
+        ASSERT_NE(Text(f, "txtNull"), "0") << name;
+        const std::string erste = Text(f, "Bezeichnung10"), zweite = Text(f, "Bezeichnung11"),
+                          dritte = Text(f, "Bezeichnung12");
+
+        Anklicken(f, "Bezeichnung6", std::stoi(erste));   // one of six: nothing recounted
+        EXPECT_EQ(Text(f, "Bezeichnung10"), erste) << name;
+        EXPECT_NE(Text(f, "txtNull"), "0") << name;
+        EXPECT_EQ(Text(f, fall.sechserSZ), "1") << name;
+
+        Anklicken(f, "Bezeichnung6", std::stoi(zweite));  // one of five: recounted
+        EXPECT_EQ(Text(f, "Bezeichnung10"), dritte) << name;
+        EXPECT_EQ(Text(f, "Bezeichnung16"), "") << name;
+        for (const char* z : fall.zaehler) EXPECT_EQ(Text(f, z), "0") << name << " " << z;
+        EXPECT_EQ(Text(f, fall.sechserSZ), fall.danach) << name;
+    }
+}
+
+// The old scheme's position panel carries its caption in the frame and asks for the
+// number beside the entry; both stand whole.
+TEST(frmLottoneu_alt_mitZZ, PositionPanelNamesItsFrameAndItsEntry)
+{
+    MenueUmgebung u;
+    Form* f = AusDemMenue("Befehl10", "frmLottoneu");
+    ASSERT_TRUE(f);
+    Klicken(f, "Command3");
+    auto* alt = Forms::Find<frmLottoneu_alt_mitZZ>("frmLottoneu_alt_mitZZ");
+    ASSERT_TRUE(alt);
+    Klicken(alt, "Befehl3");
+    auto* rahmen = Kind<QGroupBox>(alt, "Rahmen4");
+    auto* bitte = Kind<QLabel>(alt, "Bezeichnung18");
+    ASSERT_TRUE(rahmen && bitte);
+    ASSERT_TRUE(rahmen->isVisible());
+    EXPECT_EQ(rahmen->title(), "Kombination aus Positionszahl generieren (von 1 bis 13983816)");
+    EXPECT_EQ(bitte->text(), "Positionszahl eingeben->");
+    EXPECT_TRUE(bitte->isVisible());
+    EXPECT_EQ(bitte->parentWidget(), rahmen);
+
+    // Whole: the frame's caption within the frame, the label's text within the label,
+    // the label clear of the caption and of the panel's other controls.
+    QStyleOptionGroupBox opt;
+    opt.initFrom(rahmen);
+    opt.text = rahmen->title();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect titel = rahmen->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, rahmen);
+    EXPECT_LE(titel.left() + rahmen->fontMetrics().horizontalAdvance(rahmen->title()), rahmen->width());
+    EXPECT_LE(bitte->fontMetrics().horizontalAdvance(bitte->text()), bitte->width());
+    EXPECT_GE(bitte->y(), titel.bottom());
+    for (QWidget* w : rahmen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != bitte && w->isVisible()) {
+            EXPECT_FALSE(w->geometry().intersects(bitte->geometry())) << w->objectName().toStdString();
+        }
+    }
+    if (qEnvironmentVariableIsSet("TESSARIL_BILDER")) {
+        QDir().mkpath(QStringLiteral("/tmp/shots"));
+        alt->grab().save(QStringLiteral("/tmp/shots/frmLottoneu_alt_mitZZ_Positionszahl.png"));
+    }
 }

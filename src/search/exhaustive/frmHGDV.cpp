@@ -18,7 +18,10 @@
 #include "platform/Sanduhr.h"
 
 namespace {
-const char* const Titel = "Suche nach Wiederholungen (brute force).";
+// The window opens without the full stop; a mouse movement over its free part
+// writes the title back with it.
+const char* const Titel = "Suche nach Wiederholungen (brute force)";
+const char* const Grundtitel = "Suche nach Wiederholungen (brute force).";
 
 
 
@@ -146,7 +149,7 @@ BruteForceFenster::BruteForceFenster(const QString& name, bool zusammen) : Form(
     hinweise_->Setzen(Befehl2, zusammen ? QString::fromUtf8("Zurück zum Auswahlmenü") : QStringLiteral("<< Zurück"));
     hinweise_->Setzen(Befehl3, QString::fromUtf8("Überträgt die Liste in die Zwischenablage."));
     hinweise_->Setzen(Befehl5, QStringLiteral("Bricht den Suchlauf ab."));
-    hinweise_->Grundtitel(titel_);
+    hinweise_->Grundtitel(QString::fromUtf8(Grundtitel));
 }
 
 double BruteForceFenster::Uhr()

@@ -376,7 +376,7 @@ void frmSTAT1::drucken(int16_t links, int16_t rechts, int16_t zeilen)
     d.gezaehlt = S(Bezeichnung58->text());
     for (size_t i = 0; i < 49; ++i) d.anzahl[i] = S(bezeichnung114[i]->text());
 
-    ZeilenDrucken(QStringLiteral("Haeufigkeitsverteilung"), links, rechts, HaeufigkeitDruckzeilen(d));
+    ZeilenDrucken(this, QStringLiteral("Haeufigkeitsverteilung"), links, rechts, HaeufigkeitDruckzeilen(d));
 }
 
 TESSARIL_FORM(frmSTAT1, "frmSTAT1");

@@ -209,7 +209,7 @@ void frmZuletzt::ZuletztDrucken(int16_t links, int16_t rechts, int16_t zeilen)
     for (size_t i = 0; i < 49; ++i) beschriftung[i] = S(Bezeichnung1[i]->text());
     // The heading names the reference draw of the results printed.
     const auto z = ZuletztDruckzeilen(LOTTO1, LOTTO1.Spielart, ZuletztModus, ergebnisBezug_, beschriftung);
-    ZeilenDrucken(QStringLiteral("Wann zuletzt gezogen"), links, rechts, z);
+    ZeilenDrucken(this, QStringLiteral("Wann zuletzt gezogen"), links, rechts, z);
 }
 
 void frmZuletzt::Befehl8_Click()

@@ -162,7 +162,7 @@ void frmGERADE::druckausgabe(int16_t links, int16_t rechts, int16_t oben)
     for (size_t g = 0; g < 5; ++g) d.zehnergruppe[g] = S(TextGruppe[g]->text());
     for (size_t s = 0; s < 7; ++s) d.septide[s] = S(txtSep[s]->text());
 
-    ZeilenDrucken(QStringLiteral("Zehnergruppen"), links, rechts, GeradeDruckzeilen(d), QStringLiteral("Courier New"));
+    ZeilenDrucken(this, QStringLiteral("Zehnergruppen"), links, rechts, GeradeDruckzeilen(d), QStringLiteral("Courier New"));
 }
 
 void frmGERADE::Befehl1_Click()

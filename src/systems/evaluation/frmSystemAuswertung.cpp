@@ -589,7 +589,14 @@ void frmSystemAuswertung::cmdLoad_Click()
     AnzahlSystemzahlen = int32_t(Systemzahlen.size());
     rot_.fill(false);
     for (int32_t z : Systemzahlen) rot_[size_t(z)] = true;
-    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], FarbeWeiss, rot_[size_t(n)] ? FarbeRot : FarbeDunkelgrau);
+    // A loaded system shows its numbers in red on a plain field: dark grey on white, not bold.
+    for (int n = 1; n <= 49; ++n) {
+        QLabel* l = Bezeichnung1[size_t(n)];
+        QFont schrift = l->font();
+        schrift.setBold(false);
+        l->setFont(schrift);
+        Farben(l, FarbeWeiss, rot_[size_t(n)] ? FarbeRot : FarbeDunkelgrau);
+    }
     LOTTO1.SystemGeaendert = 0;
     haeufigkeit();
     Label3->setText(QStringLiteral("System mit %1 Systemzahlen in %2 Reihen").arg(AnzahlSystemzahlen).arg(List3.size()));

@@ -137,8 +137,9 @@ Auflistung Auflisten(const std::string& k, const std::vector<Gewinnfall>& faelle
                                  ? "| Richtige     | 6SZ | 6er | 5SZ | 5er |  4SZ | 4er  |  3SZ |  3er |  2SZ |      %     |"
                                  : "| Richtige     |     | 6er |     | 5er |      | 4er  |      |  3er |      |      %     |";
     Auflistung a;
-    a.zeilen = {"\t", " ", "            Detaillierte, prozentuale Verteilung der Gewinnfälle", " " + trenner, " " + kopf,
-                " " + trenner};
+    // Every line of the listing begins with a blank, the title too.
+    a.zeilen = {"\t", " ", " " + std::string("            Detaillierte, prozentuale Verteilung der Gewinnfälle"),
+                " " + trenner, " " + kopf, " " + trenner};
     const std::string x3 = mitSZModus ? " - " : "   ";
     const std::string x4 = mitSZModus ? "  - " : "    ";
     for (size_t i = 0; i < faelle.size(); ++i) {

@@ -756,6 +756,13 @@ void frmGewinnliste::Command14_Click()
 void frmGewinnliste::Command7_Click()
 {
     if (List2->ListCount() == 0) return;
+    // After a failed import the lists hold only the rows before the faulty one: saved
+    // over the original, the rest of the system would be gone.
+    if (importFehlgeschlagen_) {
+        Meldung(this, "Bitte zunächst ein Lottosystem importieren.");
+        Command14->setFocus();
+        return;
+    }
     QString ordner = ImportOrdner.isEmpty() ? Q(ProgrammOrdner()) : ImportOrdner, pfad;
     DateiSpeichern(this, QStringLiteral("Modifiziertes System speichern unter"), ordner,
                    QStringLiteral("System-%1Z-in-%2R").arg(AnzahlSystemzahlen).arg(List3->ListCount()),

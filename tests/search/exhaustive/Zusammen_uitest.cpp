@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -99,6 +100,35 @@ TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 4);
 }
 
+// Both brute-force windows, opened from the menu, show their title without a full
+// stop; a hint over a button replaces it, and a mouse movement over the window's
+// free part writes the title back with the full stop.
+TEST(frmZusammenHGDV, BothBruteForceWindowsOpenWithoutAFullStop)
+{
+    struct Fall {
+        const char* knopf;  // in the menu
+        bool zusammen;      // on the panel of "Sa + Mi zusammen"
+        const char* fenster;
+    };
+    const Fall faelle[] = {{"Befehl21", false, "frmHGDV"}, {"Command15", true, "frmZusammenHGDV"}};
+    const auto bewegen = [](QWidget* w, QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (const Fall& fall : faelle) {
+        Umgebung u;
+        Form* f = AusDemMenue(fall.knopf, fall.fenster, fall.zusammen);
+        ASSERT_TRUE(f) << fall.fenster;
+        EXPECT_EQ(f->windowTitle(), "Suche nach Wiederholungen (brute force)") << fall.fenster;
+        ASSERT_EQ(f->childAt(2, 2), nullptr);
+        bewegen(Kind<QWidget>(f, "Befehl1"), QPoint(2, 2));
+        EXPECT_EQ(f->windowTitle(), "Information zum Programm.") << fall.fenster;
+        bewegen(f, QPoint(2, 2));
+        EXPECT_EQ(f->windowTitle(), "Suche nach Wiederholungen (brute force).") << fall.fenster;
+    }
+}
+
 TEST(frmTreffer, FullRunOverTheSaturdayHistory)
 {
     Umgebung u(true);
@@ -180,6 +210,11 @@ TEST(frmTreffer, StopAndNoSeries)
     ListBox* sechs = Kind<ListBox>(f, "lstSechs");
     EXPECT_TRUE(sechs->ListCount() == 0 || !sechs->List(0).startsWith("   Es gabe"));
     EXPECT_TRUE(Kind<QCheckBox>(f, "chkArt(0)")->isEnabled());
+
+    // Closed and opened again from the menu while the search still ends: the window stays.
+    SchliessenUndWiederOeffnen(f, "cmdTreffer", true, [f] { klick(f, "Command1"); });
+    ASSERT_EQ(Forms::Find("frmTreffer"), f);
+    EXPECT_TRUE(f->isVisible());
 
     // Closing during a search ends it; the window goes after it.
     QTimer::singleShot(0, [f] { f->close(); });

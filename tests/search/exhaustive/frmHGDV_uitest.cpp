@@ -134,6 +134,11 @@ TEST(frmHGDV, StopAndCloseDuringASearch)
     EXPECT_TRUE(Kind<QPushButton>(f, "cmdKombiSuche(6)")->isEnabled());
     EXPECT_EQ(dynamic_cast<frmHGDV*>(f)->SucheAbbruch, 0);
 
+    // Closed and opened again from the menu while the search still ends: the window stays.
+    SchliessenUndWiederOeffnen(f, "Befehl21", false, [f] { klick(f, "cmdKombiSuche(6)"); });
+    ASSERT_EQ(Forms::Find("frmHGDV"), f);
+    EXPECT_TRUE(f->isVisible());
+
     // Closing during a search stops it; the window goes once the search returned.
     QTimer::singleShot(0, [f] { f->close(); });
     klick(f, "cmdKombiSuche(6)");

@@ -186,6 +186,11 @@ TEST(frmFUENFW, NoRepeatedSixCancelAndProgress)
     EXPECT_GT(Liste(f, "Liste7")->ListCount(), 0);
     EXPECT_EQ(Liste(f, "Liste1")->ListIndex(), 5);
 
+    // Closed and opened again from the menu while the run still ends: the window stays.
+    SchliessenUndWiederOeffnen(f, "Befehl7", false, [f] { Knopf(f, "Befehl16")->click(); });
+    ASSERT_EQ(Forms::Find("frmFÜNFW"), f);
+    EXPECT_TRUE(f->isVisible());
+
     // Closing during a run cancels it; the window goes when the run has returned.
     QTimer::singleShot(0, f, [&] { f->close(); });
     Knopf(f, "Befehl16")->click();

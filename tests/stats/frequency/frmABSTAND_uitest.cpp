@@ -105,6 +105,11 @@ TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
     EXPECT_EQ(f->windowTitle(), "Bitte warten !");
     EXPECT_EQ(f->Bezeichnung58->text(), "4");
 
+    // Closed and opened again from the menu while the search still ends: the window stays.
+    SchliessenUndWiederOeffnen(f, "Befehl8", false, [f] { Klicken(f, "cmdMax"); });
+    ASSERT_EQ(Forms::Find("frmABSTAND"), f);
+    EXPECT_TRUE(f->isVisible());
+
     // Closing during the search ends it first and closes the window afterwards.
     QTimer::singleShot(0, f, [&] { f->close(); });
     Klicken(f, "cmdMax");

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "combined/FensterUmgebung.h"
 #include "core/Format.h"
 #include "core/Systemdatei.h"
@@ -385,4 +387,28 @@ TEST(frmSystemAuswertung, DropAndHandOver)
     Forms::Unload(SystemEmpfaengerName);
     EXPECT_TRUE(EmpfaengerAttrappe::zurueck());
     EXPECT_TRUE(f->isVisible());
+}
+
+// The window opened from the menu, a system file loaded: the number field marks the
+// system's numbers by their red text alone; every label is plain, not bold.
+TEST(frmSystemAuswertung, ALoadedSystemMarksItsNumbersByColourAlone)
+{
+    ZusammenUmgebung u("frmSystemAuswertung");
+    Form* f = AusDemMenue("cmdSAuswertung", "frmSystemAuswertung", true);
+    ASSERT_TRUE(f);
+    u.schreiben("system.txt", "3 11 15 18 28 31\r\n3 11 15 18 40 44\r\n");
+    u.plattform.dialogAntworten.push_back(Q(u.datei("system.txt")));
+    Klicken(f, "cmdLoad");
+    ASSERT_TRUE(u.plattform.msgBoxen.empty());
+    const std::set<int> system = {3, 11, 15, 18, 28, 31, 40, 44};
+    for (int n = 1; n <= 49; ++n) {
+        auto* l = ::Kind<QLabel>(f, Z("Bezeichnung1", n));
+        ASSERT_TRUE(l);
+        EXPECT_FALSE(l->font().bold()) << n;
+        EXPECT_EQ(VBWert(l->palette().color(QPalette::WindowText)), system.count(n) ? 0x0000FFu : 0x404040u) << n;
+        // (The newest draw's numbers of the system get a cyan background from the evaluation.)
+        if (!system.count(n)) {
+            EXPECT_EQ(VBWert(l->palette().color(QPalette::Window)), 0xFFFFFFu) << n;
+        }
+    }
 }

@@ -121,7 +121,7 @@ TEST(Gewinnfaelle, ListenzeilenUndSchluessel)
     EXPECT_EQ(n.zeilen[6], " | 3   entweder |     |   - |     |   - |      |    - |      |    1 |      | 71,428571% |");
     EXPECT_EQ(sz.schluessel, (std::vector<std::string>{"0 0 0 0 0 0 1 3|60"}));
     const std::vector<std::string> kopf = {
-        "\t", " ", "            Detaillierte, prozentuale Verteilung der Gewinnfälle",
+        "\t", " ", "             Detaillierte, prozentuale Verteilung der Gewinnfälle",
         " |--------------|-----|-----|-----|-----|------|------|------|------|------|------------|",
         " | Richtige     |     | 6er |     | 5er |      | 4er  |      |  3er |      |      %     |",
         " |--------------|-----|-----|-----|-----|------|------|------|------|------|------------|"};

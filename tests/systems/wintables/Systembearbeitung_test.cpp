@@ -147,7 +147,7 @@ TEST(Gewinntabellendatei, HtmlDerGewinntabelle)
                    "     Dreier        min:   1, max:   2",
                    "\t",
                    " ",
-                   "            Detaillierte, prozentuale Verteilung der Gewinnfälle",
+                   "             Detaillierte, prozentuale Verteilung der Gewinnfälle",
                    " |--------------|-----|",
                    " | Richtige     | 6SZ |",
                    " |--------------|-----|",

@@ -6,11 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "combined/DreiSerien.h"
 #include "core/Cp1252.h"
 #include "core/LOTTO1.h"
 #include "platform/Zwischenablage.h"
@@ -297,7 +300,7 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     EXPECT_EQ(t.dialoge[1].filter, QStringLiteral("Gewinntabelle (*.txt)|*.txt"));
     const std::string gespeichert = t.lesen("systeme/System-10Z-in-2R.txt");
     EXPECT_EQ(gespeichert, "#        System mit \r\n#    10 Systemzahlen in 2 Reihen \r\n"
-                           "#-------------------------------------\r\n## Gr\xF6\xDF" "e\r\n"
+                           "#-------------------------------------\r\n# Gr\xF6\xDF" "e\r\n"
                            "02 03 07 15 22 48\r\n01 02 03 04 05 06\r\n");
     EXPECT_TRUE(t.Meldungen().isEmpty());
 
@@ -306,12 +309,19 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     std::filesystem::rename(t.datei("systeme/System-10Z-in-2R.txt"), t.datei("systeme/SYSTEM.TXT"));
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
     EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
-    EXPECT_EQ(t.zeilen("List2")[6], "## Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(t.zeilen("List2")[6], "# Gr\xC3\xB6\xC3\x9F" "e");
     EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: SYSTEM.TXT"));
+    // Saved again, the file comes back byte for byte: no second header, no "##".
+    for (int runde = 0; runde < 2; ++runde) {
+        t.dialogAntworten = {QString::fromStdString(t.datei("systeme/SYSTEM.TXT"))};
+        t.klick("Command7");
+        EXPECT_EQ(t.lesen("systeme/SYSTEM.TXT"), gespeichert);
+        t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
+    }
     t.schreiben("systeme/system.dat", "7 8 9 10 11 12\r\n");
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/system.dat")));
     EXPECT_EQ(t.zeilen("List3").size(), 2u);
-    EXPECT_EQ(t.dialoge.size(), 2u);
+    EXPECT_EQ(t.dialoge.size(), 4u);
 
     // Moved one up on the number field, the system is saved with its new numbers.
     t.klick("Command5");
@@ -370,6 +380,34 @@ TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)
     EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
 }
 
+// A system file whose third row is faulty: the import stops there, and saving what
+// was read before it over the file would cut the system short without a word.
+TEST(frmGewinnliste, NachFehlgeschlagenemImportSpeichertNichts)
+{
+    Umgebung t;
+    ASSERT_TRUE(t.f);
+    const std::string datei = "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n7 07 8 9 10 11\r\n13 14 15 16 17 18\r\n";
+    t.schreiben("system.txt", datei);
+    t.dialogAntworten = {QString::fromStdString(t.datei("system.txt"))};
+    t.klick("Command14");
+    ASSERT_EQ(t.zeilen("List3").size(), 2u);
+    t.msgBoxen.clear();
+    t.dialogAntworten = {QString::fromStdString(t.datei("system.txt"))};
+    t.klick("Command7");
+    EXPECT_EQ(t.Meldungen(), QStringList{QStringLiteral("Bitte zunächst ein Lottosystem importieren.")});
+    EXPECT_EQ(t.msgBoxen[0].titel, QStringLiteral("Tessaril"));
+    EXPECT_EQ(t.dialoge.size(), 1u);  // no save dialog
+    EXPECT_EQ(t.lesen("system.txt"), datei);
+
+    // A good import afterwards can be saved again.
+    t.schreiben("gut.txt", "1 2 3 4 5 6\r\n");
+    t.dialogAntworten = {QString::fromStdString(t.datei("gut.txt")), QString::fromStdString(t.datei("neu.txt"))};
+    t.klick("Command14");
+    t.klick("Command7");
+    EXPECT_EQ(t.dialoge.size(), 3u);
+    EXPECT_EQ(t.lesen("neu.txt").substr(t.lesen("neu.txt").size() - 19), "01 02 03 04 05 06\r\n");
+}
+
 // A failed import after a hand-over must not count the handed-over numbers
 // against the rows read before the faulty one.
 TEST(frmGewinnliste, NachFehlgeschlagenemImportRechnetNichts)
@@ -413,4 +451,80 @@ TEST(frmGewinnliste, InfoFenster)
     EXPECT_TRUE(info->Text1->toPlainText().contains(QStringLiteral("3,11,15,18,28,31")));
     QDir().mkpath(QStringLiteral("/tmp/shots"));
     info->grab().save(QStringLiteral("/tmp/shots/frmInfoGewinnliste.png"));
+}
+
+// A system handed over by each system window, opened from the menu as the user opens
+// it, and its win table made: every listing line leads with a blank, the title of each
+// block's listing too (13 blanks before its text), in the list, in the text file and
+// on the clipboard.
+TEST(frmGewinnliste, ListingTitleOfEveryBlockOfAHandedOverSystem)
+{
+    const std::string titel = "             Detaillierte, prozentuale Verteilung der Gewinnfälle";  // 13 blanks
+    struct Fall {
+        const char* knopf;  // in the menu
+        bool zusammen;      // on the panel of "Sa + Mi zusammen"
+        const char* fenster;
+        std::function<void(Fensterumgebung&, Form*)> uebergeben;
+    };
+    const auto zahlen = [](Form* f) {
+        for (int z = 1; z <= 7; ++z) Anklicken(f, "Bezeichnung6", z);
+    };
+    const Fall faelle[] = {
+        {"Command2", false, "frmSystem",
+         [&](Fensterumgebung&, Form* f) {
+             Klicken(f, "option1(0)");  // full system 6 of 7
+             zahlen(f);
+             Klicken(f, "Command8");
+         }},
+        {"Command12", false, "frmSystem2",
+         [&](Fensterumgebung&, Form* f) {
+             Klicken(f, "Option3(1)");  // 4 of 4 on 7 numbers
+             Klicken(f, "Option2(0)");
+             zahlen(f);
+             Klicken(f, "Command4");
+         }},
+        {"cmdSAuswertung", true, "frmSystemAuswertung",
+         [](Fensterumgebung& u, Form* f) {
+             u.schreiben("system.txt", "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n1 2 3 4 6 7\r\n");
+             u.dialogAntworten.push_back(QString::fromStdString(u.datei("system.txt")));
+             Klicken(f, "cmdLoad");
+             Klicken(f, "Command4");
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        Fensterumgebung u;
+        DreiSerienSchreiben(u);
+        u.Laden(1);
+        Form* sender = AusDemMenue(fall.knopf, fall.fenster, fall.zusammen);
+        ASSERT_TRUE(sender) << fall.fenster;
+        fall.uebergeben(u, sender);
+        auto* f = Forms::Find<frmGewinnliste>("frmGewinnliste");
+        ASSERT_TRUE(f && f->isVisible()) << fall.fenster;
+        Klicken(f, "Command19");
+
+        std::vector<std::string> liste;
+        for (int32_t i = 0; i < f->lstDetail->ListCount(); ++i) liste.push_back(f->lstDetail->ListS(i));
+        const auto titelzeilen = [](const std::vector<std::string>& zeilen) {
+            std::vector<std::string> t;
+            for (const std::string& z : zeilen)
+                if (z.find("Detaillierte, prozentuale") != std::string::npos) t.push_back(z);
+            return t;
+        };
+        // One listing per block; each ends in a line of two tabs.
+        const auto bloecke = std::count(liste.begin(), liste.end(), "\t\t");
+        ASSERT_GE(bloecke, 5) << fall.fenster;
+        EXPECT_EQ(titelzeilen(liste), std::vector<std::string>(size_t(bloecke), titel)) << fall.fenster;
+
+        Klicken(f, "Command20");
+        std::vector<std::string> ablage;
+        for (const QString& z : ZwischenablageText().split(QStringLiteral("\r\n"))) ablage.push_back(z.toStdString());
+        EXPECT_EQ(titelzeilen(ablage), std::vector<std::string>(size_t(bloecke), titel)) << fall.fenster;
+
+        u.dialogAntworten = {QString::fromStdString(u.datei("Gewinntabelle.txt"))};
+        Klicken(f, "Command12");
+        std::vector<std::string> datei;
+        for (const QString& z : QString::fromStdString(AusCp1252(u.lesen("Gewinntabelle.txt"))).split(QStringLiteral("\r\n")))
+            datei.push_back(z.toStdString());
+        EXPECT_EQ(titelzeilen(datei), std::vector<std::string>(size_t(bloecke), titel)) << fall.fenster;
+    }
 }
