@@ -605,8 +605,8 @@ int32_t GanzzahlAmAnfang(std::string_view text)
 std::optional<int64_t> Ganzzahlfeld(std::string_view text, const Feldregeln& regeln)
 {
     size_t a = 0, e = text.size();
-    while (a < e && text[a] == ' ') ++a;
-    while (e > a && text[e - 1] == ' ') --e;
+    while (regeln.blanksRundum && a < e && text[a] == ' ') ++a;
+    while (regeln.blanksRundum && e > a && text[e - 1] == ' ') --e;
     bool negativ = false;
     if (regeln.vorzeichen && a < e && (text[a] == '+' || text[a] == '-')) negativ = text[a++] == '-';
     int64_t wert = 0;

@@ -82,6 +82,7 @@ struct Feldregeln {
     bool vorzeichen = false;       // a "+" or "-" before the digits
     bool blanksInnen = false;      // blanks between the digits too (a column of a list line)
     size_t hoechstensZiffern = 0;  // more digits are no number; 0: any number of them
+    bool blanksRundum = true;      // blanks around the digits; false: digits only (a fixed column)
 };
 // The value is held at INT64_MAX when the digits go beyond it.
 std::optional<int64_t> Ganzzahlfeld(std::string_view text, const Feldregeln& regeln = {});

@@ -212,10 +212,8 @@ Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& z
         for (size_t spalte : {10u, 13u, 16u, 19u, 22u, 25u, 29u}) {
             if (spalte == 29u && !mitZZ) break;
             if (z.size() < spalte + 1) continue;
-            const char c1 = z[spalte - 1], c2 = z[spalte];
-            if (c1 < '0' || c1 > '9' || c2 < '0' || c2 > '9') continue;
-            const int n = (c1 - '0') * 10 + (c2 - '0');
-            if (n >= 1 && n <= 49) ++a.anzahl[static_cast<size_t>(n - 1)];
+            const auto n = Ganzzahlfeld(std::string_view(z).substr(spalte - 1, 2), {.blanksRundum = false});
+            if (n && *n >= 1 && *n <= 49) ++a.anzahl[static_cast<size_t>(*n - 1)];
         }
     }
     for (int z = 1; z <= 49; ++z) {

@@ -222,7 +222,8 @@ TEST(Val, EachReaderKeepsItsRules)
 TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
 {
     const Feldregeln zahl{}, spalte{.blanksInnen = true}, vier{.hoechstensZiffern = 4},
-                     ganz{.vorzeichen = true, .hoechstensZiffern = 9};
+                     ganz{.vorzeichen = true, .hoechstensZiffern = 9}, ziffern{.blanksRundum = false},
+                     position{.hoechstensZiffern = 3, .blanksRundum = false};
     constexpr int64_t keine = -1;
     struct {
         const char* text;
@@ -236,6 +237,8 @@ TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
         {"1234", vier, 1234}, {" 123 ", vier, 123}, {"12345", vier, keine}, {"+12", vier, keine},
         {"-7", ganz, -7},    {"+ 7", ganz, keine}, {"+", ganz, keine},  {"123456789", ganz, 123456789},
         {"1234567890", ganz, keine},
+        {"07", ziffern, 7},  {" 7", ziffern, keine}, {"7 ", ziffern, keine}, {"2026", ziffern, 2026},
+        {"", ziffern, keine}, {"012", position, 12}, {"1234", position, keine}, {"1 ", position, keine},
     };
     for (const auto& f : faelle) EXPECT_EQ(Ganzzahlfeld(f.text, f.regeln).value_or(keine), f.wert) << f.text;
 }
