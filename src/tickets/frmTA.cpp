@@ -465,7 +465,7 @@ void frmTA::Form_QueryUnload(int& Cancel, int)
 void frmTA::Form_Unload(int&)
 {
     LOTTO1.TippsGeaendert = 0;
-    Forms::Unload("frmVorschlag");
+    TippreihenGeberSchliessen();
     MenueZeigen();
 }
 
