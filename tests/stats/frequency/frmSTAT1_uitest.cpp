@@ -198,10 +198,10 @@ TEST(frmSTAT1, WednesdayAPlusB)
                                    : T("  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - 2000/48, 3 Ziehungen --"));
         f->Form_Activate();
         EXPECT_EQ(f->Bezeichnung7->text(), "MITTWOCHSLOTTO ");
-        LOTTO1.VorschlagAktiv = 1;
+        MenueZeigenAussetzen(true);
         f->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LOTTO1.VorschlagAktiv = 0;
+        MenueZeigenAussetzen(false);
     }
 }
 
