@@ -100,6 +100,25 @@ public:
     }
 };
 
+// The menu's series as LOTTO1 holds it when this is made. Unveraendert() fails the
+// test when anything has replaced it since (its draws, dates, count, Spielart or
+// Pfad): windows that evaluate other series read them into draws of their own.
+class MenueSerieStand {
+public:
+    MenueSerieStand() : ziehungen_(LOTTO1), spielart_(LOTTO1.Spielart), pfad_(LOTTO1.Pfad) {}
+    void Unveraendert(const char* wann = "") const
+    {
+        EXPECT_TRUE(GleicheZiehungen(LOTTO1, ziehungen_)) << wann;
+        EXPECT_EQ(LOTTO1.Spielart, spielart_) << wann;
+        EXPECT_EQ(LOTTO1.Pfad, pfad_) << wann;
+    }
+
+private:
+    DrawHistory ziehungen_;
+    int16_t spielart_;
+    std::string pfad_;
+};
+
 // The control of `w` with that objectName; a missing one fails the test.
 template <class T>
 T* Kind(QWidget* w, const QString& name)

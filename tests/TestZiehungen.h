@@ -40,6 +40,16 @@ DrawHistory TestHistorie(const std::vector<TestZiehung>& ziehungen, Datum datum)
     return h;
 }
 
+// Whether two histories hold the same draws, dates, masks, counts and series blocks.
+inline bool GleicheZiehungen(const DrawHistory& a, const DrawHistory& b)
+{
+    return a.Z1 == b.Z1 && a.Z2 == b.Z2 && a.Z3 == b.Z3 && a.Z4 == b.Z4 && a.Z5 == b.Z5 && a.Z6 == b.Z6 &&
+           a.ZZ == b.ZZ && a.SZ == b.SZ && a.Spieljahr == b.Spieljahr && a.Spielwoche == b.Spielwoche &&
+           a.Datum == b.Datum && a.DatumZusammen == b.DatumZusammen && a.Maske == b.Maske &&
+           a.AnzahlZiehungen == b.AnzahlZiehungen && a.Blockgroesse == b.Blockgroesse &&
+           a.GeladeneSerien == b.GeladeneSerien;
+}
+
 // One draw-file line "jjjj,ww,z1..z6,zz,s" with CR LF.
 inline std::string Ziehungsdateizeile(int jahr, int woche, const std::array<int, 6>& z, int zz, int sz)
 {

@@ -83,10 +83,12 @@ void Main();
 
 // ---- Loaders
 //
-// ZiehungenLesen fills any history: a window that needs another series only for a
-// count reads it into a local DrawHistory and leaves LOTTO1 (the menu's series)
-// alone. ZiehungenLaden and ZiehungenLadenAlle are the same readers on LOTTO1 and
-// the program folder.
+// ZiehungenLesen and ZiehungenLesenAlle fill any history. LOTTO1 holds the series
+// chosen in the main menu: only the program's start and the menu's seam
+// (platform/Menue.h) load it, with ZiehungenLaden. A window that evaluates another
+// series, or several together, reads them into a history of its own (the series
+// choice of the combined windows holds one, widgets/Spielartenwahl.h), so the menu's
+// series is never replaced behind the menu's back.
 
 // Reads the draw file of `spielart` (0/1 Saturday, 2 Wednesday A, 3 Wednesday B)
 // from `ordner` (found ignoring case) into `h`, with its dates. A missing file is
@@ -100,10 +102,8 @@ bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& h);
 std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t Spielartenmaske, DrawHistory& h);
 
 // Loads the series selected by LOTTO1.Spielart from the program folder into LOTTO1
-// (sets Pfad). Windows switch series only through platform/Menue.h.
+// (sets Pfad). Windows reach it only through platform/Menue.h.
 void ZiehungenLaden(int ignoriert = 0);
-// ZiehungenLesenAlle on the program folder into LOTTO1.
-std::string ZiehungenLadenAlle(uint8_t Spielartenmaske);
 // The date tables of the Saturday and of the Wednesday series for h.AnzahlZiehungen
 // draws (without an argument: LOTTO1).
 void DatumSamstag(DrawHistory& h);

@@ -4,11 +4,11 @@
 // across all loaded series: line 0 is the earliest draw, the last line the latest.
 //
 // How a window uses it (its sortlist_fuellen):
-//     std::vector<std::string> z = Sortierliste(LOTTO1, Sortierlayout::Referenz);
+//     std::vector<std::string> z = Sortierliste(serien->Ziehungen(), Sortierlayout::Referenz);
 //     lstSort->SetzeZeilen(...z...);             // a hidden sorted ListBox, if it keeps one
 //     for (const auto& zeile : z) { Sortierziehung d = SortierzeileLesen(zeile, Sortierlayout::Referenz); ... }
 // A window that leaves out some draws passes `aufnehmen` (the draw index of the
-// shared arrays -> whether it gets a line). Draws whose date text cannot be read get
+// history -> whether it gets a line). Draws whose date text cannot be read get
 // no line.
 //
 // Layouts (fields joined by "|", numbered from 0):

@@ -1,5 +1,7 @@
 #include "core/Spielartenwahl.h"
 
+#include "core/Programm.h"
+
 uint8_t Spielartenmaske(const std::array<int, 3>& kastenwerte)
 {
     uint8_t m = 0;
@@ -23,9 +25,9 @@ Ladebericht LadeberichtTeilen(const std::string& text)
     return b;
 }
 
-Ladebericht SerienLaden(uint8_t maske)
+Ladebericht SerienLaden(uint8_t maske, DrawHistory& h)
 {
-    return LadeberichtTeilen(ZiehungenLadenAlle(maske));
+    return LadeberichtTeilen(ZiehungenLesenAlle(ProgrammOrdner(), maske, h));
 }
 
 std::string AuszuwertendeZiehungen(int32_t n)

@@ -3,10 +3,10 @@
 //
 // A combined window holds three boxes chkArt(0..2) (Saturday, Wednesday A,
 // Wednesday B), the report labels lblZ(0..2) and the count label lblTipp. Its load
-// step is:
+// step reads into a history of the window's own; LOTTO1, the menu's series, stays:
 //     const uint8_t maske = Spielartenmaske({wert0, wert1, wert2});
-//     const Ladebericht b = SerienLaden(maske);          // replaces LOTTO1's arrays
-//     lblZ(k) := b.teile[k];  lblTipp := AuszuwertendeZiehungen(LOTTO1.AnzahlZiehungen);
+//     const Ladebericht b = SerienLaden(maske, ziehungen);
+//     lblZ(k) := b.teile[k];  lblTipp := AuszuwertendeZiehungen(ziehungen.AnzahlZiehungen);
 // The Qt half, widgets/Spielartenwahl.h, does exactly this with the controls.
 #pragma once
 
@@ -31,9 +31,9 @@ struct Ladebericht {
 };
 Ladebericht LadeberichtTeilen(const std::string& text);
 
-// Loads the series of the mask into LOTTO1 (ZiehungenLadenAlle) and splits the report.
-// With the mask 0 nothing is read and the arrays keep their content.
-Ladebericht SerienLaden(uint8_t maske);
+// Reads the series of the mask from the program folder into `h` (ZiehungenLesenAlle)
+// and splits the report. With the mask 0 nothing is read and h keeps its draws.
+Ladebericht SerienLaden(uint8_t maske, DrawHistory& h);
 
 // The text of lblTipp after a load: "Anzahl der auszuwertenden Ziehugen: " and n.
 std::string AuszuwertendeZiehungen(int32_t n);

@@ -115,11 +115,6 @@ void ZiehungenLaden(int)
     ZiehungenLesen(LOTTO1.Pfad, LOTTO1.Spielart, LOTTO1);
 }
 
-std::string ZiehungenLadenAlle(uint8_t maske)
-{
-    return ZiehungenLesenAlle(ProgrammOrdner(), maske, LOTTO1);
-}
-
 std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHistory& L)
 {
     int32_t k = 0;

@@ -332,8 +332,8 @@ void frmAnzeige::Befehl8_Click()
                QStringLiteral("Lottoprogramm Kontroll-Abfrage"), this) != vbYes)
         return;
     // Always the program folder, whatever an export may have done before.
-    LOTTO1.Pfad = ProgrammOrdner();
-    const std::string datei = DateiPfad(LOTTO1.Pfad, AktiveDatei);
+    const std::string ordner = ProgrammOrdner();
+    const std::string datei = DateiPfad(ordner, AktiveDatei);
     const std::string satz = Ziehungsdatensatz(z);
     // The draw of a save whose protocol line failed is already the file's last record:
     // pressing again only retries the protocol line instead of storing the draw twice.
@@ -347,7 +347,7 @@ void frmAnzeige::Befehl8_Click()
             SchreibfehlerMelden(this);
             return;
         }
-        ZiehungenLaden(0);
+        MenueSerieLaden();
         aktualisieren();
         if (LOTTO1.AnzahlZiehungen != vorher + 1) {
             MsgBox(QStringLiteral("Die Ziehung wurde in ") + Q(AktiveDatei) +
@@ -356,7 +356,7 @@ void frmAnzeige::Befehl8_Click()
                    vbExclamation, QStringLiteral("Lotto-Fehler"), this);
         }
     }
-    const std::string protokoll = DateiFinden(LOTTO1.Pfad, "sa-mi-mib.dat");
+    const std::string protokoll = DateiFinden(ordner, "sa-mi-mib.dat");
     if (!protokoll.empty() && LOTTO1.Gueltig(LOTTO1.AnzahlZiehungen)) {
         const std::string datum = LOTTO1.Datum[static_cast<size_t>(LOTTO1.AnzahlZiehungen)];
         if (!ZeileAnhaengen(protokoll, Protokollzeile(satz, LOTTO1.Spielart, datum), false)) {
@@ -398,7 +398,7 @@ void frmAnzeige::Befehl9_Click()
 {
     Sanduhr sanduhr;
     setWindowTitle(QStringLiteral("Die 'Historischen Ziehungszahlen' werden aktualisiert und neu geladen..."));
-    ZiehungenLaden(0);
+    MenueSerieLaden();
     aktualisieren();
     sanduhr.Ende();
     Befehl9->setEnabled(false);

@@ -191,11 +191,11 @@ void frmOnline::cmdStart_Click(int index)
         // page or a damaged file must not become the history, whatever its length.
         std::string inhalt;
         const bool geprueft = DateiLesen(geladen, inhalt) && DownloadGeprueft(inhalt);
-        ZiehungenLaden(0);
+        MenueSerieLaden();
         if (!geprueft || LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
             Wiederherstellen(programm, d.datei, d.kopie);
             // Work goes on with the restored file, never with the rejected one.
-            ZiehungenLaden(0);
+            MenueSerieLaden();
             MsgBox(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "
                                   "Ziehungsdatei auf ihrem Rechner! Ihre Ziehungsdatei wird wieder hergestellt."),
                    vbOKOnly, QString(), this);

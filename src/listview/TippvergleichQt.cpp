@@ -425,13 +425,14 @@ void Tippvergleich::Bezeichnung16_DblClick()
     {
         Sanduhr s;
         FeldLeeren();
-        const int32_t n = LOTTO1.AnzahlZiehungen;
-        if (LOTTO1.Gueltig(n)) {
+        const DrawHistory& h = ZuletztGeladen();
+        const int32_t n = h.AnzahlZiehungen;
+        if (h.Gueltig(n)) {
             for (int k = 1; k <= 6; ++k) {
-                const int32_t z = LOTTO1.Zahl(n, k);
+                const int32_t z = h.Zahl(n, k);
                 if (z >= 1 && z <= 49) TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
             }
-            lblSZ->setText(QString::number(LOTTO1.SZ[size_t(n)]));
+            lblSZ->setText(QString::number(h.SZ[size_t(n)]));
         }
     }
     Befehl12_Click();

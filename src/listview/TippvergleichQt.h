@@ -23,6 +23,7 @@
 #include "platform/Steuerelemente.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
+#include "core/LOTTO1.h"
 #include "core/Tippauswertung.h"
 #include "widgets/TippHilfenQt.h"
 
@@ -76,7 +77,7 @@ public:
     virtual void Bezeichnung6_Click(int Index) = 0;
     virtual void Command3_Click() = 0;
     virtual void Befehl19_Click() = 0;
-    // The last draw of the loaded series as the tip, with its Superzahl.
+    // The last draw of ZuletztGeladen() as the tip, with its Superzahl.
     void Bezeichnung16_DblClick();
     // The cell colours of the current prize classes.
     bool ICustomDraw_CustomDraw(int32_t ItemIndex, int32_t ColumnIndex, int32_t& BackColor, int32_t& ForeColor) override;
@@ -95,6 +96,9 @@ protected:
     virtual void ZahlUmschalten(int Index) = 0;
     // What Befehl3 clears besides the tip, before the panel opens.
     virtual void PositionsfeldVorbereiten() {}
+    // The series the window loaded last, whose last draw the double click on the sixth
+    // slot takes: LOTTO1 (the menu's series) unless the window reads series itself.
+    virtual const DrawHistory& ZuletztGeladen() const { return LOTTO1; }
     // The width (twips) the position panel opens with.
     virtual int PositionsfeldBreite() const = 0;
 

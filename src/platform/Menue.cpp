@@ -37,9 +37,9 @@ void MenueSerieWaehlen(int serie)
     else SerieLaden(serie);
 }
 
-void MenueSerieWiederherstellen()
+void MenueSerieLaden()
 {
-    SerieLaden(gewaehlteSerie);
+    ZiehungenLaden(0);
 }
 
 void SerieLaden(int spielart)

@@ -5,15 +5,16 @@
 // - A function window calls MenueZeigen() when it closes (in Form_Unload), or
 //   MenueZeigenOhneVorschlag() when the tip-row generator may drive it unseen.
 // - MenueSerie() is the series the menu's options selected: 1 Saturday,
-//   2 Wednesday A, 3 Wednesday B. LOTTO1 holds it while no window switched away.
+//   2 Wednesday A, 3 Wednesday B. LOTTO1 always holds it.
 // - MenueSerieWaehlen(s) switches the program to series s as the user would with
 //   the menu's option (reloads it, rewrites the status line).
-// - A window that needs another series only for a count reads it into a local
-//   DrawHistory with ZiehungenLesen (core/LOTTO1.h) and leaves LOTTO1 alone.
-// - A window that must load other series into LOTTO1 itself uses SerieLaden and
-//   calls MenueSerieWiederherstellen() when it closes, so that the single-series
-//   windows see the menu's series again.
-// - Nothing else writes LOTTO1.Spielart.
+// - MenueSerieLaden() reads the menu's series from its file again, after a window
+//   wrote to that file or replaced it.
+// - A window that evaluates another series, or several together, reads them into a
+//   DrawHistory of its own with ZiehungenLesen or ZiehungenLesenAlle (core/LOTTO1.h;
+//   the combined windows through their series choice, widgets/Spielartenwahl.h) and
+//   leaves LOTTO1 alone, so that it has nothing to give back when it closes.
+// - Nothing else writes LOTTO1's draws, Spielart or Pfad.
 #pragma once
 
 // The menu's side of the seam; only the main menu implements it.
@@ -41,9 +42,11 @@ int MenueSerie();
 // Switches to series `serie` through the menu's option; without a menu it only
 // loads the series into LOTTO1.
 void MenueSerieWaehlen(int serie);
-// Loads the menu's series into LOTTO1 again.
-void MenueSerieWiederherstellen();
-// Loads series `spielart` into LOTTO1 without changing the menu's choice.
+// Reads the series LOTTO1 holds (the menu's) from the program folder again: at the
+// program's start and after a window wrote to its file or replaced it.
+void MenueSerieLaden();
+// For the menu and this seam only: loads series `spielart` into LOTTO1 without
+// changing the menu's choice.
 void SerieLaden(int spielart);
 // For the menu only: records the series its options selected.
 void MenueSerieSetzen(int serie);

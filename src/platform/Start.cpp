@@ -3,6 +3,7 @@
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/Form.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
 
 void PlattformEinrichten()
@@ -15,6 +16,6 @@ void PlattformEinrichten()
 void Main()
 {
     PlattformEinrichten();
-    ZiehungenLaden(0);
+    MenueSerieLaden();
     Forms::Show("frmLSTART");
 }

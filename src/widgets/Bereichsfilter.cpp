@@ -1,6 +1,5 @@
 #include "widgets/Bereichsfilter.h"
 
-#include "core/LOTTO1.h"
 #include "platform/Knopfklick.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
@@ -164,10 +163,11 @@ void Bereichsfilter::bereich()
     for (int n = 1; n <= 49; ++n)
         if (Gewaehlt(n)) auswahl |= uint64_t{1} << n;
     std::vector<QString> zeilen;
-    for (int32_t k : BereichSuchen(LOTTO1, auswahl)) zeilen.push_back(Q(BereichZeile(LOTTO1, k, datum_)));
+    const DrawHistory& h = Ziehungen();
+    for (int32_t k : BereichSuchen(h, auswahl)) zeilen.push_back(Q(BereichZeile(h, k, datum_)));
     List1->AddItems(zeilen);
     if (List1->ListCount() > 0) List1->SetListIndex(0);
-    Bezeichnung1->setText(Q(BereichZaehlzeile(List1->ListCount(), LOTTO1.AnzahlZiehungen)));
+    Bezeichnung1->setText(Q(BereichZaehlzeile(List1->ListCount(), h.AnzahlZiehungen)));
     setUpdatesEnabled(true);
 }
 
@@ -228,7 +228,7 @@ void Bereichsfilter::option1_Click(int k)
         cz[i]->setChecked(false);
         cs[i]->setChecked(false);
     }
-    if (k == 3) Bezeichnung1->setText(Q(BereichModusZaehlzeile(LOTTO1.AnzahlZiehungen)));
+    if (k == 3) Bezeichnung1->setText(Q(BereichModusZaehlzeile(Ziehungen().AnzahlZiehungen)));
     dummy1->setFocus();
 }
 

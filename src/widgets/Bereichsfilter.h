@@ -6,7 +6,8 @@
 // one over the series chosen together derive from it and place what differs.
 //
 // A derived window passes its places in the constructor and, in Form_Load, calls
-// UmrisseAnlegen() before it ticks the first rows and runs bereich().
+// UmrisseAnlegen() before it ticks the first rows and runs bereich(). The filter
+// reads Ziehungen(): the menu's series, or what the derived window loaded itself.
 #pragma once
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <cstdint>
 
 #include "core/Bereichsfilter.h"
+#include "core/LOTTO1.h"
 #include "platform/Form.h"
 #include "widgets/ListBox.h"
 #include "widgets/Tippfeld.h"
@@ -79,6 +81,9 @@ protected:
     void UmrisseAnlegen();
     // The info text; its line breaks are CR LF pairs.
     void BeschreibungSetzen(const std::string& text);
+    // The draws the filter runs over: LOTTO1 (the menu's series) unless the window
+    // holds draws of its own.
+    virtual const DrawHistory& Ziehungen() const { return LOTTO1; }
 
 private:
     void zeigen(uint64_t zahlen, bool an);

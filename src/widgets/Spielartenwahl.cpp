@@ -5,6 +5,8 @@
 
 #include <vector>
 
+Spielartenwahl::Spielartenwahl(QObject* eltern) : QObject(eltern), ziehungen_(LOTTO1) {}
+
 void Spielartenwahl::KaestenAnlegen(QWidget* eltern, const std::array<Kasten, 3>& kaesten)
 {
     for (int i = 0; i < 3; ++i) {
@@ -48,10 +50,10 @@ uint8_t Spielartenwahl::Maske() const
 
 Ladebericht Spielartenwahl::Laden()
 {
-    const Ladebericht b = SerienLaden(Maske());
+    const Ladebericht b = SerienLaden(Maske(), ziehungen_);
     for (size_t k = 0; k < 3; ++k)
         if (lblZ[k]) lblZ[k]->setText(Q(b.teile[k]));
-    if (lblTipp) lblTipp->setText(Q(AuszuwertendeZiehungen(LOTTO1.AnzahlZiehungen)));
+    if (lblTipp) lblTipp->setText(Q(AuszuwertendeZiehungen(ziehungen_.AnzahlZiehungen)));
     return b;
 }
 

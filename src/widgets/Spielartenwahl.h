@@ -1,6 +1,7 @@
 // The series choice of the combined windows: the boxes chkArt(0..2) (Saturday,
 // Wednesday A, Wednesday B), the report labels lblZ(0..2) and the count label
-// lblTipp, and the load step that reads the ticked series into LOTTO1.
+// lblTipp, and the load step that reads the ticked series into the window's own
+// draw history.
 //
 // How a window uses it:
 //     serien = new Spielartenwahl(this);
@@ -10,12 +11,14 @@
 //     serien->TippAnlegen(this, TwRect(...));                                  // lblTipp, if shown
 //     connect(serien, &Spielartenwahl::Click, this, [this](int i) { chkArt_Click(i); });
 //   in Form_Load:  serien->Laden();  then the window's evaluation (as a rule it starts
-//   with its sortlist_fuellen over core/Sortierliste.h).
+//   with its sortlist_fuellen over core/Sortierliste.h), which reads serien->Ziehungen()
+//   and hands it to the engines as their const DrawHistory&.
 // Click is raised whenever a box changes its value, by the user or by code (setting
 // a box from code runs the window's handler, as the window designs expect).
-// Laden() replaces LOTTO1's arrays for the whole program: the window restores the
-// series selected in the main menu when it closes (in Form_Unload:
-// MenueSerieWiederherstellen() of platform/Menue.h, then MenueZeigen()).
+// The window owns its draws: Laden() fills Ziehungen() and never touches LOTTO1, the
+// menu's series, so closing the window has nothing to give back. Until its first
+// load the history holds the draws the menu held when the choice was made; a load
+// with no box ticked reads nothing and keeps the draws loaded last.
 #pragma once
 
 #include <QCheckBox>
@@ -33,7 +36,7 @@
 class Spielartenwahl : public QObject {
     Q_OBJECT
 public:
-    explicit Spielartenwahl(QObject* eltern = nullptr) : QObject(eltern) {}
+    explicit Spielartenwahl(QObject* eltern = nullptr);
 
     struct Kasten {
         QString text;
@@ -55,9 +58,11 @@ public:
     // The mask of the ticked boxes (1, 2, 4); a greyed box does not count.
     uint8_t Maske() const;
     bool Gehakt(int i) const;
-    // The load step: loads the ticked series, writes the report parts into lblZ and,
-    // when there is a lblTipp, the number of loaded draws into it.
+    // The load step: reads the ticked series into Ziehungen(), writes the report parts
+    // into lblZ and, when there is a lblTipp, the number of loaded draws into it.
     Ladebericht Laden();
+    // The draws of the last load, one series block after the other (Blockanfang).
+    const DrawHistory& Ziehungen() const { return ziehungen_; }
 
     std::array<QCheckBox*, 3> chkArt{};
     std::array<QLabel*, 3> lblZ{};
@@ -66,4 +71,7 @@ public:
 signals:
     // Box i changed its value.
     void Click(int i);
+
+private:
+    DrawHistory ziehungen_;
 };

@@ -15,18 +15,19 @@
 #include "platform/VB.h"
 
 // The three series in the program folder, the Saturday series loaded as the menu
-// left it; the window is unloaded at the end.
+// left it; the window is unloaded at the end. The window reads the series it
+// evaluates into its own draws: at the end, while it is still open after every load
+// the test made, and again after it closed, the menu's series must be unchanged.
 struct ZusammenUmgebung : Fensterumgebung {
-    explicit ZusammenUmgebung(const char* name) : fenster(name)
+    explicit ZusammenUmgebung(const char* name) : fenster(name), menue(ladenUndMerken())
     {
-        DreiSerienSchreiben(*this);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
     }
     ~ZusammenUmgebung()
     {
+        menue.Unveraendert("window open");
         Forms::Unload(fenster);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        menue.Unveraendert("window closed");
     }
     template <class T>
     T* Kind(Form* f, const QString& name) const
@@ -44,14 +45,24 @@ struct ZusammenUmgebung : Fensterumgebung {
 
     std::string fenster;
     PlattformAttrappe& plattform = *this;
+    MenueSerieStand menue;
+
+private:
+    MenueSerieStand ladenUndMerken()
+    {
+        DreiSerienSchreiben(*this);
+        LOTTO1.Spielart = 1;
+        ZiehungenLaden(0);
+        return {};
+    }
 };
 
 inline QString Z(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
 
-// The six numbers of draw k of the loaded arrays.
-inline std::vector<int> Zahlen(int32_t k)
+// The six numbers of draw k of `h` (a window's own draws).
+inline std::vector<int> Zahlen(const DrawHistory& h, int32_t k)
 {
     std::vector<int> z;
-    for (int i = 1; i <= 6; ++i) z.push_back(LOTTO1.Zahl(k, i));
+    for (int i = 1; i <= 6; ++i) z.push_back(h.Zahl(k, i));
     return z;
 }

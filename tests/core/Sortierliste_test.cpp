@@ -36,15 +36,16 @@ std::vector<std::string> mitSchluessel(const std::vector<std::string>& z, const 
 TEST(Sortierliste, MergesTheSeriesInDateOrder)
 {
     Gemischt u;
-    const Ladebericht b = SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB);
+    DrawHistory h;
+    const Ladebericht b = SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB, h);
     EXPECT_EQ(b.teile[0], "3693  [2026/29]");
     EXPECT_EQ(b.teile[1], "3  [1986/25]");
     EXPECT_EQ(b.teile[2], "2  [1986/24]");
-    EXPECT_EQ(LOTTO1.Blockgroesse, (std::array<int32_t, 3>{3693, 3, 2}));
-    EXPECT_EQ(Blockanfang(LOTTO1, 1), 3694);
-    EXPECT_EQ(Blockanfang(LOTTO1, 2), 3697);
+    EXPECT_EQ(h.Blockgroesse, (std::array<int32_t, 3>{3693, 3, 2}));
+    EXPECT_EQ(Blockanfang(h, 1), 3694);
+    EXPECT_EQ(Blockanfang(h, 2), 3697);
 
-    const std::vector<std::string> z = Sortierliste(LOTTO1);
+    const std::vector<std::string> z = Sortierliste(h);
     ASSERT_EQ(z.size(), 3698u);
     EXPECT_TRUE(std::is_sorted(z.begin(), z.end()));
     // The first Saturday draw: its date key and its tag, the Superzahl 11 of a draw
@@ -87,15 +88,16 @@ TEST(Sortierliste, MergesTheSeriesInDateOrder)
 TEST(Sortierliste, LayoutsOfTheOtherWindows)
 {
     Gemischt u;
-    SerienLaden(SerieMittwochA | SerieMittwochB);
+    DrawHistory h;
+    SerienLaden(SerieMittwochA | SerieMittwochB, h);
     // The frequency window's line has no tag.
-    const auto ohne = Sortierliste(LOTTO1, Sortierlayout::OhneKennung);
+    const auto ohne = Sortierliste(h, Sortierlayout::OhneKennung);
     ASSERT_EQ(ohne.size(), 5u);
     EXPECT_EQ(ohne[0], "1986-06-04 Mi|1986|23|04|16|17|18|19|20|21|11|Mi, 04.06.1986 (B)");
     EXPECT_EQ(SortierzeileLesen(ohne[0], Sortierlayout::OhneKennung).datum, "Mi, 04.06.1986 (B)");
     // The system evaluation's line: "B" or a blank in field 1, so that Wednesday A
     // comes first on a shared date whatever the numbers; "-" for no Superzahl.
-    const auto sys = Sortierliste(LOTTO1, Sortierlayout::System);
+    const auto sys = Sortierliste(h, Sortierlayout::System);
     ASSERT_EQ(sys.size(), 5u);
     EXPECT_EQ(sys[0], "1986-06-04 Mi| |1986|23|05|06|07|08|09|10|11|-|Mi, 04.06.1986");
     EXPECT_EQ(sys[1], "1986-06-04 Mi|B|1986|23|04|16|17|18|19|20|21|-|Mi, 04.06.1986 (B)");
@@ -106,15 +108,16 @@ TEST(Sortierliste, LayoutsOfTheOtherWindows)
     EXPECT_EQ(s.sz, KeineSuperzahl);
     EXPECT_EQ(s.datum, "Mi, 04.06.1986 (B)");
     // A filter leaves draws out by their index in the arrays.
-    EXPECT_EQ(Sortierliste(LOTTO1, Sortierlayout::Referenz, [](int32_t i) { return i > 3; }).size(), 2u);
+    EXPECT_EQ(Sortierliste(h, Sortierlayout::Referenz, [](int32_t i) { return i > 3; }).size(), 2u);
 }
 
 TEST(Sortierliste, OnlyWednesdayAHasNoSaturdayOrBLines)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u, 900, 757);
-    SerienLaden(SerieMittwochA);
-    const auto z = Sortierliste(LOTTO1);
+    DrawHistory h;
+    SerienLaden(SerieMittwochA, h);
+    const auto z = Sortierliste(h);
     ASSERT_EQ(z.size(), 900u);
     for (const auto& s : z) {
         ASSERT_NE(s.find("Mi"), std::string::npos) << s;
@@ -174,18 +177,19 @@ TEST(Spielartenwahl, MaskReportPartsAndCountText)
 TEST(Spielartenwahl, MaskZeroKeepsTheArraysAndAMissingFileItsBlocks)
 {
     Gemischt u;
-    SerienLaden(SerieMittwochA);
-    const Ladebericht leer = SerienLaden(0);
+    DrawHistory h;
+    SerienLaden(SerieMittwochA, h);
+    const Ladebericht leer = SerienLaden(0, h);
     EXPECT_EQ(leer.teile, (std::array<std::string, 3>{"-", "-", "-"}));
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
-    EXPECT_EQ(LOTTO1.Blockgroesse, (std::array<int32_t, 3>{0, 3, 0}));
+    EXPECT_EQ(h.AnzahlZiehungen, 3);
+    EXPECT_EQ(h.Blockgroesse, (std::array<int32_t, 3>{0, 3, 0}));
 
     std::remove(u.datei("MBLOTTO.DAT").c_str());
-    const Ladebericht b = SerienLaden(7);
+    const Ladebericht b = SerienLaden(7, h);
     ASSERT_EQ(u.meldungen.size(), 1u);
     EXPECT_EQ(b.teile[2], "-");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3696);
-    EXPECT_EQ(LOTTO1.Blockgroesse, (std::array<int32_t, 3>{3693, 3, 0}));
+    EXPECT_EQ(h.AnzahlZiehungen, 3696);
+    EXPECT_EQ(h.Blockgroesse, (std::array<int32_t, 3>{3693, 3, 0}));
     // A single-series load holds one block.
     LOTTO1.Spielart = 2;
     ZiehungenLaden(0);

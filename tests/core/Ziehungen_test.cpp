@@ -187,65 +187,69 @@ TEST(Datum, SaturdayTable)
     EXPECT_EQ(LOTTO1.Datum[3], "Mi, 18.06.1986");
 }
 
-TEST(ZiehungenLadenAlle, CombinedReportSuperzahlAndDates)
+TEST(ZiehungenLesenAlle, CombinedReportSuperzahlAndDates)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(1890, 1990));
     u.schreiben("MALOTTO.DAT", zeilen(500, 2000));
     u.schreiben("MBLOTTO.DAT", zeilen(498, 2001));
     LOTTO1.Spielart = 2;
-    const std::string bericht = ZiehungenLadenAlle(7);
+    DrawHistory h;
+    const std::string bericht = ZiehungenLesenAlle(u.pfad(), 7, h);
     EXPECT_EQ(bericht, "1890  [1990/01]:500  [2000/14]:498  [2001/12]");
-    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 2888);
-    EXPECT_EQ(LOTTO1.Z1.size(), 2889u);
-    EXPECT_EQ(LOTTO1.SZ[1886], 11);
-    EXPECT_NE(LOTTO1.SZ[1887], 11);
-    EXPECT_EQ(LOTTO1.SZ[1890 + 496], 11);
-    EXPECT_NE(LOTTO1.SZ[1890 + 497], 11);
-    EXPECT_EQ(LOTTO1.SZ[2390 + 496], 11);
-    EXPECT_NE(LOTTO1.SZ[2390 + 497], 11);
-    EXPECT_EQ(LOTTO1.DatumZusammen[1], "So, 09.10.1955");
-    EXPECT_EQ(LOTTO1.DatumZusammen[1891], "Mi, 04.06.1986");
-    EXPECT_EQ(LOTTO1.DatumZusammen[2391], "Mi, 04.06.1986 (B)");
-    EXPECT_EQ(LOTTO1.Datum.size(), 499u);
+    ASSERT_EQ(h.AnzahlZiehungen, 2888);
+    EXPECT_EQ(h.Z1.size(), 2889u);
+    EXPECT_EQ(h.SZ[1886], 11);
+    EXPECT_NE(h.SZ[1887], 11);
+    EXPECT_EQ(h.SZ[1890 + 496], 11);
+    EXPECT_NE(h.SZ[1890 + 497], 11);
+    EXPECT_EQ(h.SZ[2390 + 496], 11);
+    EXPECT_NE(h.SZ[2390 + 497], 11);
+    EXPECT_EQ(h.DatumZusammen[1], "So, 09.10.1955");
+    EXPECT_EQ(h.DatumZusammen[1891], "Mi, 04.06.1986");
+    EXPECT_EQ(h.DatumZusammen[2391], "Mi, 04.06.1986 (B)");
+    EXPECT_EQ(h.Datum.size(), 499u);
     EXPECT_EQ(LOTTO1.Spielart, 2);
-    EXPECT_EQ(LOTTO1.GeladeneSerien, 7);
+    EXPECT_EQ(h.GeladeneSerien, 7);
     EXPECT_TRUE(u.meldungen.empty());
 }
 
-TEST(ZiehungenLadenAlle, MissingFileKeepsBlocksRead)
+TEST(ZiehungenLesenAlle, MissingFileKeepsBlocksRead)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(10));
     u.schreiben("MALOTTO.DAT", zeilen(6));
-    const std::string bericht = ZiehungenLadenAlle(7);
+    DrawHistory h;
+    const std::string bericht = ZiehungenLesenAlle(u.pfad(), 7, h);
     ASSERT_EQ(u.meldungen.size(), 1u);
     EXPECT_EQ(u.meldungen[0], "Die Datei " + u.pfad() + "MBLOTTO.DAT wurde nicht gefunden!");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 16);
+    EXPECT_EQ(h.AnzahlZiehungen, 16);
     EXPECT_EQ(bericht.substr(bericht.rfind(':')), ":-");
     EXPECT_EQ(bericht.substr(0, 2), "10");
 }
 
-TEST(ZiehungenLadenAlle, MaskZeroAndEmptyBlocks)
+TEST(ZiehungenLesenAlle, MaskZeroAndEmptyBlocks)
 {
     ProgrammUmgebung u;
-    EXPECT_EQ(ZiehungenLadenAlle(0), "-:-:-");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
+    DrawHistory h;
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), 0, h), "-:-:-");
+    EXPECT_EQ(h.AnzahlZiehungen, 0);
     u.schreiben("MALOTTO.DAT", "");
     u.schreiben("MBLOTTO.DAT", zeilen(2));
-    EXPECT_EQ(ZiehungenLadenAlle(6), "-:-:2  [2000/02]");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
-    EXPECT_EQ(LOTTO1.SZ[1], 11);
-    EXPECT_EQ(LOTTO1.DatumZusammen[2], "Mi, 11.06.1986 (B)");
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), 6, h), "-:-:2  [2000/02]");
+    EXPECT_EQ(h.AnzahlZiehungen, 2);
+    EXPECT_EQ(h.SZ[1], 11);
+    EXPECT_EQ(h.DatumZusammen[2], "Mi, 11.06.1986 (B)");
     EXPECT_TRUE(u.meldungen.empty());
 }
 
-TEST(ZiehungenLadenAlle, TrailingEmptyLineIsNoExtraRecord)
+TEST(ZiehungenLesenAlle, TrailingEmptyLineIsNoExtraRecord)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(3) + "\r\n");
-    EXPECT_EQ(ZiehungenLadenAlle(1), "3  [2000/03]:-:-");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    DrawHistory h;
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), 1, h), "3  [2000/03]:-:-");
+    EXPECT_EQ(h.AnzahlZiehungen, 3);
 }
 
 TEST(ZiehungenLaden, FieldFormsAndTheTruncatedLastRecord)

@@ -547,16 +547,22 @@ TEST_F(Menuetest, SchliessenUeberExitUndFensterrahmen)
     EXPECT_TRUE(Forms::AllLoaded().empty());
 }
 
-TEST_F(Menuetest, SerieWiederherstellen)
+TEST_F(Menuetest, SerieBleibtWennEinZusammenfensterLaedt)
 {
     u.schreiben("MALOTTO.DAT", "1986,23,04,10,17,28,40,45,13,0\r\n");
     m->SerieWaehlen(2);
-    // A combined window loads another series and closes.
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
-    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693);
+    // A combined window reads the Saturday and Wednesday series into its own draws
+    // (Wednesday B is missing and reported); the menu's series stays loaded while it
+    // is open and after it closed.
+    Form* f = AusDemMenue("cmdBank", "frmZusammenBank", true);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehugen: 3694");
     EXPECT_EQ(MenueSerie(), 2);
-    MenueSerieWiederherstellen();
+    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    f->close();
+    aufraeumen();
+    EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(LOTTO1.Spielart, 2);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
     m->SerieWaehlen(4);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "TestHelfer.h"
 #include "combined/DreiSerien.h"
 #include "platform/VB.h"
@@ -14,8 +16,13 @@ TEST(Spielartenwahl, LoadsTheTickedSeriesAndReportsThem)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u, 30, 20);
+    LOTTO1.Spielart = 1;
+    ZiehungenLaden(0);
+    const DrawHistory menue = LOTTO1;
     QWidget fenster;
     auto* wahl = new Spielartenwahl(&fenster);
+    // Until its first load the choice holds the menu's draws, as the window found them.
+    EXPECT_TRUE(GleicheZiehungen(wahl->Ziehungen(), menue));
     wahl->KaestenAnlegen(&fenster, {{{QStringLiteral("Samstagslotto"), TwRect(0, 0, 1500, 255)},
                                      {QStringLiteral("Mittwochslotto"), TwRect(0, 300, 1500, 255)},
                                      {QStringLiteral("Mittwochslotto (B)"), TwRect(0, 600, 1500, 255), false, false}}});
@@ -45,7 +52,10 @@ TEST(Spielartenwahl, LoadsTheTickedSeriesAndReportsThem)
     b->setChecked(true);
     EXPECT_EQ(klicks, (std::vector<int>{0, 2}));
     EXPECT_EQ(text("lblZ(2)"), QStringLiteral("20  [1986/42]"));
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 50);
+    EXPECT_EQ(wahl->Ziehungen().AnzahlZiehungen, 50);
+    EXPECT_EQ(wahl->Ziehungen().Blockgroesse, (std::array<int32_t, 3>{0, 30, 20}));
+    // The loads go into the choice's own draws; the menu's series stays loaded.
+    EXPECT_TRUE(GleicheZiehungen(LOTTO1, menue));
 
     // A greyed box does not count.
     b->setTristate(true);

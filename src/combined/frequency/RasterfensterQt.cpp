@@ -6,7 +6,6 @@
 #include <QStyle>
 
 #include "combined/frequency/ZahlenfeldQt.h"
-#include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
@@ -79,7 +78,7 @@ void Rasterfenster::ZahlenFuellen(const std::vector<std::string>& beschriftungen
                                   const std::function<int32_t(int32_t)>& zeileVon)
 {
     raster->Fuellen(beschriftungen,
-                    ZahlenProZeile(LOTTO1, static_cast<int32_t>(beschriftungen.size()), ZZWahl, zeileVon));
+                    ZahlenProZeile(serien->Ziehungen(), static_cast<int32_t>(beschriftungen.size()), ZZWahl, zeileVon));
 }
 
 void Rasterfenster::DatumOderWocheAnlegen(QWidget* eltern, QRect datum, QRect woche)
@@ -123,7 +122,6 @@ void Rasterfenster::Form_Load()
 void Rasterfenster::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 

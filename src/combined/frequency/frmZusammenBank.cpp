@@ -5,7 +5,6 @@
 
 #include "combined/frequency/ZusammenBank.h"
 #include "core/Format.h"
-#include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
@@ -93,7 +92,6 @@ void frmZusammenBank::Form_Load()
 void frmZusammenBank::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -102,15 +100,15 @@ void frmZusammenBank::berechnung()
     lstTemp->Clear();
     List2->Clear();
     List3->Clear();
-    // With no series ticked the arrays still hold the previous load; the lists stay
-    // empty, as lblTipp says 0.
+    // With no series ticked the window's history still holds the previous load; the
+    // lists stay empty, as lblTipp says 0.
     if (serien->Maske() == 0) return;
     const int32_t a = Combo1->currentIndex() + 1, b = Combo2->currentIndex() + 1;
     if (Gruppengroesse == 3 && a == b) {
         MsgBox(QStringLiteral("Abbruch. Es wurden gleiche Zahle ausgewählt!"), vbCritical, QString::fromLatin1(AppTitel), this);
         return;
     }
-    const Bankergebnis r = bank_berechnung(LOTTO1, Gruppengroesse, a, b);
+    const Bankergebnis r = bank_berechnung(serien->Ziehungen(), Gruppengroesse, a, b);
     lstTemp->AddItems(r.lstTemp);
     List3->AddItems(r.List3);
     List2->AddItems(r.List2);

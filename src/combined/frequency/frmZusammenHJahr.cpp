@@ -54,9 +54,10 @@ void frmZusammenHJahr::html_print()
         return;
     }
     const bool nachDatum = NachDatum();
-    const Jahresbereich b = JahreDerZiehungen(LOTTO1, nachDatum);
+    const DrawHistory& h = serien->Ziehungen();
+    const Jahresbereich b = JahreDerZiehungen(h, nachDatum);
     ZahlenFuellen(b.leer ? std::vector<std::string>() : Jahresbeschriftungen(b.erstes, b.letztes),
-                  [&](int32_t i) { return JahrDerZiehung(LOTTO1, i, nachDatum) - b.erstes; });
+                  [&](int32_t i) { return JahrDerZiehung(h, i, nachDatum) - b.erstes; });
     lblGMAX->setText(QStringLiteral("Maximum in einem Spieljahr gezogen:  %1 mal (%2)")
                          .arg(raster->Maximum().anzahl)
                          .arg(Q(ZZWahlText(ZZWahl))));

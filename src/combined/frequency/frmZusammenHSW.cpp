@@ -44,7 +44,8 @@ void frmZusammenHSW::html_print()
     }
     std::vector<std::string> beschriftungen;
     for (int w = 1; w <= Wochen; ++w) beschriftungen.push_back(std::to_string(w));
-    ZahlenFuellen(beschriftungen, [](int32_t i) { return LOTTO1.Spielwoche[static_cast<size_t>(i)] - 1; });
+    const DrawHistory& h = serien->Ziehungen();
+    ZahlenFuellen(beschriftungen, [&h](int32_t i) { return h.Woche(i) - 1; });
     lblGMAX->setText(QStringLiteral("Maximum zu einer Spielwoche gezogen:  %1 mal (%2)")
                          .arg(raster->Maximum().anzahl)
                          .arg(Q(ZZWahlText(ZZWahl))));

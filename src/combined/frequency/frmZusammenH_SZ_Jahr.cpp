@@ -55,11 +55,12 @@ void frmZusammenH_SZ_Jahr::html_print()
     // The first Superzahl draws: Saturday 07.12.1991 (1991/49), Wednesday 06.12.1995.
     const int32_t erstes = serien->Gehakt(0) ? 1991 : 1995;
     const bool nachDatum = NachDatum();
-    const Jahresbereich b = JahreDerZiehungen(LOTTO1, nachDatum);
+    const DrawHistory& h = serien->Ziehungen();
+    const Jahresbereich b = JahreDerZiehungen(h, nachDatum);
     const int32_t letztes = b.leer ? erstes - 1 : b.letztes;
     const int32_t zeilen = std::max(letztes - erstes + 1, 0);
-    raster->Fuellen(Jahresbeschriftungen(erstes, letztes), SuperzahlenProZeile(LOTTO1, zeilen, [&](int32_t i) {
-                        return JahrDerZiehung(LOTTO1, i, nachDatum) - erstes;
+    raster->Fuellen(Jahresbeschriftungen(erstes, letztes), SuperzahlenProZeile(h, zeilen, [&](int32_t i) {
+                        return JahrDerZiehung(h, i, nachDatum) - erstes;
                     }));
     lblGMAX->setText(QStringLiteral("Maximum in einem Spieljahr gezogen:  %1 mal ").arg(raster->Maximum().anzahl));
 }

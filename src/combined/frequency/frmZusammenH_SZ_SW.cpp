@@ -52,8 +52,7 @@ void frmZusammenH_SZ_SW::html_print()
     }
     std::vector<std::string> beschriftungen;
     for (int w = 1; w <= Wochen; ++w) beschriftungen.push_back(std::to_string(w));
-    raster->Fuellen(beschriftungen, SuperzahlenProZeile(LOTTO1, Wochen, [](int32_t i) {
-                        return LOTTO1.Spielwoche[static_cast<size_t>(i)] - 1;
-                    }));
+    const DrawHistory& h = serien->Ziehungen();
+    raster->Fuellen(beschriftungen, SuperzahlenProZeile(h, Wochen, [&h](int32_t i) { return h.Woche(i) - 1; }));
     lblGMAX->setText(QStringLiteral("Maximum zu einer Spielwoche gezogen:  %1 mal").arg(raster->Maximum().anzahl));
 }

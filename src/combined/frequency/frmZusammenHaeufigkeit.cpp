@@ -4,7 +4,6 @@
 
 #include "core/Farben.h"
 #include "core/Format.h"
-#include "core/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
@@ -136,7 +135,6 @@ void frmZusammenHaeufigkeit::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     Picture1->Cls();
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -147,7 +145,7 @@ bool frmZusammenHaeufigkeit::irgendeinKasten() const
 
 void frmZusammenHaeufigkeit::sortlist_fuellen()
 {
-    zeilen_ = HaeufigkeitSortierliste(LOTTO1, serien->Gehakt(1) && optMI[1]->isChecked());
+    zeilen_ = HaeufigkeitSortierliste(serien->Ziehungen(), serien->Gehakt(1) && optMI[1]->isChecked());
     lstSort->Clear();
     lstSort->AddItems(zeilen_);
     if (zeilen_.empty()) lblAnz->setText(QStringLiteral("Anzahl der ausgewerteten Ziehungen: 0"));

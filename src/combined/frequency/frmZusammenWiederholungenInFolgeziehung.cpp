@@ -5,7 +5,6 @@
 
 #include "combined/frequency/Folgeziehung.h"
 #include "core/Dateien.h"
-#include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "core/Sortierliste.h"
 #include "platform/Dialoge.h"
@@ -213,13 +212,12 @@ void frmZusammenWiederholungenInFolgeziehung::Form_Load()
 void frmZusammenWiederholungenInFolgeziehung::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
 void frmZusammenWiederholungenInFolgeziehung::sortlist_fuellen()
 {
-    sortiert_ = Sortierliste(LOTTO1, Sortierlayout::Referenz);
+    sortiert_ = Sortierliste(serien->Ziehungen(), Sortierlayout::Referenz);
 }
 
 void frmZusammenWiederholungenInFolgeziehung::berechnung_folge(int n)

@@ -2,7 +2,6 @@
 
 #include "combined/frequency/ZusammenZuletzt.h"
 #include "core/Farben.h"
-#include "core/LOTTO1.h"
 #include "core/Sortierliste.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -76,13 +75,12 @@ void frmZusammenZuletzt::Form_Load()
 void frmZusammenZuletzt::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
 void frmZusammenZuletzt::sortlist_fuellen()
 {
-    sortiert_ = Sortierliste(LOTTO1, Sortierlayout::Referenz);
+    sortiert_ = Sortierliste(serien->Ziehungen(), Sortierlayout::Referenz);
     lstSort->Clear();
     lstSort->AddItems(sortiert_);
 }

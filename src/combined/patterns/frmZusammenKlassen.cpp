@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QCursor>
 
-#include "core/LOTTO1.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -181,7 +180,7 @@ void frmZusammenKlassen::Form_Load()
     }
     show();
     serien->Laden();
-    Bezeichnung7->setText(QStringLiteral(" Anzahl der Ziehungen: %1").arg(LOTTO1.AnzahlZiehungen));
+    Bezeichnung7->setText(QStringLiteral(" Anzahl der Ziehungen: %1").arg(serien->Ziehungen().AnzahlZiehungen));
 }
 
 void frmZusammenKlassen::Form_Unload(int& Cancel)
@@ -189,7 +188,6 @@ void frmZusammenKlassen::Form_Unload(int& Cancel)
     (void)Cancel;
     Feld->Stoppen();
     if (primPause) primPause->stop();
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -206,9 +204,10 @@ void frmZusammenKlassen::Befehl1_Click()
     List1->Clear();
     Liste3->Clear();
     const int option = GewaehlteOption();
-    const Klassenergebnis r = KlassenZaehlen(LOTTO1, art_, option);
+    const DrawHistory& h = serien->Ziehungen();
+    const Klassenergebnis r = KlassenZaehlen(h, art_, option);
     List1->AddItems(r.zeilen);
-    Liste3->AddItems(Klassentabelle(art_, r.anzahl, LOTTO1.AnzahlZiehungen));
+    Liste3->AddItems(Klassentabelle(art_, r.anzahl, h.AnzahlZiehungen));
     if (List1->ListCount() > 0) List1->SetListIndex(0);
     const QString titel = option >= 0 ? option1[static_cast<size_t>(option)]->text() : QString();
     Bezeichnung1->setText(Q(KlassenUeberschrift(List1->ListCount(), S(titel))));
@@ -247,7 +246,7 @@ void frmZusammenKlassen::chkArt_Click(int)
         return;
     }
     serien->Laden();
-    Bezeichnung7->setText(QStringLiteral(" Anzahl der Ziehungen: %1").arg(LOTTO1.AnzahlZiehungen));
+    Bezeichnung7->setText(QStringLiteral(" Anzahl der Ziehungen: %1").arg(serien->Ziehungen().AnzahlZiehungen));
     Liste3->Clear();
     List1->Clear();
     Befehl1->click();

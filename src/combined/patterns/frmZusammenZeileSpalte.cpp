@@ -1,6 +1,5 @@
 #include "combined/patterns/frmZusammenZeileSpalte.h"
 
-#include "core/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -45,7 +44,7 @@ void frmZusammenZeileSpalte::Form_Load()
     // The window stands on the screen while the draw files are read.
     show();
     serien->Laden();
-    BeschreibungSetzen(BereichBeschreibung(LOTTO1.AnzahlZiehungen, " (Sa+Mi+Mi(B))"));
+    BeschreibungSetzen(BereichBeschreibung(serien->Ziehungen().AnzahlZiehungen, " (Sa+Mi+Mi(B))"));
     bereich();
 }
 
@@ -53,14 +52,13 @@ void frmZusammenZeileSpalte::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     Feld->Stoppen();
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
 void frmZusammenZeileSpalte::chkArt_Click(int)
 {
     if (serien->Maske() == 0) {
-        // Nothing is loaded: the arrays keep the previous load.
+        // Nothing is loaded: the window's history keeps the previous load.
         for (QLabel* l : serien->lblZ) l->setText(QStringLiteral("-"));
         serien->lblTipp->setText(QStringLiteral("Anzahl der auszuwertenden Ziehungen: 0"));
         Bezeichnung1->setText(QStringLiteral(" Anzahl der Ziehungen: 0"));

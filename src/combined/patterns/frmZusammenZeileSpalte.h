@@ -17,4 +17,8 @@ public:
 
     Spielartenwahl* serien = nullptr;
     QGroupBox* frmArt = nullptr;
+
+protected:
+    // The draws of the window's own load.
+    const DrawHistory& Ziehungen() const override { return serien->Ziehungen(); }
 };

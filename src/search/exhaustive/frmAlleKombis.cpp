@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "core/Format.h"
-#include "core/LOTTO1.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -169,6 +168,13 @@ bool frmAlleKombis::keineSerie() const
     return !serien->Gehakt(0) && !serien->Gehakt(1) && !serien->Gehakt(2);
 }
 
+const DrawHistory& frmAlleKombis::ausgewertet() const
+{
+    // With no box ticked the history keeps its draws, but none of them is evaluated.
+    static const DrawHistory keine;
+    return keineSerie() ? keine : serien->Ziehungen();
+}
+
 int32_t frmAlleKombis::superzahl() const
 {
     return ComboSZ->currentText().trimmed().toInt();
@@ -178,7 +184,7 @@ void frmAlleKombis::hsb_Change()
 {
     List1->setUpdatesEnabled(false);
     std::vector<QString> zeilen;
-    for (const std::string& z : Kombiseite(LOTTO1, hsb->Value(), superzahl())) zeilen.push_back(Q(z));
+    for (const std::string& z : Kombiseite(ausgewertet(), hsb->Value(), superzahl())) zeilen.push_back(Q(z));
     List1->SetzeZeilen(zeilen);
     List1->setUpdatesEnabled(true);
 }
@@ -197,8 +203,6 @@ void frmAlleKombis::chkArt_Click(int)
         serien->lblTipp->setText(QStringLiteral("Anzahl der auszuwertenden Ziehungen: 0"));
         ListView1->Clear();
         for (QLabel* l : klassenLabels()) l->setText(QStringLiteral("0"));
-        // The arrays keep their draws, but none of them is evaluated.
-        LOTTO1.AnzahlZiehungen = 0;
         hsb_Change();
         return;
     }
@@ -230,7 +234,7 @@ void frmAlleKombis::details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int3
     Sanduhr sanduhr;
     const int32_t z[6] = {z1, z2, z3, z4, z5, z6};
     int32_t klassen[9];
-    const std::vector<Gewinnfall> faelle = Gewinnfaelle(LOTTO1, z, superzahl(), klassen);
+    const std::vector<Gewinnfall> faelle = Gewinnfaelle(ausgewertet(), z, superzahl(), klassen);
     GewinnfaelleZeigen(*ListView1, faelle, true);
     const auto labels = klassenLabels();
     for (size_t i = 0; i < 9; ++i) labels[i]->setText(QString::number(klassen[i]));
@@ -313,7 +317,6 @@ void frmAlleKombis::Form_Unload(int&)
         hsb = nullptr;
     }
     ListView1->DrawCallback(nullptr);
-    MenueSerieWiederherstellen();
     if (Rueckziel == 1) Forms::Show("frmTreffer");
     else MenueZeigen();
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "core/LOTTO1.h"
 #include "listview/CLongScrollQt.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
@@ -71,6 +72,8 @@ private:
         return {lblDreier, lblVierer, lblFuenfer, lblSechser, lblZSZ, lblDSZ, lblVSZ, lblFSZ, lblSSZ};
     }
     bool keineSerie() const;
+    // The draws the lists evaluate: the window's last load, none while no box is ticked.
+    const DrawHistory& ausgewertet() const;
     int32_t superzahl() const;
     void seiteNeuMitAuswahl();
     void spalten_anlegen();

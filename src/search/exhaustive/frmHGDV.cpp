@@ -243,7 +243,7 @@ void BruteForceFenster::suchen(int k)
     r.Abbruch = [this] { return SucheAbbruch == 1; };
     r.Mehrfach = [this](std::string&& z) { neueMehrfach_.push_back(std::move(z)); };
     r.Nie = [this](std::string&& z) { neueNie_.push_back(std::move(z)); };
-    BruteForceSuche(LOTTO1, k, Zaehler, r);
+    BruteForceSuche(Ziehungen(), k, Zaehler, r);
     puffernLeeren();
     if (k == 4) setWindowTitle(QStringLiteral("Suche nach Viererkombinationen"));
     if (k == 6) setWindowTitle(QStringLiteral("Suche nach Sechserwiederholungen"));
@@ -355,6 +355,11 @@ frmHGDV::frmHGDV() : BruteForceFenster(QStringLiteral("frmHGDV"), false)
     S = Beschriftung(this, QStringLiteral("S"), QStringLiteral("Erfassungsstand:"), TwRect(7380, 120, 1800, 300));
     Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString(), TwRect(9240, 120, 1200, 300));
     lblAnz = Beschriftung(this, QStringLiteral("lblAnz"), QStringLiteral("-"), TwRect(120, 7380, 11760, 300));
+}
+
+const DrawHistory& frmHGDV::Ziehungen() const
+{
+    return LOTTO1;
 }
 
 void frmHGDV::Laden()

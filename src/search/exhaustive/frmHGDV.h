@@ -77,6 +77,7 @@ protected:
     BruteForceFenster(const QString& name, bool zusammen);
 
     // What the two windows do differently.
+    virtual const DrawHistory& Ziehungen() const = 0;  // the draws searched
     virtual void Laden() = 0;                          // their part of the load
     virtual bool SucheErlaubt() { return true; }       // before a search starts
     virtual void StartzeitMerken() = 0;                // the driver's clock at the start
@@ -114,6 +115,7 @@ public:
     float Startzeit = 0;
 
 protected:
+    const DrawHistory& Ziehungen() const override;  // the menu's series
     void Laden() override;
     void StartzeitMerken() override;
     int32_t VergangeneSekunden() const override;

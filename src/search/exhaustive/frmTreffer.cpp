@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "core/LOTTO1.h"
 #include "core/clsTimer.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
@@ -193,7 +192,8 @@ void frmTreffer::Command1_Click()
         MsgBox(QString::fromUtf8("Bitte mindestens eine Spielart auswählen."), vbInformation, QString(), this);
         return;
     }
-    if (LOTTO1.AnzahlZiehungen < 1) {
+    const DrawHistory& h = serien->Ziehungen();
+    if (h.AnzahlZiehungen < 1) {
         MsgBox(QString::fromUtf8("Es sind keine Ziehungen geladen."), vbInformation, QString(), this);
         return;
     }
@@ -214,7 +214,7 @@ void frmTreffer::Command1_Click()
     lblVier->setText(Q(TrefferTitelVier(s.vierer)));
     lblFuenf->setText(Q(TrefferTitelFuenf(s.fuenfer)));
     lblLoser->setText(Q(TrefferTitelLoser(s.schlecht)));
-    serien->lblTipp->setText(Q("Anzahl der auszuwertenden Ziehungen: " + std::to_string(LOTTO1.AnzahlZiehungen)));
+    serien->lblTipp->setText(Q("Anzahl der auszuwertenden Ziehungen: " + std::to_string(h.AnzahlZiehungen)));
     {
         Sanduhr sanduhr;
         SucheAbbruch = false;
@@ -222,9 +222,9 @@ void frmTreffer::Command1_Click()
         gezeigt_ = {};
         letzteAusweichung_ = std::chrono::steady_clock::now();
         TrefferListen e;
-        TrefferSuchen(LOTTO1, s, hoeher, e, [this](const TrefferListen& stand) { return fortschritt(stand); });
+        TrefferSuchen(h, s, hoeher, e, [this](const TrefferListen& stand) { return fortschritt(stand); });
         Label1->setText(Q(TrefferKombinationenText(e.Kombinationen)));
-        lblVergleich->setText(Q(TrefferVergleicheText(e.Kombinationen, LOTTO1.AnzahlZiehungen)));
+        lblVergleich->setText(Q(TrefferVergleicheText(e.Kombinationen, h.AnzahlZiehungen)));
         // In the order of the list boxes sorted by character code.
         const std::array<const std::vector<Treffereintrag>*, 5> ergebnis = {&e.Drei, &e.Vier, &e.Fuenf, &e.Sechs,
                                                                            &e.Loser};
@@ -253,7 +253,7 @@ bool frmTreffer::fortschritt(const TrefferListen& stand)
         letzteAusweichung_ = jetzt;
         zeilenNachreichen(stand);
         Label1->setText(Q(TrefferKombinationenText(stand.Kombinationen)));
-        lblVergleich->setText(Q(TrefferVergleicheText(stand.Kombinationen, LOTTO1.AnzahlZiehungen)));
+        lblVergleich->setText(Q(TrefferVergleicheText(stand.Kombinationen, serien->Ziehungen().AnzahlZiehungen)));
         QApplication::processEvents();
     }
     return SucheAbbruch;
@@ -356,7 +356,7 @@ void frmTreffer::details(int32_t z1, int32_t z2, int32_t z3, int32_t z4, int32_t
 {
     Sanduhr sanduhr;
     const int32_t z[6] = {z1, z2, z3, z4, z5, z6};
-    const std::vector<Gewinnfall> faelle = Gewinnfaelle(LOTTO1, z, OhneSuperzahl);
+    const std::vector<Gewinnfall> faelle = Gewinnfaelle(serien->Ziehungen(), z, OhneSuperzahl);
     GewinnfaelleZeigen(*ListView1, faelle, false);
     lblDetail->setText(QString::fromUtf8("Anzahl der Gewinnfälle: ") + QString::number(ListView1->ItemCount()));
 }
@@ -375,7 +375,6 @@ void frmTreffer::Form_Unload(int&)
 {
     SucheAbbruch = true;
     ListView1->DrawCallback(nullptr);
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 

@@ -35,6 +35,11 @@ bool frmZusammenHGDV::keineSerie() const
     return !serien->Gehakt(0) && !serien->Gehakt(1) && !serien->Gehakt(2);
 }
 
+const DrawHistory& frmZusammenHGDV::Ziehungen() const
+{
+    return serien->Ziehungen();
+}
+
 void frmZusammenHGDV::Laden()
 {
     serien->Laden();
@@ -45,7 +50,7 @@ void frmZusammenHGDV::chkArt_Click(int)
 {
     if (Laeuft()) return;
     if (keineSerie()) {
-        // Nothing is loaded: the arrays keep the last load.
+        // Nothing is loaded: the window's history keeps the last load.
         for (QLabel* l : serien->lblZ) l->setText(QStringLiteral("-"));
         serien->lblTipp->setText(QStringLiteral("Anzahl der auszuwertenden Ziehungen: 0"));
         return;
@@ -88,7 +93,6 @@ void frmZusammenHGDV::Sperren(bool an)
 
 void frmZusammenHGDV::Zurueck()
 {
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 

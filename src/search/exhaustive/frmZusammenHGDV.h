@@ -21,6 +21,7 @@ public:
     int32_t Startzeit = 0;
 
 protected:
+    const DrawHistory& Ziehungen() const override;  // the window's own load
     void Laden() override;
     bool SucheErlaubt() override;
     void StartzeitMerken() override;

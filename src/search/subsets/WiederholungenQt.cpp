@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "core/Kombinatorik.h"
-#include "core/LOTTO1.h"
 #include "core/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
@@ -366,7 +365,7 @@ void Wiederholungsfenster::zerlegen()
     Atempause pause;
     bool zaehlen = false;
     const Zerlegungsergebnis e =
-        Zerlegungssuche(LOTTO1, k, {zusammen_ && k <= 3 ? 3 : 2, false}, [&](int32_t d) {
+        Zerlegungssuche(Ziehungen(), k, {zusammen_ && k <= 3 ? 3 : 2, false}, [&](int32_t d) {
             if (d > 0) {
                 if (pause()) BeiZiehung(d);
             } else {
@@ -426,7 +425,7 @@ void Wiederholungsfenster::detail_alle()
     setWindowTitle(QStringLiteral("Bitte warten, die detailierte Suchliste wird erstellt !"));
     Zeichenpause z(this);
     Liste3->Clear();
-    if (ListBox* l = Ergebnisliste(Kombigroesse)) fuellen(Liste3, Detailliste(LOTTO1, zeilenVon(l), Kombigroesse, zusammen_));
+    if (ListBox* l = Ergebnisliste(Kombigroesse)) fuellen(Liste3, Detailliste(Ziehungen(), zeilenVon(l), Kombigroesse, zusammen_));
 }
 
 void Wiederholungsfenster::ListeMouseUp(int k)
@@ -450,7 +449,7 @@ void Wiederholungsfenster::detail_klein(int32_t index)
     ListBox* l = Ergebnisliste(Kombigroesse);
     if (!l) return;
     const std::string zeile = index >= 0 && index < l->ListCount() ? l->ListS(index) : std::string();
-    fuellen(Liste3, Detailblock(LOTTO1, index >= 0 && index < l->ListCount() ? &zeile : nullptr, Kombigroesse, zusammen_));
+    fuellen(Liste3, Detailblock(Ziehungen(), index >= 0 && index < l->ListCount() ? &zeile : nullptr, Kombigroesse, zusammen_));
 }
 
 void Wiederholungsfenster::clip(ListBox* liste, const QString& titel)

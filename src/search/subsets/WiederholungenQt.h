@@ -21,6 +21,7 @@
 #include "platform/Form.h"
 #include "platform/TitelHinweise.h"
 #include "core/Farben.h"  // the colours of the repetition windows
+#include "core/LOTTO1.h"
 #include "core/Zerlegungssuche.h"
 #include "widgets/ListBox.h"
 
@@ -98,6 +99,8 @@ protected:
     void LeereZusammenfassungSetzen();
 
     // Hooks of the two windows.
+    // The draws searched: LOTTO1 (the menu's series) unless the window loads its own.
+    virtual const DrawHistory& Ziehungen() const { return LOTTO1; }
     virtual bool SucheErlaubt() { return true; }
     virtual std::string Serientext() const = 0;
     virtual std::string LetzteZeile() const = 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "core/LOTTO1.h"
 #include "core/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
@@ -114,8 +113,6 @@ void frmZusammenFUENFW::Form_Load()
 
 void frmZusammenFUENFW::Form_Unload(int&)
 {
-    // The single-series windows expect the series chosen in the menu.
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -185,7 +182,7 @@ void frmZusammenFUENFW::ngd_suchen()
     Atempause pause;
     bool abgebrochen = false;
     const std::vector<std::string> zeilen = NieGezogeneDreier(
-        LOTTO1,
+        serien->Ziehungen(),
         [&](int32_t) {
             pause();
             return !schliessen_;

@@ -37,6 +37,8 @@ public:
     QPushButton *cmdClipNGD, *cmdNGD;
 
 protected:
+    // The draws of the window's own load.
+    const DrawHistory& Ziehungen() const override { return serien->Ziehungen(); }
     bool SucheErlaubt() override;
     std::string Serientext() const override;
     std::string LetzteZeile() const override;

@@ -7,7 +7,7 @@
 
 #include "core/Farben.h"
 #include "core/LOTTO1.h"
-#include "platform/Menue.h"
+#include "core/Programm.h"
 #include "platform/VB.h"
 #include "stats/patterns/Tabelle49.h"
 #include "stats/patterns/frmMusterMenue.h"
@@ -74,7 +74,6 @@ void frm49::Form_Load()
     Zentrieren();
     for (int n = 10; n <= 104; ++n) cmbAnz->addItem(QString::number(n).rightJustified(3, QLatin1Char(' ')));
     cmbAnz->setCurrentIndex(30);  // " 40", before the list reports changes
-    spielart_ = LOTTO1.Spielart;
     spalten_anlegen();
     sortlist_fuellen();
     for (QCheckBox* c : chkSart) connect(c, &QCheckBox::toggled, this, [this] { neuFuellen(); });
@@ -88,8 +87,6 @@ void frm49::Form_Load()
 void frm49::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    // The series selected in the menu comes back into the shared arrays.
-    if (geladen_ || LOTTO1.Spielart != spielart_) MenueSerieWiederherstellen();
     muster::MenueWiederZeigen();
 }
 
@@ -140,15 +137,15 @@ void frm49::sortlist_fuellen()
     }
     Sanduhr sanduhr;
     std::vector<std::string> zeilen;
+    // Each series is read into the window's own history; the menu's series stays.
+    DrawHistory h;
     if (chkSart[0]->isChecked()) {
-        SerieLaden(0);
-        geladen_ = true;
-        Sortierzeilen49(LOTTO1, true, zeilen);
+        ZiehungenLesen(ProgrammOrdner(), 0, h);
+        Sortierzeilen49(h, true, zeilen);
     }
     if (chkSart[1]->isChecked()) {
-        SerieLaden(2);
-        geladen_ = true;
-        Sortierzeilen49(LOTTO1, false, zeilen);
+        ZiehungenLesen(ProgrammOrdner(), 2, h);
+        Sortierzeilen49(h, false, zeilen);
     }
     // Every line starts with its date written year first: text order is date order.
     std::sort(zeilen.begin(), zeilen.end());

@@ -41,6 +41,4 @@ protected:
 private:
     void spalten_anlegen();
     void neuFuellen();
-    int16_t spielart_ = 0;
-    bool geladen_ = false;  // the window loaded series into the shared arrays
 };

@@ -1,4 +1,4 @@
-// How the pattern windows return to the main menu and restore its series, and the
+// How the pattern windows return to the main menu, and the
 // small pieces of their look they share.
 #pragma once
 

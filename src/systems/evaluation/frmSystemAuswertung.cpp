@@ -259,19 +259,17 @@ void frmSystemAuswertung::Form_Load()
 
     LadenAktiv = true;
     HBildlauf1_Change();
-    const int32_t n = std::max(LOTTO1.AnzahlZiehungen, 1);
+    const int32_t geladen = serien->Ziehungen().AnzahlZiehungen;
+    const int32_t n = std::max(geladen, 1);
     von->setMaximum(n);
     bis->setMaximum(n);
-    Command12->setText(QStringLiteral("System mit allen %1 Ziehungen vergleichen").arg(LOTTO1.AnzahlZiehungen));
+    Command12->setText(QStringLiteral("System mit allen %1 Ziehungen vergleichen").arg(geladen));
     LadenAktiv = false;
 }
 
 void frmSystemAuswertung::Form_Unload(int&)
 {
     AnzahlSystemzahlen = 0;
-    // The merged series leave the shared arrays: the single-series windows see the
-    // menu's series again.
-    MenueSerieWiederherstellen();
     MenueZeigen();
 }
 
@@ -329,7 +327,7 @@ void frmSystemAuswertung::chkArt_Click(int)
 
 void frmSystemAuswertung::sortlist_fuellen()
 {
-    Ausw = Auswertungsliste(LOTTO1, &lstSort);
+    Ausw = Auswertungsliste(serien->Ziehungen(), &lstSort);
 }
 
 bool frmSystemAuswertung::KeinSystem()

@@ -311,16 +311,22 @@ void frmZusammenLottoneu::PositionsfeldVorbereiten()
 
 // ---- runs ----
 
-std::vector<Zeitreiseserie> frmZusammenLottoneu::SerienLesen(std::array<DrawHistory, 3>& speicher)
+std::vector<Zeitreiseserie> frmZusammenLottoneu::SerienLesen()
 {
     std::vector<Zeitreiseserie> serien;
     for (int k = 0; k < 3; ++k) {
         if (!serien_->Gehakt(k)) continue;
         // A missing file is reported by the reader and leaves the series without draws.
-        ZiehungenLesen(ProgrammOrdner(), k + 1, speicher[size_t(k)]);
-        serien.push_back({k + 1, &speicher[size_t(k)]});
+        ZiehungenLesen(ProgrammOrdner(), k + 1, serienDaten_[size_t(k)]);
+        serien.push_back({k + 1, &serienDaten_[size_t(k)]});
+        zuletzt_ = k;
     }
     return serien;
+}
+
+const DrawHistory& frmZusammenLottoneu::ZuletztGeladen() const
+{
+    return zuletzt_ < 0 ? Tippvergleich::ZuletztGeladen() : serienDaten_[size_t(zuletzt_)];
 }
 
 void frmZusammenLottoneu::ZeilenEintragen(const std::vector<std::vector<std::string>>& zeilen)
@@ -353,8 +359,7 @@ void frmZusammenLottoneu::TippAuswerten()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ListView1->Redraw(false);
     ListView1->Clear();
-    std::array<DrawHistory, 3> speicher;
-    const std::vector<Zeitreiseserie> serien = SerienLesen(speicher);
+    const std::vector<Zeitreiseserie> serien = SerienLesen();
     const ZeitreiseAuswertung e = ZeitreiseAuswerten(serien, Tippzahl, Ganzzahl(lblSZ->text()));
     AusgewerteteZiehungen = e.Ausgewertet;
     ZeilenEintragen(e.Zeilen);
@@ -398,8 +403,7 @@ void frmZusammenLottoneu::KombinationSuchen()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ListView1->Redraw(false);
     ListView1->Clear();
-    std::array<DrawHistory, 3> speicher;
-    const ZeitreiseSuche e = ZeitreiseSuchen(SerienLesen(speicher), Tippzahl, k);
+    const ZeitreiseSuche e = ZeitreiseSuchen(SerienLesen(), Tippzahl, k);
     Bezeichnung8->setText(Q(SuchzeitText(double(uhr.nsecsElapsed()) / 1e6)));
     AusgewerteteZiehungen = e.Ausgewertet;
     ZeilenEintragen(e.Zeilen);

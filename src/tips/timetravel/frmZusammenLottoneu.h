@@ -43,12 +43,14 @@ protected:
     void ZahlUmschalten(int Index) override;
     void PositionsfeldVorbereiten() override;
     int PositionsfeldBreite() const override { return 5385; }
+    // The last ticked series of the last evaluation or search; before any, the menu's.
+    const DrawHistory& ZuletztGeladen() const override;
 
 private:
     void TippAuswerten();
     void KombinationSuchen();
-    // The ticked series, read from the program folder into `speicher`.
-    std::vector<Zeitreiseserie> SerienLesen(std::array<DrawHistory, 3>& speicher);
+    // The ticked series, read from the program folder into the window's histories.
+    std::vector<Zeitreiseserie> SerienLesen();
     void ZeilenEintragen(const std::vector<std::vector<std::string>>& zeilen);
     // Whether the list, the counters and the tip still belong to the last complete
     // run: the exports write only such results.
@@ -62,4 +64,8 @@ private:
     QPushButton *Befehl13, *Befehl18, *cmdHtml_Gewinn;
     Spielartenwahl* serien_ = nullptr;
     bool gueltig_ = false;
+    // One history per series (Saturday, Wednesday A, Wednesday B) as the last run read
+    // it, and which of them it read last (-1: no run yet).
+    std::array<DrawHistory, 3> serienDaten_;
+    int zuletzt_ = -1;
 };

@@ -35,9 +35,10 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     auto* sortiert = u.Kind<ListBox>(f, QStringLiteral("lstZuletztSort"));
     ASSERT_EQ(lst->ListCount(), 49);
     ASSERT_EQ(sortiert->ListCount(), 49);
+    const DrawHistory& h = f->serien->Ziehungen();
 
     // The latest merged draw is the latest Saturday draw: its numbers have the count 0.
-    for (int z : Zahlen(3693)) {
+    for (int z : Zahlen(h, 3693)) {
         QLabel* w = u.Kind<QLabel>(f, Z("bezeichnung114", z));
         EXPECT_EQ(w->text(), QStringLiteral("0")) << z;
         EXPECT_EQ(Hintergrund(w), 0xFFFF00u) << z;
@@ -58,8 +59,8 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
         mittwochs[static_cast<size_t>(z)] = lst->List(z - 1).contains(QStringLiteral("Mi, "));
     }
     u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
-    const int32_t letzterMittwoch = Blockanfang(LOTTO1, 1) + MittwochAZiehungen - 1;
-    const std::vector<int> samstag = Zahlen(3693);
+    const int32_t letzterMittwoch = Blockanfang(h, 1) + MittwochAZiehungen - 1;
+    const std::vector<int> samstag = Zahlen(h, 3693);
     int verschoben = 0;
     for (int z = 1; z <= 49; ++z) {
         const int jetzt = u.Text(f, Z("bezeichnung114", z)).toInt();
@@ -75,7 +76,7 @@ TEST(frmZusammenZuletzt, LastDrawnOverSaturdayAndWednesday)
     // Wednesday only: the latest Wednesday draw's numbers count every Saturday draw since.
     u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
-    for (int z : Zahlen(letzterMittwoch)) EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
+    for (int z : Zahlen(h, letzterMittwoch)) EXPECT_EQ(Hintergrund(u.Kind<QLabel>(f, Z("bezeichnung114", z))), 0xFFFF00u) << z;
     // Neither: empty lists, a white grid of zeros.
     u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     EXPECT_EQ(lst->ListCount(), 0);
@@ -100,9 +101,10 @@ TEST(frmZusammenHaeufigkeit, AllSeriesWith7aus38ThenSaturdayOnlyAndTheLatestDraw
     EXPECT_EQ(u.Text(f, Z("lblZ", 2)), QStringLiteral("757  [2000/48]"));
     // Number 6: its draws and Zusatzzahlen in all three series plus the 7-aus-38 total.
     int32_t sechs = 0;
-    for (int32_t k = 1; k <= LOTTO1.AnzahlZiehungen; ++k) {
-        for (int z : Zahlen(k)) sechs += z == 6;
-        sechs += LOTTO1.ZZ[static_cast<size_t>(k)] == 6;
+    const DrawHistory& h = f->serien->Ziehungen();
+    for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k) {
+        for (int z : Zahlen(h, k)) sechs += z == 6;
+        sechs += h.ZZ[static_cast<size_t>(k)] == 6;
     }
     EXPECT_EQ(u.Text(f, Z("bezeichnung114", 6)), QString::number(sechs + 63));
     ASSERT_EQ(f->Picture1->Diagramm().size(), 49u);
@@ -201,9 +203,10 @@ TEST(frmZusammenHSW, GridPerGameWeekWithMarks)
 
     // Week 23 counted by hand, and the marks of its row.
     std::array<int, 50> w23{};
-    for (int32_t k = 1; k <= LOTTO1.AnzahlZiehungen; ++k)
-        if (LOTTO1.Spielwoche[static_cast<size_t>(k)] == 23)
-            for (int z : Zahlen(k)) ++w23[static_cast<size_t>(z)];
+    const DrawHistory& h = f->serien->Ziehungen();
+    for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k)
+        if (h.Spielwoche[static_cast<size_t>(k)] == 23)
+            for (int z : Zahlen(h, k)) ++w23[static_cast<size_t>(z)];
     const int max = *std::max_element(w23.begin() + 1, w23.end());
     for (int z = 1; z <= 49; ++z) {
         const std::string t = lv->ItemText(22, 2 * z);

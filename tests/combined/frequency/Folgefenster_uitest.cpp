@@ -188,11 +188,12 @@ TEST(frmZusammenHJahr, RowsPerDateYearOrGameYear)
     Bild(f, "frmZusammenHJahr");
 
     // Row 2011 counted by hand, by the date's year and then by the game year.
+    const DrawHistory& h = f->serien->Ziehungen();
     const auto pruefen = [&](bool nachDatum) {
         std::array<int, 50> n{};
-        for (int32_t k = 1; k <= LOTTO1.AnzahlZiehungen; ++k)
-            if (JahrDerZiehung(LOTTO1, k, nachDatum) == 2011)
-                for (int z : Zahlen(k)) ++n[static_cast<size_t>(z)];
+        for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k)
+            if (JahrDerZiehung(h, k, nachDatum) == 2011)
+                for (int z : Zahlen(h, k)) ++n[static_cast<size_t>(z)];
         for (int z = 1; z <= 49; ++z) EXPECT_EQ(Zellwert(lv->ItemText(2011 - 1955, 2 * z)), n[static_cast<size_t>(z)]) << z;
     };
     pruefen(true);
@@ -245,9 +246,10 @@ TEST(frmZusammenH_SZ_SW, SuperzahlPerGameWeek)
     ASSERT_EQ(lv->ItemCount(), 53);
     Bild(f, "frmZusammenH_SZ_SW");
     std::array<int, 10> w1{};
-    for (int32_t k = 1; k <= LOTTO1.AnzahlZiehungen; ++k)
-        if (LOTTO1.Spielwoche[static_cast<size_t>(k)] == 1 && LOTTO1.SZ[static_cast<size_t>(k)] < 10)
-            ++w1[static_cast<size_t>(LOTTO1.SZ[static_cast<size_t>(k)])];
+    const DrawHistory& h = f->serien->Ziehungen();
+    for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k)
+        if (h.Spielwoche[static_cast<size_t>(k)] == 1 && h.SZ[static_cast<size_t>(k)] < 10)
+            ++w1[static_cast<size_t>(h.SZ[static_cast<size_t>(k)])];
     for (int s = 0; s <= 9; ++s) EXPECT_EQ(Zellwert(lv->ItemText(0, 2 + 2 * s)), w1[static_cast<size_t>(s)]) << s;
     EXPECT_TRUE(u.Text(f, QStringLiteral("lblGMAX")).startsWith(QStringLiteral("Maximum zu einer Spielwoche gezogen:  ")));
     u.Kind<QPushButton>(f, QStringLiteral("cmdInfo"))->click();
@@ -296,8 +298,9 @@ TEST(frmZusammenBank, PartnersOfOneAndOfTwoNumbers)
     EXPECT_TRUE(f->List3->List(0).startsWith(QStringLiteral("01 02  -> ")));
     EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: %1").arg(Alle));
     int n = 0;
-    for (int32_t k = 1; k <= LOTTO1.AnzahlZiehungen; ++k) {
-        const std::vector<int> z = Zahlen(k);
+    const DrawHistory& h = f->serien->Ziehungen();
+    for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k) {
+        const std::vector<int> z = Zahlen(h, k);
         n += std::count(z.begin(), z.end(), 1) && std::count(z.begin(), z.end(), 2);
     }
     EXPECT_EQ(f->List3->List(0), QStringLiteral("01 02  -> %1").arg(n, 3));

@@ -174,8 +174,9 @@ TEST(Folgeziehung, CombinationRunsMatchTheTextKeyMethodOnThreeSeries)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u);
-    SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB);
-    const std::vector<std::string> z = Sortierliste(LOTTO1);
+    DrawHistory h;
+    SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB, h);
+    const std::vector<std::string> z = Sortierliste(h);
     ASSERT_EQ(z.size(), 3693u + MittwochAZiehungen + 757);
     for (const auto& [k, mal] : {std::pair{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 2}, {2, 2}, {3, 2}})
         EXPECT_EQ(berechnung_multi_folge(z, k, mal), MitTextschluesseln(z, k, mal)) << k << " " << mal;

@@ -179,9 +179,10 @@ TEST(ZusammenHaeufigkeit, WednesdayFrom2000LeavesOutOnlyWednesdayA)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u, 800, 757);
-    SerienLaden(7);
-    const auto alle = HaeufigkeitSortierliste(LOTTO1, false);
-    const auto ab2000 = HaeufigkeitSortierliste(LOTTO1, true);
+    DrawHistory h;
+    SerienLaden(7, h);
+    const auto alle = HaeufigkeitSortierliste(h, false);
+    const auto ab2000 = HaeufigkeitSortierliste(h, true);
     EXPECT_EQ(alle.size() - ab2000.size(), 757u);
     size_t b = 0;
     for (const auto& z : ab2000) {
@@ -195,8 +196,8 @@ TEST(ZusammenHaeufigkeit, WednesdayFrom2000LeavesOutOnlyWednesdayA)
     EXPECT_EQ(b, 757u);
     // A Wednesday A file shorter than 757 draws: the Wednesday B block stays whole.
     DreiSerienSchreiben(u, 100, 757);
-    SerienLaden(SerieMittwochA | SerieMittwochB);
-    EXPECT_EQ(HaeufigkeitSortierliste(LOTTO1, true).size(), 757u);
+    SerienLaden(SerieMittwochA | SerieMittwochB, h);
+    EXPECT_EQ(HaeufigkeitSortierliste(h, true).size(), 757u);
 }
 
 TEST(ZusammenHaeufigkeit, ChartOrderAndBars)

@@ -21,13 +21,13 @@
 namespace zusammenbereich {
 constexpr int AlleDrei = 3693 + MittwochAZiehungen + 757;
 
-// Lines whose six numbers all lie in `zahlen`, counted straight from the arrays.
-int Erwartet(const std::set<int>& zahlen)
+// Lines whose six numbers all lie in `zahlen`, counted straight from the draws.
+int Erwartet(const DrawHistory& h, const std::set<int>& zahlen)
 {
     int n = 0;
-    for (int32_t k = 1; k <= LOTTO1.AnzahlZiehungen; ++k) {
+    for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k) {
         int drin = 0;
-        for (int z : Zahlen(k)) drin += zahlen.count(z) > 0;
+        for (int z : Zahlen(h, k)) drin += zahlen.count(z) > 0;
         n += drin == 6;
     }
     return n;
@@ -61,7 +61,8 @@ TEST(frmZusammenZeileSpalte, OpensOnRows257OverAllSeriesInTextOrder)
     auto* f = Forms::Get<frmZusammenZeileSpalte>("frmZusammenZeileSpalte");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Zeilen-, Spalten- oder Zahlenbereichsfilter "));
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, AlleDrei);
+    const DrawHistory& h = f->serien->Ziehungen();
+    EXPECT_EQ(h.AnzahlZiehungen, AlleDrei);
     EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: %1").arg(AlleDrei));
     EXPECT_TRUE(u.Text(f, Z("lblZ", 2)).startsWith(QStringLiteral("757  [")));
     EXPECT_TRUE(u.Text(f, QStringLiteral("Bezeichnung4"))
@@ -69,7 +70,7 @@ TEST(frmZusammenZeileSpalte, OpensOnRows257OverAllSeriesInTextOrder)
     for (int k = 0; k < 7; ++k) EXPECT_EQ(u.Kind<QCheckBox>(f, Z("cz", k))->isChecked(), k == 1 || k == 4 || k == 6) << k;
     EXPECT_TRUE(u.Kind<QCheckBox>(f, Z("cs", 0))->isHidden());
 
-    const int n = Erwartet(Zeilen({2, 5, 7}));
+    const int n = Erwartet(h, Zeilen({2, 5, 7}));
     ASSERT_GT(n, 1);
     auto* list1 = u.Kind<ListBox>(f, QStringLiteral("List1"));
     ASSERT_EQ(list1->ListCount(), n);
@@ -90,7 +91,7 @@ TEST(frmZusammenZeileSpalte, OpensOnRows257OverAllSeriesInTextOrder)
 
     // Unticking a row keeps the others; ticking all seven lists every draw.
     u.Kind<QCheckBox>(f, Z("cz", 4))->click();
-    EXPECT_EQ(list1->ListCount(), Erwartet(Zeilen({2, 7})));
+    EXPECT_EQ(list1->ListCount(), Erwartet(h, Zeilen({2, 7})));
     for (int k = 0; k < 7; ++k) {
         if (!u.Kind<QCheckBox>(f, Z("cz", k))->isChecked()) u.Kind<QCheckBox>(f, Z("cz", k))->click();
     }
@@ -118,14 +119,15 @@ TEST(frmZusammenZeileSpalte, SeriesChangeAppliesTheChoiceToTheNewLoad)
     auto* f = Forms::Get<frmZusammenZeileSpalte>("frmZusammenZeileSpalte");
     ASSERT_NE(f, nullptr);
     auto* list1 = u.Kind<ListBox>(f, QStringLiteral("List1"));
+    const DrawHistory& h = f->serien->Ziehungen();
 
     // Saturday off: the two Wednesday series are loaded and filtered at once.
     u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
     const int mittwoch = MittwochAZiehungen + 757;
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, mittwoch);
+    EXPECT_EQ(h.AnzahlZiehungen, mittwoch);
     EXPECT_EQ(u.Text(f, Z("lblZ", 0)), QStringLiteral("-"));
     EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: %1").arg(mittwoch));
-    const int n = Erwartet(Zeilen({2, 5, 7}));
+    const int n = Erwartet(h, Zeilen({2, 5, 7}));
     EXPECT_EQ(list1->ListCount(), n);
     EXPECT_EQ(u.Text(f, QStringLiteral("Bezeichnung1")), Anzahlzeile(n, mittwoch));
 
@@ -136,10 +138,10 @@ TEST(frmZusammenZeileSpalte, SeriesChangeAppliesTheChoiceToTheNewLoad)
     EXPECT_EQ(u.Text(f, QStringLiteral("Bezeichnung1")), QStringLiteral(" Anzahl der Ziehungen: 0"));
     for (int i : {0, 1, 2}) EXPECT_EQ(u.Text(f, Z("lblZ", i)), QStringLiteral("-"));
     EXPECT_EQ(list1->ListCount(), 0);
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 757);
+    EXPECT_EQ(h.AnzahlZiehungen, 757);
     // A row box still filters the history loaded last.
     u.Kind<QCheckBox>(f, Z("cz", 0))->click();
-    const int b = Erwartet(Zeilen({1, 2, 5, 7}));
+    const int b = Erwartet(h, Zeilen({1, 2, 5, 7}));
     EXPECT_EQ(list1->ListCount(), b);
     EXPECT_EQ(u.Text(f, QStringLiteral("Bezeichnung1")), Anzahlzeile(b, 757));
 }
@@ -151,6 +153,7 @@ TEST(frmZusammenZeileSpalte, ModesBoxesAndFieldClicks)
     ASSERT_NE(f, nullptr);
     auto* list1 = u.Kind<ListBox>(f, QStringLiteral("List1"));
     auto klick = [&](int n) { QTest::mouseClick(f->Feld->Bezeichnung6(n), Qt::LeftButton); };
+    const DrawHistory& h = f->serien->Ziehungen();
 
     // A click on the field outside "Bereich" changes nothing.
     klick(1);
@@ -161,12 +164,12 @@ TEST(frmZusammenZeileSpalte, ModesBoxesAndFieldClicks)
     EXPECT_EQ(list1->ListCount(), 0);
     EXPECT_EQ(u.Text(f, QStringLiteral("Bezeichnung1")), QStringLiteral(" 0 Ziehungen  (0%) von %1").arg(AlleDrei));
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(u.Kind<QCheckBox>(f, Z("cz", k))->isHidden());
-    const std::vector<int> sechs = Zahlen(1);
+    const std::vector<int> sechs = Zahlen(h, 1);
     for (size_t i = 0; i < 5; ++i) klick(sechs[i]);
     EXPECT_EQ(list1->ListCount(), 0);
     EXPECT_EQ(u.Text(f, QStringLiteral("Bezeichnung1")), Anzahlzeile(0, AlleDrei));
     klick(sechs[5]);
-    const int gleich = Erwartet(std::set<int>(sechs.begin(), sechs.end()));
+    const int gleich = Erwartet(h, std::set<int>(sechs.begin(), sechs.end()));
     EXPECT_EQ(list1->ListCount(), gleich);
     klick(sechs[5]);
     EXPECT_FALSE(f->Gewaehlt(sechs[5]));

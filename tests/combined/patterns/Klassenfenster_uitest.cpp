@@ -54,7 +54,7 @@ TEST(frmZusammenKlassen, EachWindowCountsTheChosenClassOverAllSeries)
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(fall.titel));
         EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: %1").arg(AlleDrei));
-        EXPECT_EQ(LOTTO1.AnzahlZiehungen, AlleDrei);
+        EXPECT_EQ(f->serien->Ziehungen().AnzahlZiehungen, AlleDrei);
         auto* liste3 = u.Kind<ListBox>(f, QStringLiteral("Liste3"));
         auto* list1 = u.Kind<ListBox>(f, QStringLiteral("List1"));
         EXPECT_EQ(liste3->ListCount(), 0);
@@ -127,8 +127,8 @@ TEST(frmZusammenKlassen, SeriesChoiceReloadsAndEvaluates)
     EXPECT_EQ(u.Text(f, QStringLiteral("Bezeichnung7")), QStringLiteral(" Anzahl der Ziehungen: 0"));
     EXPECT_EQ(liste3->ListCount(), 0);
     EXPECT_EQ(list1->ListCount(), 0);
-    // The last load stays in the arrays:
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 757);  // Wednesday B, loaded before the last box went
+    // The last load stays in the window's draws:
+    EXPECT_EQ(f->serien->Ziehungen().AnzahlZiehungen, 757);  // Wednesday B, loaded before the last box went
 
     // A class chosen with no series ticked asks for one and evaluates nothing.
     u.Kind<QRadioButton>(f, Z("option1", 3))->click();

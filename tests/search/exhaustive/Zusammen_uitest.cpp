@@ -14,6 +14,8 @@
 #include <algorithm>
 
 #include "search/exhaustive/Fensterhilfen.h"
+#include "search/exhaustive/frmZusammenHGDV.h"
+#include "widgets/Spielartenwahl.h"
 #include "TestHelfer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
@@ -53,7 +55,12 @@ struct Umgebung : FensterUmgebung {
         schreiben("MBLOTTO.DAT", mittwochB);
         LOTTO1.Spielart = 1;
         ZiehungenLaden(0);
+        menue = MenueSerieStand();
     }
+    // The windows read the series into their own draws: whatever the test did, the
+    // menu's series is still loaded at its end.
+    ~Umgebung() { menue.Unveraendert(); }
+    MenueSerieStand menue;
 };
 }  // namespace
 
@@ -77,7 +84,7 @@ TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)
     for (int i = 0; i < 3; ++i) klick(f, QStringLiteral("chkArt(%1)").arg(i));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(text(f, QStringLiteral("lblZ(%1)").arg(i)), "-");
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehungen: 0");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    EXPECT_EQ(qobject_cast<frmZusammenHGDV*>(f)->serien->Ziehungen().AnzahlZiehungen, 1);
     klick(f, "cmdKombiSuche(2)");
     EXPECT_EQ(u.attrappe.Meldungen(), QStringList{QString::fromUtf8("Bitte mindestens eine Spielart auswählen.")});
     EXPECT_EQ(zeilen(liste3), (QStringList{"    2 mal -> 15 25 27 30 42 48"}));
@@ -93,7 +100,8 @@ TEST(frmZusammenHGDV, SeriesChoiceSearchAndClipboard)
     EXPECT_TRUE(clip.startsWith("Sechserwiederholungen im Samstagslotto - \r\n\r\nKeine Sechserwiederholungen!\r\n"));
     EXPECT_TRUE(clip.endsWith("\r\nAnzahl der auszuwertenden Ziehugen: 4"));
 
-    // Closing brings back the menu's series.
+    // The menu's series was never replaced, while the window was open and after.
+    u.menue.Unveraendert("window open");
     klick(f, "Befehl2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Forms::Find("frmZusammenHGDV"), nullptr);

@@ -25,6 +25,7 @@ struct Umgebung : Statistikumgebung {
         Ziehungsdatei(2, MittwochA);
         Ziehungsdatei(3, MittwochB);
         Serie(samstag);
+        menue = MenueSerieStand();
         f = Forms::Get<frmZusammenFUENFW>("frmZusammenFÜNFW");
     }
     QCheckBox* box(int i) const { return f->findChild<QCheckBox*>(ArrayName("chkArt", i)); }
@@ -32,6 +33,7 @@ struct Umgebung : Statistikumgebung {
     QPushButton* knopf(const char* name) const { return f->findChild<QPushButton*>(QString::fromLatin1(name)); }
     ListBox* liste(const char* name) const { return f->findChild<ListBox*>(QString::fromLatin1(name)); }
     frmZusammenFUENFW* f = nullptr;
+    MenueSerieStand menue;  // as the window found it
 };
 
 std::vector<std::string> Zeilen(const ListBox* l)
@@ -47,17 +49,18 @@ void Klicken(ListBox* l, int32_t i)
 const QString KeineSerie = QString::fromUtf8("Bitte mindestens eine Spielart auswählen.");
 }  // namespace
 
-TEST(frmZusammenFUENFW, SeriesChoiceLoadsAndClosingRestoresTheMenuSeries)
+TEST(frmZusammenFUENFW, SeriesChoiceLoadsIntoTheWindowAndTheMenuSeriesStays)
 {
     Umgebung u;
     frmZusammenFUENFW* f = u.f;
     ASSERT_NE(f, nullptr);
+    const DrawHistory& h = f->serien->Ziehungen();
     // All three series loaded, one after another.
     EXPECT_EQ(u.bericht(0), "3  [1956/01]");
     EXPECT_EQ(u.bericht(1), "2  [1986/24]");
     EXPECT_EQ(u.bericht(2), "2  [1986/24]");
     EXPECT_EQ(f->serien->lblTipp->text(), "Anzahl der auszuwertenden Ziehugen: 7");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 7);
+    EXPECT_EQ(h.AnzahlZiehungen, 7);
     EXPECT_EQ(f->Liste2->ListCount(), 9);
     EXPECT_EQ(f->Bezeichnung2->text(), "-");
     EXPECT_EQ(f->TextH(), Q(LeereZusammenfassung()));
@@ -68,11 +71,11 @@ TEST(frmZusammenFUENFW, SeriesChoiceLoadsAndClosingRestoresTheMenuSeries)
     EXPECT_EQ(u.bericht(0), "-");
     EXPECT_EQ(u.bericht(1), "-");
     EXPECT_EQ(u.bericht(2), "2  [1986/24]");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
+    EXPECT_EQ(h.AnzahlZiehungen, 2);
     u.box(2)->click();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(u.bericht(i), "-");
     EXPECT_EQ(f->serien->lblTipp->text(), "Anzahl der auszuwertenden Ziehungen: 0");
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
+    EXPECT_EQ(h.AnzahlZiehungen, 2);
 
     // With no series the searches and the triple scan only ask for one.
     u.knopf("Befehl11")->click();
@@ -87,16 +90,19 @@ TEST(frmZusammenFUENFW, SeriesChoiceLoadsAndClosingRestoresTheMenuSeries)
     EXPECT_EQ(f->Bezeichnung2->text(), "-");
 
     for (int i = 0; i < 3; ++i) u.box(i)->click();
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 7);
-    EXPECT_EQ(LOTTO1.DatumZusammen[7].substr(LOTTO1.DatumZusammen[7].size() - 4), " (B)");
+    EXPECT_EQ(h.AnzahlZiehungen, 7);
+    EXPECT_EQ(h.DatumZusammen[7].substr(h.DatumZusammen[7].size() - 4), " (B)");
+    // The loads went into the window's draws: the menu's series was never replaced.
+    u.menue.Unveraendert("window open");
 
-    // Closing shows the menu and gives the other windows the menu's series back.
+    // Closing shows the menu; the other windows find the menu's series.
     u.knopf("Befehl2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmZusammenFÜNFW"));
     EXPECT_TRUE(u.MenueSichtbar());
     EXPECT_EQ(LOTTO1.Spielart, 1);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    u.menue.Unveraendert("window closed");
 }
 
 TEST(frmZusammenFUENFW, SearchesDetailsAndClipsOverTheSeriesTogether)
@@ -108,7 +114,7 @@ TEST(frmZusammenFUENFW, SearchesDetailsAndClipsOverTheSeriesTogether)
 
     u.knopf("Befehl11")->click();
     ListBox* liste7 = u.liste("Liste7");
-    const Zerlegungsergebnis zweier = Zerlegungssuche(LOTTO1, 2, {3, false});
+    const Zerlegungsergebnis zweier = Zerlegungssuche(f->serien->Ziehungen(), 2, {3, false});
     EXPECT_EQ(Zeilen(liste7), zweier.Zeilen);
     // Pair and triple counts stand in three characters.
     ASSERT_EQ(liste7->ListS(liste7->ListCount() - 1), "  4 mal ->   1  2");
@@ -143,7 +149,7 @@ TEST(frmZusammenFUENFW, SearchesDetailsAndClipsOverTheSeriesTogether)
     ListBox* liste5 = u.liste("Liste5");
     ASSERT_EQ(Zeilen(liste5), std::vector<std::string>{" 2 mal ->   1  3  4  5  6"});
     u.knopf("Befehl7")->click();
-    EXPECT_EQ(Zeilen(liste3), Detailliste(LOTTO1, Zeilen(liste5), 5, true));
+    EXPECT_EQ(Zeilen(liste3), Detailliste(f->serien->Ziehungen(), Zeilen(liste5), 5, true));
     EXPECT_EQ(liste3->ListCount(), 5);
     u.box(2)->click();
     u.knopf("Befehl7")->click();
@@ -165,7 +171,8 @@ TEST(frmZusammenFUENFW, NeverDrawnTriplesLockTheWindowWhileTheyRun)
 
     u.box(1)->click();
     u.box(2)->click();
-    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    const DrawHistory& h = f->serien->Ziehungen();
+    ASSERT_EQ(h.AnzahlZiehungen, 1);
     bool gesperrt = false;
     QTimer::singleShot(0, f, [&] {
         gesperrt = f->Laeuft() && !u.box(0)->isEnabled() && !u.knopf("Befehl11")->isEnabled() &&
@@ -174,7 +181,7 @@ TEST(frmZusammenFUENFW, NeverDrawnTriplesLockTheWindowWhileTheyRun)
     });
     u.knopf("cmdNGD")->click();
     EXPECT_TRUE(gesperrt);
-    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    EXPECT_EQ(h.AnzahlZiehungen, 1);
     EXPECT_TRUE(u.box(0)->isEnabled());
     ListBox* lst = u.liste("lstNGD");
     ASSERT_EQ(lst->ListCount(), 18424 - 20);

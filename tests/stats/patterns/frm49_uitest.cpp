@@ -1,5 +1,5 @@
 // The table view: Saturday and Wednesday A merged by date, colours of the cells,
-// and the menu's series back in the arrays after closing.
+// and the menu's series untouched while the window reads both series.
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -25,7 +25,9 @@ struct Umgebung49 : Fensterumgebung {
             mi += Ziehungsdateizeile(1986 + i / 52, 1 + i % 52, {1, 2, 3, 4 + i % 40, 48, 49}, 0, i == 500 ? 0 : 1 + i % 9);
         schreiben("MALOTTO.DAT", mi);
         Laden(1);
+        menue = MenueSerieStand();
     }
+    MenueSerieStand menue;
 };
 
 int32_t farbe(frm49* f, int32_t zeile, int32_t spalte)
@@ -51,8 +53,10 @@ TEST(frm49, ShowsTheLatestDrawsOfBothSeriesColoured)
     // The latest draw stands at the bottom, counted 1.
     EXPECT_EQ(lv->ItemText(39, 124), "1");
     EXPECT_EQ(lv->ItemText(0, 124), "40");
-    EXPECT_EQ(lv->ItemText(39, 0), LOTTO1.Datum[500]);
-    EXPECT_EQ(lv->ItemText(39, 122), LOTTO1.Datum[500]);
+    DrawHistory mittwoch;
+    ASSERT_TRUE(ZiehungenLesen(u.pfad(), 2, mittwoch));
+    EXPECT_EQ(lv->ItemText(39, 0), mittwoch.Datum[500]);
+    EXPECT_EQ(lv->ItemText(39, 122), mittwoch.Datum[500]);
 
     // Drawn numbers cyan, the Superzahl 0 yellow; dates, separators and the rest.
     EXPECT_EQ(farbe(f, 39, 2), 0xFFFF00);  // number 1
@@ -85,14 +89,16 @@ TEST(frm49, ShowsTheLatestDrawsOfBothSeriesColoured)
     f->chkSart[0]->setChecked(false);
     EXPECT_EQ(lv->ItemCount(), 500);
     EXPECT_EQ(lv->ItemText(0, 0), "Mi, 04.06.1986");
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    // The window read the Wednesday series into its own draws.
+    u.menue.Unveraendert("window open");
     f->chkSart[1]->setChecked(false);
     EXPECT_EQ(lv->ItemCount(), 0);
     EXPECT_TRUE(f->lblAnz->text().isEmpty());
 
-    // Closing brings back the series of the menu.
+    // After closing the menu's series is loaded as before.
     f->Unload();
     EXPECT_EQ(LOTTO1.Spielart, 1);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_EQ(LOTTO1.Datum[1], "So, 09.10.1955");
+    u.menue.Unveraendert("window closed");
 }

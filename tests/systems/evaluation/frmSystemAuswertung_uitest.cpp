@@ -151,7 +151,7 @@ TEST(frmSystemAuswertung, OpensOnTheMergedSeries)
     u.c<QCheckBox>(Z("chkArt", 1))->click();
     EXPECT_EQ(f->Ausw.AnzahlZiehungen, MittwochAZiehungen);
 
-    // Closing gives the menu's series back.
+    // Closing shows the menu; its series was never replaced.
     u.klick("Command6");
     EXPECT_FALSE(Forms::Find("frmSystemAuswertung"));
     ZusammenUmgebung::SamstagGeladen();

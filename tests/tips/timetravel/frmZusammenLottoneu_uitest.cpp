@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,42 @@ TEST(frmZusammenLottoneu, WertetDenTippUeberDieGehaktenSerienAus)
     EXPECT_EQ(u.zeilen(), 0);
     EXPECT_EQ(Text(f, "Label2"), "");
     EXPECT_FALSE(Kind<QWidget>(f, "cmdHtml_Gewinn")->isEnabled());
+}
+
+// The double click on the sixth tip place takes the last draw of the series loaded
+// last: the menu's before any run, afterwards the last ticked series of the last run
+// (the runs read Saturday, Wednesday A, Wednesday B in this order); the menu's series
+// stays as it is.
+TEST(frmZusammenLottoneu, DoppelklickNimmtDieLetzteZiehungDerZuletztGeladenenSerie)
+{
+    Zeitreiseumgebung u;
+    frmZusammenLottoneu* f = u.f;
+    const MenueSerieStand menue;
+    const auto tipp = [f] {
+        std::vector<std::string> t;
+        for (const char* n : {"Bezeichnung10", "Bezeichnung11", "Bezeichnung12", "Bezeichnung14", "Bezeichnung15",
+                               "Bezeichnung16", "lblSZ"})
+            t.push_back(Text(f, n));
+        return t;
+    };
+    using Tipp = std::vector<std::string>;
+    const struct {
+        const char* schritt;
+        int abhaken;  // the series box clicked first, -1 none
+        Tipp erwartet;
+    } faelle[] = {
+        {"no run yet: the menu's Saturday series", -1, {"3", "9", "11", "12", "13", "17", "0"}},
+        {"after a run over all three: Wednesday B", -1, {"8", "22", "45", "46", "47", "48", "2"}},
+        {"after a run without Wednesday B: Wednesday A", 2, {"1", "2", "3", "4", "5", "6", "4"}},
+    };
+    for (const auto& fall : faelle) {
+        if (fall.abhaken >= 0) Klicken(f, "chkArt", fall.abhaken);
+        QTest::mouseDClick(Kind<QLabel>(f, "Bezeichnung16"), Qt::LeftButton);
+        EXPECT_EQ(tipp(), fall.erwartet) << fall.schritt;
+        // The complete tip was evaluated at once over the ticked series.
+        EXPECT_NE(Text(f, "Bezeichnung1"), "Ausgewertete Ziehungen: 0") << fall.schritt;
+    }
+    menue.Unveraendert();
 }
 
 // The exports write what the last complete run found, to the Desktop, without
