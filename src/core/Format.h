@@ -58,7 +58,9 @@ bool ZahlLesen(const std::string& text, double& wert);
 
 // ---- Numbers read from texts
 //
-// Two ways of reading, one function each; the rules say what a reader takes.
+// Two ways of reading, one function each; the rules say what a reader takes:
+// ZahlLesen above for German notation, Val for the number a text begins with,
+// Ganzzahlfeld for a field that is a whole number.
 //
 // Val: the number at the start of a text, as the old runtime's Val reads it. Blanks
 // before it are passed over, then a sign, digits and decimals are read up to the
@@ -113,8 +115,9 @@ std::string Linksbuendig(const std::string& text, size_t breite);
 std::string SuchzeitText(double ms);
 
 // Rounding, all in this family. Conversions to whole numbers: to the nearest
-// integer, a half to the even neighbour. CInt keeps the 16-bit range of the old Integer (-32768..32767), CLng
-// the 32-bit range; outside it (and for NaN) they throw std::overflow_error.
+// integer, a half to the even neighbour. CInt keeps the 16-bit range of the old
+// Integer (-32768..32767), CLng the 32-bit range; outside it (and for NaN) they
+// throw std::overflow_error.
 int32_t CInt(double wert);
 int32_t CLng(double wert);
 // x to the nearest whole number, a half to the even neighbour (RundenGerade(2.5) is
