@@ -38,6 +38,7 @@
 #include "TestHelfer.h"
 #include "TestZiehungen.h"
 #include "platform/Form.h"
+#include "platform/Menue.h"
 #include "platform/TestHooks.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -48,9 +49,10 @@ public:
     // Unloads every window that is still loaded, the menu too.
     ~Fensterumgebung()
     {
-        LOTTO1.VorschlagAktiv = 1;  // no window brings the menu back while all close
+        MenueZeigenAussetzen(true);  // no window brings the menu back while all close
         Forms::UnloadAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MenueZeigenAussetzen(false);
     }
     Fensterumgebung(const Fensterumgebung&) = delete;
     Fensterumgebung& operator=(const Fensterumgebung&) = delete;

@@ -80,33 +80,16 @@ Zeilenvorlage vorlageBilden(const KombiAuftrag& a)
     return v;
 }
 
-// The number with "." between groups of three digits; returns its length.
-size_t gruppiert(uint64_t n, char* aus)
-{
-    char tmp[32];
-    size_t i = sizeof tmp;
-    int ziffern = 0;
-    do {
-        if (ziffern && ziffern % 3 == 0) tmp[--i] = '.';
-        tmp[--i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-        ++ziffern;
-    } while (n);
-    const size_t laenge = sizeof tmp - i;
-    std::memcpy(aus, tmp + i, laenge);
-    return laenge;
-}
-
+// A count with "." between groups of three digits; never below 0.
 std::string gruppiert(int64_t n)
 {
-    char t[32];
-    return std::string(t, gruppiert(static_cast<uint64_t>(n < 0 ? 0 : n), t));
+    return Tausender(std::max<int64_t>(n, 0));
 }
 
 void feldSchreiben(char* zeile, const Feld& f, uint64_t wert)
 {
     char t[32];
-    const size_t laenge = std::min(gruppiert(wert, t), f.breite);
+    const size_t laenge = std::min(TausenderSchreiben(wert, t), f.breite);
     char* z = zeile + f.start;
     if (f.rechts) {
         std::memset(z, ' ', f.breite - laenge);

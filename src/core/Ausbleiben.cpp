@@ -2,67 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 
 #include "core/Statistikformat.h"
+#include "core/Textordnung.h"
 
 using statfmt::Null;
 using statfmt::Rechts;
 
 namespace {
-int32_t Anzahl(const DrawHistory& h)
-{
-    int64_t n = h.AnzahlZiehungen;
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6, &h.ZZ, &h.SZ, &h.Spieljahr, &h.Spielwoche})
-        n = std::min<int64_t>(n, static_cast<int64_t>(v->size()) - 1);
-    return static_cast<int32_t>(std::max<int64_t>(n, 0));
-}
-
-bool KleinerOhneGross(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 }  // namespace
 
 std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_t w)
 {
     std::array<int32_t, 49> l{};
-    const int32_t e = std::min(w, Anzahl(h));
+    const int32_t e = std::min(w, h.GehalteneZiehungen());
     for (int32_t k = 1; k <= e; ++k) GezaehlteZahlen(h, k, modus, [&](int32_t n) { l[static_cast<size_t>(n - 1)] = k; });
     return l;
 }
 
 std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus)
 {
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     auto l = LetztesAuftreten(h, modus, n);
     for (auto& v : l) v = n - v;
     return l;
-}
-
-bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
-{
-    size_t a = text.find_first_not_of(" \t");
-    size_t b = text.find_last_not_of(" \t");
-    if (a == std::string::npos) return false;
-    std::string t = text.substr(a, b - a + 1);
-    std::replace(t.begin(), t.end(), ',', '.');
-    size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') ++i;
-    bool ziffer = false, punkt = false;
-    for (; i < t.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(t[i]))) ziffer = true;
-        else if (t[i] == '.' && !punkt) punkt = true;
-        else return false;
-    }
-    if (!ziffer) return false;
-    const double d = Round(std::strtod(t.c_str(), nullptr));  // half to even
-    if (d < static_cast<double>(unten) || d > static_cast<double>(oben)) return false;
-    wert = static_cast<int32_t>(d);
-    return true;
 }
 
 ZuletztAnzeige ZuletztJahrWoche(const DrawHistory& h, const std::array<int32_t, 49>& letztes)
@@ -121,7 +84,7 @@ std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, int spielart, 
                 : spielart == 3 ? "*** Mittwochslotto (B) ***"
                                 : "*** Samstagslotto ***");
     const std::string m = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
-    if (w >= 0 && w <= Anzahl(h))
+    if (w >= 0 && w <= h.GehalteneZiehungen())
         z.push_back("-Wann zuletzt gezogen ?, " + m + " Stand: " + h.JahrWoche(w) + ", " + std::to_string(w) +
                     " Ziehungen -");
     z.push_back(std::string(26, ' '));
@@ -137,7 +100,7 @@ std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, int spielart, 
 std::vector<AbstandZeile> Abstaende(const DrawHistory& h, int32_t zahl, int modus)
 {
     std::vector<AbstandZeile> r;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     int32_t p = 0;
     for (int32_t k = 1; k <= n; ++k) {
         if (!ZiehungEnthaelt(h, k, zahl, modus)) continue;
@@ -202,7 +165,7 @@ LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, int spielart, int 
                                         const std::function<void(const LaengsterAbstand&)>& neu)
 {
     LaengsterAbstand r;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     const bool samstag = spielart != 2 && spielart != 3;
     // One mask per draw of the numbers it counts, so that each number is one bit test.
     std::vector<uint64_t> m(static_cast<size_t>(n) + 1, 0);
@@ -260,7 +223,7 @@ std::string Folgezeile(const DrawHistory& h, int32_t d, int spielart)
 std::vector<std::string> InFolge(const DrawHistory& h, int spielart, bool mitZZ, int32_t minimum)
 {
     std::vector<std::string> z;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     const int modus = mitZZ ? MitZZ : OhneZZ;
     std::vector<int32_t> idx;
     for (int32_t zahl = 1; zahl <= 49; ++zahl) {

@@ -20,10 +20,6 @@ std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_
 // Weeks since each number was last drawn, up to the latest draw: N - last index.
 std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus);
 
-// A text read as a whole number the way the reference box is read: blanks around it
-// are ignored, a decimal comma is allowed and rounded half to even; false when it is
-// no number in unten..oben.
-bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten = -32768, int64_t oben = 32767);
 
 struct ZuletztAnzeige {
     std::array<std::string, 49> beschriftung;  // captions of the 49 result labels

@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -566,24 +567,88 @@ double halbGerade(double x)
 
 }  // namespace
 
-bool GanzeZahlLesen(const std::string& text, int32_t& wert)
+double Val(std::string_view text, const Valregeln& regeln)
+{
+    const std::string_view blanks = regeln.blanks ? regeln.blanks : "";
+    const auto blank = [&](char c) { return blanks.find(c) != std::string_view::npos; };
+    size_t i = 0;
+    while (i < text.size() && blank(text[i])) ++i;
+    bool negativ = false;
+    if (i < text.size() && ((regeln.plus && text[i] == '+') || (regeln.minus && text[i] == '-'))) negativ = text[i++] == '-';
+    // Decimals are added one by one, each divided by its place.
+    double wert = 0, teiler = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (regeln.blanksInnen && blank(c)) continue;
+        if (regeln.dezimalen && c == '.' && teiler == 0) {
+            teiler = 1;
+        } else if (c >= '0' && c <= '9') {
+            if (teiler == 0) {
+                wert = wert * 10 + (c - '0');
+            } else {
+                teiler *= 10;
+                wert += (c - '0') / teiler;
+            }
+        } else {
+            break;
+        }
+    }
+    return negativ ? -wert : wert;
+}
+
+int32_t GanzzahlAmAnfang(std::string_view text)
+{
+    const double v = Val(text, {" \t\n\v\f\r", false, true, true, false});
+    return v >= 2147483647.0 ? INT32_MAX : v <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(v);
+}
+
+std::optional<int64_t> Ganzzahlfeld(std::string_view text, const Feldregeln& regeln)
 {
     size_t a = 0, e = text.size();
-    while (a < e && text[a] == ' ') ++a;
-    while (e > a && text[e - 1] == ' ') --e;
-    if (a == e) return false;
-    bool minus = false;
-    if (text[a] == '+' || text[a] == '-') {
-        minus = text[a] == '-';
-        ++a;
-    }
-    if (a == e || e - a > 9) return false;
-    int32_t v = 0;
+    while (regeln.blanksRundum && a < e && text[a] == ' ') ++a;
+    while (regeln.blanksRundum && e > a && text[e - 1] == ' ') --e;
+    bool negativ = false;
+    if (regeln.vorzeichen && a < e && (text[a] == '+' || text[a] == '-')) negativ = text[a++] == '-';
+    int64_t wert = 0;
+    size_t ziffern = 0;
     for (size_t i = a; i < e; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-        v = v * 10 + (text[i] - '0');
+        const char c = text[i];
+        if (c == ' ' && regeln.blanksInnen) continue;
+        if (c < '0' || c > '9') return std::nullopt;
+        ++ziffern;
+        wert = wert > (INT64_MAX - (c - '0')) / 10 ? INT64_MAX : wert * 10 + (c - '0');
     }
-    wert = minus ? -v : v;
+    if (ziffern == 0 || (regeln.hoechstensZiffern && ziffern > regeln.hoechstensZiffern)) return std::nullopt;
+    return negativ ? -wert : wert;
+}
+
+bool GanzeZahlLesen(const std::string& text, int32_t& wert)
+{
+    const auto v = Ganzzahlfeld(text, {.vorzeichen = true, .hoechstensZiffern = 9});
+    if (!v) return false;
+    wert = static_cast<int32_t>(*v);
+    return true;
+}
+
+bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
+{
+    size_t a = text.find_first_not_of(" \t");
+    size_t b = text.find_last_not_of(" \t");
+    if (a == std::string::npos) return false;
+    std::string t = text.substr(a, b - a + 1);
+    std::replace(t.begin(), t.end(), ',', '.');
+    size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    bool ziffer = false, punkt = false;
+    for (; i < t.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(t[i]))) ziffer = true;
+        else if (t[i] == '.' && !punkt) punkt = true;
+        else return false;
+    }
+    if (!ziffer) return false;
+    const double d = Round(std::strtod(t.c_str(), nullptr));  // half to even
+    if (d < static_cast<double>(unten) || d > static_cast<double>(oben)) return false;
+    wert = static_cast<int32_t>(d);
     return true;
 }
 
@@ -644,6 +709,31 @@ bool ZahlLesen(const std::string& text, double& wert)
     return dezimalLesen(text, d, exponentForm, wert);
 }
 
+size_t TausenderSchreiben(uint64_t n, char* aus)
+{
+    char tmp[32];
+    size_t i = sizeof tmp;
+    int ziffern = 0;
+    do {
+        if (ziffern && ziffern % 3 == 0) tmp[--i] = '.';
+        tmp[--i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+        ++ziffern;
+    } while (n);
+    const size_t laenge = sizeof tmp - i;
+    std::memcpy(aus, tmp + i, laenge);
+    return laenge;
+}
+
+std::string Tausender(int64_t n)
+{
+    char t[32];
+    // The magnitude as unsigned, so that the smallest value has one too.
+    const uint64_t betrag = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    const size_t laenge = TausenderSchreiben(betrag, t);
+    return (n < 0 ? "-" : "") + std::string(t, laenge);
+}
+
 std::string Rechtsbuendig(const std::string& text, size_t breite)
 {
     const size_t n = Utf8Zeichen(text);
@@ -695,6 +785,15 @@ int64_t RundenGerade(double x)
 {
     if (std::isnan(x)) return 0;
     const double r = halbGerade(x);
+    if (r >= 9223372036854775807.0) return INT64_MAX;
+    if (r <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(r);
+}
+
+int64_t RundenKaufmaennisch(double x)
+{
+    if (std::isnan(x)) return 0;
+    const double r = std::round(x);
     if (r >= 9223372036854775807.0) return INT64_MAX;
     if (r <= -9223372036854775808.0) return INT64_MIN;
     return static_cast<int64_t>(r);

@@ -18,7 +18,9 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 std::string Format(double wert, const std::string& muster);
 std::string Format(float wert, const std::string& muster);
@@ -54,9 +56,54 @@ std::string ZahlText(T wert)
 // ("E+3"). False when the text is no number; `wert` is then left alone.
 bool ZahlLesen(const std::string& text, double& wert);
 
+// ---- Numbers read from texts
+//
+// Two ways of reading, one function each; the rules say what a reader takes:
+// ZahlLesen above for German notation, Val for the number a text begins with,
+// Ganzzahlfeld for a field that is a whole number.
+//
+// Val: the number at the start of a text, as the old runtime's Val reads it. Blanks
+// before it are passed over, then a sign, digits and decimals are read up to the
+// first character that cannot continue the number; a text that starts with none
+// gives 0. Never fails.
+struct Valregeln {
+    const char* blanks = " ";        // characters passed over before the number
+    bool blanksInnen = false;        // ... and between its characters too
+    bool plus = true, minus = true;  // the signs taken before the digits
+    bool dezimalen = false;          // a "." and the decimals after it
+};
+double Val(std::string_view text, const Valregeln& regeln = {});
+// The whole number at the start of a text as the C library reads it (any white
+// space before it, "+" or "-", digits), held at the limits of 32 bits: " 12ab" is 12.
+int32_t GanzzahlAmAnfang(std::string_view text);
+
+// Ganzzahlfeld: a field that holds a whole number and nothing else, decimal digits
+// with blanks around them; no value for an empty field, a field of blanks or any
+// other character.
+struct Feldregeln {
+    bool vorzeichen = false;       // a "+" or "-" before the digits
+    bool blanksInnen = false;      // blanks between the digits too (a column of a list line)
+    size_t hoechstensZiffern = 0;  // more digits are no number; 0: any number of them
+    bool blanksRundum = true;      // blanks around the digits; false: digits only (a fixed column)
+};
+// The value is held at INT64_MAX when the digits go beyond it.
+std::optional<int64_t> Ganzzahlfeld(std::string_view text, const Feldregeln& regeln = {});
+
 // A whole number written in plain decimal digits, blanks around it allowed (a
-// field loaded from a file holds " 5"); false for an empty text, letters, "5,0".
+// field loaded from a file holds " 5"), a sign and up to nine digits; false for an
+// empty text, letters, "5,0".
 bool GanzeZahlLesen(const std::string& text, int32_t& wert);
+// A typed number read as a whole number (the reference box of the recency window):
+// blanks and tabs around it are ignored, a decimal comma or point is allowed and
+// rounded half to even; false when it is no number in unten..oben.
+bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten = -32768, int64_t oben = 32767);
+
+// n with "." between groups of three digits, as the pattern "#,##0" writes it:
+// "13.983.816", "0", "-1.234".
+std::string Tausender(int64_t n);
+// The same digits written to `aus` (room for 26 characters), for writers of long
+// lists; returns their number.
+size_t TausenderSchreiben(uint64_t n, char* aus);
 
 // The text padded with blanks on the left (right-aligned) or on the right
 // (left-aligned) to `breite` characters; a longer text stays whole.
@@ -67,15 +114,20 @@ std::string Linksbuendig(const std::string& text, size_t breite);
 // ("Suchzeit: 0,37 ms"), as the search windows show their time.
 std::string SuchzeitText(double ms);
 
-// Conversions to whole numbers: to the nearest integer, a half to the even
-// neighbour. CInt keeps the 16-bit range of the old Integer (-32768..32767), CLng
-// the 32-bit range; outside it (and for NaN) they throw std::overflow_error.
+// Rounding, all in this family. Conversions to whole numbers: to the nearest
+// integer, a half to the even neighbour. CInt keeps the 16-bit range of the old
+// Integer (-32768..32767), CLng the 32-bit range; outside it (and for NaN) they
+// throw std::overflow_error.
 int32_t CInt(double wert);
 int32_t CLng(double wert);
 // x to the nearest whole number, a half to the even neighbour (RundenGerade(2.5) is
 // 2), held at the limits of 64 bits; NaN gives 0. For counts and positions where
 // the old 16/32-bit range does not matter (else CInt/CLng).
 int64_t RundenGerade(double x);
+// x to the nearest whole number, a half away from zero (RundenKaufmaennisch(2.5) is
+// 3, of -2.5 it is -3), held at the limits of 64 bits; NaN gives 0. For the measures,
+// bar heights and shown shares that are rounded so.
+int64_t RundenKaufmaennisch(double x);
 // Rounds to `stellen` decimals (0..22), a half to the even neighbour:
 // Round(2.5) is 2, Round(0.125, 2) is 0.12. The decimal scaling is done on the
 // binary value, as the runtime did. Throws std::invalid_argument for other `stellen`.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Format.h"
 #include "core/Statistikformat.h"
 
 using statfmt::Null;
@@ -32,14 +33,6 @@ int32_t Wert(const std::vector<int32_t>& v, int32_t k)
 {
     return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 0;
 }
-int32_t Anzahl(const DrawHistory& h)
-{
-    // Never more draws than every array holds.
-    int64_t n = h.AnzahlZiehungen;
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6, &h.ZZ, &h.Spieljahr, &h.Spielwoche})
-        n = std::min<int64_t>(n, static_cast<int64_t>(v->size()) - 1);
-    return static_cast<int32_t>(std::max<int64_t>(n, 0));
-}
 }  // namespace
 
 bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus)
@@ -59,7 +52,7 @@ std::string Modustext(int modus)
 void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte,
                         Haeufigkeitszaehlung& z)
 {
-    const int32_t e = std::min(letzte, Anzahl(h));
+    const int32_t e = std::min(letzte, h.GehalteneZiehungen());
     for (int32_t k = 1; k <= e; ++k) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(k)];
         if (y < von || y > bis) continue;
@@ -104,14 +97,14 @@ int32_t BalkenOben(int32_t anzahl, int32_t max, double skala)
 {
     const double k = skala / static_cast<double>(std::max(max, 1));
     const double oben = 3890.0 - anzahl * k;
-    return oben > 3860.0 ? 3860 : static_cast<int32_t>(std::lround(oben));
+    return oben > 3860.0 ? 3860 : static_cast<int32_t>(RundenKaufmaennisch(oben));
 }
 
 int32_t BalkenObenZoom(int32_t anzahl, int32_t max, int32_t min)
 {
     const double k = max - min < 1 ? 3460.0 : 3460.0 / (max - min);
     const double oben = 3890.0 - (anzahl - min) * k;
-    return oben > 3860.0 ? 3860 : static_cast<int32_t>(std::lround(oben));
+    return oben > 3860.0 ? 3860 : static_cast<int32_t>(RundenKaufmaennisch(oben));
 }
 
 std::string Achsenwert(double v)
@@ -159,17 +152,6 @@ std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, 
     return kopf + s;
 }
 
-namespace {
-int32_t TextZahl(const std::string& t)
-{
-    try {
-        return static_cast<int32_t>(std::stol(t));
-    } catch (...) {
-        return 0;
-    }
-}
-}  // namespace
-
 std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 {
     std::vector<std::string> z;
@@ -178,7 +160,7 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
                                           : "*** Samstagslotto ***";
     if (d.mittwochAB) serie = "*** Mittwochslotto (A+B) ***";
     const bool samstag = d.spielart != 2 && d.spielart != 3;
-    const int32_t von = TextZahl(d.text1);
+    const int32_t von = GanzzahlAmAnfang(d.text1);
     const std::string startwoche = samstag ? (von == 1955 ? "41" : "01") : (von == 1986 ? "23" : "01");
     const int modus = d.mittwochAB ? OhneZZ : d.modus;
     const std::string art = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
@@ -200,7 +182,7 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 
 int32_t VorgabeSpielwoche(const DrawHistory& h)
 {
-    const int32_t w = h.Woche(Anzahl(h));
+    const int32_t w = h.Woche(h.GehalteneZiehungen());
     return w < 53 ? w + 1 : 1;
 }
 
@@ -215,7 +197,7 @@ std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
 Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ)
 {
     std::vector<std::string> zeilen;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t k = 1; k <= n; ++k)
         if (h.Spielwoche[static_cast<size_t>(k)] == woche) zeilen.push_back(Spielwochenzeile(h, k, mitZZ));
     Spielwochenauswertung a = SpielwochenzeilenZaehlen(zeilen, mitZZ);
@@ -230,10 +212,8 @@ Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& z
         for (size_t spalte : {10u, 13u, 16u, 19u, 22u, 25u, 29u}) {
             if (spalte == 29u && !mitZZ) break;
             if (z.size() < spalte + 1) continue;
-            const char c1 = z[spalte - 1], c2 = z[spalte];
-            if (c1 < '0' || c1 > '9' || c2 < '0' || c2 > '9') continue;
-            const int n = (c1 - '0') * 10 + (c2 - '0');
-            if (n >= 1 && n <= 49) ++a.anzahl[static_cast<size_t>(n - 1)];
+            const auto n = Ganzzahlfeld(std::string_view(z).substr(spalte - 1, 2), {.blanksRundum = false});
+            if (n && *n >= 1 && *n <= 49) ++a.anzahl[static_cast<size_t>(*n - 1)];
         }
     }
     for (int z = 1; z <= 49; ++z) {
@@ -249,7 +229,7 @@ std::string SpielwochenInfo(const DrawHistory& h)
 {
     const std::string lb = "\n\r";
     return "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
-           "-" + Null(h.Jahr(Anzahl(h)), 4) + ")" + lb +
+           "-" + Null(h.Jahr(h.GehalteneZiehungen()), 4) + ")" + lb +
            "2. Es wird berechnet welche Gewinnzahlen in der ausgew\xC3\xA4hlten (z.B. in der n\xC3\xA4" "chsten) " + lb +
            "    Spielwoche am h\xC3\xA4ufigsten gezogen wurden." + lb + lb +
            "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)";
@@ -264,7 +244,7 @@ int32_t Maximum(const std::vector<std::string>& zeilen, size_t breite, std::vect
     int32_t m = 0;
     std::vector<int32_t> werte;
     for (const auto& z : zeilen) {
-        const int32_t w = TextZahl(z.size() >= breite ? z.substr(z.size() - breite) : z);
+        const int32_t w = GanzzahlAmAnfang(z.size() >= breite ? z.substr(z.size() - breite) : z);
         werte.push_back(w);
         if (w > m) m = w;
     }
@@ -279,7 +259,7 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, int
     Jahresauswertung a;
     std::array<int32_t, 54> wochen{};
     int32_t jahr = spielart == 2 || spielart == 3 ? 1986 : 1955, imJahr = 0;
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
         if (y != jahr) {
@@ -311,7 +291,7 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int mod
         z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechts(imJahr, 4));
         z.push_back(std::string(28, '='));
     };
-    const int32_t n = Anzahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
         if (y != jahr) {

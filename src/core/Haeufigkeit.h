@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Farben.h"  // the colours of the result labels
 #include "core/LOTTO1.h"
 #include "core/Zusatzzahlmodus.h"
 
 
-// Colours as &H00BBGGRR, as the result labels carry them.
-constexpr uint32_t FarbeRot = 0x000000FF;
-constexpr uint32_t FarbeCyan = 0x00FFFF00;
-constexpr uint32_t FarbeGelb = 0x0000FFFF;
-constexpr uint32_t FarbeFensterHintergrund = 0x80000005;
 
 // Calls f(n) for every number 1..49 that draw k counts in `modus` (a number drawn
 // and the Zusatzzahl both count; values outside 1..49, among them a Zusatzzahl of 0,

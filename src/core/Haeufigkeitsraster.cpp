@@ -1,6 +1,9 @@
+#include "core/Farben.h"
 #include "core/Haeufigkeitsraster.h"
 
 #include <algorithm>
+
+#include "core/Format.h"
 
 void ZeileMarkieren(std::vector<Zaehlwert>& zeile)
 {
@@ -24,19 +27,9 @@ std::string Zelltext(const Zaehlwert& w)
 
 int32_t Zellwert(const std::string& text)
 {
-    int64_t v = 0;
-    bool negativ = false, ziffern = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == Extremmarke_Zeile || c == Extremmarke_Gesamt) continue;
-        if (c == '-' && !ziffern && !negativ) {
-            negativ = true;
-            continue;
-        }
-        if (c < '0' || c > '9') break;
-        ziffern = true;
-        v = std::min<int64_t>(v * 10 + (c - '0'), INT32_MAX);
-    }
-    return static_cast<int32_t>(negativ ? -v : v);
+    static const std::string blanks = std::string(" \t") + Extremmarke_Zeile + Extremmarke_Gesamt;
+    const double v = Val(text, {.blanks = blanks.c_str(), .blanksInnen = true, .plus = false});
+    return static_cast<int32_t>(std::clamp(v, -2147483647.0, 2147483647.0));
 }
 
 void Gesamtmaximum::Beachten(int32_t z, int32_t w, const Zaehlwert& zw)
@@ -62,17 +55,16 @@ std::string Gesamtmarke(const std::string& text, int32_t gesamtmaximum)
 Zellfarbe RasterZellfarbe(const std::string& text, int32_t zeile, int32_t spalte, int32_t letzteSpalte,
                           bool ausgewaehlt, int32_t auswahlFarbe)
 {
-    constexpr int32_t Weiss = 0xFFFFFF;
     Zellfarbe f;
-    f.hinter = ausgewaehlt ? auswahlFarbe : zeile % 2 == 0 ? 0xFDFCD9 : Weiss;
+    f.hinter = ausgewaehlt ? auswahlFarbe : zeile % 2 == 0 ? FarbeBlasscyan : FarbeWeiss;
     if (spalte == 0 || spalte == letzteSpalte) {
-        f.hinter = static_cast<int32_t>(0x80000016u);  // 3D light
+        f.hinter = static_cast<int32_t>(Farbe3DHell);
     } else if (spalte % 2 == 1) {
         f.hinter = 0xC0C0C0;
     } else {
         if (text.find(Extremmarke_Gesamt) != std::string::npos) f = {0x00FFFF, 0};
-        if (!text.empty() && text.back() == Extremmarke_Zeile) f = {0x0000FF, Weiss};
-        if (!text.empty() && text.front() == Extremmarke_Zeile) f = {0xF8756D, Weiss};
+        if (!text.empty() && text.back() == Extremmarke_Zeile) f = {0x0000FF, FarbeWeiss};
+        if (!text.empty() && text.front() == Extremmarke_Zeile) f = {0xF8756D, FarbeWeiss};
     }
     return f;
 }

@@ -1,6 +1,5 @@
 #include "core/Infotext.h"
 
-#include <ctime>
 
 #include "core/Format.h"
 
@@ -11,14 +10,6 @@ const std::string trenn(67, '_');
 std::string Anteiltext(int32_t anzahlZiehungen)
 {
     return Format(static_cast<double>(anzahlZiehungen) * 100.0 / 13983816.0, "0.0000");
-}
-
-int AktuellesJahr()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm.tm_year + 1900;
 }
 
 std::vector<std::string> Infozeilen(int spielart, int32_t anzahlZiehungen, int jahr)

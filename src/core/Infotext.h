@@ -16,5 +16,3 @@ std::vector<std::string> Infozeilen(int spielart, int32_t anzahlZiehungen, int j
 // decimal comma, e.g. "0,0264" for 3,693 draws.
 std::string Anteiltext(int32_t anzahlZiehungen);
 
-// The current calendar year of the local clock.
-int AktuellesJahr();

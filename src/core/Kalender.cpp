@@ -1,6 +1,7 @@
 #include "core/Kalender.h"
 
 #include <cstdio>
+#include <ctime>
 
 int64_t TagesNummer(int y, int m, int d)
 {
@@ -87,4 +88,27 @@ bool DatumLesen(const std::string& text, Datumswert& d)
     if (monat < 1 || monat > 12 || tag < 1 || tag > TageImMonat(jahr, monat)) return false;
     d = {jahr, monat, tag};
     return true;
+}
+
+std::string TagText(const Datumswert& d)
+{
+    return DatumText(d.jahr, d.monat, d.tag).substr(4);
+}
+
+Zeitpunkt Jetzt()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&t, &lokal);
+    Zeitpunkt z;
+    z.datum = {lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday};
+    z.stunde = lokal.tm_hour;
+    z.minute = lokal.tm_min;
+    z.sekunde = lokal.tm_sec;
+    return z;
+}
+
+Datumswert Heute()
+{
+    return Jetzt().datum;
 }

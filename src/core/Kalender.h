@@ -23,3 +23,14 @@ std::string DatumText(int jahr, int monat, int tag);
 bool DatumLesen(const std::string& text, Datumswert& d);
 bool Schaltjahr(int jahr);
 int TageImMonat(int jahr, int monat);
+// "dd.mm.yyyy" of a date, for example "09.10.1955".
+std::string TagText(const Datumswert& d);
+
+// The date and time of day on the local clock: the one place the program reads them.
+struct Zeitpunkt {
+    Datumswert datum;
+    int stunde = 0, minute = 0, sekunde = 0;
+};
+Zeitpunkt Jetzt();
+// Today's date on the local clock (the date of Jetzt()).
+Datumswert Heute();

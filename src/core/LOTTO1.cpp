@@ -1,5 +1,7 @@
 #include "core/LOTTO1.h"
 
+#include <algorithm>
+
 #include "core/Format.h"
 
 Lotto1State LOTTO1;
@@ -36,6 +38,14 @@ bool DrawHistory::Gueltig(int32_t k) const
 {
     return k >= 1 && k <= AnzahlZiehungen && static_cast<size_t>(k) < Z1.size() &&
            static_cast<size_t>(k) < SZ.size() && static_cast<size_t>(k) < Spielwoche.size();
+}
+
+int32_t DrawHistory::GehalteneZiehungen() const
+{
+    int64_t n = AnzahlZiehungen;
+    for (const auto* v : {&Z1, &Z2, &Z3, &Z4, &Z5, &Z6, &ZZ, &SZ, &Spieljahr, &Spielwoche})
+        n = std::min<int64_t>(n, static_cast<int64_t>(v->size()) - 1);
+    return static_cast<int32_t>(std::max<int64_t>(n, 0));
 }
 
 void DrawHistory::MaskenBilden()

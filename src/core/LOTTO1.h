@@ -36,6 +36,9 @@ struct DrawHistory {
     void Zahlen(int32_t k, int32_t out[6]) const;
     // True when k is a draw index 1..AnzahlZiehungen that the arrays hold.
     bool Gueltig(int32_t k) const;
+    // How many draws are held: AnzahlZiehungen, but never more than every one of the
+    // ten draw arrays holds (indexes 1..n can be read in each of them); 0 for none.
+    int32_t GehalteneZiehungen() const;
     // Rebuilds Maske from Z1..Z6 for the indexes the arrays hold.
     void MaskenBilden();
     // Resizes all ten draw arrays (and the masks) to hold exactly the indexes 0..k.

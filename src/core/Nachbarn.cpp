@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Format.h"
-#include "core/ListBoxOrdnung.h"
 #include "core/Texte.h"
+#include "core/Textordnung.h"
 
 namespace {
 std::string zwei(int32_t n) { return MitNullen(n, 2); }
@@ -60,7 +60,7 @@ void Nachbarsuche(const DrawHistory& h, int k, std::vector<NachbarTreffer>& tref
                   const std::function<void(const NachbarStand&)>& nachDurchlauf)
 {
     if (k < 1 || k > 6) return;
-    const int32_t n = std::min<int32_t>(h.AnzahlZiehungen, static_cast<int32_t>(h.Z1.size()) - 1);
+    const int32_t n = h.GehalteneZiehungen();
     std::vector<uint64_t> masken(static_cast<size_t>(std::max(n, 0)) + 1, 0);
     for (int32_t i = 1; i <= n; ++i) masken[static_cast<size_t>(i)] = maske(h, i);
     bool aus = false;
@@ -200,7 +200,7 @@ std::array<std::string, 6> Mehrlingsmarken(const int32_t z[6])
 std::vector<int32_t> MehrlingsTreffer(const DrawHistory& h, int typ)
 {
     std::vector<int32_t> r;
-    const int32_t n = std::min<int32_t>(h.AnzahlZiehungen, static_cast<int32_t>(h.Z1.size()) - 1);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         int32_t z[6];
         h.Zahlen(i, z);

@@ -42,9 +42,9 @@ bool ZahlenAusPositionszeile(const std::string& zeile, int zahlen[6])
 {
     if (zeile.size() < 43) return false;
     for (int i = 0; i < 6; ++i) {
-        const std::string t = zeile.substr(size_t(26 + 3 * i), 2);
-        if (t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9') return false;
-        zahlen[i] = (t[0] - '0') * 10 + (t[1] - '0');
+        const auto z = Ganzzahlfeld(std::string_view(zeile).substr(size_t(26 + 3 * i), 2), {.blanksRundum = false});
+        if (!z) return false;
+        zahlen[i] = static_cast<int>(*z);
     }
     return true;
 }

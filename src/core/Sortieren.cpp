@@ -2,21 +2,7 @@
 
 #include <cstring>
 
-#include "core/Utf8.h"
-
 namespace {
-// The start of the character that holds byte i.
-size_t zeichenAnfang(const std::string& s, size_t i)
-{
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return i;
-}
-
-// The first UTF-16 unit of a character.
-uint32_t ersteEinheit(char32_t z)
-{
-    return z >= 0x10000 ? 0xD800 + ((z - 0x10000) >> 10) : z;
-}
 
 void sortStr(std::vector<std::string>& a, int32_t low, int32_t high)
 {
@@ -52,27 +38,6 @@ void sortStr(std::vector<std::string>& a, int32_t low, int32_t high)
     }
 }
 }  // namespace
-
-int TextVergleichZeichencode(const std::string& a, const std::string& b)
-{
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    size_t i = 0;
-    while (i < n && a[i] == b[i]) ++i;
-    if (i == n) return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-    // Code points order like the bytes of UTF-8, and like UTF-16 units except that
-    // characters above U+FFFF (surrogates D800..DFFF) come before U+E000..U+FFFF.
-    size_t pa = zeichenAnfang(a, i), pb = zeichenAnfang(b, i);
-    char32_t x, y;
-    Utf8Lesen(a, pa, x);
-    Utf8Lesen(b, pb, y);
-    if (x >= 0x10000 && y >= 0x10000) return x < y ? -1 : x > y ? 1 : 0;
-    if (x >= 0x10000 || y >= 0x10000) {
-        const uint32_t ex = ersteEinheit(x), ey = ersteEinheit(y);
-        if (ex != ey) return ex < ey ? -1 : 1;
-    }
-    const unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-    return ca < cb ? -1 : 1;
-}
 
 void QuickSortStr(std::vector<std::string>& a, int32_t low, int32_t high)
 {

@@ -8,12 +8,7 @@
 #include <utility>
 #include <vector>
 
-// Texts compare by their 16-bit character codes, character by character, a text
-// before every longer text that starts with it: upper case before lower case,
-// "10" before "9". The texts are UTF-8; the order is that of their UTF-16 units
-// (for ASCII simply the byte order). Result < 0, 0 or > 0. The list view sorts
-// differently, without case: TextVergleichAlphabetisch.
-int TextVergleichZeichencode(const std::string& a, const std::string& b);
+#include "core/Textordnung.h"  // TextVergleichZeichencode
 
 namespace sortieren_detail {
 inline bool kleiner(const std::string& a, const std::string& b)

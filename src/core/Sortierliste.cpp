@@ -1,11 +1,10 @@
 #include "core/Sortierliste.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/Format.h"
 #include "core/Kalender.h"
-#include "core/ListBoxOrdnung.h"
+#include "core/Textordnung.h"
 
 std::string Datumsschluessel(const std::string& datumText)
 {
@@ -84,7 +83,7 @@ Sortierziehung SortierzeileLesen(const std::string& zeile, Sortierlayout layout)
 {
     const std::vector<std::string> f = SortierFelder(zeile);
     const size_t v = layout == Sortierlayout::System ? 1 : 0;  // the System layout's extra field 1
-    const auto zahl = [&](size_t i) { return i < f.size() ? std::atoi(f[i].c_str()) : 0; };
+    const auto zahl = [&](size_t i) { return i < f.size() ? GanzzahlAmAnfang(f[i]) : 0; };
     Sortierziehung d;
     d.jahr = zahl(1 + v);
     d.woche = zahl(2 + v);

@@ -16,13 +16,8 @@ namespace {
 // empty field).
 int64_t Dezimalwert(const std::string& feld)
 {
-    if (feld.empty()) return -1;
-    int64_t w = 0;
-    for (char c : feld) {
-        if (c < '0' || c > '9') return -1;
-        w = std::min<int64_t>(w * 10 + (c - '0'), 1000000);
-    }
-    return w;
+    const auto w = Ganzzahlfeld(feld);
+    return w ? std::min<int64_t>(*w, 1000000) : -1;
 }
 
 std::string Zweistellig(int32_t z) { return MitNullen(z, 2); }

@@ -6,27 +6,17 @@
 bool ReihentextLesen(const std::string& text, int n, Systemreihe& positionen)
 {
     const std::string komma = text.find(',') != std::string::npos ? text : ReihentextNormalisieren(text);
-    int feld = 0;
-    int32_t wert = 0;
-    int ziffern = 0;
-    const auto abschliessen = [&] {
-        if (feld >= 6 || ziffern == 0 || wert < 1 || wert > n) return false;
-        positionen[static_cast<size_t>(feld++)] = wert;
-        wert = 0;
-        ziffern = 0;
-        return true;
-    };
-    for (char c : komma) {
-        if (c == ',') {
-            if (!abschliessen()) return false;
-        } else if (c >= '0' && c <= '9' && ziffern < 3) {
-            wert = wert * 10 + (c - '0');
-            ++ziffern;
-        } else {
-            return false;
-        }
+    // Six fields between commas, each one to three digits naming a position 1..n.
+    size_t feld = 0, a = 0;
+    for (;;) {
+        const size_t e = komma.find(',', a);
+        const auto wert = Ganzzahlfeld(std::string_view(komma).substr(a, e == std::string::npos ? std::string::npos : e - a),
+                                       {.hoechstensZiffern = 3, .blanksRundum = false});
+        if (feld >= 6 || !wert || *wert < 1 || *wert > n) return false;
+        positionen[feld++] = static_cast<int32_t>(*wert);
+        if (e == std::string::npos) return feld == 6;
+        a = e + 1;
     }
-    return abschliessen() && feld == 6;
 }
 
 std::vector<Systemreihe> TabelleAbbilden(const SystemTabelle& tabelle, const std::vector<int32_t>& systemzahlen)

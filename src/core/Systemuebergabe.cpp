@@ -1,21 +1,15 @@
 #include "core/Systemuebergabe.h"
 
+#include "core/Format.h"
+
 namespace {
 
 // A whole number of up to four digits, blanks around it allowed; false otherwise.
 bool Ganzzahl(const std::string& s, int32_t& wert)
 {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return false;
-    const size_t b = s.find_last_not_of(' ');
-    if (b - a + 1 > 4) return false;
-    int32_t w = 0;
-    for (size_t i = a; i <= b; ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        w = w * 10 + (s[i] - '0');
-    }
-    wert = w;
-    return true;
+    const auto w = Ganzzahlfeld(s, {.hoechstensZiffern = 4});
+    if (w) wert = static_cast<int32_t>(*w);
+    return w.has_value();
 }
 
 }  // namespace

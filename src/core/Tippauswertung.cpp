@@ -1,3 +1,4 @@
+#include "core/Farben.h"
 #include "core/Tippauswertung.h"
 
 #include <bit>
@@ -25,17 +26,6 @@ uint64_t DrawMaske(const DrawHistory& h, int32_t i)
 }
 
 }  // namespace
-
-int32_t GespeicherteZiehungen(const DrawHistory& h)
-{
-    int32_t n = h.AnzahlZiehungen;
-    const auto grenze = [&](size_t s) {
-        if (s == 0) n = 0;
-        else if (static_cast<size_t>(n) > s - 1) n = static_cast<int32_t>(s - 1);
-    };
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) grenze(v->size());
-    return n < 0 ? 0 : n;
-}
 
 namespace {
 
@@ -70,7 +60,7 @@ TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32
     TippAuswertungNeu e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);
     const uint64_t tm = ZahlenMaske(tipp, 6);
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     if (alleZiehungen) {
         e.Ziehung.reserve(static_cast<size_t>(n));
         e.Klasse.reserve(static_cast<size_t>(n));
@@ -98,7 +88,7 @@ TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, cons
     int marker[50] = {};
     for (int j = 0; j < 6; ++j)
         if (tipp[j] >= 1 && tipp[j] <= 49) marker[tipp[j]] = 1;
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         int32_t z[6];
         h.Zahlen(i, z);
@@ -133,7 +123,7 @@ TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32
     TippAuswertungAlt e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);
     const uint64_t tm = ZahlenMaske(tipp, 6);
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
         const int t = TrefferVon(h, i, m, tm);
@@ -159,7 +149,7 @@ KombinationsTreffer KombinationSuchen(const DrawHistory& h, const int32_t wahl[6
     if (k > 6) k = 6;
     const uint64_t sm = ZahlenMaske(wahl, k);
     const int gesucht = std::popcount(sm);
-    const int32_t n = GespeicherteZiehungen(h);
+    const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const uint64_t m = DrawMaske(h, i);
         for (int j = 0; j < k; ++j) e.Haeufigkeit[j] += IstTreffer(m, wahl[j]);
@@ -252,12 +242,10 @@ std::vector<std::string> ErgebniszeileAlt(const DrawHistory& h, int32_t i, int32
 }
 
 namespace {
-constexpr int32_t Tint = 0xFDFCD9, Weiss = 0xFFFFFF, Auswahl = 0x80C0FF, Grau = 0xC0C0C0, Hell = 0xFFFF80,
-                  Rot = 0x0000FF, Gelb = 0x00FFFF;
 
 void Zeilenfarbe(int32_t zeile, bool ausgewaehlt, int32_t& hinten)
 {
-    hinten = ausgewaehlt ? Auswahl : (zeile % 2 == 0 ? Tint : Weiss);
+    hinten = ausgewaehlt ? FarbeHellorange : (zeile % 2 == 0 ? FarbeBlasscyan : FarbeWeiss);
 }
 }  // namespace
 
@@ -266,14 +254,14 @@ void ZellfarbeNeu(int32_t zeile, int32_t spalte, bool ausgewaehlt, const std::st
 {
     Zeilenfarbe(zeile, ausgewaehlt, hinten);
     if (spalte % 2 == 1 && spalte <= 19) {
-        hinten = Grau;
+        hinten = FarbeGrau;
     } else if (spalte >= 6 && spalte <= 16) {
         if (text.size() > 2) {
-            hinten = Hell;
-            vorne = Rot;
+            hinten = FarbeHellcyan;
+            vorne = FarbeRot;
         }
     } else if (spalte == 18) {
-        if (text.size() > 1) hinten = Gelb;
+        if (text.size() > 1) hinten = FarbeGelb;
     }
 }
 
@@ -283,13 +271,13 @@ void ZellfarbeAlt(int32_t zeile, int32_t spalte, bool ausgewaehlt, const std::st
     Zeilenfarbe(zeile, ausgewaehlt, hinten);
     const bool blank = text.find(' ') != std::string::npos;
     if (spalte % 2 == 1 && spalte <= 21) {
-        hinten = Grau;
+        hinten = FarbeGrau;
     } else if (spalte >= 6 && spalte <= 16) {
         if (blank) {
-            hinten = Hell;
-            vorne = Rot;
+            hinten = FarbeHellcyan;
+            vorne = FarbeRot;
         }
     } else if (spalte == 18 || spalte == 20) {
-        if (blank) hinten = Gelb;
+        if (blank) hinten = FarbeGelb;
     }
 }

@@ -10,10 +10,6 @@
 #include "core/Gewinnklasse.h"
 #include "core/LOTTO1.h"
 
-// The number of draws the arrays really hold: AnzahlZiehungen, never beyond the
-// arrays' size.
-int32_t GespeicherteZiehungen(const DrawHistory& h);
-
 // ---- current scheme (valid since 04.05.2013) ----
 struct GewinnZaehlerNeu {
     int32_t Null = 0;     // draws without a hit

@@ -6,26 +6,13 @@
 #include <sys/stat.h>
 
 #include "core/Dateien.h"
+#include "core/Format.h"
 #include "drawfiles/Strukturpruefung.h"
 
 namespace {
 std::string ordnerMit(const std::string& o)
 {
     return o.empty() || o.back() == '/' ? o : o + "/";
-}
-
-// Digits with German grouping ("1.234").
-std::string gruppiert(long long n)
-{
-    std::string s = std::to_string(std::llabs(n));
-    std::string r;
-    const size_t erste = s.size() % 3 == 0 ? 3 : s.size() % 3;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (i >= erste && (i - erste) % 3 == 0) r.push_back('.');
-        r.push_back(s[i]);
-    }
-    if (n < 0) r.insert(r.begin(), '-');
-    return r;
 }
 
 std::string rechts(const std::string& s, size_t breite)
@@ -128,17 +115,17 @@ std::string Erfolgsmeldung(const DrawHistory& h, bool mittwoch)
 std::string Prozent(double anteil, bool mitLeerzeichen)
 {
     const double p = anteil * 100.0;
-    const long long zehntel = std::llround(p * 10.0);
+    const long long zehntel = RundenKaufmaennisch(p * 10.0);
     char b[64];
-    std::snprintf(b, sizeof b, "%s,%lld", gruppiert(zehntel / 10).c_str(), std::llabs(zehntel % 10));
+    std::snprintf(b, sizeof b, "%s,%lld", Tausender(zehntel / 10).c_str(), std::llabs(zehntel % 10));
     return std::string(b) + (mitLeerzeichen ? " %" : "%");
 }
 
 std::string Geschwindigkeit(double bytesProSekunde)
 {
-    const long long hundertstel = std::llround(bytesProSekunde / 1024.0 * 100.0);
+    const long long hundertstel = RundenKaufmaennisch(bytesProSekunde / 1024.0 * 100.0);
     char b[64];
-    std::snprintf(b, sizeof b, "%s,%02lld KB/s", gruppiert(hundertstel / 100).c_str(), std::llabs(hundertstel % 100));
+    std::snprintf(b, sizeof b, "%s,%02lld KB/s", Tausender(hundertstel / 100).c_str(), std::llabs(hundertstel % 100));
     return b;
 }
 

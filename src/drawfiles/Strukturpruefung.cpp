@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/Format.h"
+
 namespace {
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -12,34 +14,16 @@ char zeichen(const std::string& s, size_t i) { return i >= 1 && i <= s.size() ? 
 // after it as the old conversion took it. Anything else is no whole number.
 bool zweistellig(const std::string& s, size_t i, int& wert)
 {
-    const char a = zeichen(s, i), b = zeichen(s, i + 1);
-    if (ziffer(a) && ziffer(b)) {
-        wert = (a - '0') * 10 + (b - '0');
-        return true;
-    }
-    if (a == ' ' && ziffer(b)) {
-        wert = b - '0';
-        return true;
-    }
-    if (ziffer(a) && b == ' ') {
-        wert = a - '0';
-        return true;
-    }
-    return false;
+    const auto w = Ganzzahlfeld(std::string{zeichen(s, i), zeichen(s, i + 1)});
+    if (w) wert = static_cast<int>(*w);
+    return w.has_value();
 }
 
 bool jahrNumerisch(const std::string& s)
 {
     // Four characters with at least one digit and otherwise only digits or
     // surrounding blanks.
-    const std::string j = s.substr(0, 4);
-    size_t a = 0, e = j.size();
-    while (a < e && j[a] == ' ') ++a;
-    while (e > a && j[e - 1] == ' ') --e;
-    if (a == e) return false;
-    for (size_t i = a; i < e; ++i)
-        if (!ziffer(j[i])) return false;
-    return true;
+    return Ganzzahlfeld(std::string_view(s).substr(0, 4)).has_value();
 }
 }  // namespace
 

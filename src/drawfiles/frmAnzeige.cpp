@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
-#include <ctime>
 
+#include "core/Kalender.h"
 #include "core/LOTTO1.h"
 #include "platform/Schreiben.h"
 #include "platform/Sanduhr.h"
@@ -25,10 +25,8 @@ TESSARIL_FORM(frmAnzeige, "frmAnzeige");
 namespace {
 int heuteWirklich()
 {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return (tm.tm_wday + 6) % 7;
+    const Datumswert d = Heute();
+    return Wochentag(TagesNummer(d.jahr, d.monat, d.tag));
 }
 
 const QString Standardtitel =

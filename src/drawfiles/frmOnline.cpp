@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/Dateien.h"
+#include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/Menue.h"
@@ -22,7 +23,7 @@ void Fortschrittsbalken::Setzen(int32_t wert, QColor farbe, double maximum)
 {
     if (maximum == 0) maximum = 100;
     if (wert < 0) wert = 0;
-    if (wert > 100) wert = static_cast<int32_t>(std::lround(std::fmod(wert, maximum)));
+    if (wert > 100) wert = static_cast<int32_t>(RundenKaufmaennisch(std::fmod(wert, maximum)));
     wert_ = wert;
     maximum_ = maximum;
     farbe_ = farbe;
@@ -220,7 +221,7 @@ void frmOnline::dl_Update()
     const double t = dl.Downloadtime();
     const double s = dl.Size();
     const double r = dl.ReceivedBytes();
-    const int64_t gesamt = static_cast<int64_t>(std::nearbyint(t * s / (r + 1)));
+    const int64_t gesamt = RundenGerade(t * s / (r + 1));
     const int64_t rest = gesamt - static_cast<int64_t>(t);
     lblStatus[0]->setText(QString::number(dl.Size()) + QStringLiteral(" Bytes"));
     lblStatus[1]->setText(QString::number(dl.ReceivedBytes()) + QStringLiteral(" Bytes"));
@@ -231,7 +232,7 @@ void frmOnline::dl_Update()
     const double anteil = s > 0 ? r / s : 0;
     lblStatus[6]->setText(QStringLiteral("Status: Download  ") + Q(Prozent(anteil, false)) + QStringLiteral(" empfangen"));
     Label3->setText(Q(Prozent(anteil, true)));
-    Picture1->Setzen(static_cast<int32_t>(std::nearbyint(s > 0 ? r * 100 / s : 0)), QColor(192, 192, 0), 100);
+    Picture1->Setzen(static_cast<int32_t>(RundenGerade(s > 0 ? r * 100 / s : 0)), QColor(192, 192, 0), 100);
     QApplication::processEvents();
 }
 

@@ -7,8 +7,9 @@
 #include "core/Dateien.h"
 #include "core/LOTTO1.h"
 #include "drawfiles/Strukturpruefung.h"
-#include "platform/Sanduhr.h"
+#include "platform/Menue.h"
 #include "platform/MsgBox.h"
+#include "platform/Sanduhr.h"
 #include "platform/Programme.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -228,11 +229,11 @@ void frmlana::Befehl7_Click()
 
 void frmlana::Befehl1_Click()
 {
-    Forms::Show("frmLSTART");
+    MenueZeigen();
     Unload();
 }
 
 void frmlana::Form_Unload(int&)
 {
-    Forms::Show("frmLSTART");
+    MenueZeigen();
 }

@@ -1,25 +1,18 @@
 #include "export/ConvertToPDF.h"
 
-#include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <string_view>
 #include <sys/stat.h>
 
 #include "core/Cp1252.h"
 #include "core/Dateien.h"
 #include "core/Format.h"
+#include "core/Kalender.h"
 
 namespace {
 // Object numbers of the fixed objects; page i has 3i + 4 .. 3i + 6.
 constexpr int32_t Info = 1, Katalog = 2, Seitenbaum = 3, Schrift = 4, Kodierung = 5, Ressourcen = 6;
 constexpr int32_t SeitennummerY = 25;
-
-// To the nearest integer, a half to the even neighbour.
-int64_t gerundet(double x)
-{
-    return static_cast<int64_t>(std::nearbyint(x));
-}
 
 // A fixed-point value of four decimals in its shortest form: 10, 9.6, 16.8.
 std::string festkomma(int64_t zehntausendstel)
@@ -41,12 +34,9 @@ std::string zehnStellen(int64_t n)
 
 std::string jetzt()
 {
-    const std::time_t t = std::time(nullptr);
-    std::tm lokal{};
-    localtime_r(&t, &lokal);
-    char b[32];
-    std::strftime(b, sizeof b, "%Y%m%d%H%M%S", &lokal);
-    return b;
+    const Zeitpunkt z = Jetzt();
+    return MitNullen(z.datum.jahr, 4) + MitNullen(z.datum.monat, 2) + MitNullen(z.datum.tag, 2) + MitNullen(z.stunde, 2) +
+           MitNullen(z.minute, 2) + MitNullen(z.sekunde, 2);
 }
 
 // Escapes the characters that end or escape a literal string.
@@ -104,25 +94,7 @@ size_t schnittstelle(const std::string& zeile, size_t c)
 
 double ZahlAmAnfang(const std::string& text)
 {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return 0;
-    double wert = 0, teiler = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && teiler == 0) {
-            teiler = 1;
-        } else if (c >= '0' && c <= '9') {
-            if (teiler == 0) {
-                wert = wert * 10 + (c - '0');
-            } else {
-                teiler *= 10;
-                wert += (c - '0') / teiler;
-            }
-        } else {
-            break;
-        }
-    }
-    return wert;
+    return Val(text, {.plus = false, .minus = false, .dezimalen = true});
 }
 
 bool PdfWriter::FileExists(const std::string& path)
@@ -172,11 +144,11 @@ PdfWriter::Ergebnis PdfWriter::ConvertToPDF(const std::string& InputPath, const 
 bool PdfWriter::setuppdf(const std::string& FontName, int16_t FontSize, int16_t Rotation, float PageWidth,
                          float PageHeight)
 {
-    hoehe_ = static_cast<int32_t>(gerundet(PageHeight * 72.0f));
-    breite_ = static_cast<int32_t>(gerundet(PageWidth * 72.0f));
+    hoehe_ = static_cast<int32_t>(RundenGerade(PageHeight * 72.0f));
+    breite_ = static_cast<int32_t>(RundenGerade(PageWidth * 72.0f));
     schrift_ = FontName;
     groesse4_ = int64_t{FontSize} * 10000;
-    zeilenabstand4_ = gerundet(FontSize * 1.2 * 10000);
+    zeilenabstand4_ = RundenGerade(FontSize * 1.2 * 10000);
     drehung_ = Rotation;
     inhalt_.clear();
     offsets_.assign(1, 0);
@@ -184,11 +156,11 @@ bool PdfWriter::setuppdf(const std::string& FontName, int16_t FontSize, int16_t 
     seiten_ = 0;
     seitenZeilen_ = 0;
     if (FontSize <= 0) return false;
-    zeilenProSeite_ = static_cast<int32_t>(gerundet((hoehe_ - 72) / (zeilenabstand4_ / 10000.0)));
+    zeilenProSeite_ = static_cast<int32_t>(RundenGerade((hoehe_ - 72) / (zeilenabstand4_ / 10000.0)));
     std::string klein;
     for (char c : FontName) klein.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     const double faktor = klein == "courier" ? 1.5 : klein == "arial" ? 2.0 : 2.2;
-    zeichenProZeile_ = static_cast<int32_t>(gerundet(breite_ * faktor / FontSize));
+    zeichenProZeile_ = static_cast<int32_t>(RundenGerade(breite_ * faktor / FontSize));
     // A page without a line or a line without a character would never end.
     return zeilenProSeite_ >= 1 && zeichenProZeile_ >= 2;
 }

@@ -1,5 +1,6 @@
 #include "export/Jahreshaeufigkeit.h"
 
+#include "core/Format.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ int32_t Jahr(const DrawHistory& h, int32_t i, bool nachDatum)
     if (!nachDatum) return h.Jahr(i);
     const std::string d = h.DatumVon(i);
     if (d.size() < 4) return 0;
-    int32_t jahr = 0;
-    for (size_t p = d.size() - 4; p < d.size(); ++p) {
-        if (d[p] < '0' || d[p] > '9') return 0;
-        jahr = jahr * 10 + (d[p] - '0');
-    }
-    return jahr;
+    return static_cast<int32_t>(Ganzzahlfeld(std::string_view(d).substr(d.size() - 4), {.blanksRundum = false}).value_or(0));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "core/Gerade.h"
 #include "core/Haeufigkeit.h"
 #include "core/Infotext.h"
-#include "core/ListBoxOrdnung.h"
 #include "core/Nachbarn.h"
+#include "core/Textordnung.h"
 #include "core/Zerlegungssuche.h"
 
 namespace {

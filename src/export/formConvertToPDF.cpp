@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/Dateien.h"
+#include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "export/SchreibfehlerQt.h"
 #include "platform/Dialoge.h"
@@ -218,7 +219,7 @@ void formConvertToPDF::btnConvert_Click()
     const QString ausgabePfad = QDir(AusgabeOrdner()).filePath(name + QStringLiteral(".pdf"));
 
     auto ganzzahl = [](const QString& text) {
-        return static_cast<int16_t>(std::nearbyint(ZahlAmAnfang(S(text))));
+        return static_cast<int16_t>(RundenGerade(ZahlAmAnfang(S(text))));
     };
     const QString seite = cmbPageSize->currentText();
     const auto breite = static_cast<float>(ZahlAmAnfang(S(seite)));

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "core/Exportdatei.h"
+#include "core/Farben.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "export/Jahreshaeufigkeit.h"
@@ -21,8 +22,6 @@
 TESSARIL_FORM(frmHJAHR, "frmHJAHR");
 
 namespace {
-constexpr uint32_t Oliv = 0x00008080;
-constexpr uint32_t Rot = 0x000000FF;
 const char* const Titel = "Häufigkeit der Gewinnzahlen pro Spieljahr (als HTML-Datei)";
 
 QString Ueberschrift(int spielart)
@@ -41,7 +40,7 @@ frmHJAHR::frmHJAHR() : Form(QStringLiteral("frmHJAHR"))
 
     Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QString(), 120, 60, 5520, 330);
     Bezeichnung7->setFont(VBSchrift(QStringLiteral("Times New Roman"), 9.75, true));
-    VordergrundSetzen(Bezeichnung7, Rot);
+    VordergrundSetzen(Bezeichnung7, FarbeRot);
 
     Shape1 = Kasten(this, QStringLiteral("Shape1"), 120, 420, 5520, 2700);
     Text1 = Steuerelement<QPlainTextEdit>(this, QStringLiteral("Text1"), 180, 480, 5400, 2580);
@@ -76,7 +75,7 @@ frmHJAHR::frmHJAHR() : Form(QStringLiteral("frmHJAHR"))
 
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Rahmen8, Label1, lblDorW, optDatumOderWoche[0],
                                                       optDatumOderWoche[1], Bezeichnung6})
-        VordergrundSetzen(w, Oliv);
+        VordergrundSetzen(w, FarbeOliv);
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: black; color: #808000; }"));
     for (QFrame* f : {Shape1, Shape2}) f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #808000; }"));
 

@@ -1,14 +1,13 @@
 #include "export/frmLHTML.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QDir>
 #include <QPainter>
 
 #include <chrono>
 
 #include "core/Exportdatei.h"
-#include "core/Infotext.h"
+#include "core/Kalender.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "export/Kompaktstatistik.h"
@@ -169,11 +168,10 @@ void frmLHTML::Befehl1_Click()
             letzte = jetzt;
             QApplication::processEvents();
         };
-        const QDate heute = QDate::currentDate();
+        const Datumswert heute = Heute();
         Kompaktwerte w;
         const int spielart = LOTTO1.Spielart;
-        if (KompaktwerteBerechnen(LOTTO1, spielart, S(heute.toString(QStringLiteral("dd.MM.yyyy"))),
-                                  AktuellesJahr(), w, r) &&
+        if (KompaktwerteBerechnen(LOTTO1, spielart, TagText(heute), heute.jahr, w, r) &&
             LOTTO1.Abbruch == 0) {
             const std::vector<std::string> seite = Kompaktseite(w);
             Liste1->AddItems(seite);

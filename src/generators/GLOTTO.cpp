@@ -1,10 +1,10 @@
 #include "generators/GLOTTO.h"
 
-#include <QDate>
 #include <QEvent>
 #include <QMouseEvent>
 
 #include "core/Format.h"
+#include "core/Kalender.h"
 #include "generators/Tippreihen.h"
 #include "platform/Drucker.h"
 #include "platform/Knopfklick.h"
@@ -252,8 +252,7 @@ void GLOTTO::TipsDrucken(int links, int rechts, int zeilenProSeite)
     }
     for (int i = 7; i <= 12; ++i) Liste[size_t(i)]->SetListIndex(-1);
     Befehl6->setFocus();
-    ZeilenDrucken(this, QStringLiteral("Zufallstipps"), links, rechts,
-                  GeneratorDruckzeilen(S(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), reihen));
+    ZeilenDrucken(this, QStringLiteral("Zufallstipps"), links, rechts, GeneratorDruckzeilen(TagText(Heute()), reihen));
 }
 
 void GLOTTO::Rahmen1_Click(int i)

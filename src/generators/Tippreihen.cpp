@@ -12,18 +12,11 @@ std::string Rechts(const std::string& t, size_t breite) { return Rechtsbuendig(t
 std::string Rechts(int64_t v, size_t breite) { return Rechtsbuendig(std::to_string(v), breite); }
 std::string Blanks(size_t n) { return std::string(n, ' '); }
 
-// A whole number from up to two characters with blanks around it; 0 when there is none.
+// A whole number from a few characters of a line, blanks around and between its
+// digits; 0 when there is none.
 int32_t ZahlAus(const std::string& t)
 {
-    int32_t v = 0;
-    bool ziffer = false;
-    for (char c : t) {
-        if (c == ' ') continue;
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-        ziffer = true;
-    }
-    return ziffer ? v : 0;
+    return static_cast<int32_t>(Ganzzahlfeld(t, {.blanksInnen = true}).value_or(0));
 }
 
 // 49 lines "vvv nn" in ascending order of value, then number.

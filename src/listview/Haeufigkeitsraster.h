@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Farben.h"
 #include "core/Haeufigkeitsraster.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewKern.h"
@@ -33,7 +34,7 @@ struct Rasteraufbau {
     int32_t zeilenBreite = 30;
     std::vector<std::string> wertKeys, wertTitel;  // one per value column
     int32_t wertBreite = 26;
-    int32_t auswahlFarbe = 0x80C0FF;  // background of a selected row
+    int32_t auswahlFarbe = FarbeHellorange;  // background of a selected row
 
     // The numbers 1..49: keys and captions "1".."49".
     static Rasteraufbau Zahlen(std::string key, std::string keyRechts, std::string titel, int32_t breite);

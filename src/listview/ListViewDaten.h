@@ -7,13 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Case-insensitive text order as the user's locale sorts: punctuation before digits
-// before letters, letters without regard to case, accented letters right after their
-// base letter, hyphen and apostrophe only as a last tie-break.
-// Result -1 (a before b), 0 (equal) or 1 (a after b).
-int32_t TextVergleichAlphabetisch(std::string_view a, std::string_view b);
-// The sort key of a text: two texts compare as their keys do byte by byte.
-std::string SortSchluessel(std::string_view text);
+#include "core/Textordnung.h"  // TextVergleichAlphabetisch
+
 // True when a text reads as a number ("3", " 2 ", "-1,5", "1e2"); `wert` gets it.
 bool TextIstZahl(const std::string& text, double& wert);
 // RundenGerade (core/Format.h) held at the limits of 32 bits.

@@ -17,6 +17,7 @@
 #include "core/TippFormat.h"
 #include "core/Tippexport.h"
 #include "platform/Schreiben.h"
+#include "platform/Tippuebergabe.h"
 
 namespace Tippfenster {
 
@@ -358,7 +359,7 @@ void Tippvergleich::Schritt_Click(int schritt)
 
 void Tippvergleich::Befehl1_Click()
 {
-    Forms::Show("frmpos2");
+    PositionsdefinitionZeigen();
 }
 
 // ---- results ----

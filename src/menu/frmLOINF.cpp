@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "core/Kalender.h"
 #include "core/LOTTO1.h"
 #include "core/Infotext.h"
 #include "platform/VB.h"
@@ -23,7 +24,7 @@ frmLOINF::frmLOINF() : Form(QStringLiteral("frmLOINF"))
 void frmLOINF::Form_Load()
 {
     Zentrieren();
-    Liste15->AddItems(Infozeilen(LOTTO1.Spielart, LOTTO1.AnzahlZiehungen, AktuellesJahr()));
+    Liste15->AddItems(Infozeilen(LOTTO1.Spielart, LOTTO1.AnzahlZiehungen, Heute().jahr));
 }
 
 void frmLOINF::Befehl1_Click()

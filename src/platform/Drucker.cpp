@@ -9,10 +9,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cmath>
 #include <map>
 
 #include "core/Dateien.h"
+#include "core/Format.h"
 #include "core/Programm.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
@@ -35,7 +35,7 @@ const QImage& messflaeche()
 {
     static QImage bild = [] {
         QImage b(4, 4, QImage::Format_RGB32);
-        const int dpm = static_cast<int>(std::lround(MessDpi / 0.0254));
+        const int dpm = static_cast<int>(RundenKaufmaennisch(MessDpi / 0.0254));
         b.setDotsPerMeterX(dpm);
         b.setDotsPerMeterY(dpm);
         return b;
@@ -137,8 +137,8 @@ void Drucker::skalaBereit() const
     skalaGesetzt_ = true;
 }
 
-int32_t Drucker::Width() const { return static_cast<int32_t>(std::lround(mass().papierB * 1440.0 / 25.4)); }
-int32_t Drucker::Height() const { return static_cast<int32_t>(std::lround(mass().papierH * 1440.0 / 25.4)); }
+int32_t Drucker::Width() const { return static_cast<int32_t>(RundenKaufmaennisch(mass().papierB * 1440.0 / 25.4)); }
+int32_t Drucker::Height() const { return static_cast<int32_t>(RundenKaufmaennisch(mass().papierH * 1440.0 / 25.4)); }
 
 void Drucker::SetScaleMode(int modus)
 {
@@ -435,7 +435,7 @@ bool SeitenDrucken(QWidget* fenster, const QString& dokument, int links, int rec
 {
     Printer.SetzeDokumentName(dokument);
     Printer.SetScaleMode(vbMillimeters);
-    const double seite = std::nearbyint(Printer.Width() / 56.7);
+    const double seite = static_cast<double>(RundenGerade(Printer.Width() / 56.7));
     const double p = Printer.ScaleWidth();
     Printer.SetScaleLeft(links - (seite - p) / 2 - 20);
     Printer.SetScaleWidth(seite - links - rechts);

@@ -6,6 +6,7 @@
 namespace {
 // The series the menu's options loaded last; Main loads Saturday before the menu exists.
 int gewaehlteSerie = 1;
+bool zeigenAusgesetzt = false;
 }  // namespace
 
 Hauptmenue* HauptmenueGeladen()
@@ -15,6 +16,7 @@ Hauptmenue* HauptmenueGeladen()
 
 void MenueZeigen()
 {
+    if (zeigenAusgesetzt) return;
     Hauptmenue* m = HauptmenueGeladen();
     if (m && !m->Schliesst()) dynamic_cast<Form*>(m)->Show();
 }
@@ -49,4 +51,9 @@ void SerieLaden(int spielart)
 void MenueSerieSetzen(int serie)
 {
     gewaehlteSerie = serie;
+}
+
+void MenueZeigenAussetzen(bool aussetzen)
+{
+    zeigenAusgesetzt = aussetzen;
 }

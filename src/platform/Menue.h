@@ -50,3 +50,6 @@ void MenueSerieLaden();
 void SerieLaden(int spielart);
 // For the menu only: records the series its options selected.
 void MenueSerieSetzen(int serie);
+// For the window tests: while set, MenueZeigen shows nothing, so that a test can close
+// every window at its end without bringing the menu back.
+void MenueZeigenAussetzen(bool aussetzen);

@@ -24,3 +24,13 @@ bool TippreihenUebergeben(const std::vector<std::array<int, 6>>& reihen)
     if (e) e->TippreihenUebernehmen(reihen);
     return e != nullptr;
 }
+
+void TippreihenGeberSchliessen()
+{
+    Forms::Unload(TippreihenGeberName);
+}
+
+void PositionsdefinitionZeigen()
+{
+    Forms::Show(PositionsdefinitionName);
+}

@@ -13,6 +13,11 @@
 // "42") as the generator's row line holds it, leaves the other rows and every
 // Superzahl alone, marks the tips as not saved (TippsGeaendert = 1) and shows the
 // window.
+//
+// The tip windows also reach two windows of the tip folders through this seam: the
+// tip entry closes the tip-row generator "frmVorschlag" when it is left
+// (TippreihenGeberSchliessen), and the tip comparison shows the definition of the
+// position numbers "frmpos2" (PositionsdefinitionZeigen).
 #pragma once
 
 #include <array>
@@ -33,8 +38,15 @@ public:
 
 inline constexpr char TippEmpfaengerName[] = "frmLottoneu";
 inline constexpr char TippreihenEmpfaengerName[] = "frmTA";
+inline constexpr char TippreihenGeberName[] = "frmVorschlag";
+inline constexpr char PositionsdefinitionName[] = "frmpos2";
 
 // Loads the receiver when needed and hands the tip or rows over. False, and nothing
 // done, when the program has no such receiver.
 bool TippUebergeben(const std::vector<int32_t>& zahlen);
 bool TippreihenUebergeben(const std::vector<std::array<int, 6>>& reihen);
+
+// Unloads the tip-row generator when it is loaded.
+void TippreihenGeberSchliessen();
+// Shows the definition of the position numbers (loaded when needed), without waiting.
+void PositionsdefinitionZeigen();

@@ -1,7 +1,6 @@
 #include "tickets/Tipschein.h"
 
 #include <algorithm>
-#include <cctype>
 #include <dirent.h>
 #include <set>
 #include <strings.h>
@@ -134,9 +133,8 @@ bool JahrWocheWocheLesbar(const std::string& eingabe)
 bool JahrWocheGueltig(const std::string& eingabe)
 {
     if (eingabe.size() != 6) return false;
-    for (char c : eingabe)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    const int woche = (eingabe[4] - '0') * 10 + (eingabe[5] - '0');
+    const auto jahrWoche = Ganzzahlfeld(eingabe, {.blanksRundum = false});
+    const int64_t woche = jahrWoche ? *jahrWoche % 100 : 0;
     return woche >= 1 && woche <= 53;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Dateien.h"
+#include "core/Farben.h"
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
@@ -26,9 +27,6 @@ const QString frmTA::Standardtitel =
     QStringLiteral("Tippscheinauswertung - vergleicht Tipps mit der letzten (aktuellen) Ziehung");
 
 namespace {
-constexpr uint32_t Fensterfarbe = 0x80000005;
-constexpr uint32_t Trefferfarbe = 0xFFFF00;
-constexpr uint32_t SzFarbe = 0x00FFFF;
 
 void farbe(QWidget* w, uint32_t hintergrund, int32_t text = -1)
 {
@@ -134,7 +132,7 @@ void frmTA::aufbauen()
         auto* t = Steuerelement<QLineEdit>(Bild2, ArrayName("Text13", j), TwRect(120 + 400 * j, 240, 360, 330));
         t->setMaxLength(j < 6 ? 2 : 1);
         t->setAlignment(Qt::AlignCenter);
-        farbe(t, j < 6 ? Trefferfarbe : SzFarbe, 0x0000FF);
+        farbe(t, j < 6 ? FarbeCyan : FarbeGelb, 0x0000FF);
         Text13[static_cast<size_t>(j)] = t;
     }
     Bezeichnung47 = Beschriftung(Bild2, "Bezeichnung47", QString(), TwRect(3000, 240, 2340, 330));
@@ -339,8 +337,8 @@ void frmTA::Befehl1_Click()
         const ReihenErgebnis& re = e.reihen[static_cast<size_t>(r - 1)];
         lblFehler[static_cast<size_t>(r - 1)]->setText(re.fehler ? QStringLiteral("Fehler") : QString());
         lblGewinn[static_cast<size_t>(r - 1)]->setText(Q(re.gewinn));
-        for (int j = 0; j < 6; ++j) farbe(Text(r, j), re.treffer[static_cast<size_t>(j)] ? Trefferfarbe : Fensterfarbe);
-        farbe(tSZ[static_cast<size_t>(r)], re.szTreffer ? SzFarbe : Fensterfarbe);
+        for (int j = 0; j < 6; ++j) farbe(Text(r, j), re.treffer[static_cast<size_t>(j)] ? FarbeCyan : FarbeFensterHintergrund);
+        farbe(tSZ[static_cast<size_t>(r)], re.szTreffer ? FarbeGelb : FarbeFensterHintergrund);
     }
 }
 
@@ -386,13 +384,13 @@ void frmTA::Befehl9_Click()
     for (int r = 1; r <= 12; ++r)
         for (int j = 0; j < 6; ++j) {
             Text(r, j)->clear();
-            farbe(Text(r, j), Fensterfarbe);
+            farbe(Text(r, j), FarbeFensterHintergrund);
         }
     for (size_t i = 0; i < 12; ++i) {
         lblFehler[i]->clear();
         lblGewinn[i]->clear();
         tSZ[i + 1]->setText(QStringLiteral("0"));
-        farbe(tSZ[i + 1], Fensterfarbe);
+        farbe(tSZ[i + 1], FarbeFensterHintergrund);
     }
     Bezeichnung33->clear();
     LOTTO1.TippsGeaendert = 0;
@@ -467,7 +465,7 @@ void frmTA::Form_QueryUnload(int& Cancel, int)
 void frmTA::Form_Unload(int&)
 {
     LOTTO1.TippsGeaendert = 0;
-    Forms::Unload("frmVorschlag");
+    TippreihenGeberSchliessen();
     MenueZeigen();
 }
 

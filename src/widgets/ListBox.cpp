@@ -8,7 +8,7 @@
 
 #include "platform/VB.h"
 
-#include "core/ListBoxOrdnung.h"
+#include "core/Textordnung.h"
 
 int ListBoxVergleich(const QString& a, const QString& b)
 {

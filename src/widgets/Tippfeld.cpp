@@ -2,15 +2,12 @@
 
 #include <QMouseEvent>
 
+#include "core/Farben.h"
 #include "core/Ziehungszeile.h"
 #include "platform/VB.h"
 
-namespace {
-constexpr uint32_t MarkiertHintergrund = 0xFFFF00;
-constexpr uint32_t MarkiertText = 0xFF;
-constexpr uint32_t UnmarkiertHintergrund = 0x80000005;
-constexpr uint32_t UnmarkiertText = 0x0;
 
+namespace {
 void faerben(QLabel* l, uint32_t hintergrund, uint32_t text)
 {
     QPalette p = l->palette();
@@ -80,7 +77,7 @@ TippfeldLabels TippfeldBauen(QWidget* eltern, const TippfeldWerte& w)
 void TippfeldMarkierung(QLabel* label, bool markiert)
 {
     if (!label) return;
-    faerben(label, markiert ? MarkiertHintergrund : UnmarkiertHintergrund, markiert ? MarkiertText : UnmarkiertText);
+    faerben(label, markiert ? FarbeCyan : FarbeFensterHintergrund, markiert ? FarbeRot : FarbeSchwarz);
     QFont f = label->font();
     f.setBold(markiert);
     label->setFont(f);
@@ -88,7 +85,7 @@ void TippfeldMarkierung(QLabel* label, bool markiert)
 
 bool TippfeldIstMarkiert(const QLabel* label)
 {
-    return label && label->font().bold() && VBWert(label->palette().color(QPalette::Window)) == MarkiertHintergrund;
+    return label && label->font().bold() && VBWert(label->palette().color(QPalette::Window)) == FarbeCyan;
 }
 
 void TippfeldLeeren(const TippfeldLabels& labels)

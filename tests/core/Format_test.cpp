@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/Format.h"
 
@@ -188,6 +190,73 @@ TEST(ZahlLesen, GermanNotation)
     }
 }
 
+TEST(Val, EachReaderKeepsItsRules)
+{
+    // The rules of the program's readers: a measure of the PDF export, the draw count
+    // typed in the computer lotto (after its "." are removed), a grid cell with its
+    // marks, a number at the start of a list line.
+    const Valregeln mass{.plus = false, .minus = false, .dezimalen = true};
+    const Valregeln eingabe{.blanks = " \t"};
+    const Valregeln zelle{.blanks = " \t\n\x1D", .blanksInnen = true, .plus = false};
+    const Valregeln standard{};
+    struct {
+        const char* text;
+        const Valregeln& regeln;
+        double wert;
+    } faelle[] = {
+        {"10pt", mass, 10},         {"  8.5\" x 11\"", mass, 8.5}, {"1.2.3", mass, 1.2},   {"-5", mass, 0},
+        {"\t5", mass, 0},           {"1 2", mass, 1},              {".5", mass, 0.5},      {"", mass, 0},
+        {" -12abc", eingabe, -12},  {"\t+7", eingabe, 7},           {"1,5", eingabe, 1},    {"1.5", eingabe, 1},
+        {"\n3", eingabe, 0},        {"- 3", eingabe, 0},           {"17\n", zelle, 17},    {"\n3\x1D", zelle, 3},
+        {" 1 2 ", zelle, 12},       {"- 4", zelle, -4},            {"+4", zelle, 0},       {"4-2", zelle, 4},
+        {"--4", zelle, 0},          {" 12 ", standard, 12},        {"\t12", standard, 0},  {"+-1", standard, 0},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Val(f.text, f.regeln), f.wert) << f.text;
+
+    for (auto [text, wert] : std::vector<std::pair<const char*, int32_t>>{
+             {" 1955", 1955}, {"\t\n-12ab", -12}, {"+7", 7}, {"abc", 0}, {"", 0}, {"1 2", 1},
+             {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}})
+        EXPECT_EQ(GanzzahlAmAnfang(text), wert) << text;
+}
+
+TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
+{
+    const Feldregeln zahl{}, spalte{.blanksInnen = true}, vier{.hoechstensZiffern = 4},
+                     ganz{.vorzeichen = true, .hoechstensZiffern = 9}, ziffern{.blanksRundum = false},
+                     position{.hoechstensZiffern = 3, .blanksRundum = false};
+    constexpr int64_t keine = -1;
+    struct {
+        const char* text;
+        const Feldregeln& regeln;
+        int64_t wert;
+    } faelle[] = {
+        {" 5", zahl, 5},    {"5 ", zahl, 5},      {"05", zahl, 5},      {"", zahl, keine},   {"  ", zahl, keine},
+        {"-5", zahl, keine}, {"1 2", zahl, keine}, {"5,0", zahl, keine}, {"\t5", zahl, keine},
+        {"99999999999999999999", zahl, INT64_MAX},
+        {"1 2", spalte, 12}, {" 7", spalte, 7},    {"  ", spalte, keine}, {"1a", spalte, keine},
+        {"1234", vier, 1234}, {" 123 ", vier, 123}, {"12345", vier, keine}, {"+12", vier, keine},
+        {"-7", ganz, -7},    {"+ 7", ganz, keine}, {"+", ganz, keine},  {"123456789", ganz, 123456789},
+        {"1234567890", ganz, keine},
+        {"07", ziffern, 7},  {" 7", ziffern, keine}, {"7 ", ziffern, keine}, {"2026", ziffern, 2026},
+        {"", ziffern, keine}, {"012", position, 12}, {"1234", position, keine}, {"1 ", position, keine},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Ganzzahlfeld(f.text, f.regeln).value_or(keine), f.wert) << f.text;
+}
+
+TEST(Tausender, GroupsAsThePatternDoes)
+{
+    for (int64_t n : {int64_t{0}, int64_t{7}, int64_t{999}, int64_t{1000}, int64_t{13983816}, int64_t{-1234},
+                      int64_t{-999}, int64_t{1000000}, INT64_MAX, INT64_MIN + 1}) {
+        EXPECT_EQ(Tausender(n), Format(n, "#,##0")) << n;
+        if (n < 0) continue;
+        char t[32];
+        EXPECT_EQ(std::string(t, TausenderSchreiben(static_cast<uint64_t>(n), t)), Tausender(n)) << n;
+    }
+    EXPECT_EQ(Tausender(INT64_MIN), "-9.223.372.036.854.775.808");
+    char t[32];
+    EXPECT_EQ(std::string(t, TausenderSchreiben(UINT64_MAX, t)), "18.446.744.073.709.551.615");
+}
+
 TEST(Ausrichtung, PadsByCharactersAndNeverCuts)
 {
     EXPECT_EQ(Rechtsbuendig("7", 3), "  7");
@@ -195,6 +264,22 @@ TEST(Ausrichtung, PadsByCharactersAndNeverCuts)
     EXPECT_EQ(Linksbuendig("Zahl:", 8), "Zahl:   ");
     EXPECT_EQ(Linksbuendig("Häufig:", 8), "Häufig: ");
     EXPECT_EQ(Linksbuendig("", 0), "");
+}
+
+TEST(Runden, HalfToEvenAndHalfAwayFromZero)
+{
+    struct {
+        double x;
+        int64_t gerade, kaufmaennisch;
+    } faelle[] = {
+        {0.5, 0, 1},   {1.5, 2, 2},     {2.5, 2, 3},   {-0.5, 0, -1},  {-2.5, -2, -3},   {2.4999, 2, 2},
+        {2.5001, 3, 3}, {-2.5001, -3, -3}, {0, 0, 0}, {1e300, INT64_MAX, INT64_MAX}, {-1e300, INT64_MIN, INT64_MIN},
+        {std::nan(""), 0, 0},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(RundenGerade(f.x), f.gerade) << f.x;
+        EXPECT_EQ(RundenKaufmaennisch(f.x), f.kaufmaennisch) << f.x;
+    }
 }
 
 TEST(Runden, CIntCLngAndRoundGoHalfToEven)

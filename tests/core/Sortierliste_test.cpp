@@ -5,9 +5,9 @@
 
 #include "TestHelfer.h"
 #include "combined/DreiSerien.h"
-#include "core/ListBoxOrdnung.h"
 #include "core/Sortierliste.h"
 #include "core/Spielartenwahl.h"
+#include "core/Textordnung.h"
 
 namespace {
 // The shipped Saturday history and three draws of each Wednesday series; on

@@ -318,3 +318,28 @@ TEST(ZiehungenLesen, FillsALocalHistoryAndLeavesTheLoadedSeries)
     EXPECT_EQ(LOTTO1.JahrWoche(4), "0000/00");
     EXPECT_EQ(LOTTO1.DatumVon(956), "");  // the fixed dates reach draw 955
 }
+
+TEST(DrawHistory, DrawsHeldNeverPassAnArray)
+{
+    DrawHistory h;
+    h.Groesse(5);
+    h.AnzahlZiehungen = 5;
+    EXPECT_EQ(h.GehalteneZiehungen(), 5);
+    h.AnzahlZiehungen = 3;
+    EXPECT_EQ(h.GehalteneZiehungen(), 3);
+    h.AnzahlZiehungen = 9;
+    EXPECT_EQ(h.GehalteneZiehungen(), 5);
+    // Each of the ten arrays bounds the count when it is the shortest.
+    for (auto feld : {&DrawHistory::Z1, &DrawHistory::Z2, &DrawHistory::Z3, &DrawHistory::Z4, &DrawHistory::Z5,
+                      &DrawHistory::Z6, &DrawHistory::ZZ, &DrawHistory::SZ, &DrawHistory::Spieljahr,
+                      &DrawHistory::Spielwoche}) {
+        DrawHistory k = h;
+        (k.*feld).resize(3);
+        EXPECT_EQ(k.GehalteneZiehungen(), 2);
+        (k.*feld).clear();
+        EXPECT_EQ(k.GehalteneZiehungen(), 0);
+    }
+    h.AnzahlZiehungen = -4;
+    EXPECT_EQ(h.GehalteneZiehungen(), 0);
+    EXPECT_EQ(DrawHistory().GehalteneZiehungen(), 0);
+}

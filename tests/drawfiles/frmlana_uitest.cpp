@@ -99,3 +99,14 @@ TEST(frmlana, EditorsStartWithoutShellAndReportMissingOnes)
               QStringLiteral("ERROR 53: WordPad wurde nicht gefunden. Verwenden Sie einen  vorhandenen ASCII-Text-Editor um "
                              "die Datei SALOTTO.DAT zu aktualisieren."));
 }
+
+TEST(frmlana, ClosingShowsTheMenu)
+{
+    Umgebung u;
+    u.MenueVerstecken();
+    Klicken(u.fenster(), "Befehl1");
+    EXPECT_TRUE(u.MenueSichtbar());
+    u.MenueVerstecken();
+    u.fenster()->Unload();
+    EXPECT_TRUE(u.MenueSichtbar());
+}

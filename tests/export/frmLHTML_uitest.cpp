@@ -7,6 +7,7 @@
 #include "platform/VB.h"
 #include "core/Exportdatei.h"
 #include "core/Infotext.h"
+#include "core/Kalender.h"
 #include "core/Programm.h"
 #include "export/Kompaktstatistik.h"
 #include "export/frmLHTML.h"
@@ -51,7 +52,7 @@ TEST(frmLHTML, StartSchreibtDieSeiteDerSerie)
     Klicken(f, "Befehl1");
     Kompaktwerte w;
     ASSERT_TRUE(KompaktwerteBerechnen(LOTTO1, 2, S(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
-                                      AktuellesJahr(), w));
+                                      Heute().jahr, w));
     Exportdatei d;
     for (const auto& z : Kompaktseite(w)) d.Zeile(z);
     const QByteArray bytes = Lesen(Seite("Lottokma.htm"));

@@ -273,3 +273,15 @@ TEST(frmTA, AReadOnlyTicketFileIsNotReplaced)
     EXPECT_EQ(t.lesen("S_202451.dat"), "202451. 1. 2. 3. 4. 5. 6:1\r\n");
     ::chmod(t.datei("S_202451.dat").c_str(), 0644);
 }
+
+TEST(frmTA, LeavingClosesTheTipRowGenerator)
+{
+    TAUmgebung u;
+    Forms::Get("frmVorschlag");
+    ASSERT_TRUE(Forms::Find("frmVorschlag"));
+    u.w->Show();
+    Klicken(u.w, "Befehl2");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Forms::Find("frmVorschlag"));
+    EXPECT_FALSE(Forms::Find("frmTA"));
+}

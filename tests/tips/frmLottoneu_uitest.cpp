@@ -359,6 +359,17 @@ TEST(frmLottoneu, PositionPanelTurnsANumberIntoTheTip)
     EXPECT_FALSE(u.c<QPushButton>("Befehl5")->isEnabled());
 }
 
+TEST(frmLottoneu, InfoOnThePositionPanelShowsTheDefinitionWindow)
+{
+    Umgebung u;
+    u.f->Show();
+    Klicken(u.f, "Befehl3");
+    EXPECT_FALSE(Forms::Find("frmpos2"));
+    Klicken(u.f, "Befehl1");
+    ASSERT_TRUE(Forms::Find("frmpos2"));
+    EXPECT_TRUE(Forms::Find("frmpos2")->isVisible());
+}
+
 TEST(frmLottoneu, OpeningThePositionPanelKeepsNullZZAndSechserSZ)
 {
     Umgebung u;

@@ -1,11 +1,10 @@
 #include "combined/frequency/SuperzahlZusammen.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/Format.h"
-#include "core/ListBoxOrdnung.h"
 #include "core/Sortierliste.h"
+#include "core/Textordnung.h"
 
 namespace {
 // Only the draws since April 2013 go into the merged list of both series.
@@ -104,7 +103,7 @@ SZErgebnis SuperzahlAuswerten(const SZSerien& serien)
         const int32_t letzte = static_cast<int32_t>(temp.size()) - 1;
         for (int32_t j = letzte; j >= 0; --j) {
             const std::string& z = temp[static_cast<size_t>(j)];
-            const int32_t k = std::atoi(z.substr(z.find('|') + 1).c_str());
+            const int32_t k = GanzzahlAmAnfang(std::string_view(z).substr(z.find('|') + 1));
             if (k >= 0 && k <= 9 && d[static_cast<size_t>(k)] < 0) d[static_cast<size_t>(k)] = letzte - j;
         }
         for (size_t k = 0; k <= 9; ++k) {

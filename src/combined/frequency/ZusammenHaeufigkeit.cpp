@@ -1,8 +1,8 @@
 #include "combined/frequency/ZusammenHaeufigkeit.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/Format.h"
 #include "core/Sortieren.h"
 #include "core/Sortierliste.h"
 
@@ -38,7 +38,7 @@ Haeufigkeitsergebnis berechnung(const std::vector<std::string>& lstSort, const H
         r.lblAnz = Anzahltext + "0";
         return r;
     }
-    const int32_t n = std::atoi(w.anzahlText.c_str());
+    const int32_t n = GanzzahlAmAnfang(w.anzahlText);
     // Fewer lines than asked for: all of them count.
     const int32_t f = w.nurLetzte ? std::max(L - n, 0) : 0;
     if (L >= 1) {

@@ -1,7 +1,8 @@
 #include "combined/frequency/ZusammenJahr.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "core/Format.h"
 
 int32_t JahrDerZiehung(const DrawHistory& h, int32_t i, bool nachDatum)
 {
@@ -9,7 +10,7 @@ int32_t JahrDerZiehung(const DrawHistory& h, int32_t i, bool nachDatum)
     const size_t k = static_cast<size_t>(i);
     if (!nachDatum) return k < h.Spieljahr.size() ? h.Spieljahr[k] : 0;
     if (k >= h.DatumZusammen.size() || h.DatumZusammen[k].size() < 14) return 0;
-    return std::atoi(h.DatumZusammen[k].substr(10, 4).c_str());
+    return GanzzahlAmAnfang(std::string_view(h.DatumZusammen[k]).substr(10, 4));
 }
 
 Jahresbereich JahreDerZiehungen(const DrawHistory& h, bool nachDatum)

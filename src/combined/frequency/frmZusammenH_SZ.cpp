@@ -5,6 +5,7 @@
 #include "combined/frequency/SuperzahlZusammen.h"
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/ZusammenHaeufigkeit.h"
+#include "core/Farben.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/Menue.h"
@@ -16,10 +17,6 @@
 TESSARIL_FORM(frmZusammenH_SZ, "frmZusammenH_SZ");
 
 namespace {
-// Bar colours of the Superzahlen 0..9 (&H00BBGGRR).
-constexpr uint32_t Balkenfarbe[10] = {0xFCFBC5, 0x00FFFF, 0x00FF00, 0x00C0C0, 0x0080FF,
-                                      0xC0C0C0, 0x80FF80, 0xFF00FF, 0x71FDFD, 0x8080FF};
-constexpr uint32_t Hellgelb = 0xC0FFFF;  // RGB(255, 255, 192)
 
 // A single series as its own loader reads it, into a history of its own: the
 // menu's series stays in LOTTO1.
@@ -57,7 +54,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(ort);
         l->setFont(mono);
-        l->SetBackColor(Hellgelb);
+        l->SetBackColor(FarbeBlassgelb);
         return l;
     };
 
@@ -65,7 +62,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     Picture1 = new Diagrammflaeche(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwRect(10200, 240, 4890, 2295));
-    Picture1->HintergrundSetzen(Hellgelb);
+    Picture1->HintergrundSetzen(FarbeBlassgelb);
     Command2 = Knopf(this, QStringLiteral("Command2"), QStringLiteral("zoom-in"), TwRect(13890, 2640, 1200, 360));
     Command2->setProperty("Tag", QStringLiteral("1"));
     Command2->setToolTip(QStringLiteral("Zoom verdeutlicht die Differenzen."));
@@ -226,7 +223,7 @@ void frmZusammenH_SZ::zeichnen(bool zoom)
     const int h = Picture1->TextHoehe();
     std::vector<Diagrammflaeche::Balken> balken;
     for (int k = 0; k <= 9; ++k)
-        balken.push_back({QRectF(0, 15 * k, laenge[static_cast<size_t>(k)], 12), Balkenfarbe[k],
+        balken.push_back({QRectF(0, 15 * k, laenge[static_cast<size_t>(k)], 12), Balkenfarben10[k],
                           QString::number(SZHaeufigkeit[static_cast<size_t>(k)]), QPointF(2, 15 * k + (12 - h) / 2.0)});
     // One bar every 50 ms, so that they appear one after another.
     Picture1->Zeichnen(std::move(balken), 50);

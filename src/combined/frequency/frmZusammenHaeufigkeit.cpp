@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 
+#include "core/Farben.h"
 #include "core/Format.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -11,12 +12,6 @@
 TESSARIL_FORM(frmZusammenHaeufigkeit, "frmZusammenHaeufigkeit");
 
 namespace {
-constexpr uint32_t Weiss = 0xFFFFFF, Rot = 0x0000FF, Cyan = 0xFFFF00;
-
-// The bar colour of chart row i by i mod 10.
-constexpr uint32_t Zeilenfarbe[10] = {0xFCFBC5, 0x00FFFF, 0x00FF00, 0x00C0C0, 0x0080FF,
-                                      0xC0C0C0, 0x80FF80, 0xFF00FF, 0x71FDFD, 0x8080FF};
-
 void Tag(QPushButton* b, const char* wert) { b->setProperty("Tag", QString::fromLatin1(wert)); }
 }  // namespace
 
@@ -187,7 +182,7 @@ void frmZusammenHaeufigkeit::berechnung()
     for (size_t k = 1; k <= 49; ++k) {
         QLabel* l = feld.bezeichnung114[k];
         l->setText(QString::number(r.anzahl[k]));
-        HintergrundSetzen(l, r.cyan[k] ? Cyan : r.rot[k] ? Rot : Weiss);
+        HintergrundSetzen(l, r.cyan[k] ? FarbeCyan : r.rot[k] ? FarbeRot : FarbeWeiss);
     }
     Tabelle = DiagrammtabelleNachZahl(Haeufigkeit);
     kleinsteHaeufigkeit = r.kleinste;
@@ -208,7 +203,7 @@ void frmZusammenHaeufigkeit::zeichnen(bool zoom)
     for (int i = 1; i <= 49; ++i) {
         const auto& zeile = Tabelle[static_cast<size_t>(i)];
         const double y = (i - 1) * 15;
-        balken.push_back({QRectF(0, y, laenge[static_cast<size_t>(i - 1)], 12), Zeilenfarbe[i % 10],
+        balken.push_back({QRectF(0, y, laenge[static_cast<size_t>(i - 1)], 12), Balkenfarben10[i % 10],
                           Q(Rechtsbuendig(std::to_string(zeile[0]), 2) + ": " + Rechtsbuendig(std::to_string(zeile[1]), 4)),
                           QPointF(2, y + (12 - h) / 2.0)});
     }

@@ -1,6 +1,7 @@
 #include "combined/frequency/frmZusammenZuletzt.h"
 
 #include "combined/frequency/ZusammenZuletzt.h"
+#include "core/Farben.h"
 #include "core/Sortierliste.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -8,10 +9,6 @@
 #include "platform/VB.h"
 
 TESSARIL_FORM(frmZusammenZuletzt, "frmZusammenZuletzt");
-
-namespace {
-constexpr uint32_t Weiss = 0xFFFFFF, Rot = 0x0000FF, Cyan = 0xFFFF00;
-}
 
 frmZusammenZuletzt::frmZusammenZuletzt() : Form(QStringLiteral("frmZusammenZuletzt"))
 {
@@ -45,7 +42,7 @@ frmZusammenZuletzt::frmZusammenZuletzt() : Form(QStringLiteral("frmZusammenZulet
     lblLegende[0] = Beschriftung(Frame1, ArrayName("lblLegende", 0), QStringLiteral("Legende:"), TwRect(120, 5160, 840, 255));
     lblLegende[1] = Beschriftung(Frame1, ArrayName("lblLegende", 1), QStringLiteral(" Maximum"), TwRect(1020, 5130, 1080, 285));
     lblLegende[2] = Beschriftung(Frame1, ArrayName("lblLegende", 2), QStringLiteral("Zuletzt gezogen"), TwRect(2220, 5130, 1800, 285));
-    HintergrundSetzen(lblLegende[1], Rot);
+    HintergrundSetzen(lblLegende[1], FarbeRot);
     HintergrundSetzen(lblLegende[2], 0xFFFF80);
     for (int i = 1; i <= 2; ++i) lblLegende[static_cast<size_t>(i)]->setFrameShape(QFrame::Box);
 
@@ -98,7 +95,7 @@ void frmZusammenZuletzt::zuletzt_berechnen()
     for (size_t n = 1; n <= 49; ++n) {
         QLabel* w = feld.bezeichnung114[n];
         w->setText(QString::number(r.anzahl[n]));
-        HintergrundSetzen(w, r.cyan[n] ? Cyan : r.rot[n] ? Rot : Weiss);
+        HintergrundSetzen(w, r.cyan[n] ? FarbeCyan : r.rot[n] ? FarbeRot : FarbeWeiss);
     }
 }
 

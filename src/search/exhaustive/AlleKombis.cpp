@@ -155,7 +155,7 @@ bool KombinummerLesen(const std::string& text, int32_t& nr)
         if (c != '.') ohnePunkte += c;
     double wert = 0;
     if (!ZahlLesen(ohnePunkte, wert) || !std::isfinite(wert)) return false;
-    const double gerundet = std::nearbyint(wert);  // a half to the even number
+    const int64_t gerundet = RundenGerade(wert);
     if (gerundet < 1 || gerundet > AlleKombinationen) return false;
     nr = static_cast<int32_t>(gerundet);
     return true;
@@ -191,7 +191,7 @@ Kombisuche KombinationSuchen(const std::string& text)
             s.meldungen.push_back("Falsche Zahleneingabe. Die einzelnen Zahlen müssen grösser 1 und kleiner 49 sein.");
     if (!s.meldungen.empty()) return s;
     std::array<int32_t, 6> zahlen{};
-    for (size_t i = 0; i < 6; ++i) zahlen[i] = static_cast<int32_t>(std::nearbyint(werte[i]));
+    for (size_t i = 0; i < 6; ++i) zahlen[i] = static_cast<int32_t>(RundenGerade(werte[i]));
     // A number given twice names no combination.
     if (std::adjacent_find(zahlen.begin(), zahlen.end()) != zahlen.end()) {
         s.meldungen.push_back("Falsche Zahleneingabe. Jede Zahl darf nur einmal vorkommen.");

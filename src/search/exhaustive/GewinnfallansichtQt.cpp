@@ -1,14 +1,6 @@
 #include "search/exhaustive/GewinnfallansichtQt.h"
 
-namespace {
-constexpr int32_t Hellorange = 0x0080C0FF;
-constexpr int32_t Weiss = 0x00FFFFFF;
-constexpr int32_t Rahmenfarbe = static_cast<int32_t>(0x8000000B);
-constexpr int32_t Grau = 0x00C0C0C0;
-constexpr int32_t Hellcyan = 0x00FFFF80;
-constexpr int32_t Rot = 0x000000FF;
-constexpr int32_t Gelb = 0x0000FFFF;
-}  // namespace
+#include "core/Farben.h"
 
 void GewinnfaelleZeigen(ListView& lv, const std::vector<Gewinnfall>& faelle, bool mitSuperzahl)
 {
@@ -31,18 +23,18 @@ bool GewinnfallFarben(const ListView& lv, int32_t Row, int32_t Col, bool mitSupe
                       int32_t& ForeColor)
 {
     const bool zeile = Row >= 0 && Row < lv.ItemCount();
-    if (zeile && lv.ItemSelected(Row)) BackColor = Hellorange;
-    else BackColor = Row % 2 == 1 ? Weiss : Rahmenfarbe;
+    if (zeile && lv.ItemSelected(Row)) BackColor = FarbeHellorange;
+    else BackColor = Row % 2 == 1 ? FarbeWeiss : FarbeInaktiverRahmen;
     const int32_t letzterTrenner = mitSuperzahl ? 17 : 15;
     if (Col % 2 == 1 && Col <= letzterTrenner) {
-        BackColor = Grau;
+        BackColor = FarbeGrau;
     } else if (Col >= 2 && Col <= 12) {
         if (zeile && lv.ItemText(Row, Col).size() > 2) {
-            BackColor = Hellcyan;
-            ForeColor = Rot;
+            BackColor = FarbeHellcyan;
+            ForeColor = FarbeRot;
         }
     } else if (mitSuperzahl && Col == 14) {
-        if (zeile && lv.ItemText(Row, Col).size() > 1) BackColor = Gelb;
+        if (zeile && lv.ItemText(Row, Col).size() > 1) BackColor = FarbeGelb;
     }
     return true;
 }

@@ -384,8 +384,8 @@ std::string TrefferVergleicheText(int64_t kombinationen, int32_t ziehungen)
 
 std::string TrefferSuchzeit(double millisekunden)
 {
-    const double s = std::nearbyint(millisekunden / 1000.0);  // a half to the even number
-    return "Suchzeit: " + zeitformat(static_cast<int32_t>(std::clamp(s, 0.0, 2147483647.0)));
+    const int64_t s = RundenGerade(millisekunden / 1000.0);
+    return "Suchzeit: " + zeitformat(static_cast<int32_t>(std::clamp<int64_t>(s, 0, 2147483647)));
 }
 
 std::string TrefferInfotext()

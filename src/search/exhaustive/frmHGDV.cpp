@@ -379,7 +379,7 @@ void frmHGDV::StartzeitMerken()
 
 int32_t frmHGDV::VergangeneSekunden() const
 {
-    return static_cast<int32_t>(std::floor(std::nearbyint(Uhr()) - Startzeit));
+    return static_cast<int32_t>(std::floor(static_cast<double>(RundenGerade(Uhr())) - Startzeit));
 }
 
 std::string frmHGDV::ClipSerie() const

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "core/Farben.h"
 #include "core/Format.h"
 #include "platform/Knopfklick.h"
 #include "platform/Schreiben.h"
@@ -12,12 +13,6 @@
 #include "platform/VB.h"
 
 namespace {
-constexpr int32_t Hellorange = 0x0080C0FF;  // a selected row
-constexpr int32_t Weiss = 0x00FFFFFF;       // odd rows
-constexpr int32_t Hellcyan = 0x00FDFCD9;    // even rows
-constexpr int32_t Grau = 0x00C0C0C0;        // separator columns
-constexpr int32_t Hellaqua = 0x00FFFF80;    // a marked number
-constexpr int32_t Rot = 0x000000FF;
 
 int64_t jetztMs()
 {
@@ -167,14 +162,14 @@ bool Nachbarfenster::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& B
 {
     if (Row < 0 || Row >= ListView1->ItemCount()) return false;
     if (ListView1->ItemSelected(Row))
-        BackColor = Hellorange;
+        BackColor = FarbeHellorange;
     else
-        BackColor = Row % 2 == 1 ? Weiss : Hellcyan;
+        BackColor = Row % 2 == 1 ? FarbeWeiss : FarbeBlasscyan;
     if (Col % 2 == 1 && Col <= 19) {
-        BackColor = Grau;
+        BackColor = FarbeGrau;
     } else if (Col >= 8 && Col <= 18 && ListView1->ItemText(Row, Col).size() >= 3) {
-        BackColor = Hellaqua;
-        ForeColor = Rot;
+        BackColor = FarbeHellcyan;
+        ForeColor = FarbeRot;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "search/neighbours/NachbarnHtml.h"
 
-#include "core/Cp1252.h"
+#include "core/Exportdatei.h"
 #include "core/Format.h"
 
 namespace {
@@ -19,26 +19,19 @@ struct Aufbau {
 const char* const Rahmen = "border:1px solid #333333;text-align:center;font-size:12px;font-family:arial;";
 const char* const KopfRahmen = "border:1px solid #666666;text-align:center;font-size:12px;font-family:arial;";
 
-void zeile(std::string& s, const std::string& z)
-{
-    s += z;
-    s += "\r\n";
-}
-
 std::string zelle(const std::string& breite, bool kopf)
 {
     return "{width:" + breite + "px;" + (kopf ? KopfRahmen : Rahmen) + "color:#999999;" +
            (kopf ? "background-color:#333333;}" : "}");
 }
 
-std::string kopf(const Aufbau& a, const std::string& titelzeile)
+void kopf(Exportdatei& s, const Aufbau& a, const std::string& titelzeile)
 {
-    std::string s;
     for (const char* z : {"<html>", "<head>", "<title>Zahlennachbarn</title>",
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
                           "<meta name=\"author\" content=\"vandrel\">"})
-        zeile(s, z);
-    if (a.generator) zeile(s, "<meta name=\"generator\" content=\"Tessaril\">");
+        s.Zeile(z);
+    if (a.generator) s.Zeile("<meta name=\"generator\" content=\"Tessaril\">");
     for (const char* z :
          {"<style type=\"text/css\">", "<!--", "@media screen  {body", "{", "background: #000005;",
           "font-family:verdana,sans-serif;", "font-size:11px;", "color:#999999;", "scrollbar-base-color:#000005;",
@@ -48,61 +41,60 @@ std::string kopf(const Aufbau& a, const std::string& titelzeile)
           "@media print  {body{background: #fff;font-family:verdana,sans-serif;font-size:11px;color:#000;}}",
           "div.text1{font-family:verdana,sans-serif;color:#999999;font-size:13px;}",
           "div.text_klein{font-family:verdana,sans-serif;color:#999999;font-size:10px;}"})
-        zeile(s, z);
-    zeile(s, a.scroll);
-    zeile(s, a.druck);
-    zeile(s, "hr {height:1px;border-width:0;border-color:#333333; border-style:solid;background-color:#333333;"
-             "color:#333333;width:630px;}");
-    zeile(s, "table{border-collapse:collapse;}");
-    zeile(s, "a{color:#999999;text-decoration:none;padding-left:3px;padding-right:3px;}");
-    zeile(s, "td.zahl_n" + zelle("30", false));
-    zeile(s, "td.zahl_nt{width:16px;border:1px solid red;text-align:center;font-size:12px;font-family:arial;"
-             "color:black;background-color:beige;}");
-    zeile(s, std::string("td.zahl_g{width:30px;") + Rahmen + "color:black;background-color:#B0FDC4;}");
-    zeile(s, "@media screen  {td.zahl_gt{width:15px;border:1px solid red;text-align:center;font-size:11px;"
-             "font-family:arial;color:black;background-color:#90FDC4;}}");
-    zeile(s, "@media print  {td.zahl_gt{width:15px;border:1px solid red;text-align:center;font-size:11px;"
-             "font-family:arial;font-weight:bold;color:black;background-color:#90FDC4;}}");
-    zeile(s, "td.zahl_z" + zelle("30", false));
-    zeile(s, std::string("td.zahl_zg{width:30px;") + Rahmen + "color:black;background-color:#FFFF78;}");
-    zeile(s, "td.jahr" + zelle(a.jahr, false));
-    zeile(s, "td.gruppe" + zelle("100", false));
-    zeile(s, "td.woche" + zelle(a.jahr, false));
-    zeile(s, std::string("td.gewinn{width:70px;") + Rahmen + "color:black;background-color:#999999;}");
-    zeile(s, "th.jahr_h" + zelle(a.jahr, true));
-    zeile(s, "th.gruppe_h" + zelle("100", true));
-    if (a.leererBlock) zeile(s, zelle(a.jahr, true));
-    zeile(s, "th.datum_h" + zelle(a.datum, true));
-    zeile(s, "td.datum_n" + zelle(a.datum, false));
-    zeile(s, "th.zahl" + zelle("30", true));
-    zeile(s, "th.gewinn_h" + zelle("70", true));
-    zeile(s, "td.list{width:190px;border:1px solid #333333;text-align:center;font-size:11px;font-family:arial;"
-             "letter-spacing:1px;color:#999999;}");
+        s.Zeile(z);
+    s.Zeile(a.scroll);
+    s.Zeile(a.druck);
+    s.Zeile("hr {height:1px;border-width:0;border-color:#333333; border-style:solid;background-color:#333333;"
+            "color:#333333;width:630px;}");
+    s.Zeile("table{border-collapse:collapse;}");
+    s.Zeile("a{color:#999999;text-decoration:none;padding-left:3px;padding-right:3px;}");
+    s.Zeile("td.zahl_n" + zelle("30", false));
+    s.Zeile("td.zahl_nt{width:16px;border:1px solid red;text-align:center;font-size:12px;font-family:arial;"
+            "color:black;background-color:beige;}");
+    s.Zeile(std::string("td.zahl_g{width:30px;") + Rahmen + "color:black;background-color:#B0FDC4;}");
+    s.Zeile("@media screen  {td.zahl_gt{width:15px;border:1px solid red;text-align:center;font-size:11px;"
+            "font-family:arial;color:black;background-color:#90FDC4;}}");
+    s.Zeile("@media print  {td.zahl_gt{width:15px;border:1px solid red;text-align:center;font-size:11px;"
+            "font-family:arial;font-weight:bold;color:black;background-color:#90FDC4;}}");
+    s.Zeile("td.zahl_z" + zelle("30", false));
+    s.Zeile(std::string("td.zahl_zg{width:30px;") + Rahmen + "color:black;background-color:#FFFF78;}");
+    s.Zeile("td.jahr" + zelle(a.jahr, false));
+    s.Zeile("td.gruppe" + zelle("100", false));
+    s.Zeile("td.woche" + zelle(a.jahr, false));
+    s.Zeile(std::string("td.gewinn{width:70px;") + Rahmen + "color:black;background-color:#999999;}");
+    s.Zeile("th.jahr_h" + zelle(a.jahr, true));
+    s.Zeile("th.gruppe_h" + zelle("100", true));
+    if (a.leererBlock) s.Zeile(zelle(a.jahr, true));
+    s.Zeile("th.datum_h" + zelle(a.datum, true));
+    s.Zeile("td.datum_n" + zelle(a.datum, false));
+    s.Zeile("th.zahl" + zelle("30", true));
+    s.Zeile("th.gewinn_h" + zelle("70", true));
+    s.Zeile("td.list{width:190px;border:1px solid #333333;text-align:center;font-size:11px;font-family:arial;"
+            "letter-spacing:1px;color:#999999;}");
     for (const char* z : {"::-webkit-scrollbar {width: 15px;background: #111;}",
                           "::-webkit-scrollbar-thumb {border: 1px solid #666;border-radius: 0px;}",
                           "::-webkit-scrollbar-thumb:hover {background: #222;}",
                           "::-webkit-scrollbar-thumb:active {background: #333;}", "-->", "</style>", "</head>",
                           "<body bgcolor=\"#000000\">"})
-        zeile(s, z);
-    zeile(s, "<div class=text1 align=\"center\">" + titelzeile + "<br></div>");
-    zeile(s, "<hr align=\"center\">");
-    zeile(s, "<table align=\"center\">");
-    zeile(s, "<tr>");
-    zeile(s, std::string("<td style=\"width:") + a.tabelle + "px;border:0px;\">");
-    zeile(s, "<table align=\"left\" border=\"0\">");
-    zeile(s, "<tr>");
-    zeile(s, std::string("<th class=gruppe_h>Gruppe</th>") + a.kopf +
-                 "<th class=datum_h>Datum</th><th class=zahl>Z1</th><th class=zahl>Z2</th><th class=zahl>Z3</th>"
-                 "<th class=zahl>Z4</th><th class=zahl>Z5</th><th class=zahl>Z6</th><th class=zahl>SZ</th>");
+        s.Zeile(z);
+    s.Zeile("<div class=text1 align=\"center\">" + titelzeile + "<br></div>");
+    s.Zeile("<hr align=\"center\">");
+    s.Zeile("<table align=\"center\">");
+    s.Zeile("<tr>");
+    s.Zeile(std::string("<td style=\"width:") + a.tabelle + "px;border:0px;\">");
+    s.Zeile("<table align=\"left\" border=\"0\">");
+    s.Zeile("<tr>");
+    s.Zeile(std::string("<th class=gruppe_h>Gruppe</th>") + a.kopf +
+            "<th class=datum_h>Datum</th><th class=zahl>Z1</th><th class=zahl>Z2</th><th class=zahl>Z3</th>"
+            "<th class=zahl>Z4</th><th class=zahl>Z5</th><th class=zahl>Z6</th><th class=zahl>SZ</th>");
     for (const char* z : {"</tr>", "</table>", "</td></tr>", "<tr><td style=\"text-align:left;border:0px;\">",
                           "<div class=\"scroll\">", "<!-- SCROLL-CONTENT START -->", "<table align=left border=\"0\">"})
-        zeile(s, z);
-    return s;
+        s.Zeile(z);
 }
 
 // One table line per list row up to the first row without a group; a group that
 // repeats the row before it is shown as "-".
-void zeilen(std::string& s, const std::vector<Nachbarzellen>& liste)
+void zeilen(Exportdatei& s, const std::vector<Nachbarzellen>& liste)
 {
     std::string vorige;
     for (const Nachbarzellen& r : liste) {
@@ -120,7 +112,7 @@ void zeilen(std::string& s, const std::vector<Nachbarzellen>& liste)
                 z += "<td class=zahl_n>" + Format(r[c], "00") + "</td>";
             }
         }
-        zeile(s, z + "<td class=zahl_n>" + r[10] + "</td></tr>");
+        s.Zeile(z + "<td class=zahl_n>" + r[10] + "</td></tr>");
         vorige = r[0];
     }
 }
@@ -128,14 +120,15 @@ void zeilen(std::string& s, const std::vector<Nachbarzellen>& liste)
 std::string seite(const Aufbau& a, const std::string& titelzeile, const std::vector<Nachbarzellen>& liste,
                   const std::string& fusszeile)
 {
-    std::string s = kopf(a, titelzeile);
+    Exportdatei s;
+    kopf(s, a, titelzeile);
     zeilen(s, liste);
-    zeile(s, "</table></div><!-- SCROLL-CONTENT END -->");
-    zeile(s, "</td></tr></table>");
-    zeile(s, fusszeile);
-    zeile(s, "</center></body>");
-    zeile(s, "</html>");
-    return NachCp1252(s);
+    s.Zeile("</table></div><!-- SCROLL-CONTENT END -->");
+    s.Zeile("</td></tr></table>");
+    s.Zeile(fusszeile);
+    s.Zeile("</center></body>");
+    s.Zeile("</html>");
+    return s.Bytes();
 }
 }  // namespace
 

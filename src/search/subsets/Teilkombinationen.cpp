@@ -1,25 +1,16 @@
 #include "search/subsets/Teilkombinationen.h"
 
+#include "core/Format.h"
 #include "core/Ziehungszeile.h"
 
 namespace {
 const std::string CRLF = "\r\n";
 
+// The number in the column of `laenge` characters from `ab`; 0 when it holds none.
 int32_t zahlAus(const std::string& zeile, size_t ab, size_t laenge)
 {
     if (zeile.size() < ab + laenge) return 0;
-    int32_t n = 0;
-    bool ziffer = false;
-    for (size_t i = ab; i < ab + laenge; ++i) {
-        const char c = zeile[i];
-        if (c >= '0' && c <= '9') {
-            n = n * 10 + (c - '0');
-            ziffer = true;
-        } else if (c != ' ') {
-            return 0;
-        }
-    }
-    return ziffer ? n : 0;
+    return static_cast<int32_t>(Ganzzahlfeld(std::string_view(zeile).substr(ab, laenge), {.blanksInnen = true}).value_or(0));
 }
 }  // namespace
 

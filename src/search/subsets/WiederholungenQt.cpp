@@ -13,7 +13,6 @@
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 
-using namespace wiederholungsfarben;
 
 namespace {
 const char* const Hinweis = "Suche nach den häufigsten Kombinationen.";
@@ -69,8 +68,8 @@ ListBox* liste(QWidget* eltern, const char* name, QRect r, bool sortiert)
 {
     auto* l = Steuerelement<ListBox>(eltern, QString::fromLatin1(name), r);
     l->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    l->SetBackColor(Hellgelb);
-    l->SetForeColor(Schwarz);
+    l->SetBackColor(FarbeCremegelb);
+    l->SetForeColor(FarbeSchwarz);
     if (sortiert) l->SetSorted(true);
     return l;
 }
@@ -98,7 +97,7 @@ void Faerben(QWidget* w, uint32_t hintergrund, int64_t text)
 
 void Abschnittstitel(QLabel* l)
 {
-    Faerben(l, Dunkelgruen, Gelb);
+    Faerben(l, FarbeDunkelgruen, FarbeGelb);
     l->adjustSize();
     l->raise();
 }
@@ -131,12 +130,12 @@ void Wiederholungsfenster::Aufbauen()
 {
     setWindowTitle(U("Suche nach den häufigsten Vierer-,Fünfer- und Sechserwiederholungen"));
     setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
-    Faerben(this, Fenster);
+    Faerben(this, FarbeDunkelbraun);
 
     Rahmen5 = Rahmen(this, QStringLiteral("Rahmen5"), QStringLiteral(" Vierer-Wiederholungen "), TwRect(105, 105, 4230, 5805));
     Rahmen3 = Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Zweier-Wiederholungen"), TwRect(4620, 105, 4260, 5805));
     Rahmen2 = Rahmen(this, QStringLiteral("Rahmen2"), QStringLiteral("Detailliste"), TwRect(9330, 2565, 5340, 3345));
-    for (QGroupBox* r : {Rahmen5, Rahmen3, Rahmen2}) Faerben(r, Dunkelgruen, Gelb);
+    for (QGroupBox* r : {Rahmen5, Rahmen3, Rahmen2}) Faerben(r, FarbeDunkelgruen, FarbeGelb);
     for (QGroupBox* r : {Rahmen5, Rahmen3}) {
         linie(r, 1935);
         linie(r, 3960);
@@ -176,12 +175,12 @@ void Wiederholungsfenster::Aufbauen()
     txtH->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtH->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Faerben(txtH, Hellgelb, Schwarz);
+    Faerben(txtH, FarbeCremegelb, FarbeSchwarz);
 
     Text15 = Steuerelement<QLineEdit>(Rahmen2, QStringLiteral("Text15"), TwRect(105, 270, 5055, 285));
     Text15->setText(QStringLiteral("Bei diesen Lottoziehungen wurde die Kombination gezogen"));
     Text15->setCursorPosition(0);
-    Faerben(Text15, Gelb, Schwarz);
+    Faerben(Text15, FarbeGelb, FarbeSchwarz);
     Liste3 = liste(Rahmen2, "Liste3", TwRect(105, 540, 5055, 2340), false);
     Befehl18 = Knopf(Rahmen2, QStringLiteral("Befehl18"), QStringLiteral("ClipBoard"), TwRect(2070, 3000, 1065, 255));
 

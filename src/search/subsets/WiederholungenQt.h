@@ -20,18 +20,10 @@
 
 #include "platform/Form.h"
 #include "platform/TitelHinweise.h"
+#include "core/Farben.h"  // the colours of the repetition windows
 #include "core/LOTTO1.h"
 #include "core/Zerlegungssuche.h"
 #include "widgets/ListBox.h"
-
-// The colours of the repetition windows, as &H00BBGGRR.
-namespace wiederholungsfarben {
-constexpr uint32_t Dunkelgruen = 0x00004000;
-constexpr uint32_t Gelb = 0x0000FFFF;
-constexpr uint32_t Hellgelb = 0x00E0FFFF;
-constexpr uint32_t Schwarz = 0x00000000;
-constexpr uint32_t Fenster = 0x00000220;
-}  // namespace wiederholungsfarben
 
 // Background and text colour of a control (&H00BBGGRR); `text` < 0 keeps it.
 void Faerben(QWidget* w, uint32_t hintergrund, int64_t text = -1);

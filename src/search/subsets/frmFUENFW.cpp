@@ -8,7 +8,6 @@
 
 TESSARIL_FORM(frmFUENFW, "frmFÜNFW");
 
-using namespace wiederholungsfarben;
 
 namespace {
 QString U(const char* utf8)
@@ -46,7 +45,7 @@ frmFUENFW::frmFUENFW() : Wiederholungsfenster(U("frmFÜNFW"), false)
     Bezeichnung9 = anzahlfeld(Rahmen5, "Bezeichnung9", 3540, 5540);
 
     Rahmen4 = Rahmen(this, QStringLiteral("Rahmen4"), QStringLiteral("Fortschrittsanzeige:    "), TwRect(9315, 105, 5340, 2385));
-    Faerben(Rahmen4, Dunkelgruen, Gelb);
+    Faerben(Rahmen4, FarbeDunkelgruen, FarbeGelb);
     Kontroll1 = Steuerelement<QCheckBox>(Rahmen4, QStringLiteral("Kontroll1"), TwRect(1620, -30, 945, 285));
     Kontroll1->setText(QStringLiteral("ein/aus"));
     Kontroll1->setToolTip(QStringLiteral("Fortschrittsanzeige ein/aus"));
@@ -55,8 +54,8 @@ frmFUENFW::frmFUENFW() : Wiederholungsfenster(U("frmFÜNFW"), false)
     if (Kontroll1->x() < titel) Kontroll1->move(titel, Kontroll1->y());
     Liste1 = Steuerelement<ListBox>(Rahmen4, QStringLiteral("Liste1"), TwRect(120, 270, 5055, 1710));
     Liste1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    Liste1->SetBackColor(Hellgelb);
-    Liste1->SetForeColor(Schwarz);
+    Liste1->SetBackColor(FarbeCremegelb);
+    Liste1->SetForeColor(FarbeSchwarz);
     Bezeichnung3 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung3"), QString(), TwRect(165, 2115, 4000, 195));
 
     Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), TwRect(150, 6000, 1230, 225));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "core/Farben.h"
 #include "core/LOTTO1.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Menue.h"
@@ -20,12 +21,6 @@
 
 namespace {
 const char* const Titel = "Ausbleibestatistik, nach wieviel Wochen wurde eine Gewinnzahl wieder gezogen?";
-constexpr int32_t Hellorange = 0x0080C0FF;  // RGB(255, 192, 128)
-constexpr int32_t Weiss = 0x00FFFFFF;
-constexpr int32_t Hellblau = 0x00FDFCD9;    // RGB(217, 252, 253)
-constexpr int32_t Grau = 0x00C0C0C0;
-constexpr int32_t Cyan = 0x00FFFF80;        // RGB(128, 255, 255)
-constexpr int32_t Rot = 0x000000FF;
 }  // namespace
 
 frmABSTAND::frmABSTAND() : Zahlwahlfenster(QStringLiteral("frmABSTAND"))
@@ -138,18 +133,18 @@ bool frmABSTAND::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackC
 {
     if (Row < 0 || Row >= ListView1->ItemCount()) return false;
     if (ListView1->ItemSelected(Row))
-        BackColor = Hellorange;
+        BackColor = FarbeHellorange;
     else
-        BackColor = Row % 2 == 1 ? Weiss : Hellblau;
+        BackColor = Row % 2 == 1 ? FarbeWeiss : FarbeBlasscyan;
     if (Col % 2 == 1 && Col <= 21) {
-        BackColor = Grau;
+        BackColor = FarbeGrau;
     } else if (Col >= 8 && Col <= 20) {
         if (ListView1->ItemText(Row, Col).size() >= 3) {
-            BackColor = Cyan;
-            ForeColor = Rot;
+            BackColor = FarbeHellcyan;
+            ForeColor = FarbeRot;
         }
     } else if (Col == 22) {
-        ForeColor = Rot;
+        ForeColor = FarbeRot;
     }
     return true;
 }

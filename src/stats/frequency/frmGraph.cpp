@@ -76,8 +76,6 @@ int16_t Ganz16(const QString& t)
     const int v = t.trimmed().toInt(&ok);
     return ok ? static_cast<int16_t>(v) : 0;
 }
-
-Haeufigkeitsquelle* Haeufigkeitsfenster() { return dynamic_cast<Haeufigkeitsquelle*>(Forms::Find("frmSTAT1")); }
 }  // namespace
 
 frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
@@ -204,7 +202,7 @@ void frmGraph::wochen_berechnen()
 void frmGraph::BalkenHinweis(int i)
 {
     if (i < 0 || i > 48) return;
-    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
+    Haeufigkeitsquelle* f = Quelle();
     if (!f) return;
     // The weeks belong to the history and mode in force now.
     if (wochenModus_ != LOTTO1.ZZModus || wochenN_ != LOTTO1.AnzahlZiehungen ||
@@ -213,7 +211,7 @@ void frmGraph::BalkenHinweis(int i)
     const int32_t n = LOTTO1.AnzahlZiehungen;
     bool wochen = false;
     if (!Befehl7->isHidden()) wochen = f->ZaehltBis(n);
-    const std::string c = S(f->Anzahltext(i));
+    const std::string c = std::to_string(anzahl_[static_cast<size_t>(i)]);
     Bezeichnung19->setText(Q(Balkenhinweis(i + 1, c, wochen, zuletzt_vor[static_cast<size_t>(i)], LOTTO1.ZZModus)));
     Bezeichnung19->adjustSize();
 }
@@ -229,11 +227,10 @@ void frmGraph::Befehl1_Click()
 
 void frmGraph::Befehl2_Click()
 {
-    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
     Sanduhr s;
     const int16_t gross = Ganz16(Bezeichnung2->text()), klein = Ganz16(Bezeichnung4->text());
     for (int i = 0; i < 49; ++i) {
-        const int16_t c = f ? Ganz16(f->Anzahltext(i)) : 0;
+        const auto c = static_cast<int16_t>(anzahl_[static_cast<size_t>(i)]);
         BalkenSetzen(i, BalkenObenZoom(c, gross, klein));
     }
     const double d = gross - klein;
@@ -248,11 +245,10 @@ void frmGraph::Befehl2_Click()
 
 void frmGraph::Befehl3_Click()
 {
-    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
     Sanduhr s;
     const int16_t gross = Ganz16(Bezeichnung2->text());
     for (int i = 0; i < 49; ++i) {
-        const int16_t c = f ? Ganz16(f->Anzahltext(i)) : 0;
+        const auto c = static_cast<int16_t>(anzahl_[static_cast<size_t>(i)]);
         BalkenSetzen(i, ::BalkenOben(c, gross));
     }
     zeichne_neu();
@@ -271,7 +267,7 @@ void frmGraph::zusatzzahlSchalter(int modus)
 {
     Befehl2->show();
     Befehl3->hide();
-    Haeufigkeitsquelle* f = Haeufigkeitsfenster();
+    Haeufigkeitsquelle* f = Quelle();
     if (f) f->ModusZaehlen(modus);
     Bezeichnung19->setText(QString());
     wochen_berechnen();

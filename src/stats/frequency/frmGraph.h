@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -11,13 +12,12 @@
 
 #include "platform/Form.h"
 
-// What the chart needs of the frequency window that drew it; the frequency window
-// implements it, so that the chart does not include that window.
+// What the chart asks of the frequency window that drew it; the frequency window
+// implements it and hands itself over (frmGraph::QuelleSetzen), so that the chart
+// neither includes nor looks up that window.
 class Haeufigkeitsquelle {
 public:
     virtual ~Haeufigkeitsquelle() = default;
-    // The caption of the count label of number i + 1.
-    virtual QString Anzahltext(int i) const = 0;
     // True when the counted range ends at draw n, the latest one loaded.
     virtual bool ZaehltBis(int32_t n) const = 0;
     // Counts again in a Zusatzzahl mode (ZusatzzahlModus) as the window's button does.
@@ -38,6 +38,16 @@ public:
     void zeichne_neu();
     // Weeks since each number was last drawn, for the hint line.
     void wochen_berechnen();
+
+    // The frequency window that counts for the chart; it stays the source while it lives.
+    template <class Fenster>
+    void QuelleSetzen(Fenster* fenster)
+    {
+        quelle_ = fenster;
+        quellenfenster_ = fenster;
+    }
+    // The counts of numbers 1..49 as the frequency window shows them now.
+    void AnzahlenSetzen(const std::array<int32_t, 49>& anzahl) { anzahl_ = anzahl; }
 
     // The bar of number i + 1: its top edge in twips (3890 is the base line).
     void BalkenSetzen(int i, int32_t oben);
@@ -66,7 +76,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Haeufigkeitsquelle* Quelle() const { return quellenfenster_ ? quelle_ : nullptr; }
     void zusatzzahlSchalter(int modus);
+    Haeufigkeitsquelle* quelle_ = nullptr;
+    QPointer<QObject> quellenfenster_;
+    std::array<int32_t, 49> anzahl_{};
     std::array<int32_t, 49> oben_{};
     int wochenModus_ = -1;
     int32_t wochenN_ = -1;

@@ -5,6 +5,7 @@
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
 #include "core/Ausbleiben.h"
+#include "core/Format.h"
 #include "core/Haeufigkeit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"

@@ -22,8 +22,14 @@ namespace {
 const char* const Fenstertitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Gewinnzahlen";
 const char* const Ergebnistitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Zahlen";
 
-frmGraph* Graph() { return Forms::Get<frmGraph>("frmGraph"); }
 }  // namespace
+
+frmGraph* frmSTAT1::Graph()
+{
+    frmGraph* g = Forms::Get<frmGraph>("frmGraph");
+    g->QuelleSetzen(this);
+    return g;
+}
 
 frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
 {
@@ -193,6 +199,7 @@ void frmSTAT1::labelsZuruecksetzen()
         HintergrundSetzen(l, FarbeFensterHintergrund);
         l->setAlignment(Qt::AlignCenter);
     }
+    Graph()->AnzahlenSetzen({});
 }
 
 void frmSTAT1::auswertung()
@@ -250,6 +257,7 @@ void frmSTAT1::ergebnisZeigen(const Haeufigkeitszaehlung& z, double skala)
     const Extremwerte e = Extremwertmarkierung(z.anzahl);
     for (size_t i = 0; i < 49; ++i) HintergrundSetzen(bezeichnung114[i], e.farbe[i]);
     frmGraph* g = Graph();
+    g->AnzahlenSetzen(z.anzahl);
     g->Bezeichnung12->setText(QString::number(e.maxZahl));
     g->Bezeichnung2->setText(QString::number(e.max));
     for (int i = 0; i < 49; ++i) g->BalkenSetzen(i, BalkenOben(z.anzahl[static_cast<size_t>(i)], e.max, skala));
@@ -338,11 +346,6 @@ void frmSTAT1::Befehl8_Click()
     LOTTO1.ZZModus = OhneZZ;
     // The window goes on with Wednesday A.
     if (sa != 2) MenueSerieWaehlen(2);
-}
-
-QString frmSTAT1::Anzahltext(int i) const
-{
-    return i >= 0 && i < 49 ? bezeichnung114[static_cast<size_t>(i)]->text() : QString();
 }
 
 bool frmSTAT1::ZaehltBis(int32_t n) const

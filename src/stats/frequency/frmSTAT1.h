@@ -40,8 +40,7 @@ public:
     // True while the range is given by draw numbers.
     bool ZahlenbereichAktiv() const { return !Rahmen2->isHidden(); }
 
-    // What the chart reads and presses here.
-    QString Anzahltext(int i) const override;
+    // What the chart asks and presses here.
     bool ZaehltBis(int32_t n) const override;
     void ModusZaehlen(int modus) override;
     void GraphikknopfVerbergen() override { Befehl5->hide(); }
@@ -63,6 +62,8 @@ public:
 protected:
 
 private:
+    // The chart, loaded when needed, with this window as its source.
+    frmGraph* Graph();
     void auswertung();
     void ergebnisZeigen(const Haeufigkeitszaehlung& z, double skala);
     void labelsZuruecksetzen();

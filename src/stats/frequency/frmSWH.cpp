@@ -53,14 +53,6 @@ void frmSWH::Form_Load()
     Bezeichnung5->setText(Q(Serienname(LOTTO1.Spielart)));
     for (int w = 1; w <= 53; ++w) Kombi1->addItem(Q(statfmt::Null(w, 2)));
     Kombi1->setCurrentIndex(VorgabeSpielwoche(LOTTO1) - 1);
-    if (LOTTO1.VorschlagAktiv == 1) {
-        // The tip-row generator evaluates the week chosen in its own list.
-        if (Form* v = Forms::Find("frmVorschlag"))
-            if (auto* k = v->findChild<QComboBox*>(QStringLiteral("Kombi2"))) {
-                const int i = Kombi1->findText(k->currentText());
-                if (i >= 0) Kombi1->setCurrentIndex(i);
-            }
-    }
     option1->setChecked(true);
     option1_Click();
     connect(Kombi1, &QComboBox::activated, this, [this] { Kombi1_Click(); });

@@ -10,6 +10,7 @@
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
 #include "core/Ausbleiben.h"
+#include "core/Format.h"
 #include "core/Haeufigkeit.h"
 #include "core/Statistikformat.h"
 #include "platform/Sanduhr.h"

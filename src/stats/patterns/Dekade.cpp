@@ -1,7 +1,6 @@
 #include "stats/patterns/Dekade.h"
 
-#include <cstdlib>
-
+#include "core/Format.h"
 #include "stats/patterns/Muster.h"
 
 const char* const DekadenTitel[5] = {" Gewinnzahlen im Bereich 0-9", " Gewinnzahlen im Bereich 10-19",
@@ -147,7 +146,7 @@ std::vector<std::string> Konstellationsuebersicht(const DrawHistory& h)
     for (auto& zeile : z) {
         const size_t p = zeile.find(':');
         if (p == std::string::npos) continue;
-        const int m = std::atoi(zeile.c_str() + p + 1);
+        const int m = GanzzahlAmAnfang(std::string_view(zeile).substr(p + 1));
         zeile = KonstellationsZeileFuellen(zeile, m >= 0 && m < 32 ? zahl[static_cast<size_t>(m)] : 0);
     }
     z.push_back("                        Ziehungen gesamt:   " + muster::Rechts(std::to_string(h.AnzahlZiehungen), 5));

@@ -1,8 +1,8 @@
 #include "stats/patterns/Summen.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/Format.h"
 #include "stats/patterns/Muster.h"
 
 int64_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)
@@ -70,7 +70,7 @@ HaeufigsteSumme HaeufigsteSummeSuchen(const std::vector<std::string>& zeilen)
     bool vorher = false;
     int32_t vorWert = 0;
     for (const auto& z : zeilen) {
-        const int32_t v = std::atoi(z.substr(0, 7).c_str());
+        const int32_t v = GanzzahlAmAnfang(std::string_view(z).substr(0, 7));
         lauf = vorher && v == vorWert ? lauf + 1 : 1;
         vorher = true;
         vorWert = v;

@@ -1,7 +1,6 @@
 #include "stats/patterns/Tabelle49.h"
 
-#include <cstdlib>
-
+#include "core/Format.h"
 #include "stats/patterns/Muster.h"
 
 std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
@@ -36,11 +35,11 @@ Zeile49 Zeile49Lesen(const std::string& zeile)
     const std::vector<std::string> f = SortierFelder(zeile);
     if (f.size() > 11) r.datum = f[11];
     for (size_t k = 3; k <= 8 && k < f.size(); ++k) {
-        const int z = std::atoi(f[k].c_str());
+        const int z = GanzzahlAmAnfang(f[k]);
         if (z >= 1 && z <= 49) r.zahlen |= uint64_t{1} << z;
     }
     if (f.size() > 10 && !f[10].empty() && f[10][0] != '-') {
-        const int s = std::atoi(f[10].c_str());
+        const int s = GanzzahlAmAnfang(f[10]);
         if (s >= 0 && s <= 9) r.superzahl = s;
     }
     return r;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/Farben.h"
 #include "core/LOTTO1.h"
 #include "core/Programm.h"
 #include "platform/VB.h"
@@ -14,7 +15,6 @@
 namespace {
 constexpr int StreifenHoehe = 390;
 constexpr char Ziehungsmarke = '\n';
-constexpr int32_t System = static_cast<int32_t>(0x80000000);
 }  // namespace
 
 frm49::frm49() : Form(QStringLiteral("frm49"))
@@ -179,16 +179,16 @@ void frm49::sortlist_fuellen()
 bool frm49::ICustomDraw_CustomDraw(int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor)
 {
     (void)ForeColor;
-    if (ListView1->ItemSelected(Row)) BackColor = System + 0;
-    else BackColor = Row % 2 == 0 ? 0xFDFCD9 : 0xFFFFFF;  // RGB(217, 252, 253) or white
+    if (ListView1->ItemSelected(Row)) BackColor = static_cast<int32_t>(FarbeBildlaufleiste);
+    else BackColor = Row % 2 == 0 ? FarbeBlasscyan : FarbeWeiss;
     const auto markiert = [&] {
         const std::string t = ListView1->ItemText(Row, Col);
         return !t.empty() && t.back() == Ziehungsmarke;
     };
-    if (Col == 0 || Col == 122) BackColor = System + 22;
-    else if (Col % 2 == 1 && Col <= 101) BackColor = 0xC0C0C0;
-    else if (Col % 2 == 0 && Col >= 2 && Col <= 98 && markiert()) BackColor = 0xFFFF00;    // cyan
-    else if (Col % 2 == 0 && Col >= 102 && Col <= 120 && markiert()) BackColor = 0x00FFFF;  // yellow
+    if (Col == 0 || Col == 122) BackColor = static_cast<int32_t>(Farbe3DHell);
+    else if (Col % 2 == 1 && Col <= 101) BackColor = FarbeGrau;
+    else if (Col % 2 == 0 && Col >= 2 && Col <= 98 && markiert()) BackColor = FarbeCyan;
+    else if (Col % 2 == 0 && Col >= 102 && Col <= 120 && markiert()) BackColor = FarbeGelb;
     return true;
 }
 

@@ -17,14 +17,6 @@ uint64_t Reihenmaske(const Systemreihe& r)
     return m;
 }
 
-// The draws the arrays really hold (never beyond their size).
-int32_t Ziehungszahl(const DrawHistory& h)
-{
-    size_t n = h.AnzahlZiehungen > 0 ? size_t(h.AnzahlZiehungen) : 0;
-    for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) n = std::min(n, v->empty() ? 0 : v->size() - 1);
-    return int32_t(n);
-}
-
 uint64_t Ziehungsmaske(const DrawHistory& h, int32_t d)
 {
     if (h.Maske.size() == h.Z1.size() && size_t(d) < h.Maske.size()) return h.Maske[size_t(d)];
@@ -92,7 +84,7 @@ Ziehungsvergleich SystemMitZiehung(const std::vector<Systemreihe>& reihen, const
 Gewinnprotokoll SystemMitAllenZiehungen(const std::vector<Systemreihe>& reihen, const DrawHistory& h,
                                         int32_t ersteSuperzahl, int32_t superzahl)
 {
-    return SystemImBereich(reihen, h, 1, Ziehungszahl(h), ersteSuperzahl, superzahl);
+    return SystemImBereich(reihen, h, 1, h.GehalteneZiehungen(), ersteSuperzahl, superzahl);
 }
 
 Gewinnprotokoll SystemImBereich(const std::vector<Systemreihe>& reihen, const DrawHistory& h, int32_t von,
@@ -109,7 +101,7 @@ Gewinnprotokoll SystemImBereich(const std::vector<Systemreihe>& reihen, const Dr
         system |= masken.back();
     }
     von = std::max(von, 1);
-    bis = std::min(bis, Ziehungszahl(h));
+    bis = std::min(bis, h.GehalteneZiehungen());
     std::vector<uint64_t> schluessel;
     schluessel.reserve(size_t(std::max(bis - von + 1, 0)));
     for (int32_t d = von; d <= bis; ++d)
@@ -138,7 +130,7 @@ Gewinnprotokoll SystemMitAllenZiehungenEinfach(const std::vector<Systemreihe>& r
                                                int32_t ersteSuperzahl, int32_t superzahl)
 {
     Gewinnprotokoll p;
-    const int32_t n = Ziehungszahl(h);
+    const int32_t n = h.GehalteneZiehungen();
     int32_t marke[50] = {};
     for (const Systemreihe& r : reihen) {
         for (int32_t z : r)

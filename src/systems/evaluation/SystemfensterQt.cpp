@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 
+#include "core/Farben.h"
 #include "core/Format.h"
 #include "core/LOTTO1.h"
 #include "platform/MsgBox.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr uint32_t Weiss = 0xFFFFFF;
-constexpr uint32_t Gezogen = 0x80FFFF;
 
 int32_t Wert(const std::vector<int32_t>& v, int32_t i)
 {
@@ -119,7 +118,7 @@ void Systemfenster::SlotsAnlegen(QRect r)
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
         l->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-        HintergrundSetzen(l, Weiss);
+        HintergrundSetzen(l, FarbeWeiss);
         Bezeichnung1[size_t(i)] = l;
     }
 }
@@ -332,7 +331,7 @@ void Systemfenster::FeldLeeren()
 
 void Systemfenster::SlotsWeiss()
 {
-    for (int i = 0; i < 26; ++i) HintergrundSetzen(Bezeichnung1[size_t(i)], Weiss);
+    for (int i = 0; i < 26; ++i) HintergrundSetzen(Bezeichnung1[size_t(i)], FarbeWeiss);
 }
 
 int Systemfenster::SlotsFuellen()
@@ -350,7 +349,7 @@ void Systemfenster::GroesseAnwenden()
     const int n = AnzahlSystemzahlen;
     for (int i = 0; i < 26; ++i) {
         const bool sichtbar = i < n;
-        if (!sichtbar) HintergrundSetzen(Bezeichnung1[size_t(i)], Weiss);
+        if (!sichtbar) HintergrundSetzen(Bezeichnung1[size_t(i)], FarbeWeiss);
         Bezeichnung1[size_t(i)]->setVisible(sichtbar);
         Label5[size_t(i)]->setVisible(sichtbar);
     }
@@ -467,7 +466,7 @@ void Systemfenster::gewinne_ziehung()
         for (int k = 0; k < 6; ++k) {
             if (z != ziehung[k]) continue;
             ++gezogen;
-            HintergrundSetzen(l, Gezogen);
+            HintergrundSetzen(l, FarbeHellgelb);
         }
     }
     const int32_t superzahl = Zahl(kombo1->currentText());

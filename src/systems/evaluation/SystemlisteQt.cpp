@@ -2,20 +2,16 @@
 
 #include <string>
 
+#include "core/Format.h"
 #include "core/Texte.h"
 
 namespace {
 
-// A whole number from a cell (blanks around it allowed), 0 when none.
+// A whole number from a cell (blanks around it allowed), 0 when none or above 1000.
 int32_t Zahl(const std::string& s)
 {
-    int32_t w = 0;
-    for (char c : OhneRandblanks(s)) {
-        if (c < '0' || c > '9') return 0;
-        w = w * 10 + (c - '0');
-        if (w > 1000) return 0;
-    }
-    return w;
+    const auto w = Ganzzahlfeld(s);
+    return w && *w <= 1000 ? static_cast<int32_t>(*w) : 0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/Dateien.h"
+#include "core/Farben.h"
 #include "core/Format.h"
 #include "core/Programm.h"
 #include "core/Systemdatei.h"
@@ -31,10 +32,6 @@ TESSARIL_FORM(frmSystemAuswertung, "frmSystemAuswertung");
 
 namespace {
 
-constexpr uint32_t Weiss = 0xFFFFFF;
-constexpr uint32_t Dunkelgrau = 0x404040;
-constexpr uint32_t Rot = 0x0000FF;
-constexpr uint32_t Cyan = 0xFFFF00;
 
 // The folder of the last system file chosen in the open dialog; it outlives the
 // window, which forgets everything else when it closes.
@@ -113,7 +110,7 @@ frmSystemAuswertung::frmSystemAuswertung() : Form(QStringLiteral("frmSystemAuswe
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setAutoFillBackground(true);
         l->setFont(feldschrift);
-        Farben(l, Weiss, Dunkelgrau);
+        Farben(l, FarbeWeiss, FarbeDunkelgrau);
         Bezeichnung1[size_t(n)] = l;
     }
 
@@ -352,7 +349,7 @@ bool frmSystemAuswertung::KeineSpielart()
 
 void frmSystemAuswertung::ZahlenfeldWeiss()
 {
-    for (int n = 1; n <= 49; ++n) Hintergrund(Bezeichnung1[size_t(n)], Weiss);
+    for (int n = 1; n <= 49; ++n) Hintergrund(Bezeichnung1[size_t(n)], FarbeWeiss);
 }
 
 void frmSystemAuswertung::HBildlauf1_Change()
@@ -490,7 +487,7 @@ void frmSystemAuswertung::gewinne_ziehung()
     for (int32_t z : ziehung)
         if (z >= 1 && z <= 49 && rot_[size_t(z)]) {
             ++treffer;
-            Hintergrund(Bezeichnung1[size_t(z)], Cyan);
+            Hintergrund(Bezeichnung1[size_t(z)], FarbeCyan);
         }
     const int32_t superzahl = Zahl(kombo1->currentText());
     const QString sz = Text9->text().trimmed();
@@ -596,7 +593,7 @@ void frmSystemAuswertung::cmdLoad_Click()
         QFont schrift = l->font();
         schrift.setBold(false);
         l->setFont(schrift);
-        Farben(l, Weiss, rot_[size_t(n)] ? Rot : Dunkelgrau);
+        Farben(l, FarbeWeiss, rot_[size_t(n)] ? FarbeRot : FarbeDunkelgrau);
     }
     LOTTO1.SystemGeaendert = 0;
     haeufigkeit();
@@ -611,7 +608,7 @@ void frmSystemAuswertung::SystemVerwerfen()
     AnzahlSystemzahlen = 0;
     Systemzahlen.clear();
     rot_.fill(false);
-    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], Weiss, Dunkelgrau);
+    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], FarbeWeiss, FarbeDunkelgrau);
     Label3->clear();
     lstZH->Clear();
     {

@@ -723,12 +723,7 @@ void frmGewinnliste::speichern_html()
     const QString titel = windowTitle();
     Speichern(QStringLiteral("Gewinntabelle (*.html)|*.html"), QStringLiteral("*.html"),
               [this](const Gewinntabelleninhalt& i) {
-                  const time_t jetzt = time(nullptr);
-                  tm t{};
-                  localtime_r(&jetzt, &t);
-                  const std::string datum = MitNullen(t.tm_mday, 2) + "." + MitNullen(t.tm_mon + 1, 2) + "." +
-                                            std::to_string(t.tm_year + 1900);
-                  return GewinntabelleHtml(i, datum, [this](const std::string& text) {
+                  return GewinntabelleHtml(i, TagText(Heute()), [this](const std::string& text) {
                       if (!text.empty()) setWindowTitle(Q(text));
                   });
               });

@@ -1,7 +1,7 @@
 #include "systems/wintables/frmInfoGewinnliste.h"
 
-#include <ctime>
 
+#include "core/Kalender.h"
 #include "core/Programm.h"
 #include "core/Programmversion.h"
 #include "platform/Steuerelemente.h"
@@ -31,10 +31,7 @@ frmInfoGewinnliste::frmInfoGewinnliste() : Form(QStringLiteral("frmInfoGewinnlis
 
 void frmInfoGewinnliste::Form_Load()
 {
-    const time_t jetzt = time(nullptr);
-    tm t{};
-    localtime_r(&jetzt, &t);
-    Label1->setText(QStringLiteral("Tessaril - Lotto 6 aus 49, © ") + QString::number(t.tm_year + 1900));
+    Label1->setText(QStringLiteral("Tessaril - Lotto 6 aus 49, © ") + QString::number(Heute().jahr));
     Zentrieren();
     Text1->setPlainText(Q(GewinnlisteInfotext()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Label4->setText(QStringLiteral("Version: %1.%2").arg(ProgrammVersionHaupt).arg(ProgrammVersionNeben));

@@ -161,13 +161,7 @@ double EingabeAmAnfang(const std::string& text)
     std::string t;
     for (char c : text)
         if (c != '.') t += c;
-    size_t p = 0;
-    while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
-    bool negativ = false;
-    if (p < t.size() && (t[p] == '-' || t[p] == '+')) negativ = t[p++] == '-';
-    double w = 0;
-    while (p < t.size() && std::isdigit(static_cast<unsigned char>(t[p]))) w = w * 10 + (t[p++] - '0');
-    return negativ ? -w : w;
+    return Val(t, {.blanks = " \t"});
 }
 
 int64_t GewuenschteZiehungen(const std::string& text, bool ganzerText)

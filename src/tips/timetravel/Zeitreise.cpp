@@ -80,7 +80,7 @@ ZeitreiseAuswertung ZeitreiseAuswerten(const std::vector<Zeitreiseserie>& serien
         if (!s.Ziehungen) continue;
         const DrawHistory& h = *s.Ziehungen;
         const TippAuswertungNeu a = GewinneNeu(h, s.Spielart, tipp, superzahl, false);
-        const int32_t n = GespeicherteZiehungen(h);
+        const int32_t n = h.GehalteneZiehungen();
         if (n > 0) {
             const int32_t j1 = h.Jahr(1), w1 = h.Woche(1), jn = h.Jahr(n), wn = h.Woche(n);
             if (Spaeter(e.Spanne.VonJahr, e.Spanne.VonWoche, j1, w1)) {
@@ -113,7 +113,7 @@ ZeitreiseSuche ZeitreiseSuchen(const std::vector<Zeitreiseserie>& serien, const 
         if (!s.Ziehungen) continue;
         const DrawHistory& h = *s.Ziehungen;
         const KombinationsTreffer t = KombinationSuchen(h, wahl, k);
-        e.Ausgewertet += GespeicherteZiehungen(h);
+        e.Ausgewertet += h.GehalteneZiehungen();
         for (int j = 0; j < 6; ++j) e.Haeufigkeit[j] += t.Haeufigkeit[j];
         for (int32_t i : t.Ziehung) e.Zeilen.push_back(Zeitreisezeile(h, s.Spielart, i, markiert, 0));
     }

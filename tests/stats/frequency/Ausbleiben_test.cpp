@@ -2,6 +2,7 @@
 
 #include "TestHelfer.h"
 #include "core/Ausbleiben.h"
+#include "core/Format.h"
 #include "stats/frequency/Statistikfixture.h"
 
 TEST(LetztesAuftreten, ScansFromTheFirstDrawUpToTheReference)

@@ -198,10 +198,10 @@ TEST(frmSTAT1, WednesdayAPlusB)
                                    : T("  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - 2000/48, 3 Ziehungen --"));
         f->Form_Activate();
         EXPECT_EQ(f->Bezeichnung7->text(), "MITTWOCHSLOTTO ");
-        LOTTO1.VorschlagAktiv = 1;
+        MenueZeigenAussetzen(true);
         f->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LOTTO1.VorschlagAktiv = 0;
+        MenueZeigenAussetzen(false);
     }
 }
 
@@ -269,4 +269,40 @@ TEST(frmGraph, ViewsHintsAndZusatzzahlButtons)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmGraph"));
     EXPECT_TRUE(Forms::Loaded("frmSTAT1"));
+}
+
+TEST(frmGraph, DrawsWhatItsSourceHandsOver)
+{
+    // Any window that counts can be the chart's source; the chart reads neither its
+    // name nor its labels, and forgets it when it is gone.
+    struct Quelle : QObject, Haeufigkeitsquelle {
+        int modus = -1;
+        bool verborgen = false;
+        bool ZaehltBis(int32_t) const override { return false; }
+        void ModusZaehlen(int m) override { modus = m; }
+        void GraphikknopfVerbergen() override { verborgen = true; }
+    };
+    Statistikumgebung u;
+    u.Serie(Samstag);
+    auto* g = Forms::Get<frmGraph>("frmGraph");
+    auto* q = new Quelle;
+    g->QuelleSetzen(q);
+    std::array<int32_t, 49> anzahl{};
+    anzahl[6] = 5;
+    anzahl[10] = 2;
+    g->AnzahlenSetzen(anzahl);
+    g->Bezeichnung2->setText("5");
+    Klicken(g, "Befehl3");
+    EXPECT_EQ(g->BalkenOben(6), 430);
+    EXPECT_EQ(g->BalkenOben(0), 3860);
+    g->BalkenHinweis(6);
+    EXPECT_EQ(g->Bezeichnung19->text(), "Zahl 7 -> 5 mal gezogen, (ohne ZZ)");
+    Klicken(g, "Befehl5");
+    EXPECT_EQ(q->modus, MitZZ);
+    EXPECT_TRUE(q->verborgen);
+
+    delete q;
+    g->BalkenHinweis(10);
+    EXPECT_EQ(g->Bezeichnung19->text(), "");
+    Klicken(g, "Befehl7");  // no source: nothing is counted
 }

@@ -1,8 +1,34 @@
-// The order in which a sorted list box keeps its lines, for engine code that
-// prepares or merges such lines itself.
+// The orders in which the program sorts texts, all in one place:
+// - TextVergleichZeichencode: by character codes (the old quicksorts);
+// - ListBoxOrdnung: the order in which a sorted list box keeps its lines, for engine
+//   code that prepares or merges such lines itself (widgets/ListBox sorts by it);
+// - TextVergleichAlphabetisch: without case, as the user's locale sorts (the list view);
+// - KleinerOhneGross: byte by byte, ASCII letters without case (the recency lists).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+
+// Texts compare by their 16-bit character codes, character by character, a text
+// before every longer text that starts with it: upper case before lower case,
+// "10" before "9". The texts are UTF-8; the order is that of their UTF-16 units
+// (for ASCII simply the byte order). Result < 0, 0 or > 0. The list view sorts
+// differently, without case: TextVergleichAlphabetisch.
+int TextVergleichZeichencode(const std::string& a, const std::string& b);
+
+// Case-insensitive text order as the user's locale sorts: punctuation before digits
+// before letters, letters without regard to case, accented letters right after their
+// base letter, hyphen and apostrophe only as a last tie-break.
+// Result -1 (a before b), 0 (equal) or 1 (a after b).
+int32_t TextVergleichAlphabetisch(std::string_view a, std::string_view b);
+// The sort key of a text for that order: two texts compare as their keys do byte by byte.
+std::string SortSchluessel(std::string_view text);
+
+// True when a comes before b byte by byte, the ASCII letters compared as their small
+// letters (a stable sort by it keeps equal lines in their order).
+bool KleinerOhneGross(const std::string& a, const std::string& b);
+
 
 // Character by character (UTF-8 texts), letters ignoring case: A-Z and the
 // Latin-1 capitals À-Þ (except ×) count as their small letters. Among the ASCII
