@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../tests/TestHelfer.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 
 // A temporary program folder holding a copy of the shipped SALOTTO.DAT; while it
 // lives it is the program folder, with LOTTO1 reset to the Saturday series.

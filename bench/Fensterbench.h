@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
 
 inline int FensterbenchMain(int argc, char** argv, const std::function<void()>& danach = {})

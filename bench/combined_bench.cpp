@@ -12,9 +12,9 @@
 
 #include "BenchHelfer.h"
 #include "combined/frequency/Folgeziehung.h"
-#include "core/Format.h"
-#include "core/Kalender.h"
-#include "core/Sortierliste.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kalender.h"
+#include "core/draws/Sortierliste.h"
 
 namespace {
 // The Saturday draws and 2,851 weekly Wednesday draws from 04.06.1986 on, merged.

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHelfer.h"
-#include "core/Kombinatorik.h"
+#include "core/kit/Kombinatorik.h"
 
 namespace {
 void BM_ZiehungenLadenSalotto(benchmark::State& state)

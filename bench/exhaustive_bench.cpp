@@ -11,7 +11,7 @@
 
 #include "BenchHelfer.h"
 #include "search/exhaustive/AlleKombis.h"
-#include "core/BruteForce.h"
+#include "core/search/BruteForce.h"
 #include "search/exhaustive/Trefferbilanz.h"
 
 namespace {

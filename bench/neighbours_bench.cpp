@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHelfer.h"
-#include "core/Nachbarn.h"
+#include "core/stats/Nachbarn.h"
 
 namespace {
 void BM_Nachbarsuche(benchmark::State& s)

@@ -7,7 +7,7 @@
 #include "BenchHelfer.h"
 #include "stats/patterns/Dekade.h"
 #include "stats/patterns/Endziffer.h"
-#include "core/Gerade.h"
+#include "core/stats/Gerade.h"
 #include "stats/patterns/Summen.h"
 #include "stats/patterns/Tabelle49.h"
 #include "stats/patterns/Verteilung.h"

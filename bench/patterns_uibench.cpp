@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "stats/patterns/frm49.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHelfer.h"
-#include "core/Ausbleiben.h"
-#include "core/Haeufigkeit.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/stats/Haeufigkeit.h"
 
 static void BM_Haeufigkeit(benchmark::State& s)
 {

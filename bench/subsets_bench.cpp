@@ -10,7 +10,7 @@
 #include <random>
 
 #include "BenchHelfer.h"
-#include "core/Zerlegungssuche.h"
+#include "core/search/Zerlegungssuche.h"
 
 namespace {
 // The Saturday draws and random ones after them, 6,500 in all.

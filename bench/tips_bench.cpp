@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "BenchHelfer.h"
-#include "core/Tippauswertung.h"
-#include "core/Kombinatorik.h"
+#include "core/tips/Tippauswertung.h"
+#include "core/kit/Kombinatorik.h"
 
 namespace {
 bool Laden() { return Samstag().AnzahlZiehungen > 3000; }

@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/Systemreihen.h"
+#include "core/systems/Systemreihen.h"
 #include "systems/wintables/Garantie.h"
 #include "systems/wintables/Gewinntabelle.h"
 

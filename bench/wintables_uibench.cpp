@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
 #include "platform/Systemuebergabe.h"
 #include "platform/TestHooks.h"

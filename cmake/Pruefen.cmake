@@ -1,6 +1,7 @@
 # The include check of `make test`: cmake -DQUELLEN=<repo>/src -P cmake/Pruefen.cmake
-# Fails when an engine file includes Qt or a header of the Qt side, or when a file
-# includes a folder its layer may not include (cmake/Schichten.cmake).
+# Fails when an engine file includes Qt or a header of the Qt side, when a file
+# includes a folder its layer may not include, or when a file lies directly in
+# src/core/ instead of one of its rooms (cmake/Schichten.cmake).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Schichten.cmake)
 if(NOT QUELLEN)
@@ -13,6 +14,9 @@ set(fehler "")
 foreach(datei IN LISTS dateien)
   tessaril_seite("${datei}" seite)
   get_filename_component(ordner "${datei}" DIRECTORY)
+  if(ordner STREQUAL "core")
+    string(APPEND fehler "  src/${datei} lies outside the rooms of core/: move it into one\n")
+  endif()
   tessaril_erlaubt("${ordner}" erlaubt)
   file(STRINGS "${QUELLEN}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(zeile IN LISTS zeilen)
@@ -34,17 +38,7 @@ foreach(datei IN LISTS dateien)
         string(APPEND fehler "  engine file includes the Qt side: src/${datei} -> ${ziel}\n")
       endif()
     endif()
-    if("*" IN_LIST erlaubt)
-      continue()
-    endif()
-    set(ok FALSE)
-    foreach(p IN LISTS erlaubt)
-      string(FIND "${ziel}" "${p}" pos)
-      if(pos EQUAL 0)
-        set(ok TRUE)
-        break()
-      endif()
-    endforeach()
+    tessaril_darf("${erlaubt}" "${ziel}" ok)
     if(NOT ok)
       string(APPEND fehler "  src/${datei} may not include ${ziel}\n")
     endif()

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzHelfer.h"
-#include "core/Ini.h"
+#include "core/kit/Ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {

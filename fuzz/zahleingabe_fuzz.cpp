@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Format.h"
-#include "core/Positionsrechner.h"
+#include "core/kit/Format.h"
+#include "core/tips/Positionsrechner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzHelfer.h"
-#include "core/LOTTO1.h"
-#include "core/Ziehungszeile.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungszeile.h"
 #include "drawfiles/Aktualisierung.h"
 #include "drawfiles/Ziehungsanzeige.h"
 

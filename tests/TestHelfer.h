@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 
 class TempOrdner {
 public:

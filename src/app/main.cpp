@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "core/Dateien.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Dateien.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Oberflaeche.h"
 
 int main(int argc, char* argv[])

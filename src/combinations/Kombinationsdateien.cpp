@@ -4,11 +4,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/Ini.h"
-#include "core/Kombinatorik.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/kit/Ini.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/kit/Programm.h"
 
 namespace {
 constexpr int64_t Teilgroesse = 200000;

@@ -7,10 +7,10 @@
 #include <chrono>
 
 #include "combinations/UmbruchKaestchenWidget.h"
-#include "core/Format.h"
-#include "core/Ini.h"
-#include "core/Programm.h"
-#include "core/clsTimer.h"
+#include "core/kit/Format.h"
+#include "core/kit/Ini.h"
+#include "core/kit/Programm.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Menue.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
 #include "drawfiles/Strukturpruefung.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // "1 h 2 m 5 s", "1 m 5 s", "5 s"; below one second "0,532 s".
 std::string Zeittext(int64_t millisekunden);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 namespace {
 bool ziffer(char c) { return c >= '0' && c <= '9'; }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "core/Dateien.h"
+#include "core/kit/Dateien.h"
 
 namespace {
 std::string getrimmt(const std::string& s)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // "0001     So, 09.10.1955 1955/41  03 12 13 16 23 41   17   -"
 std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, int spielart);

@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-#include "core/Dateien.h"
+#include "core/kit/Dateien.h"
 #include "drawfiles/cURL.h"
 
 namespace {

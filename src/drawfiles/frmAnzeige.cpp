@@ -4,8 +4,8 @@
 #include <QEvent>
 
 
-#include "core/Kalender.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Kalender.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Schreiben.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"
@@ -15,8 +15,8 @@
 #include "platform/Programme.h"
 #include "platform/Ordner.h"
 #include "platform/Steuerelemente.h"
-#include "core/Dateien.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Programm.h"
 #include "platform/VB.h"
 #include "widgets/ListBox.h"
 

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "drawfiles/Aktualisierung.h"
 #include "platform/MsgBox.h"

@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 
-#include "core/Dateien.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Dateien.h"
+#include "core/draws/LOTTO1.h"
 #include "drawfiles/Strukturpruefung.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

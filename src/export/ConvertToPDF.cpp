@@ -4,10 +4,10 @@
 #include <string_view>
 #include <sys/stat.h>
 
-#include "core/Cp1252.h"
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/Kalender.h"
+#include "core/kit/Cp1252.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kalender.h"
 
 namespace {
 // Object numbers of the fixed objects; page i has 3i + 4 .. 3i + 6.

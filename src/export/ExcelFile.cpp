@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-#include "core/Cp1252.h"
-#include "core/Dateien.h"
-#include "core/Format.h"
+#include "core/kit/Cp1252.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
 
 namespace {
 constexpr uint16_t BOF = 0x0009, EOF_ = 0x000A, INTEGER = 0x0002, NUMBER = 0x0003, LABEL = 0x0004, FONT = 0x0031,

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // "tessaril_samstag.xls", "tessaril_mittwoch_a.xls" or "tessaril_mittwoch_b.xls".
 std::string ExcelDateiname(int spielart);

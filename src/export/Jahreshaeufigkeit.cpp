@@ -1,6 +1,6 @@
 #include "export/Jahreshaeufigkeit.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 namespace {
 

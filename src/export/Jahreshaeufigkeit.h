@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // What a year counts: the six winning numbers, the six and the Zusatzzahl, the Zusatzzahl alone.
 enum JahresZZArt : int { JahrOhneZZ = 1, JahrMitZZ = 2, JahrNurZZ = 3 };

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/Ausbleiben.h"
-#include "core/BruteForce.h"
-#include "core/Gerade.h"
-#include "core/Haeufigkeit.h"
-#include "core/Infotext.h"
-#include "core/Nachbarn.h"
-#include "core/Textordnung.h"
-#include "core/Zerlegungssuche.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/search/BruteForce.h"
+#include "core/stats/Gerade.h"
+#include "core/stats/Haeufigkeit.h"
+#include "core/stats/Infotext.h"
+#include "core/stats/Nachbarn.h"
+#include "core/kit/Textordnung.h"
+#include "core/search/Zerlegungssuche.h"
 
 namespace {
 

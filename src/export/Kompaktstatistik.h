@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "export/Kompaktseite.h"
 
 struct KompaktRueckmeldung {

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QString>
 
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 #include "platform/Schreiben.h"
 
 inline void Schreibfehler(const QString& pfad, QWidget* fenster)

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 const Tippformatserie& TippformatSerie(int spielart)
 {

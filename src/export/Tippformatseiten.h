@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 struct Tippformatserie {
     std::string ordner;      // below the program folder: "sahtml", "mahtml", "mbhtml"

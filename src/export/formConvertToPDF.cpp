@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
 #include "export/SchreibfehlerQt.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"

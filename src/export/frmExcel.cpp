@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "export/ExcelTabelle.h"
 #include "export/SchreibfehlerQt.h"
 #include "platform/Knopfklick.h"

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QStyle>
 
-#include "core/Exportdatei.h"
-#include "core/Farben.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Farben.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "export/Jahreshaeufigkeit.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"

@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-#include "core/Exportdatei.h"
-#include "core/Kalender.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Kalender.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "export/Kompaktstatistik.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"

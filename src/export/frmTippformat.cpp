@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDir>
 
-#include "core/Exportdatei.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Exportdatei.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "export/Tippformatseiten.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"

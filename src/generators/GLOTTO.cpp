@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/Format.h"
-#include "core/Kalender.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kalender.h"
 #include "generators/Tippreihen.h"
 #include "platform/Drucker.h"
 #include "platform/Knopfklick.h"

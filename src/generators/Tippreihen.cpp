@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Format.h"
-#include "core/Ausbleiben.h"
-#include "core/Haeufigkeit.h"
+#include "core/kit/Format.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/stats/Haeufigkeit.h"
 
 namespace {
 std::string Rechts(const std::string& t, size_t breite) { return Rechtsbuendig(t, breite); }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/Zufallsziehung.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Zufallsziehung.h"
 
 // ---- The list line of a tip ----
 

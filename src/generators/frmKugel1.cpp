@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "generators/Tippreihen.h"
 #include "platform/Drucker.h"
 #include "platform/Knopfklick.h"

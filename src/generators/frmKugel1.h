@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Zufallsziehung.h"
+#include "core/kit/Zufallsziehung.h"
 #include "platform/Form.h"
 #include "widgets/ListBox.h"
 #include "widgets/Tippfeld.h"

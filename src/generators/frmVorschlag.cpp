@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Haeufigkeit.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/stats/Haeufigkeit.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "generators/Tippreihen.h"
-#include "core/Zufallsziehung.h"
+#include "core/kit/Zufallsziehung.h"
 #include "platform/Form.h"
 #include "widgets/ListBox.h"
 #include "widgets/Tippfeld.h"

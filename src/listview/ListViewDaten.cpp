@@ -1,6 +1,6 @@
 #include "listview/ListViewDaten.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "listview/ListViewFehler.h"
 
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Textordnung.h"  // TextVergleichAlphabetisch
+#include "core/kit/Textordnung.h"  // TextVergleichAlphabetisch
 
 // True when a text reads as a number ("3", " 2 ", "-1,5", "1e2"); `wert` gets it.
 bool TextIstZahl(const std::string& text, double& wert);
-// RundenGerade (core/Format.h) held at the limits of 32 bits.
+// RundenGerade (core/kit/Format.h) held at the limits of 32 bits.
 int32_t RundeGerade(double x);
 
 class Column {

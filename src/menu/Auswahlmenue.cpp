@@ -1,6 +1,6 @@
 #include "menu/Auswahlmenue.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 namespace {
 int serie(int spielart)

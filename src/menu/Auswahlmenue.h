@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // The window caption while a series loads, e.g.
 // " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<".

@@ -2,9 +2,9 @@
 
 #include <QEvent>
 
-#include "core/Kalender.h"
-#include "core/LOTTO1.h"
-#include "core/Infotext.h"
+#include "core/kit/Kalender.h"
+#include "core/draws/LOTTO1.h"
+#include "core/stats/Infotext.h"
 #include "platform/VB.h"
 
 frmLOINF::frmLOINF() : Form(QStringLiteral("frmLOINF"))

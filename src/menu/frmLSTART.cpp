@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "core/Dateien.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "menu/Auswahlmenue.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"

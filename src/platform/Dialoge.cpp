@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 #include "platform/MsgBox.h"
 
 namespace {

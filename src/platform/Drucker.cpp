@@ -11,9 +11,9 @@
 
 #include <map>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/kit/Programm.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/VB.h"

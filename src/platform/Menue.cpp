@@ -1,6 +1,6 @@
 #include "platform/Menue.h"
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
 
 namespace {

@@ -11,7 +11,7 @@
 // - MenueSerieLaden() reads the menu's series from its file again, after a window
 //   wrote to that file or replaced it.
 // - A window that evaluates another series, or several together, reads them into a
-//   DrawHistory of its own with ZiehungenLesen or ZiehungenLesenAlle (core/LOTTO1.h;
+//   DrawHistory of its own with ZiehungenLesen or ZiehungenLesenAlle (core/draws/LOTTO1.h;
 //   the combined windows through their series choice, widgets/Spielartenwahl.h) and
 //   leaves LOTTO1 alone, so that it has nothing to give back when it closes.
 // - Nothing else writes LOTTO1's draws, Spielart or Pfad.

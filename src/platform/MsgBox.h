@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 
 class QWidget;
 

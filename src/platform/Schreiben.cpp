@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "core/Dateien.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Programm.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
 #include "platform/Shell.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QUrl>
 
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 
 namespace {
 ShellRecorder& recorder()

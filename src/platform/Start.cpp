@@ -1,7 +1,7 @@
 // The program's start: the engine reports through message boxes, the Saturday
 // series is loaded and the main menu shown.
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Form.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

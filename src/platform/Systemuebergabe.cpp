@@ -1,6 +1,6 @@
 #include "platform/Systemuebergabe.h"
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
 
 bool SystemUebergeben(Form* sender, const Systemuebergabe& s)

@@ -3,7 +3,7 @@
 //
 // Senders: the full and VEW window "frmSystem", the guarantee window "frmSystem2"
 // and the system-file window "frmSystemAuswertung". A sender fills a
-// Systemuebergabe (core/Systemuebergabe.h) and calls SystemUebergeben. That sets
+// Systemuebergabe (core/systems/Systemuebergabe.h) and calls SystemUebergeben. That sets
 // LOTTO1.SystemGeaendert to 0, creates and loads the receiver when needed, hands
 // the data over, hides the sender and shows the receiver without waiting.
 //
@@ -24,7 +24,7 @@
 
 #include <string>
 
-#include "core/Systemuebergabe.h"
+#include "core/systems/Systemuebergabe.h"
 
 class Form;
 

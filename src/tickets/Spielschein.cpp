@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/Ini.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/kit/Ini.h"
 
 const char* const DruckSettingsSektion = "Druck_Settings";
 

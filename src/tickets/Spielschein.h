@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Ini.h"
+#include "core/kit/Ini.h"
 #include "tickets/Tipschein.h"
 
 // The slip's fields: twelve, in two rows of six.

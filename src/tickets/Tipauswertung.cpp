@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Format.h"
-#include "core/Gewinnklasse.h"
+#include "core/kit/Format.h"
+#include "core/tips/Gewinnklasse.h"
 #include "tickets/Tipschein.h"
 
 std::string StartjahrText(int spielart) { return spielart <= 1 ? "1955" : "1986"; }

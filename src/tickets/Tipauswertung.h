@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // The win counters of a run, shown in the text boxes of the same names.
 struct Gewinnzaehler {

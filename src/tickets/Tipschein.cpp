@@ -5,7 +5,7 @@
 #include <set>
 #include <strings.h>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 const char* const ZiehungsfelderFehlerText =
     "Felder Z1-Z6 oder SZ sind nicht vollständig, nicht sortiert oder falsch ausgefüllt. ";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 constexpr int AnzahlTipReihen = 12;
 

@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Drucker.h"

@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "core/Dateien.h"
-#include "core/Farben.h"
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Schreiben.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"

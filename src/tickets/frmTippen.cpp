@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"

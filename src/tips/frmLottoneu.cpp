@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Schreiben.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "core/Tippauswertung.h"
-#include "core/Format.h"
-#include "core/TippFormat.h"
-#include "core/Tippexport.h"
+#include "core/tips/Tippauswertung.h"
+#include "core/kit/Format.h"
+#include "core/tips/TippFormat.h"
+#include "core/tips/Tippexport.h"
 #include "tips/frmLottoneu_alt_mitZZ.h"
 
 using namespace Tippfenster;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "listview/TippvergleichQt.h"
+#include "tips/TippvergleichQt.h"
 #include "platform/Tippuebergabe.h"
 
 class frmLottoneu : public Tippvergleich, public TippEmpfaenger {

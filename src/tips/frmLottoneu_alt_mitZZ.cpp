@@ -4,13 +4,13 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/TitelHinweise.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "core/Tippauswertung.h"
-#include "core/TippFormat.h"
+#include "core/tips/Tippauswertung.h"
+#include "core/tips/TippFormat.h"
 
 using namespace Tippfenster;
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "listview/TippvergleichQt.h"
+#include "tips/TippvergleichQt.h"
 
 class frmLottoneu_alt_mitZZ : public Tippvergleich {
     Q_OBJECT

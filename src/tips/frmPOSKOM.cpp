@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
-#include "core/Kombinatorik.h"
-#include "core/Positionsrechner.h"
-#include "core/Format.h"
-#include "core/TippFormat.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/tips/Positionsrechner.h"
+#include "core/kit/Format.h"
+#include "core/tips/TippFormat.h"
 
 frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
 {

@@ -6,9 +6,9 @@
 #include "platform/Sanduhr.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
-#include "core/Positionsrechner.h"
-#include "core/Format.h"
-#include "core/TippFormat.h"
+#include "core/tips/Positionsrechner.h"
+#include "core/kit/Format.h"
+#include "core/tips/TippFormat.h"
 
 frmpos_calc::frmpos_calc() : Form(QStringLiteral("frmpos_calc"))
 {

@@ -21,8 +21,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Bereichsfilter.h"
-#include "core/LOTTO1.h"
+#include "core/stats/Bereichsfilter.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
 #include "widgets/ListBox.h"
 #include "widgets/Tippfeld.h"

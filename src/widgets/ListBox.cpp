@@ -8,7 +8,7 @@
 
 #include "platform/VB.h"
 
-#include "core/Textordnung.h"
+#include "core/kit/Textordnung.h"
 
 int ListBoxVergleich(const QString& a, const QString& b)
 {

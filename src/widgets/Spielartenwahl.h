@@ -11,7 +11,7 @@
 //     serien->TippAnlegen(this, TwRect(...));                                  // lblTipp, if shown
 //     connect(serien, &Spielartenwahl::Click, this, [this](int i) { chkArt_Click(i); });
 //   in Form_Load:  serien->Laden();  then the window's evaluation (as a rule it starts
-//   with its sortlist_fuellen over core/Sortierliste.h), which reads serien->Ziehungen()
+//   with its sortlist_fuellen over core/draws/Sortierliste.h), which reads serien->Ziehungen()
 //   and hands it to the engines as their const DrawHistory&.
 // Click is raised whenever a box changes its value, by the user or by code (setting
 // a box from code runs the window's handler, as the window designs expect).
@@ -31,7 +31,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Spielartenwahl.h"
+#include "core/draws/Spielartenwahl.h"
 
 class Spielartenwahl : public QObject {
     Q_OBJECT

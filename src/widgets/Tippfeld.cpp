@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "core/Farben.h"
-#include "core/Ziehungszeile.h"
+#include "core/kit/Farben.h"
+#include "core/draws/Ziehungszeile.h"
 #include "platform/VB.h"
 
 

@@ -12,9 +12,9 @@
 
 #include "TestHelfer.h"
 #include "combinations/Kombinationsdateien.h"
-#include "core/Format.h"
-#include "core/Ini.h"
-#include "core/Kombinatorik.h"
+#include "core/kit/Format.h"
+#include "core/kit/Ini.h"
+#include "core/kit/Kombinatorik.h"
 
 namespace {
 std::vector<std::string> zeilenVon(const std::string& inhalt)

@@ -14,7 +14,7 @@
 
 #include "Fenstertest.h"
 #include "combinations/frmKombiAscii.h"
-#include "core/Ini.h"
+#include "core/kit/Ini.h"
 #include "platform/TestHooks.h"
 
 namespace {

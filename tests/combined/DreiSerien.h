@@ -10,7 +10,7 @@
 
 #include "TestHelfer.h"
 #include "TestZiehungen.h"
-#include "core/Kalender.h"
+#include "core/kit/Kalender.h"
 
 // `anzahl` Wednesday draws from 04.06.1986 on, weekly: game year and week from the
 // date, six ascending numbers, a Zusatzzahl up to draw 700 (then "00") and a

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "TestHelfer.h"
-#include "core/Dateien.h"
+#include "core/kit/Dateien.h"
 #include "drawfiles/Aktualisierung.h"
 
 TEST(Aktualisierung, TimeTexts)

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "TestHelfer.h"
-#include "core/Dateien.h"
+#include "core/kit/Dateien.h"
 #include "drawfiles/ZiehungSchreiben.h"
 
 namespace {

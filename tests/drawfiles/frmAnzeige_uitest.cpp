@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Fenstertest.h"
-#include "core/Dateien.h"
+#include "core/kit/Dateien.h"
 #include "drawfiles/frmAnzeige.h"
 #include "widgets/ListBox.h"
 

@@ -4,8 +4,8 @@
 
 #include "TestHelfer.h"
 #include "Werkzeuge.h"
-#include "core/Dateien.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Dateien.h"
+#include "core/draws/LOTTO1.h"
 #include "export/ConvertToPDF.h"
 
 namespace {

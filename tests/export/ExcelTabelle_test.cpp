@@ -5,7 +5,7 @@
 
 #include "TestHelfer.h"
 #include "Werkzeuge.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "export/ExcelTabelle.h"
 
 namespace {

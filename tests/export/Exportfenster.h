@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 struct Exportfenster : Fensterumgebung {
     explicit Exportfenster(const char* fenster) : fenster_(fenster)

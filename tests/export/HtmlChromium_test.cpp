@@ -5,7 +5,7 @@
 #include "HtmlZiehungen.h"
 #include "TestHelfer.h"
 #include "Werkzeuge.h"
-#include "core/Exportdatei.h"
+#include "core/kit/Exportdatei.h"
 #include "export/Jahreshaeufigkeit.h"
 #include "export/Kompaktseite.h"
 #include "export/Tippformatseiten.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 namespace htmltest {
 

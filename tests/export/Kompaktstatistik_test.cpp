@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HtmlZiehungen.h"
-#include "core/Infotext.h"
+#include "core/stats/Infotext.h"
 #include "export/Kompaktstatistik.h"
 
 using namespace htmltest;

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "Exportfenster.h"
-#include "core/Dateien.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Dateien.h"
+#include "core/draws/LOTTO1.h"
 #include "export/formConvertToPDF.h"
 #include "platform/TestHooks.h"
 #include "platform/VB.h"

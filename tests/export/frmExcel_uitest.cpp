@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 
 #include "Exportfenster.h"
-#include "core/Dateien.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Dateien.h"
+#include "core/draws/LOTTO1.h"
 #include "export/frmExcel.h"
 #include "platform/TestHooks.h"
 #include "platform/VB.h"

@@ -4,9 +4,9 @@
 
 #include "Fenstertest.h"
 #include "platform/VB.h"
-#include "core/Dateien.h"
-#include "core/Exportdatei.h"
-#include "core/Programm.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Programm.h"
 #include "export/Jahreshaeufigkeit.h"
 #include "export/frmHJAHR.h"
 

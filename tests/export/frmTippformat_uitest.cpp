@@ -6,8 +6,8 @@
 
 #include "Fenstertest.h"
 #include "platform/VB.h"
-#include "core/Exportdatei.h"
-#include "core/Programm.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Programm.h"
 #include "export/Tippformatseiten.h"
 #include "export/frmTippformat.h"
 

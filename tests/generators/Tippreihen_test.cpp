@@ -4,8 +4,8 @@
 #include <set>
 
 #include "generators/Tippreihen.h"
-#include "core/Zufallsziehung.h"
-#include "core/Format.h"
+#include "core/kit/Zufallsziehung.h"
+#include "core/kit/Format.h"
 #include "TestZiehungen.h"
 
 namespace {

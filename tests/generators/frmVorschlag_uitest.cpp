@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "generators/Tippreihen.h"
 #include "generators/frmVorschlag.h"
 #include "tickets/frmTA.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Infotext.h"
+#include "core/stats/Infotext.h"
 
 TEST(Infotext, FesteZeilenUndAufbau)
 {

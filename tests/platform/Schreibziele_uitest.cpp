@@ -8,7 +8,7 @@
 
 #include "Fenstertest.h"
 #include "Schreibziele.h"
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 #include "drawfiles/HttpTestServer.h"
 #include "drawfiles/clsDownloadQt.h"
 #include "platform/Drucker.h"

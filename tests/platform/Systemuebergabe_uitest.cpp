@@ -8,7 +8,7 @@
 #include <string>
 
 #include "SystemEmpfaengerAttrappe.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
 #include "platform/Systemuebergabe.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "TestHelfer.h"
-#include "core/Ini.h"
+#include "core/kit/Ini.h"
 #include "tickets/Spielschein.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/Ini.h"
+#include "core/kit/Ini.h"
 #include "tickets/frmInfo.h"
 #include "tickets/frmTA.h"
 #include "tickets/frmTippen.h"

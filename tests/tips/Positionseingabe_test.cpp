@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Positionsrechner.h"
+#include "core/tips/Positionsrechner.h"
 
 TEST(Positionseingabe, ParseAndStep)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Tippexport.h"
+#include "core/tips/Tippexport.h"
 
 namespace {
 std::vector<std::string> Zeilen(const std::string& s)

@@ -5,12 +5,12 @@
 #include <random>
 
 #include "TestHelfer.h"
-#include "core/LOTTO1.h"
-#include "core/Tippauswertung.h"
-#include "core/Kombinatorik.h"
-#include "core/Positionsrechner.h"
-#include "core/Format.h"
-#include "core/TippFormat.h"
+#include "core/draws/LOTTO1.h"
+#include "core/tips/Tippauswertung.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/tips/Positionsrechner.h"
+#include "core/kit/Format.h"
+#include "core/tips/TippFormat.h"
 
 namespace {
 

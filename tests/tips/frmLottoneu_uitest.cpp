@@ -12,7 +12,7 @@
 
 #include "Fenstertest.h"
 #include "combined/DreiSerien.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/Ordner.h"
 #include "platform/Shell.h"

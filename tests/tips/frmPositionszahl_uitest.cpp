@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/VB.h"
 #include "tips/frmPOSKOM.h"
 #include "tips/frmpos_calc.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Textordnung.h"
+#include "core/kit/Textordnung.h"
 #include "widgets/ListBox.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/LOTTO1.h"
-#include "core/Ziehungszeile.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungszeile.h"
 #include "platform/VB.h"
 #include "widgets/Tippfeld.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Cp1252.h"
-#include "core/Format.h"
-#include "core/Sortieren.h"
-#include "core/Texte.h"
+#include "core/kit/Cp1252.h"
+#include "core/kit/Format.h"
+#include "core/kit/Sortieren.h"
+#include "core/kit/Texte.h"
 
 const char* const NochNichtAufgetreten =
     "----------------- noch nicht aufgetreten -------------------------------------  ";

@@ -1,5 +1,5 @@
 // Repetitions of winning numbers in the following draws of the merged date order
-// (the lines of core/Sortierliste.h, Referenz layout): the overview and pair list of
+// (the lines of core/draws/Sortierliste.h, Referenz layout): the overview and pair list of
 // numbers shared by neighbouring draws, runs of single numbers, runs of
 // combinations, and the report file of the window's lists.
 //
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Sortierliste.h"
+#include "core/draws/Sortierliste.h"
 
 // One draw as a result line: " jjjj/ww  z1 z2 z3 z4 z5 z6  date"; the numbers
 // stand at the columns 11, 14, ..., 26, the date text from column 30 on.

@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "combined/frequency/ZahlenfeldQt.h"
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

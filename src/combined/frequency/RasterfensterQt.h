@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "listview/Haeufigkeitsraster.h"
+#include "combined/frequency/Haeufigkeitsraster.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"

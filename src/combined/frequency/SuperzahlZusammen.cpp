@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
-#include "core/Sortierliste.h"
-#include "core/Textordnung.h"
+#include "core/kit/Format.h"
+#include "core/draws/Sortierliste.h"
+#include "core/kit/Textordnung.h"
 
 namespace {
 // Only the draws since April 2013 go into the merged list of both series.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // "Superzahl: k vor www Wochen,<date>" (" Woche, " for one week).
 std::string SZZuletztzeile(int k, int32_t wochen, const std::string& datum);

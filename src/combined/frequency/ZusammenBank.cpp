@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/Format.h"
-#include "core/Sortierliste.h"
+#include "core/kit/Format.h"
+#include "core/draws/Sortierliste.h"
 
 namespace {
 uint64_t bit(int32_t n) { return n >= 1 && n <= 49 ? uint64_t{1} << n : 0; }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 struct Bankergebnis {
     std::vector<std::string> List3;    // partner order: "aa kk  -> nnn" or "aa bb kk  -> nnn"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
-#include "core/Sortieren.h"
-#include "core/Sortierliste.h"
+#include "core/kit/Format.h"
+#include "core/kit/Sortieren.h"
+#include "core/draws/Sortierliste.h"
 
 const std::array<int32_t, 38> Zaehlung7aus38 = {41, 39, 42, 41, 44, 57, 41, 41, 33, 44, 34, 45, 38,
                                                 30, 42, 54, 44, 38, 39, 38, 39, 39, 27, 42, 44, 44,

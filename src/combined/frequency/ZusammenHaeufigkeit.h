@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // How often each number 1..38 was among the seven winning numbers of the 214 draws
 // of "7 aus 38" (28.04.1982 to 28.05.1986), and the same with the Zusatzzahl.

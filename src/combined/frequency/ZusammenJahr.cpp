@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 int32_t JahrDerZiehung(const DrawHistory& h, int32_t i, bool nachDatum)
 {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/Haeufigkeitsraster.h"
-#include "core/LOTTO1.h"
+#include "core/stats/Haeufigkeitsraster.h"
+#include "core/draws/LOTTO1.h"
 
 // The year of draw i: the calendar year of its date text ("ddd, dd.mm.yyyy",
 // characters 11 to 14) when `nachDatum`, else its game year; 0 when the date text

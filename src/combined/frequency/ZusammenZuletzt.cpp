@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/Format.h"
-#include "core/Sortierliste.h"
-#include "core/Sortieren.h"
+#include "core/kit/Format.h"
+#include "core/draws/Sortierliste.h"
+#include "core/kit/Sortieren.h"
 
 std::string Zuletztzeile(int32_t zahl, int32_t anzahl, const std::string& datum)
 {

@@ -4,8 +4,8 @@
 #include <QSignalBlocker>
 
 #include "combined/frequency/ZusammenBank.h"
-#include "core/Format.h"
-#include "core/Programm.h"
+#include "core/kit/Format.h"
+#include "core/kit/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/VB.h"
 
 TESSARIL_FORM(frmZusammenHSW, "frmZusammenHSW");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combined/frequency/ZusammenJahr.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 

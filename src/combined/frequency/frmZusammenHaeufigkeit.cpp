@@ -2,8 +2,8 @@
 
 #include <QButtonGroup>
 
-#include "core/Farben.h"
-#include "core/Format.h"
+#include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"

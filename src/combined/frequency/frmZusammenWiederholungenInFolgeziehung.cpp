@@ -4,9 +4,9 @@
 #include <QEvent>
 
 #include "combined/frequency/Folgeziehung.h"
-#include "core/Dateien.h"
-#include "core/Programm.h"
-#include "core/Sortierliste.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Programm.h"
+#include "core/draws/Sortierliste.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"

@@ -1,8 +1,8 @@
 #include "combined/frequency/frmZusammenZuletzt.h"
 
 #include "combined/frequency/ZusammenZuletzt.h"
-#include "core/Farben.h"
-#include "core/Sortierliste.h"
+#include "core/kit/Farben.h"
+#include "core/draws/Sortierliste.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"

@@ -1,7 +1,7 @@
 #include "combined/patterns/Klassenzaehlung.h"
 
-#include "core/Format.h"
-#include "core/Ziehungszeile.h"
+#include "core/kit/Format.h"
+#include "core/draws/Ziehungszeile.h"
 
 namespace {
 constexpr uint64_t Bits(std::initializer_list<int> zahlen)

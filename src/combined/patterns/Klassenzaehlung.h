@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 enum class Klassenart { HochTief, Prim, GeradeUngerade, Rand };
 

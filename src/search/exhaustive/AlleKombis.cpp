@@ -4,9 +4,9 @@
 #include <bit>
 #include <cmath>
 
-#include "core/Format.h"
-#include "core/Kombinatorik.h"
-#include "core/Texte.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/kit/Texte.h"
 
 Kombizaehler::Kombizaehler(const DrawHistory& h)
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 constexpr int32_t AlleKombinationen = 13983816;
 // The highest first number of a page, so that a page always has 30 rows.

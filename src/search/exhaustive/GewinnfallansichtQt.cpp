@@ -1,6 +1,6 @@
 #include "search/exhaustive/GewinnfallansichtQt.h"
 
-#include "core/Farben.h"
+#include "core/kit/Farben.h"
 
 void GewinnfaelleZeigen(ListView& lv, const std::vector<Gewinnfall>& faelle, bool mitSuperzahl)
 {

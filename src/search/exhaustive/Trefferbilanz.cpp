@@ -6,12 +6,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "core/Format.h"
-#include "core/Kombinatorik.h"
-#include "core/Sechserzaehlung.h"
-#include "core/Sortieren.h"
-#include "core/Teilmengen.h"
-#include "core/BruteForce.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/search/Sechserzaehlung.h"
+#include "core/kit/Sortieren.h"
+#include "core/search/Teilmengen.h"
+#include "core/search/BruteForce.h"
 
 TrefferSchwellen TrefferSchwellenFuer(bool sa, bool ma, bool mb)
 {
@@ -115,7 +115,7 @@ void andereEreignisse(const std::array<int32_t, 50>& vielfach, std::vector<uint3
 
 // Calls je(rang, treffer) for every combination in lexicographic
 // order until it returns true. The draws of six different numbers are counted by
-// the subset-count tables of core/Sechserzaehlung.h, the others as single events
+// the subset-count tables of core/search/Sechserzaehlung.h, the others as single events
 // (a number such a draw holds twice counts twice).
 template <class Je>
 void schnellZaehlen(const DrawHistory& h, Je&& je)

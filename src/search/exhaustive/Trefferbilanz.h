@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // The limits of one choice of series: a combination enters the worst list with
 // fewer Dreier than `schlecht`, the Dreier, Vierer and Fünfer lists with at least

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "listview/CLongScrollQt.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Serientexte.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"

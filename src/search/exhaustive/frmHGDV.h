@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/Form.h"
-#include "core/BruteForce.h"
+#include "core/search/BruteForce.h"
 #include "widgets/ListBox.h"
 
 class TitelHinweise;

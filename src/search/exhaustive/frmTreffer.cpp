@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/clsTimer.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"

@@ -1,7 +1,7 @@
 #include "search/exhaustive/frmZusammenHGDV.h"
 
-#include "core/Format.h"
-#include "core/Serientexte.h"
+#include "core/kit/Format.h"
+#include "core/draws/Serientexte.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "core/Farben.h"
-#include "core/Format.h"
+#include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "platform/Knopfklick.h"
 #include "platform/Schreiben.h"
 #include "platform/Steuerelemente.h"

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "core/clsTimer.h"
+#include "core/kit/clsTimer.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
 #include "platform/Sanduhr.h"
-#include "core/Nachbarn.h"
+#include "core/stats/Nachbarn.h"
 #include "widgets/ListBox.h"
 
 class Nachbarfenster : public Form, public ICustomDraw {

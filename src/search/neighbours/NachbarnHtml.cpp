@@ -1,7 +1,7 @@
 #include "search/neighbours/NachbarnHtml.h"
 
-#include "core/Exportdatei.h"
-#include "core/Format.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Format.h"
 
 namespace {
 // What the two pages' heads and frames differ in.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Nachbarn.h"
+#include "core/stats/Nachbarn.h"
 
 // The page of the window for one series.
 struct NachbarSeite {

@@ -1,6 +1,6 @@
 #include "search/neighbours/frmGROUP.h"
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"

@@ -1,7 +1,7 @@
 #include "search/subsets/Teilkombinationen.h"
 
-#include "core/Format.h"
-#include "core/Ziehungszeile.h"
+#include "core/kit/Format.h"
+#include "core/draws/Ziehungszeile.h"
 
 namespace {
 const std::string CRLF = "\r\n";

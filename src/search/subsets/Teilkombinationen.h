@@ -1,5 +1,5 @@
 // The partial-combinations window's engine: the numbers read back from a draw line
-// of its lists (ZiehungszeileMitDatum of core/Ziehungszeile.h), the marking test and
+// of its lists (ZiehungszeileMitDatum of core/draws/Ziehungszeile.h), the marking test and
 // the clipboard text. Its search is Zerlegungssuche over the chosen draws with every
 // combination listed.
 #pragma once
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/Teilmengen.h"
+#include "core/draws/LOTTO1.h"
+#include "core/search/Teilmengen.h"
 
 // The six numbers of such a line, two characters each from columns 11, 14, .., 26;
 // 0 where a field holds no number.

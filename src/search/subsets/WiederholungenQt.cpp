@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "core/Kombinatorik.h"
-#include "core/clsTimer.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"

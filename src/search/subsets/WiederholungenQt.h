@@ -20,9 +20,9 @@
 
 #include "platform/Form.h"
 #include "platform/TitelHinweise.h"
-#include "core/Farben.h"  // the colours of the repetition windows
-#include "core/LOTTO1.h"
-#include "core/Zerlegungssuche.h"
+#include "core/kit/Farben.h"  // the colours of the repetition windows
+#include "core/draws/LOTTO1.h"
+#include "core/search/Zerlegungssuche.h"
 #include "widgets/ListBox.h"
 
 // Background and text colour of a control (&H00BBGGRR); `text` < 0 keeps it.

@@ -1,6 +1,6 @@
 #include "search/subsets/frmFUENFW.h"
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "core/LOTTO1.h"
-#include "core/Ziehungszeile.h"
-#include "core/clsTimer.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungszeile.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -14,7 +14,7 @@
 #include "platform/Zwischenablage.h"
 #include "search/subsets/Teilkombinationen.h"
 #include "search/subsets/WiederholungenQt.h"
-#include "core/Zerlegungssuche.h"
+#include "core/search/Zerlegungssuche.h"
 
 TESSARIL_FORM(frmTeilkombi, "frmTeilkombi");
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/clsTimer.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"

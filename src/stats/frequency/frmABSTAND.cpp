@@ -5,16 +5,16 @@
 
 #include <chrono>
 
-#include "core/Farben.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Farben.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "platform/Knopfklick.h"
-#include "core/Ausbleiben.h"
-#include "core/Haeufigkeit.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/stats/Haeufigkeit.h"
 #include "widgets/Tippfeld.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"

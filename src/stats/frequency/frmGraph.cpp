@@ -7,12 +7,12 @@
 
 #include <functional>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
-#include "core/Ausbleiben.h"
-#include "core/Haeufigkeit.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/stats/Haeufigkeit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/TitelHinweise.h"

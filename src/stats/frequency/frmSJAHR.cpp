@@ -2,13 +2,13 @@
 
 #include <QMouseEvent>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "platform/Knopfklick.h"
-#include "core/Haeufigkeit.h"
+#include "core/stats/Haeufigkeit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/TitelHinweise.h"

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
@@ -13,7 +13,7 @@
 #include "platform/Sound.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
-#include "core/Statistikformat.h"
+#include "core/stats/Statistikformat.h"
 #include "stats/frequency/frmGraph.h"
 #include "platform/Sanduhr.h"
 #include "platform/TitelHinweise.h"

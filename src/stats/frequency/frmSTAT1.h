@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "platform/Form.h"
-#include "core/Haeufigkeit.h"
+#include "core/stats/Haeufigkeit.h"
 #include "stats/frequency/frmGraph.h"
 
 class frmSTAT1 : public Form, public Haeufigkeitsquelle {

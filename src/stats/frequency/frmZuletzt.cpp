@@ -2,17 +2,17 @@
 
 #include <QMouseEvent>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
-#include "core/Ausbleiben.h"
-#include "core/Format.h"
-#include "core/Haeufigkeit.h"
-#include "core/Statistikformat.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/kit/Format.h"
+#include "core/stats/Haeufigkeit.h"
+#include "core/stats/Statistikformat.h"
 #include "platform/Sanduhr.h"
 #include "platform/TitelHinweise.h"
 #include "widgets/ListBox.h"

@@ -1,6 +1,6 @@
 #include "stats/patterns/Dekade.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "stats/patterns/Muster.h"
 
 const char* const DekadenTitel[5] = {" Gewinnzahlen im Bereich 0-9", " Gewinnzahlen im Bereich 10-19",

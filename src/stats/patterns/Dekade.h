@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 using Dekadenzahlen = std::array<int32_t, 5>;
 

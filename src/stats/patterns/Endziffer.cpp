@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "stats/patterns/Muster.h"
 
 int32_t Endziffer(int32_t z)

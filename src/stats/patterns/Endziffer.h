@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // The last digit of z (the right-most character of its decimal text).
 int32_t Endziffer(int32_t z);

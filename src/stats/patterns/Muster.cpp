@@ -1,7 +1,7 @@
 #include "stats/patterns/Muster.h"
 
-#include "core/Format.h"
-#include "core/Ziehungszeile.h"
+#include "core/kit/Format.h"
+#include "core/draws/Ziehungszeile.h"
 
 namespace muster {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/LOTTO1.h"
-#include "core/Ziehungszeile.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungszeile.h"
 
 namespace muster {
 

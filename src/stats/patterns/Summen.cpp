@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "stats/patterns/Muster.h"
 
 int64_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // Sum of Z1..Z6 of draw i, plus the Zusatzzahl when `mitZZ`; 64 bits, so that the
 // values of a damaged record add up without overflow.

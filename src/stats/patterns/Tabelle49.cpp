@@ -1,6 +1,6 @@
 #include "stats/patterns/Tabelle49.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "stats/patterns/Muster.h"
 
 std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/Sortierliste.h"
+#include "core/draws/LOTTO1.h"
+#include "core/draws/Sortierliste.h"
 
 // The sort line of draw i of the series just loaded (twelve fields joined by "|"):
 // date key, year, week, six numbers, Zusatzzahl, Superzahl or "-" before the first

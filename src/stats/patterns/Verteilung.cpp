@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "stats/patterns/Muster.h"
 
 const std::array<Verteilungsart, 11> Verteilungen = {{

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // The non-zero group counts in ascending order read as one decimal number (6, 15, ..., 111111).
 int32_t Verteilungszahl(const int32_t zahlen[6], bool spalte);

@@ -1,11 +1,11 @@
 // The row, column and number filter of one series; the filter itself is in
-// core/Bereichsfilter.h.
+// core/stats/Bereichsfilter.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/Bereichsfilter.h"
+#include "core/stats/Bereichsfilter.h"
 
 // Window caption by series.
 std::string ZeileSpalteTitel(int16_t spielart);

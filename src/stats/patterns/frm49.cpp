@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "core/Farben.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Farben.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/VB.h"
 #include "stats/patterns/Tabelle49.h"
 #include "stats/patterns/frmMusterMenue.h"

@@ -2,7 +2,7 @@
 
 #include <QButtonGroup>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/VB.h"
 #include "stats/patterns/Endziffer.h"
 #include "stats/patterns/Muster.h"

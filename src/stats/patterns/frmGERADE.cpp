@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
-#include "core/Gerade.h"
+#include "core/stats/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"
 

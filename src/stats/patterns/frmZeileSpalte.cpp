@@ -1,6 +1,6 @@
 #include "stats/patterns/frmZeileSpalte.h"
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/VB.h"
 #include "stats/patterns/ZeileSpalte.h"
 #include "stats/patterns/frmMusterMenue.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"

@@ -1,6 +1,6 @@
 #include "systems/evaluation/Systemausgabe.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Systemuebergabe.h"
-#include "core/Systemreihen.h"
+#include "core/systems/Systemuebergabe.h"
+#include "core/systems/Systemreihen.h"
 
 // Display line of a row: " Tipp:" + the row number as four digits + " " + the six
 // numbers each followed by a blank (" Tipp:0001 03 11 15 18 28 31 "). The cells are

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/Systemreihen.h"
+#include "core/draws/LOTTO1.h"
+#include "core/systems/Systemreihen.h"
 
 // The eleven counters of the win protocol.
 struct Gewinnprotokoll {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/Format.h"
-#include "core/Sortierliste.h"
-#include "core/Systemdatei.h"
+#include "core/kit/Format.h"
+#include "core/draws/Sortierliste.h"
+#include "core/systems/Systemdatei.h"
 
 DrawHistory Auswertungsliste(const DrawHistory& geladen, std::vector<std::string>* zeilen)
 {

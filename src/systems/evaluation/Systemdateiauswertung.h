@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 
 // The loaded draws of `geladen` (all series of a combined load) merged into date
 // order, Wednesday A before Wednesday B on one date, as a history of its own with

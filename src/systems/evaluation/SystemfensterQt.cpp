@@ -6,9 +6,9 @@
 #include <QStylePainter>
 
 
-#include "core/Farben.h"
-#include "core/Format.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Farben.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"

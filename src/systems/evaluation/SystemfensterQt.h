@@ -24,7 +24,7 @@
 #include "platform/Form.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
-#include "core/Systemreihen.h"
+#include "core/systems/Systemreihen.h"
 #include "systems/evaluation/Systemauswertung.h"
 #include "systems/evaluation/SystemlisteQt.h"
 #include "widgets/Tippfeld.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Format.h"
-#include "core/Texte.h"
+#include "core/kit/Format.h"
+#include "core/kit/Texte.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Systemreihen.h"
+#include "core/systems/Systemreihen.h"
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "systems/evaluation/Systemauswertung.h"

@@ -1,7 +1,7 @@
 #include "systems/evaluation/frmSystem.h"
 
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"

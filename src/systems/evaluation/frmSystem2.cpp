@@ -1,8 +1,8 @@
 #include "systems/evaluation/frmSystem2.h"
 
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/MsgBox.h"

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-#include "core/Dateien.h"
-#include "core/Farben.h"
-#include "core/Format.h"
-#include "core/Programm.h"
-#include "core/Systemdatei.h"
-#include "core/Systemuebergabe.h"
-#include "core/clsTimer.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
+#include "core/kit/Format.h"
+#include "core/kit/Programm.h"
+#include "core/systems/Systemdatei.h"
+#include "core/systems/Systemuebergabe.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"

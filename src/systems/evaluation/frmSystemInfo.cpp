@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "core/Programm.h"
+#include "core/kit/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Ordner.h"
 #include "platform/Steuerelemente.h"

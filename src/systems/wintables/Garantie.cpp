@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
-#include "core/Kombinatorik.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kombinatorik.h"
 
 namespace {
 

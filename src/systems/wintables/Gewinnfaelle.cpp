@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Exportdatei.h"
-#include "core/Texte.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Texte.h"
 
 namespace {
 

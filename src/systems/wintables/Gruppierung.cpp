@@ -1,6 +1,6 @@
 #include "systems/wintables/Gruppierung.h"
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "systems/wintables/Gewinnfaelle.h"
 
 const std::array<const char*, 9> Klassenschluessel = {"6 SZ", "6   ", "5 SZ", "5   ", "4 SZ",

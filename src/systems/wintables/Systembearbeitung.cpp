@@ -1,7 +1,7 @@
 #include "systems/wintables/Systembearbeitung.h"
 
-#include "core/Format.h"
-#include "core/Systemdatei.h"
+#include "core/kit/Format.h"
+#include "core/systems/Systemdatei.h"
 #include "systems/wintables/Trefferzaehlung.h"
 
 std::vector<std::array<int32_t, 6>> Positionsmuster(const std::vector<std::string>& list3,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
-#include "core/Sechserzaehlung.h"
+#include "core/kit/Format.h"
+#include "core/search/Sechserzaehlung.h"
 
 namespace {
 

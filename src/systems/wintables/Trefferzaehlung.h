@@ -19,7 +19,7 @@
 //    subset then costs 2^(k-1) table reads instead of one pass over all rows.
 //  - Sechser (k = 6 only): the same sums prepared per level of the loops, read along
 //    the last position, with the rows of five and six hits as single events
-//    (core/Sechserzaehlung.h): a few additions per subset. Rows that are not six
+//    (core/search/Sechserzaehlung.h): a few additions per subset. Rows that are not six
 //    different Systemzahlen are added by masks.
 // Automatisch takes the cheapest for the system's size; the tables need N distinct
 // Systemzahlen within 1..49 (otherwise masks are used).

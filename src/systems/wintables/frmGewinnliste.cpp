@@ -9,14 +9,14 @@
 
 #include <algorithm>
 
-#include "core/Cp1252.h"
-#include "core/Dateien.h"
-#include "core/Format.h"
-#include "core/Kalender.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
-#include "core/Systemdatei.h"
-#include "core/Texte.h"
+#include "core/kit/Cp1252.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
+#include "core/kit/Kalender.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
+#include "core/systems/Systemdatei.h"
+#include "core/kit/Texte.h"
 #include "platform/Dialoge.h"
 #include "platform/Schreiben.h"
 #include "platform/Knopfklick.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Zufallsziehung.h"
+#include "core/kit/Zufallsziehung.h"
 #include "platform/Form.h"
 #include "platform/Systemuebergabe.h"
 #include "systems/wintables/Gewinntabelle.h"

@@ -1,9 +1,9 @@
 #include "systems/wintables/frmInfoGewinnliste.h"
 
 
-#include "core/Kalender.h"
-#include "core/Programm.h"
-#include "core/Programmversion.h"
+#include "core/kit/Kalender.h"
+#include "core/kit/Programm.h"
+#include "core/kit/Programmversion.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "systems/wintables/Gewinnlistentexte.h"

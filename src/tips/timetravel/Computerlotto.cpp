@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "core/Format.h"
-#include "core/TippFormat.h"
+#include "core/kit/Format.h"
+#include "core/tips/TippFormat.h"
 
 namespace {
 uint64_t SplitMix(uint64_t& x)

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
+#include "core/kit/Format.h"
 
 std::string Zeitreisekuerzel(int spielart)
 {

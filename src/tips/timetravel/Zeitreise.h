@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
-#include "core/Tippauswertung.h"
+#include "core/draws/LOTTO1.h"
+#include "core/tips/Tippauswertung.h"
 
 // One ticked series: its Spielart (1, 2, 3) and its draws. A series whose file
 // could not be read holds no draw and so counts no draw.

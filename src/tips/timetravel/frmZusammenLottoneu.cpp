@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QRadioButton>
 
-#include "core/Format.h"
-#include "core/LOTTO1.h"
-#include "core/Programm.h"
-#include "core/TippFormat.h"
-#include "core/Tippexport.h"
+#include "core/kit/Format.h"
+#include "core/draws/LOTTO1.h"
+#include "core/kit/Programm.h"
+#include "core/tips/TippFormat.h"
+#include "core/tips/Tippexport.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"

@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "listview/TippvergleichQt.h"
+#include "tips/TippvergleichQt.h"
 #include "tips/timetravel/Zeitreise.h"
 
 class Spielartenwahl;

@@ -20,7 +20,7 @@
 #include "combined/frequency/frmZusammenHSW.h"
 #include "combined/frequency/frmZusammenHaeufigkeit.h"
 #include "combined/frequency/frmZusammenZuletzt.h"
-#include "core/Spielartenwahl.h"
+#include "core/draws/Spielartenwahl.h"
 #include "platform/VB.h"
 
 

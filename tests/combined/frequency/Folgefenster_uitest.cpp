@@ -19,9 +19,9 @@
 #include "combined/frequency/frmZusammenH_SZ_Jahr.h"
 #include "combined/frequency/frmZusammenH_SZ_SW.h"
 #include "combined/frequency/frmZusammenWiederholungenInFolgeziehung.h"
-#include "core/Cp1252.h"
-#include "core/Dateien.h"
-#include "core/Haeufigkeitsraster.h"
+#include "core/kit/Cp1252.h"
+#include "core/kit/Dateien.h"
+#include "core/stats/Haeufigkeitsraster.h"
 
 namespace {
 const int Alle = 3693 + MittwochAZiehungen + 757;

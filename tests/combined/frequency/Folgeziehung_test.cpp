@@ -13,8 +13,8 @@
 #include "combined/frequency/Folgeziehung.h"
 #include "combined/frequency/ZusammenBank.h"
 #include "combined/frequency/ZusammenJahr.h"
-#include "core/Cp1252.h"
-#include "core/Spielartenwahl.h"
+#include "core/kit/Cp1252.h"
+#include "core/draws/Spielartenwahl.h"
 #include "TestZiehungen.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "combined/frequency/SuperzahlZusammen.h"
 #include "combined/frequency/ZusammenHaeufigkeit.h"
 #include "combined/frequency/ZusammenZuletzt.h"
-#include "core/Sortierliste.h"
-#include "core/Spielartenwahl.h"
+#include "core/draws/Sortierliste.h"
+#include "core/draws/Spielartenwahl.h"
 
 namespace {
 // A merged line in the reference layout for a draw on day `tag` after 01.01.2001.

@@ -14,8 +14,8 @@
 
 #include "combined/FensterUmgebung.h"
 #include "combined/patterns/frmZusammenZeileSpalte.h"
-#include "core/Bereichsfilter.h"
-#include "core/Ziehungszeile.h"
+#include "core/stats/Bereichsfilter.h"
+#include "core/draws/Ziehungszeile.h"
 #include "platform/VB.h"
 
 namespace zusammenbereich {

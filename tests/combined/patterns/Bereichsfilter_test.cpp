@@ -2,7 +2,7 @@
 // info text names the three series.
 #include <gtest/gtest.h>
 
-#include "core/Bereichsfilter.h"
+#include "core/stats/Bereichsfilter.h"
 
 namespace {
 struct Ziehung {

@@ -13,7 +13,7 @@
 #include "combined/FensterUmgebung.h"
 #include "combined/patterns/Klassenzaehlung.h"
 #include "combined/patterns/frmZusammenKlassen.h"
-#include "core/Ziehungszeile.h"
+#include "core/draws/Ziehungszeile.h"
 
 namespace {
 constexpr int AlleDrei = 3693 + MittwochAZiehungen + 757;

@@ -4,7 +4,7 @@
 
 #include "TestHelfer.h"
 #include "Zufallsfixtur.h"
-#include "core/Kombinatorik.h"
+#include "core/kit/Kombinatorik.h"
 #include "search/exhaustive/AlleKombis.h"
 #include "search/exhaustive/Trefferbilanz.h"
 

@@ -2,7 +2,7 @@
 
 #include "TestHelfer.h"
 #include "Zufallsfixtur.h"
-#include "core/BruteForce.h"
+#include "core/search/BruteForce.h"
 
 namespace {
 // What a run hands its window, and where it stops.

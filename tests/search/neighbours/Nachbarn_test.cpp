@@ -5,8 +5,8 @@
 #include <set>
 
 #include "TestHelfer.h"
-#include "core/Texte.h"
-#include "core/Nachbarn.h"
+#include "core/kit/Texte.h"
+#include "core/stats/Nachbarn.h"
 #include "TestZiehungen.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Ziehungszeile.h"
+#include "core/draws/Ziehungszeile.h"
 #include "search/subsets/Teilkombinationen.h"
-#include "core/Zerlegungssuche.h"
+#include "core/search/Zerlegungssuche.h"
 #include "TestZiehungen.h"
 
 TEST(Teilkombinationen, LineReadBackAndSearchOverChosenDraws)

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "search/subsets/Teilkombinationen.h"
-#include "core/Zerlegungssuche.h"
+#include "core/search/Zerlegungssuche.h"
 #include "search/subsets/frmFUENFW.h"
 #include "search/subsets/frmTeilkombi.h"
 #include "platform/VB.h"

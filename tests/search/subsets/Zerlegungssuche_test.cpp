@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "core/Kombinatorik.h"
-#include "core/Zerlegungssuche.h"
+#include "core/kit/Kombinatorik.h"
+#include "core/search/Zerlegungssuche.h"
 #include "TestZiehungen.h"
 
 namespace {

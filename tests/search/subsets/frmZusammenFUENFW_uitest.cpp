@@ -7,7 +7,7 @@
 
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
-#include "core/Zerlegungssuche.h"
+#include "core/search/Zerlegungssuche.h"
 #include "search/subsets/frmZusammenFUENFW.h"
 #include "stats/frequency/StatistikUi.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
-#include "core/Ausbleiben.h"
-#include "core/Format.h"
+#include "core/stats/Ausbleiben.h"
+#include "core/kit/Format.h"
 #include "stats/frequency/Statistikfixture.h"
 
 TEST(LetztesAuftreten, ScansFromTheFirstDrawUpToTheReference)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
-#include "core/Haeufigkeit.h"
+#include "core/stats/Haeufigkeit.h"
 #include "stats/frequency/Statistikfixture.h"
 
 namespace {

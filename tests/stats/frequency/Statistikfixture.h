@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "TestZiehungen.h"
 
 // A history of the given draws, index 1.., with date texts "Sa, <k>".

@@ -4,7 +4,7 @@
 
 #include "StatistikUi.h"
 #include "platform/Zwischenablage.h"
-#include "core/Ausbleiben.h"
+#include "core/stats/Ausbleiben.h"
 #include "stats/frequency/frmABSTAND.h"
 #include "widgets/Tippfeld.h"
 

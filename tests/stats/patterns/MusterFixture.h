@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "TestZiehungen.h"
 
 // A history holding the given draws as indexes 1..n, dated "Sa, dd.mm.yyyy" by index.

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MusterFixture.h"
-#include "core/Gerade.h"
+#include "core/stats/Gerade.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/Summen.h"
 #include "stats/patterns/ZeileSpalte.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/SystemEmpfaengerAttrappe.h"
 #include "systems/evaluation/SystemfensterQt.h"
 

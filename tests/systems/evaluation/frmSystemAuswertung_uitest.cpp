@@ -18,8 +18,8 @@
 #include <set>
 
 #include "combined/FensterUmgebung.h"
-#include "core/Format.h"
-#include "core/Systemdatei.h"
+#include "core/kit/Format.h"
+#include "core/systems/Systemdatei.h"
 #include "platform/SystemEmpfaengerAttrappe.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/Zufallsziehung.h"
+#include "core/kit/Zufallsziehung.h"
 #include "systems/wintables/Garantie.h"
 #include "systems/wintables/Gewinntabellendatei.h"
 

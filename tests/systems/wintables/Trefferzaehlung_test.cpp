@@ -5,7 +5,7 @@
 #include <random>
 
 #include "TestHelfer.h"
-#include "core/Kombinatorik.h"
+#include "core/kit/Kombinatorik.h"
 
 namespace {
 

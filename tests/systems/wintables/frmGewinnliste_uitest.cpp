@@ -16,8 +16,8 @@
 
 #include "Fenstertest.h"
 #include "combined/DreiSerien.h"
-#include "core/Cp1252.h"
-#include "core/LOTTO1.h"
+#include "core/kit/Cp1252.h"
+#include "core/draws/LOTTO1.h"
 #include "platform/Zwischenablage.h"
 #include "systems/wintables/Garantie.h"
 #include "systems/wintables/Gewinntabelle.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/Format.h"
+#include "core/kit/Format.h"
 #include "platform/VB.h"
 #include "tips/timetravel/GLottoneu.h"
 #include "widgets/ListBox.h"

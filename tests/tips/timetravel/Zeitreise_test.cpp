@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "tips/timetravel/Zeitreise.h"
 
 namespace {

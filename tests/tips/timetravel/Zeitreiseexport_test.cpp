@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Tippexport.h"
+#include "core/tips/Tippexport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/LOTTO1.h"
+#include "core/draws/LOTTO1.h"
 #include "listview/ListViewWidget.h"
 #include "platform/VB.h"
 #include "tips/timetravel/frmZusammenLottoneu.h"

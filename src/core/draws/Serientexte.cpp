@@ -1,0 +1,17 @@
+#include "core/draws/Serientexte.h"
+
+std::string SerieKlein(int spielart)
+{
+    return spielart == 2 ? "Mittwochslotto " : spielart == 3 ? "Mittwochslotto (B)" : "Samstagslotto";
+}
+
+std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB)
+{
+    std::string s;
+    if (samstag) s += "Samstagslotto ";
+    if (mittwochA) s += "Mittwochslotto ";
+    if (mittwochB) s += "Mittwochslotto(B)";
+    std::string aus;
+    for (char c : s) aus += c == ' ' ? std::string(" - ") : std::string(1, c);
+    return aus;
+}

@@ -1,0 +1,77 @@
+#include "core/draws/Ziehungsleser.h"
+
+bool Ziehungsleser::AmEnde()
+{
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+        ++pos_;
+    }
+    return true;
+}
+
+Ziehungsleser::Ergebnis Ziehungsleser::Feld(int32_t& wert)
+{
+    const size_t n = text_.size();
+    if (pos_ >= n) return Dateiende;
+
+    // The usual field: up to nine digits, then a separator or the end. The general
+    // path below gives the same result for it.
+    {
+        size_t p = pos_;
+        int32_t v = 0;
+        while (p < n && p - pos_ < 9) {
+            const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(text_[p])) - '0';
+            if (d > 9) break;
+            v = v * 10 + static_cast<int32_t>(d);
+            ++p;
+        }
+        if (p > pos_ && (p == n || text_[p] == ',' || text_[p] == '\r' || text_[p] == '\n')) {
+            if (p < n) {
+                if (text_[p] == '\r' && p + 1 < n && text_[p + 1] == '\n') p += 2;
+                else ++p;
+            }
+            pos_ = p;
+            wert = v;
+            return Ok;
+        }
+    }
+    while (pos_ < n && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    const size_t anfang = pos_;
+    while (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+    size_t ende = pos_;
+    while (ende > anfang && (text_[ende - 1] == ' ' || text_[ende - 1] == '\t')) --ende;
+    // Consume the separator: a comma, or one line end (CR, LF or CR LF).
+    if (pos_ < n) {
+        if (text_[pos_] == ',') ++pos_;
+        else if (text_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < n && text_[pos_] == '\n') ++pos_;
+        } else ++pos_;
+    }
+
+    size_t i = anfang;
+    bool negativ = false;
+    if (i < ende && (text_[i] == '+' || text_[i] == '-')) negativ = text_[i++] == '-';
+    if (i == ende) {
+        wert = 0;
+        return Ok;
+    }
+    int64_t v = 0;
+    bool zuGross = false;
+    for (size_t j = i; j < ende; ++j) {
+        const char c = text_[j];
+        if (c < '0' || c > '9') {
+            wert = 0;  // not a number
+            return Ok;
+        }
+        if (!zuGross) {
+            v = v * 10 + (c - '0');
+            if (v > 2147483648LL) zuGross = true;
+        }
+    }
+    if (negativ) v = -v;
+    if (zuGross || v > 2147483647LL || v < -2147483648LL) return Ueberlauf;
+    wert = static_cast<int32_t>(v);
+    return Ok;
+}

@@ -1,0 +1,229 @@
+#include "core/kit/Dateien.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const char* const SchreibfehlerText =
+    "Fehler beim Schreiben! Mögliche Ursachen:\r\n"
+    "1. Die Ziehungsdateien befinden sich auf einen schreibgeschützten Datenträger.\r\n"
+    "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben";
+
+namespace {
+std::string mitSchraegstrich(const std::string& ordner)
+{
+    if (ordner.empty()) return "./";
+    return ordner.back() == '/' ? ordner : ordner + "/";
+}
+
+// Writes all bytes; false with errno set on failure.
+bool allesSchreiben(int fd, const char* daten, size_t laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, laenge);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        daten += n;
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool allesSchreiben(int fd, const std::string& s)
+{
+    return allesSchreiben(fd, s.data(), s.size());
+}
+
+// The folder part of a path, with its "/"; empty for a bare name.
+std::string ordnerVon(const std::string& pfad)
+{
+    const size_t schnitt = pfad.rfind('/');
+    return schnitt == std::string::npos ? std::string() : pfad.substr(0, schnitt + 1);
+}
+
+// The file a write to `pfad` lands in: a symbolic link is followed to the file it
+// finally names (a relative link counts from the link's own folder), so that the
+// link stays a link and the file behind it gets the bytes. False (errno ELOOP) for a
+// loop of links.
+bool zielAufloesen(const std::string& pfad, std::string& ziel)
+{
+    ziel = pfad;
+    for (int schritte = 0; schritte < 40; ++schritte) {
+        struct stat st {};
+        if (::lstat(ziel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string verweis(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(ziel.c_str(), verweis.data(), verweis.size());
+        if (n <= 0) return false;
+        verweis.resize(static_cast<size_t>(n));
+        ziel = verweis[0] == '/' ? verweis : ordnerVon(ziel) + verweis;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The pattern of the temporary file beside `ziel`: its name and ".tmpXXXXXX", the
+// name shortened (never inside a UTF-8 character) so that the whole fits the folder's
+// limit for a name, however long the target's own name is.
+std::string temporaerMuster(const std::string& ziel)
+{
+    static constexpr char Endung[] = ".tmpXXXXXX";
+    const std::string ordner = ordnerVon(ziel);
+    std::string name = ziel.substr(ordner.size());
+    long grenze = ::pathconf(ordner.empty() ? "." : ordner.c_str(), _PC_NAME_MAX);
+    if (grenze <= 0 || grenze > NAME_MAX) grenze = NAME_MAX;
+    const size_t platz = static_cast<size_t>(grenze) - (sizeof Endung - 1);
+    if (name.size() > platz) {
+        size_t n = platz;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        name.resize(n);
+    }
+    return ordner + name + Endung;
+}
+}  // namespace
+
+void DateigrenzeAlsSchreibfehler()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool DateiExistiert(const std::string& pfad)
+{
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string DateiFinden(const std::string& ordner, const std::string& name)
+{
+    const std::string o = mitSchraegstrich(ordner);
+    if (name.empty() || name.find('/') != std::string::npos) return {};
+    if (DateiExistiert(o + name)) return o + name;
+    DIR* d = ::opendir(o.c_str());
+    if (!d) return {};
+    std::string treffer;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0 && DateiExistiert(o + e->d_name)) {
+            treffer = o + e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return treffer;
+}
+
+std::string DateiPfad(const std::string& ordner, const std::string& name)
+{
+    std::string p = DateiFinden(ordner, name);
+    return p.empty() ? mitSchraegstrich(ordner) + name : p;
+}
+
+bool DateiLesen(const std::string& pfad, std::string& inhalt)
+{
+    inhalt.clear();
+    FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) inhalt.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt)
+{
+    AtomareDatei d;
+    return d.Oeffnen(pfad) && d.Schreiben(inhalt.data(), inhalt.size()) && d.Schliessen();
+}
+
+AtomareDatei::~AtomareDatei()
+{
+    Verwerfen();
+}
+
+bool AtomareDatei::scheitern(int e)
+{
+    if (!fehler_) fehler_ = e ? e : EIO;
+    Verwerfen();
+    return false;
+}
+
+bool AtomareDatei::Oeffnen(const std::string& pfad)
+{
+    Verwerfen();
+    fehler_ = 0;
+    if (!zielAufloesen(pfad, ziel_)) return scheitern(errno);
+    struct stat st {};
+    const bool vorhanden = ::stat(ziel_.c_str(), &st) == 0;
+    // A folder (also behind a link) is refused before anything is written, not at the
+    // final rename; so is anything else that is no plain file.
+    if (vorhanden && !S_ISREG(st.st_mode)) return scheitern(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    // A read-only file is refused, not renamed over (even for a user who could).
+    if (vorhanden && (!(st.st_mode & 0222) || ::access(ziel_.c_str(), W_OK) != 0)) return scheitern(EACCES);
+    tmp_ = temporaerMuster(ziel_);
+    fd_ = ::mkstemp(tmp_.data());
+    if (fd_ < 0) {
+        tmp_.clear();
+        return scheitern(errno);
+    }
+    ::fchmod(fd_, vorhanden ? (st.st_mode & 07777) : 0644);
+    return true;
+}
+
+bool AtomareDatei::Schreiben(const char* daten, size_t laenge)
+{
+    if (fd_ < 0) return scheitern(EBADF);
+    return allesSchreiben(fd_, daten, laenge) || scheitern(errno);
+}
+
+bool AtomareDatei::Schliessen()
+{
+    if (fd_ < 0) return scheitern(EBADF);
+    if (::fsync(fd_) != 0) return scheitern(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(tmp_.c_str(), ziel_.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tmp_.c_str());
+        tmp_.clear();
+        return scheitern(e);
+    }
+    tmp_.clear();
+    return true;
+}
+
+void AtomareDatei::Verwerfen()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+    tmp_.clear();
+}
+
+bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen)
+{
+    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    const off_t ende = ::lseek(fd, 0, SEEK_END);
+    if (ende < 0) ok = false;
+    if (ok && ende > 0) {
+        char letztes = 0;
+        if (::pread(fd, &letztes, 1, ende - 1) != 1) ok = false;
+        else if (letztes != '\n' && letztes != '\r') ok = allesSchreiben(fd, "\r\n");
+    }
+    ok = ok && allesSchreiben(fd, zeilen) && ::fsync(fd) == 0;
+    // A write that failed halfway (a full disk) leaves no partial record: the loaders
+    // would refuse the whole file for it.
+    if (!ok && ende >= 0 && ::ftruncate(fd, ende) == 0) ::fsync(fd);
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}

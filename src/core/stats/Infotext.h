@@ -1,0 +1,18 @@
+// The text of the info window: prize classes, odds, shares, combination counts and
+// three lines about the loaded draws.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/kit/Programmversion.h"
+
+// The 131 lines of the info window for the series `spielart` (0 or 1 Saturday, 2 and 3
+// Wednesday) with `anzahlZiehungen` draws loaded; `jahr` ends the copyright line.
+std::vector<std::string> Infozeilen(int spielart, int32_t anzahlZiehungen, int jahr);
+
+// The share of all 13,983,816 combinations in percent, pattern "0.0000" with a
+// decimal comma, e.g. "0,0264" for 3,693 draws.
+std::string Anteiltext(int32_t anzahlZiehungen);
+

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include "TestHelfer.h"
+#include "core/draws/LOTTO1.h"
+
+namespace {
+std::string zeilen(int n, int jahr = 2000)
+{
+    std::string s;
+    for (int i = 1; i <= n; ++i)
+        s += std::to_string(jahr) + "," + (i < 10 ? "0" : "") + std::to_string(i % 54 == 0 ? 1 : i % 54) +
+             ",01,02,03,04,05," + std::to_string(6 + i % 40) + ",00,0" + std::to_string(i % 10) + "\r\n";
+    return s;
+}
+}  // namespace
+
+TEST(ZiehungenLaden, ShippedSaturdayHistory)
+{
+    ProgrammUmgebung u;
+    u.echteSamstagsdatei();
+    ZiehungenLaden(0);
+    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693);
+    EXPECT_EQ(LOTTO1.Datum[1], "So, 09.10.1955");
+    EXPECT_EQ(LOTTO1.Datum[956], "Sa, 02.02.1974");
+    EXPECT_EQ(LOTTO1.Datum[3693], "Sa, 18.07.2026");
+    EXPECT_EQ(LOTTO1.Z1.size(), 3694u);
+    EXPECT_EQ(LOTTO1.Spieljahr[1], 1955);
+    EXPECT_EQ(LOTTO1.Spielwoche[1], 41);
+    EXPECT_EQ(LOTTO1.Spielwoche[37], 25);
+    EXPECT_EQ(LOTTO1.Pfad, u.pfad());
+    EXPECT_EQ(LOTTO1.GeladeneSerien, SerieSamstag);
+    EXPECT_TRUE(u.meldungen.empty());
+    // One mask bit per winning number.
+    for (int k = 1; k <= LOTTO1.AnzahlZiehungen; ++k) {
+        uint64_t m = 0;
+        for (int i = 1; i <= 6; ++i) m |= uint64_t{1} << LOTTO1.Zahl(k, i);
+        ASSERT_EQ(LOTTO1.Maske[k], m) << k;
+    }
+}
+
+TEST(ZiehungenLaden, MissingFileShowsError53AndKeepsArrays)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(3));
+    ZiehungenLaden(0);
+    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    LOTTO1.Spielart = 2;
+    ZiehungenLaden(0);
+    ASSERT_EQ(u.meldungen.size(), 1u);
+    EXPECT_EQ(u.meldungen[0],
+              "ERROR 53: Die Ziehungsdatei MALOTTO.DAT wurde nicht gefunden. Die Datei MALOTTO.DAT muß sich im "
+              "gleichen Verzeichnis wie das Programm TESSARIL.EXE befinden.");
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
+    EXPECT_EQ(LOTTO1.Z1.size(), 4u);
+    EXPECT_EQ(LOTTO1.Datum[1], "So, 09.10.1955");
+    EXPECT_EQ(LOTTO1.Spielart, 2);
+}
+
+TEST(ZiehungenLaden, FileNameIgnoresCaseAndSeries)
+{
+    ProgrammUmgebung u;
+    u.schreiben("Malotto.dat", zeilen(2));
+    u.schreiben("salotto.DAT", zeilen(5));
+    LOTTO1.Spielart = 2;
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
+    EXPECT_EQ(LOTTO1.Datum.size(), 3u);
+    EXPECT_EQ(LOTTO1.Datum[2], "Mi, 11.06.1986");
+    LOTTO1.Spielart = 1;
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 5);
+    EXPECT_EQ(LOTTO1.Datum.size(), 956u);
+    EXPECT_TRUE(u.meldungen.empty());
+}
+
+struct LeseFall {
+    const char* name;
+    std::string inhalt;
+    int anzahl;  // AnzahlZiehungen afterwards
+    int groesse; // upper index of Z1 afterwards
+};
+
+void PrintTo(const LeseFall& f, std::ostream* os) { *os << f.name; }
+
+class ZiehungsdateiLesen : public ::testing::TestWithParam<LeseFall> {};
+
+TEST_P(ZiehungsdateiLesen, Records)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", GetParam().inhalt);
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, GetParam().anzahl);
+    EXPECT_EQ(static_cast<int>(LOTTO1.Z1.size()) - 1, GetParam().groesse);
+    EXPECT_EQ(LOTTO1.Maske.size(), LOTTO1.Z1.size());
+    EXPECT_TRUE(u.meldungen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZiehungsdateiLesen,
+    ::testing::Values(
+        LeseFall{"crlf", "2001,01,1,2,3,4,5,6,7,8\r\n2001,02,1,2,3,4,5,6,7,8\r\n", 2, 2},
+        LeseFall{"trailing_blank_lines", "2001,01,1,2,3,4,5,6,7,8\r\n\r\n\r\n  \r\n", 1, 1},
+        LeseFall{"lf_and_cr", "2001,01,1,2,3,4,5,6,7,8\n2001,02,1,2,3,4,5,6,7,8\r2001,03,1,2,3,4,5,6,7,8", 3, 3},
+        LeseFall{"broken_over_lines", "2001,01,1,2,3\r\n4,5,6,7,8\r\n2001,02,1,2,3,4,5,6,7,8\r\n", 2, 2},
+        LeseFall{"truncated_record", "2001,01,1,2,3,4,5,6,7,8\r\n2001,02,1,2\r\n", 0, 2},
+        LeseFall{"overflow", "2001,01,1,2,3,4,5,6,7,8\r\n2001,99999999999,1,2,3,4,5,6,7,8\r\n", 0, 2},
+        LeseFall{"empty", "", 0, -1},
+        LeseFall{"binary_garbage", std::string("\x01\x02\xff,,,\0\0zz\r\n", 12), 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZiehungenLaden, EmptyFieldsAndLettersReadAsZero)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", "2001,01,1,,3,x,5,6, 7 ,8\r\n");
+    ZiehungenLaden(0);
+    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    EXPECT_EQ(LOTTO1.Z2[1], 0);
+    EXPECT_EQ(LOTTO1.Z4[1], 0);
+    EXPECT_EQ(LOTTO1.ZZ[1], 7);
+    EXPECT_EQ(LOTTO1.SZ[1], 8);
+    // Numbers outside 1..49 are stored as they stand but set no mask bit.
+    EXPECT_EQ(LOTTO1.Maske[1], (1ull << 1) | (1ull << 3) | (1ull << 5) | (1ull << 6));
+}
+
+TEST(ZiehungenLaden, SmallerSeriesAfterLargerLeavesExactSize)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(20));
+    u.schreiben("MALOTTO.DAT", zeilen(4));
+    ZiehungenLaden(0);
+    LOTTO1.Spielart = 2;
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 4);
+    for (auto* v : {&LOTTO1.Z1, &LOTTO1.Z6, &LOTTO1.ZZ, &LOTTO1.SZ, &LOTTO1.Spieljahr, &LOTTO1.Spielwoche})
+        EXPECT_EQ(v->size(), 5u);
+}
+
+TEST(ZiehungenLaden, RecordLimit)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(32767));
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 32767);
+    u.schreiben("SALOTTO.DAT", zeilen(32768));
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
+    EXPECT_EQ(LOTTO1.Z1.size(), 32768u);
+}
+
+TEST(ZiehungenLaden, EmptyFileKeepsArraysAndRebuildsDates)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(3));
+    u.schreiben("MBLOTTO.DAT", "");
+    ZiehungenLaden(0);
+    LOTTO1.Spielart = 3;
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
+    EXPECT_EQ(LOTTO1.Z1.size(), 4u);
+    EXPECT_EQ(LOTTO1.Datum.size(), 2u);
+    EXPECT_EQ(LOTTO1.Datum[1], "Mi, 04.06.1986");
+}
+
+TEST(Datum, SaturdayTable)
+{
+    ProgrammUmgebung u;
+    const std::pair<int, const char*> faelle[] = {
+        {1, "So, 09.10.1955"},   {12, "Mo, 26.12.1955"},  {64, "So, 23.12.1956"},  {65, "So, 06.01.1957"},
+        {324, "Di, 26.12.1961"}, {504, "Mo, 07.06.1965"}, {516, "So, 29.08.1965"}, {517, "Sa, 04.09.1965"},
+        {533, "Sa, 25.12.1965"}, {534, "So, 02.01.1966"}, {955, "So, 27.01.1974"}};
+    LOTTO1.AnzahlZiehungen = 0;
+    DatumSamstag();
+    ASSERT_EQ(LOTTO1.Datum.size(), 956u);
+    EXPECT_EQ(LOTTO1.Datum[0], "");
+    for (auto [k, t] : faelle) EXPECT_EQ(LOTTO1.Datum[k], t) << k;
+    // No week holds two draws, and every text has 14 characters.
+    for (int k = 1; k <= 955; ++k) EXPECT_EQ(LOTTO1.Datum[k].size(), 14u);
+    LOTTO1.AnzahlZiehungen = 956;
+    DatumSamstag();
+    EXPECT_EQ(LOTTO1.Datum.size(), 957u);
+    EXPECT_EQ(LOTTO1.Datum[956], "Sa, 02.02.1974");
+    LOTTO1.AnzahlZiehungen = 1;
+    DatumMittwoch();
+    EXPECT_EQ(LOTTO1.Datum.size(), 2u);
+    LOTTO1.AnzahlZiehungen = 3;
+    DatumMittwoch();
+    EXPECT_EQ(LOTTO1.Datum[3], "Mi, 18.06.1986");
+}
+
+TEST(ZiehungenLesenAlle, CombinedReportSuperzahlAndDates)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(1890, 1990));
+    u.schreiben("MALOTTO.DAT", zeilen(500, 2000));
+    u.schreiben("MBLOTTO.DAT", zeilen(498, 2001));
+    LOTTO1.Spielart = 2;
+    DrawHistory h;
+    const std::string bericht = ZiehungenLesenAlle(u.pfad(), 7, h);
+    EXPECT_EQ(bericht, "1890  [1990/01]:500  [2000/14]:498  [2001/12]");
+    ASSERT_EQ(h.AnzahlZiehungen, 2888);
+    EXPECT_EQ(h.Z1.size(), 2889u);
+    EXPECT_EQ(h.SZ[1886], 11);
+    EXPECT_NE(h.SZ[1887], 11);
+    EXPECT_EQ(h.SZ[1890 + 496], 11);
+    EXPECT_NE(h.SZ[1890 + 497], 11);
+    EXPECT_EQ(h.SZ[2390 + 496], 11);
+    EXPECT_NE(h.SZ[2390 + 497], 11);
+    EXPECT_EQ(h.DatumZusammen[1], "So, 09.10.1955");
+    EXPECT_EQ(h.DatumZusammen[1891], "Mi, 04.06.1986");
+    EXPECT_EQ(h.DatumZusammen[2391], "Mi, 04.06.1986 (B)");
+    EXPECT_EQ(h.Datum.size(), 499u);
+    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(h.GeladeneSerien, 7);
+    EXPECT_TRUE(u.meldungen.empty());
+}
+
+TEST(ZiehungenLesenAlle, MissingFileKeepsBlocksRead)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(10));
+    u.schreiben("MALOTTO.DAT", zeilen(6));
+    DrawHistory h;
+    const std::string bericht = ZiehungenLesenAlle(u.pfad(), 7, h);
+    ASSERT_EQ(u.meldungen.size(), 1u);
+    EXPECT_EQ(u.meldungen[0], "Die Datei " + u.pfad() + "MBLOTTO.DAT wurde nicht gefunden!");
+    EXPECT_EQ(h.AnzahlZiehungen, 16);
+    EXPECT_EQ(bericht.substr(bericht.rfind(':')), ":-");
+    EXPECT_EQ(bericht.substr(0, 2), "10");
+}
+
+TEST(ZiehungenLesenAlle, MaskZeroAndEmptyBlocks)
+{
+    ProgrammUmgebung u;
+    DrawHistory h;
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), 0, h), "-:-:-");
+    EXPECT_EQ(h.AnzahlZiehungen, 0);
+    u.schreiben("MALOTTO.DAT", "");
+    u.schreiben("MBLOTTO.DAT", zeilen(2));
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), 6, h), "-:-:2  [2000/02]");
+    EXPECT_EQ(h.AnzahlZiehungen, 2);
+    EXPECT_EQ(h.SZ[1], 11);
+    EXPECT_EQ(h.DatumZusammen[2], "Mi, 11.06.1986 (B)");
+    EXPECT_TRUE(u.meldungen.empty());
+}
+
+TEST(ZiehungenLesenAlle, TrailingEmptyLineIsNoExtraRecord)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(3) + "\r\n");
+    DrawHistory h;
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), 1, h), "3  [2000/03]:-:-");
+    EXPECT_EQ(h.AnzahlZiehungen, 3);
+}
+
+TEST(ZiehungenLaden, FieldFormsAndTheTruncatedLastRecord)
+{
+    ProgrammUmgebung u;
+    // Long runs of leading zeros, signs and the largest 32-bit values read as numbers.
+    u.schreiben("SALOTTO.DAT", "2001,0000000001,+3,-4,0000000000049,2147483647,-2147483648,6,007,9");
+    ZiehungenLaden(0);
+    ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1);
+    EXPECT_EQ(LOTTO1.Spielwoche[1], 1);
+    EXPECT_EQ(LOTTO1.Z1[1], 3);
+    EXPECT_EQ(LOTTO1.Z2[1], -4);
+    EXPECT_EQ(LOTTO1.Z3[1], 49);
+    EXPECT_EQ(LOTTO1.Z4[1], 2147483647);
+    EXPECT_EQ(LOTTO1.Z5[1], INT32_MIN);
+    EXPECT_EQ(LOTTO1.ZZ[1], 7);
+    EXPECT_EQ(LOTTO1.SZ[1], 9);
+
+    // A record cut short keeps the fields read; its other fields are 0.
+    u.schreiben("SALOTTO.DAT", zeilen(5));
+    ZiehungenLaden(0);
+    u.schreiben("SALOTTO.DAT", "2001,01,1,2,3,4,5,6,0,1\r\n2002,02,11,12\r\n");
+    ZiehungenLaden(0);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
+    ASSERT_EQ(LOTTO1.Z1.size(), 3u);
+    EXPECT_EQ(LOTTO1.Spieljahr[2], 2002);
+    EXPECT_EQ(LOTTO1.Z2[2], 12);
+    EXPECT_EQ(LOTTO1.Z3[2], 0);
+    EXPECT_EQ(LOTTO1.SZ[2], 0);
+    EXPECT_EQ(LOTTO1.Z6[1], 6);
+}
+
+TEST(ZiehungenLesen, FillsALocalHistoryAndLeavesTheLoadedSeries)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(3));
+    u.schreiben("MALOTTO.DAT", zeilen(5, 1999));
+    ZiehungenLaden(0);
+    TempOrdner anderer;
+    anderer.schreiben("mblotto.dat", zeilen(2, 1998));
+
+    DrawHistory mi;
+    EXPECT_TRUE(ZiehungenLesen(u.pfad(), 2, mi));
+    EXPECT_EQ(mi.AnzahlZiehungen, 5);
+    EXPECT_EQ(mi.GeladeneSerien, SerieMittwochA);
+    EXPECT_EQ(mi.JahrWoche(5), "1999/05");
+    EXPECT_EQ(mi.DatumVon(1), "Mi, 04.06.1986");
+    // Any folder, the file found ignoring case; a missing one is reported and leaves nothing.
+    DrawHistory b;
+    EXPECT_TRUE(ZiehungenLesen(anderer.pfad(), 3, b));
+    EXPECT_EQ(b.AnzahlZiehungen, 2);
+    EXPECT_FALSE(ZiehungenLesen(anderer.pfad(), 1, b));
+    EXPECT_EQ(b.AnzahlZiehungen, 0);
+    EXPECT_EQ(b.GeladeneSerien, 0);
+    EXPECT_EQ(u.meldungen.size(), 1u);
+
+    DrawHistory alle;
+    EXPECT_EQ(ZiehungenLesenAlle(u.pfad(), SerieSamstag | SerieMittwochA, alle), "3  [2000/03]:5  [1999/05]:-");
+    EXPECT_EQ(alle.AnzahlZiehungen, 8);
+    EXPECT_EQ(alle.DatumZusammen[4], "Mi, 04.06.1986");
+
+    // The series loaded before is untouched.
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    EXPECT_EQ(LOTTO1.GeladeneSerien, SerieSamstag);
+    EXPECT_EQ(LOTTO1.JahrWoche(3), "2000/03");
+    EXPECT_EQ(LOTTO1.JahrWoche(4), "0000/00");
+    EXPECT_EQ(LOTTO1.DatumVon(956), "");  // the fixed dates reach draw 955
+}
+
+TEST(DrawHistory, DrawsHeldNeverPassAnArray)
+{
+    DrawHistory h;
+    h.Groesse(5);
+    h.AnzahlZiehungen = 5;
+    EXPECT_EQ(h.GehalteneZiehungen(), 5);
+    h.AnzahlZiehungen = 3;
+    EXPECT_EQ(h.GehalteneZiehungen(), 3);
+    h.AnzahlZiehungen = 9;
+    EXPECT_EQ(h.GehalteneZiehungen(), 5);
+    // Each of the ten arrays bounds the count when it is the shortest.
+    for (auto feld : {&DrawHistory::Z1, &DrawHistory::Z2, &DrawHistory::Z3, &DrawHistory::Z4, &DrawHistory::Z5,
+                      &DrawHistory::Z6, &DrawHistory::ZZ, &DrawHistory::SZ, &DrawHistory::Spieljahr,
+                      &DrawHistory::Spielwoche}) {
+        DrawHistory k = h;
+        (k.*feld).resize(3);
+        EXPECT_EQ(k.GehalteneZiehungen(), 2);
+        (k.*feld).clear();
+        EXPECT_EQ(k.GehalteneZiehungen(), 0);
+    }
+    h.AnzahlZiehungen = -4;
+    EXPECT_EQ(h.GehalteneZiehungen(), 0);
+    EXPECT_EQ(DrawHistory().GehalteneZiehungen(), 0);
+}

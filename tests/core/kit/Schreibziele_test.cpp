@@ -1,0 +1,167 @@
+// Every engine writer that replaces a file, over the shared table of targets: links
+// are written through and stay links, folders (also behind a link) are refused, long
+// names are written, and no temporary file stays. And a process limit on file sizes is
+// a write error, not the end of the program.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "Schreibziele.h"
+#include "combinations/Kombinationsdateien.h"
+#include "core/kit/Dateien.h"
+#include "core/kit/Exportdatei.h"
+#include "core/kit/Ini.h"
+#include "core/systems/Systemdatei.h"
+#include "drawfiles/Aktualisierung.h"
+#include "export/ConvertToPDF.h"
+#include "export/ExcelFile.h"
+
+namespace {
+std::string ordnerVon(const std::string& pfad)
+{
+    return std::filesystem::path(pfad).parent_path().string() + "/";
+}
+
+struct Schreiber {
+    const char* name;
+    const char* festerName;  // the name the writer always writes; nullptr: any name
+    std::function<bool(const std::string& pfad)> schreiben;
+};
+
+std::vector<Schreiber> Schreibende()
+{
+    return {
+        {"the atomic write", nullptr, [](const std::string& p) { return DateiAtomarSchreiben(p, "neu\r\n"); }},
+        {"the file written in pieces", nullptr,
+         [](const std::string& p) {
+             AtomareDatei d;
+             return d.Oeffnen(p) && d.Schreiben("ne", 2) && d.Schreiben("u\r\n", 3) && d.Schliessen();
+         }},
+        {"an export", nullptr,
+         [](const std::string& p) {
+             Exportdatei e;
+             e.Zeile("<p>Gr\xC3\xB6\xC3\x9F" "e</p>");
+             return e.Schreiben(p);
+         }},
+        {"the settings", nullptr,
+         [](const std::string& p) { return IniSchreiben(p, "SavePath", "Save_Path", "/home/x") != 0; }},
+        {"a system file", nullptr,
+         [](const std::string& p) {
+             return SystemdateiSchreiben(p, {" *** Importiertes System mit ***"}, {"01|02|03|04|05|06"});
+         }},
+        {"the worksheet", nullptr,
+         [](const std::string& p) {
+             ExcelFile x;
+             return x.CreateFile(p) == 0 && x.WriteValue(2, 0, 0, 0, 1, 1, std::string("Zahl")) == 0 &&
+                    x.CloseFile() == 0;
+         }},
+        {"the PDF of a draw file", nullptr,
+         [](const std::string& p) {
+             const std::string ein = ordnerVon(p) + "../eingabe.txt";
+             if (!DateiAtomarSchreiben(ein, "2024,01,03,11,23,34,40,47,00,5\r\n")) return false;
+             DrawHistory h;
+             h.Datum = {"", "Sa, 06.01.2024"};
+             PdfWriter w(h);
+             w.Zeitstempel = [] { return std::string("20260718123456"); };
+             return w.ConvertToPDF(ein, p, "a", "c", "k", "s", "t", "Courier", 10, 0, 8.5f, 11.0f) ==
+                    PdfWriter::Ergebnis::Geschrieben;
+         }},
+        {"a combination file", "2aus49.txt",
+         [](const std::string& p) {
+             KombiAuftrag a;
+             a.k = 2;
+             a.ordner = ordnerVon(p);
+             const KombiErgebnis e = KombinationenSchreiben(a);
+             return !e.schreibfehler && e.dateien.size() == 1;
+         }},
+        {"a draw file restored after a rejected update", "Salotto.dat",
+         [](const std::string& p) {
+             const std::string o = ordnerVon(p);
+             if (!DateiAtomarSchreiben(o + "Salotto-kopie.dat", "2024,01,03,11,23,34,40,47,00,5\r\n")) return false;
+             Wiederherstellen(o, "Salotto.dat", "Salotto-kopie.dat");
+             return !std::filesystem::exists(o + "Salotto-kopie.dat");
+         }},
+    };
+}
+}  // namespace
+
+TEST(Schreibziele, EveryWriterOverEveryTarget)
+{
+    for (const Schreiber& s : Schreibende()) {
+        for (const Schreibziel& z : Schreibziele()) {
+            if (z.eigenerName && s.festerName) continue;
+            SCOPED_TRACE(std::string(s.name) + ": " + z.name);
+            Zielordner o;
+            const Zielanlage a = z.anlegen(o.hier(), o.dort(), s.festerName ? s.festerName : "ziel.txt");
+            const bool ok = s.schreiben(a.pfad);
+            o.Pruefen(z, a, ok, s.schreiben);
+        }
+    }
+}
+
+TEST(Schreibziele, AFolderInTheWayIsRefusedBeforeTheCombinationsAreWritten)
+{
+    // All 13,983,816 combinations would be written before the final rename found the folder.
+    Zielordner o;
+    std::filesystem::create_directory(o.hier() + "6aus49.txt");
+    std::filesystem::create_directory(o.dort() + "teil3");
+    ::symlink((o.dort() + "teil3").c_str(), (o.hier() + "6aus49_Teil_3.txt").c_str());
+    for (bool teile : {false, true}) {
+        SCOPED_TRACE(teile ? "parts" : "one file");
+        KombiAuftrag a;
+        a.teildateien = teile;
+        a.ordner = o.hier();
+        int64_t geschrieben = 0;
+        const KombiErgebnis e = KombinationenSchreiben(a, [&](int64_t n) {
+            geschrieben = n;
+            return true;
+        });
+        EXPECT_TRUE(e.schreibfehler);
+        EXPECT_EQ(e.fehlerDatei, o.hier() + (teile ? "6aus49_Teil_3.txt" : "6aus49.txt"));
+        EXPECT_EQ(e.fehlerNummer, EISDIR);
+        // With parts, the two before the link are complete and the third is never begun.
+        EXPECT_EQ(geschrieben, teile ? 400000 : 0);
+        EXPECT_EQ(e.dateien.size(), teile ? 2u : 0u);
+    }
+}
+
+TEST(Schreibziele, AFileSizeLimitIsAWriteError)
+{
+    // In a child with the signal's default action, as the program starts: the setup the
+    // program calls turns the limit into a failed write whose temporary file is removed.
+    TempOrdner t;
+    const std::string ziel = t.datei("SALOTTO.DAT");
+    t.schreiben("SALOTTO.DAT", "alt");
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        DateigrenzeAlsSchreibfehler();
+        struct rlimit r {};
+        ::getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = 4096;
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(10);
+        AtomareDatei d;
+        const std::string gross(100000, 'x');
+        const bool ok = d.Oeffnen(ziel) && d.Schreiben(gross.data(), gross.size()) && d.Schliessen();
+        if (ok) ::_exit(11);
+        if (d.Fehler() != EFBIG) ::_exit(12);
+        ::_exit(DateiAtomarSchreiben(ziel, gross) ? 13 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), "alt");
+    size_t dateien = 0;
+    for (const auto& e : std::filesystem::directory_iterator(t.pfad())) dateien += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(dateien, 1u);
+}
