@@ -198,7 +198,7 @@ void frmTreffer::Command1_Click()
         return;
     }
     // Closed meanwhile: the search ends at its next progress update, the window closes after it.
-    LaufBeginnen([this] { SucheAbbruch = true; });
+    Lauf lauf(*this, {.abbrechen = [this] { SucheAbbruch = true; }});
     Frame1->setEnabled(false);
     Command1->setEnabled(false);
     cmdSortAuf->setEnabled(false);
@@ -241,7 +241,6 @@ void frmTreffer::Command1_Click()
     cmdSortAuf->setEnabled(true);
     cmdSortAb->setEnabled(true);
     cmdClip->setEnabled(true);
-    LaufBeenden();
 }
 
 bool frmTreffer::fortschritt(const TrefferListen& stand)

@@ -290,11 +290,13 @@ void GLottoneu::Command1_Click()
 
 // ---- runs ----
 
-bool GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
+Form::Laufart GLottoneu::Computerlauf()
 {
-    // Closing the window during a run asks the run to stop; the window unloads
-    // when the run has returned.
-    if (!LaufBeginnen([this] { abbruchFlag = 1; })) return false;
+    return {.abbrechen = [this] { abbruchFlag = 1; }};
+}
+
+void GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
+{
     Text9->setVisible(true);
     Text9->setText(QStringLiteral("0"));
     abbruchFlag = 0;
@@ -312,7 +314,6 @@ bool GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
     n = GewuenschteZiehungen(S(eingabe), ganzerText);
     Text7->setText(Q(EingabeGruppiert(S(eingabe))));
     Zeitspanne();
-    return true;
 }
 
 void GLottoneu::StandZeigen(const ComputerlottoStand& s)
@@ -333,7 +334,9 @@ void GLottoneu::Befehl7_Click()
 {
     int32_t tipp[6];
     int64_t n = 0;
-    if (!LaufStarten(tipp, true, n)) return;
+    Lauf lauf(*this, Computerlauf());
+    if (!lauf) return;
+    LaufStarten(tipp, true, n);
     Computerlotto lotto(tipp);
     {
         Sanduhr sanduhr;
@@ -354,14 +357,15 @@ void GLottoneu::Befehl7_Click()
     Text9->setText(Q(Format(int64_t{lotto.Stand().Durchgefuehrt}, "###,###,###")));
     ListenZeigen(lotto.Stand());
     Befehl5->setEnabled(true);
-    LaufBeenden();
 }
 
 void GLottoneu::Befehl1_Click()
 {
     int32_t tipp[6];
     int64_t n = 0;
-    if (!LaufStarten(tipp, false, n)) return;
+    Lauf lauf(*this, Computerlauf());
+    if (!lauf) return;
+    LaufStarten(tipp, false, n);
     Computerlotto lotto(tipp);
     Sanduhr sanduhr;
     bool vollstaendig = true;
@@ -394,7 +398,6 @@ void GLottoneu::Befehl1_Click()
     if (vollstaendig) Text9->setText(Q(Format(int64_t{lotto.Stand().Durchgefuehrt}, "###,###,###")));
     sanduhr.Ende();
     Befehl5->setEnabled(true);
-    LaufBeenden();
 }
 
 TESSARIL_FORM(GLottoneu, "GLottoneu");
