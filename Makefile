@@ -96,7 +96,7 @@ bench: deps
 	@if [ ! -f $(BENCH_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARIL_BENCH=ON; fi
 	@rm -f $(BENCH_BUILD)/*_autogen/timestamp
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BENCH_BUILD)/*_bench $(BENCH_BUILD)/*_uibench; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; \
 	  QT_QPA_PLATFORM=offscreen $$b --benchmark_min_time=0.2 || exit 1; done

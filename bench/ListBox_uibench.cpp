@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbench.h"
+
 #include "widgets/ListBox.h"
 
 static void FuellenUndAnzeigen(benchmark::State& state, bool sortiert)
@@ -46,9 +48,5 @@ BENCHMARK(BM_ListBoxSortiertFuellen)->Arg(600000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return FensterbenchMain(argc, argv);
 }

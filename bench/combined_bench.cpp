@@ -1,8 +1,13 @@
 // The combination runs over the merged order of about 6,500 draws (the three series
-// together): every k-subset of every draw in one pass, for each search button.
-// Target: under 20 ms each.
+// together): every k-subset of every draw in one pass, for each search button
+// (target: under 20 ms each), next to the mark-table loop that scans all draws once
+// per distinct key; their ratio is printed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <random>
 
 #include "BenchHelfer.h"
@@ -51,6 +56,14 @@ void Kombinationsfolgen(benchmark::State& s)
 }
 BENCHMARK(Kombinationsfolgen)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 
+void Kombinationsfolgen_Schleife(benchmark::State& s)
+{
+    const std::vector<std::string>& z = Gemischt();
+    const int k = static_cast<int>(s.range(0));
+    for (auto _ : s) benchmark::DoNotOptimize(MultiFolgeSchleife(z, k, k == 6 ? 2 : 3));
+}
+BENCHMARK(Kombinationsfolgen_Schleife)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void Folgeuebersicht(benchmark::State& s)
 {
     const std::vector<std::string>& z = Gemischt();
@@ -61,6 +74,29 @@ void Folgeuebersicht(benchmark::State& s)
     }
 }
 BENCHMARK(Folgeuebersicht)->Unit(benchmark::kMillisecond);
+double Sekunden(const std::function<void()>& f)
+{
+    const auto a = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+}
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    // Both methods one after the other for each button, the loop run to its end.
+    const std::vector<std::string>& z = Gemischt();
+    for (int k = 2; k <= 6; ++k) {
+        const int mal = k == 6 ? 2 : 3;
+        double schnell = 1e30;
+        for (int i = 0; i < 5; ++i)
+            schnell = std::min(schnell, Sekunden([&] { benchmark::DoNotOptimize(berechnung_multi_folge(z, k, mal)); }));
+        const double schleife = Sekunden([&] { benchmark::DoNotOptimize(MultiFolgeSchleife(z, k, mal)); });
+        std::printf("Kombinationen in Folge k=%d (%zu Ziehungen): Markentabelle %.3f s, schnell %.2f ms, Verhaeltnis %.0f\n",
+                    k, z.size(), schleife, schnell * 1000, schleife / schnell);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -52,8 +52,10 @@ TrefferSchwellen Schwellen(int64_t drei)
     return drei ? TrefferSchwellenFuer(true, true, true) : TrefferSchwellenFuer(true, false, false);
 }
 
-// The plain loop runs over the first `Anteil` combinations only; its time for
-// all of them is that times 13,983,816 / Anteil (every combination costs the same).
+// The plain loops run over their first `Anteil` combinations only. For the
+// best-and-worst loop every combination costs the same, so its time for all of
+// them is that times 13,983,816 / Anteil; the brute-force loop's combinations do
+// not, and its printed time comes from a run to the end.
 constexpr int64_t Anteil = 500000;
 
 void BM_Bestenliste_Schnell(benchmark::State& st)
@@ -159,25 +161,23 @@ int main(int argc, char** argv)
             std::printf("Bestenliste %d Ziehungen: Schleife %.1f s (hochgerechnet), schnell %.3f s, Verhaeltnis %.0f\n",
                         h.AnzahlZiehungen, schleife, schnell, schleife / schnell);
         }
+        // The plain loop of the brute-force search run to its end: its combinations
+        // do not cost the same (a draw is looked at only when its first and last
+        // numbers enclose the combination's), so no share of them scales to all.
         for (int k : {2, 6}) {
             const DrawHistory& h = Samstag();
-            const int64_t alle = MoeglicheKombinationen(k);
-            const int64_t n = std::min(Anteil, alle);
-            const double teil = Sekunden([&] {
+            const double schleife = Sekunden([&] {
                 BruteForceZaehler z;
-                BruteForceRueckmeldung r;
-                bool stopp = false;
-                r.Ausweichen = [&] { stopp = z.Suchlaeufe >= n; };
-                r.Abbruch = [&] { return stopp; };
-                BruteForceSchleife(h, k, z, r);
+                BruteForceSchleife(h, k, z, BruteForceRueckmeldung());
+                benchmark::DoNotOptimize(z.AnzahlNie);
             });
-            const double schleife = teil * static_cast<double>(alle) / static_cast<double>(n);
             const double schnell = Sekunden([&] {
                 BruteForceZaehler z;
                 BruteForceSuche(h, k, z, BruteForceRueckmeldung());
+                benchmark::DoNotOptimize(z.AnzahlNie);
             });
-            std::printf("Brute force k=%d: Schleife %.2f s%s, schnell %.4f s, Verhaeltnis %.0f\n", k, schleife,
-                        n < alle ? " (hochgerechnet)" : "", schnell, schleife / schnell);
+            std::printf("Brute force k=%d: Schleife %.2f s (ganz gerechnet), schnell %.4f s, Verhaeltnis %.0f\n", k,
+                        schleife, schnell, schleife / schnell);
         }
     }
     benchmark::Shutdown();

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbench.h"
+
 #include "listview/ListViewWidget.h"
 
 #include <memory>
@@ -145,10 +147,5 @@ BENCHMARK(BM_SeiteNeuZeichnen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchMain(argc, argv);
 }

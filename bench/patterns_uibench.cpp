@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbench.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,9 +58,5 @@ BENCHMARK(BM_frm49_alle)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchMain(argc, argv);
 }

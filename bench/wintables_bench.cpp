@@ -1,14 +1,22 @@
 // The win table (k = 2..6 with Superzahl, grouped views included) and the guarantee
 // check (m = 2..6) of the full system 6 aus 18 (18,564 rows), with subset-count
 // tables next to the plain loop that adds up a flag per number for every row and
-// subset; their ratio is printed. A system on all 49 numbers in 18,564 rows runs with
-// the tables only: the plain loop would take hours.
+// subset; their ratio is printed. A system on all 49 numbers in 18,564 rows: the win
+// table and then the guarantee check as the window runs them, the check taking the
+// counts the table made along (target: under 5 s and 200 MB), its 1.7 million lines
+// written, and the count of its 13,983,816 six-subsets next to the per-subset table
+// reads; the plain loop would take hours. Its time and peak memory are measured
+// once in a process of its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/Systemreihen.h"
 #include "systems/wintables/Garantie.h"
@@ -56,11 +64,24 @@ int32_t Gewinntabelle(const Gewinnsystem& s, Zaehlverfahren v)
     return int32_t(st.lstDetail.size());
 }
 
-int32_t Garantie(const Gewinnsystem& s, Zaehlverfahren v)
+int32_t Garantie(const Gewinnsystem& s, Zaehlverfahren v, const Gewinntabellenstand* tabelle = nullptr)
 {
     int32_t summe = 0;
-    for (int m = 2; m <= 6; ++m) summe += AbdeckungPruefen(s, m, {}, v).abgedeckt[2];
+    for (int m = 2; m <= 6; ++m)
+        summe += AbdeckungPruefen(s, m, {}, v, tabelle ? tabelle->AbdeckungFuer(m) : nullptr).abgedeckt[2];
     return summe;
+}
+
+// The win table, then the guarantee check over the table's counts, as the window
+// runs them one after the other.
+size_t GewinntabelleUndGarantie(const Gewinnsystem& s)
+{
+    Gewinntabellenangaben a;
+    a.mitSZ = true;
+    Gewinntabellenstand st;
+    GewinntabellenErstellen(s, a, st, {});
+    benchmark::DoNotOptimize(Garantie(s, Zaehlverfahren::Automatisch, &st));
+    return st.lstDetail.size();
 }
 
 void BM_Gewinntabelle6aus18_Tabellen(benchmark::State& st)
@@ -87,20 +108,76 @@ void BM_Gewinntabelle6aus18_Naiv(benchmark::State& st)
 }
 BENCHMARK(BM_Gewinntabelle6aus18_Naiv)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_GewinntabelleUndGarantie49in18564_Tabellen(benchmark::State& st)
+void BM_GewinntabelleUndGarantie49in18564(benchmark::State& st)
+{
+    size_t zeilen = 0;
+    for (auto _ : st) zeilen = GewinntabelleUndGarantie(Alle49());
+    st.counters["Zeilen"] = double(zeilen);
+}
+BENCHMARK(BM_GewinntabelleUndGarantie49in18564)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Every line of that table written, as a save or the clipboard writes them.
+void BM_Gewinntabelle49in18564_AlleZeilen(benchmark::State& st)
+{
+    Gewinntabellenangaben a;
+    a.mitSZ = true;
+    Gewinntabellenstand stand;
+    GewinntabellenErstellen(Alle49(), a, stand, {});
+    for (auto _ : st) {
+        size_t zeichen = 0;
+        for (size_t i = 0; i < stand.lstDetail.size(); ++i) zeichen += stand.lstDetail[i].size();
+        benchmark::DoNotOptimize(zeichen);
+    }
+    st.counters["Zeilen"] = double(stand.lstDetail.size());
+}
+BENCHMARK(BM_Gewinntabelle49in18564_AlleZeilen)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The distributions of all 13,983,816 six-subsets alone, by each method.
+void Sechserzaehlen(benchmark::State& st, Zaehlverfahren v)
 {
     for (auto _ : st) {
-        benchmark::DoNotOptimize(Gewinntabelle(Alle49(), Zaehlverfahren::Automatisch));
-        benchmark::DoNotOptimize(Garantie(Alle49(), Zaehlverfahren::Automatisch));
+        Aufzaehlung a;
+        a.k = 6;
+        a.verfahren = v;
+        int64_t summe = 0;
+        Aufzaehlen(Alle49(), a, [&](const Verteilung& w) { summe += w[2] + w[5]; });
+        benchmark::DoNotOptimize(summe);
     }
 }
-BENCHMARK(BM_GewinntabelleUndGarantie49in18564_Tabellen)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_Sechser49in18564_Ebenen(benchmark::State& st) { Sechserzaehlen(st, Zaehlverfahren::Sechser); }
+void BM_Sechser49in18564_Tabellen(benchmark::State& st) { Sechserzaehlen(st, Zaehlverfahren::Tabellen); }
+BENCHMARK(BM_Sechser49in18564_Ebenen)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Sechser49in18564_Tabellen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Time and peak memory of the 49-number run in a child process, so that nothing
+// the other benchmarks allocated counts.
+void EigenerProzess()
+{
+    std::fflush(stdout);
+    const pid_t kind = fork();
+    if (kind < 0) return;
+    if (kind == 0) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const size_t zeilen = GewinntabelleUndGarantie(Alle49());
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        std::printf("49 Zahlen in 18.564 Reihen, Gewinntabelle und Garantie (eigener Prozess): %.2f s, %zu Zeilen, "
+                    "Spitze %.0f MB\n",
+                    s, zeilen, double(r.ru_maxrss) / 1024.0);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    EigenerProzess();
     benchmark::RunSpecifiedBenchmarks();
     using clk = std::chrono::steady_clock;
     const auto mess = [](auto f) {
@@ -115,6 +192,21 @@ int main(int argc, char** argv)
     std::printf("6 aus 18 (18.564 Reihen), Gewinntabelle und Garantie: Schleife %.0f ms, Teilmengentabellen %.0f ms, "
                 "Verhaeltnis %.0f\n",
                 naiv, schnell, naiv / schnell);
+    const double tabellen = mess([] {
+        Aufzaehlung a;
+        a.k = 6;
+        a.verfahren = Zaehlverfahren::Tabellen;
+        return Aufzaehlen(Alle49(), a, [](const Verteilung&) {}).gezaehlt;
+    });
+    const double ebenen = mess([] {
+        Aufzaehlung a;
+        a.k = 6;
+        a.verfahren = Zaehlverfahren::Sechser;
+        return Aufzaehlen(Alle49(), a, [](const Verteilung&) {}).gezaehlt;
+    });
+    std::printf("49 Zahlen in 18.564 Reihen, alle Sechser gezaehlt: Teilmengentabellen je Teilmenge %.0f ms, "
+                "Ebenen %.0f ms, Verhaeltnis %.1f\n",
+                tabellen, ebenen, tabellen / ebenen);
     benchmark::Shutdown();
     return 0;
 }

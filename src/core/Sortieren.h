@@ -2,6 +2,7 @@
 // from the middle index (a half rounded to the even neighbour).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -78,3 +79,24 @@ void QuickSort(std::vector<T>& a)
 // range stay. Both scans stop at the range's ends. Indexes outside the vector are
 // clamped to it; low > high does nothing.
 void QuickSortStr(std::vector<std::string>& a, int32_t low, int32_t high);
+
+// Sorts unsigned keys ascending whose bits above the lowest `bits` are all zero
+// (ranks, packed keys): a few linear passes of up to 12 bits instead of a
+// comparison sort.
+template <class T>
+void RadixSortieren(std::vector<T>& a, int bits)
+{
+    if (a.size() < 2 || bits <= 0) return;
+    const int schritte = (bits + 11) / 12;
+    const int breite = (bits + schritte - 1) / schritte;
+    const T maske = static_cast<T>((T{1} << breite) - 1);
+    std::vector<T> puffer(a.size());
+    std::vector<size_t> zaehler((size_t{1} << breite) + 1);
+    for (int s = 0; s < bits; s += breite) {
+        std::fill(zaehler.begin(), zaehler.end(), 0);
+        for (T x : a) ++zaehler[static_cast<size_t>((x >> s) & maske) + 1];
+        for (size_t i = 1; i < zaehler.size(); ++i) zaehler[i] += zaehler[i - 1];
+        for (T x : a) puffer[zaehler[static_cast<size_t>((x >> s) & maske)]++] = x;
+        a.swap(puffer);
+    }
+}

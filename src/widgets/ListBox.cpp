@@ -40,9 +40,8 @@ QVariant ListBoxModell::data(const QModelIndex& index, int role) const
 {
     const int r = index.row();
     if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= angekuendigt_) return {};
-    const Zeile& z = zeilen_[static_cast<size_t>(r)];
-    if (role == Qt::DisplayRole) return z.text;
-    if (role == Qt::CheckStateRole && haekchen) return z.haken ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::DisplayRole) return text(r);
+    if (role == Qt::CheckStateRole && haekchen) return zeile(r).haken ? Qt::Checked : Qt::Unchecked;
     return {};
 }
 
@@ -52,7 +51,7 @@ bool ListBoxModell::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || r < 0 || static_cast<size_t>(r) >= angekuendigt_) return false;
     if (role == Qt::CheckStateRole && haekchen) {
         const bool an = value.toInt() == Qt::Checked;
-        Zeile& z = zeilen_[static_cast<size_t>(r)];
+        Zeile& z = zeile(r);
         if (z.haken == an) return true;
         z.haken = an;
         emit dataChanged(index, index, {Qt::CheckStateRole});
@@ -72,6 +71,7 @@ Qt::ItemFlags ListBoxModell::flags(const QModelIndex& index) const
 
 void ListBoxModell::anhaengenSpaeter(QString text)
 {
+    festhalten();
     Zeile z;
     z.text = std::move(text);
     zeilen_.push_back(std::move(z));
@@ -81,7 +81,7 @@ void ListBoxModell::anhaengenSpaeter(QString text)
 bool ListBoxModell::bekanntgeben(std::vector<int32_t>& zeilen)
 {
     const size_t n = angekuendigt_, gesamt = zeilen_.size();
-    if (n >= gesamt) return false;
+    if (quelle_ || n >= gesamt) return false;
     const auto kleiner = [](const Zeile& a, const Zeile& b) { return ListBoxVergleich(a.text, b.text) < 0; };
     const auto anhaengen = [&] {
         beginInsertRows(QModelIndex(), static_cast<int>(n), static_cast<int>(gesamt - 1));
@@ -123,6 +123,7 @@ bool ListBoxModell::bekanntgeben(std::vector<int32_t>& zeilen)
 
 void ListBoxModell::einfuegen(int32_t index, QString text)
 {
+    festhalten();
     beginInsertRows(QModelIndex(), index, index);
     Zeile z;
     z.text = std::move(text);
@@ -134,6 +135,7 @@ void ListBoxModell::einfuegen(int32_t index, QString text)
 
 void ListBoxModell::entfernen(int32_t index)
 {
+    festhalten();
     beginRemoveRows(QModelIndex(), index, index);
     zeilen_.erase(zeilen_.begin() + index);
     --angekuendigt_;
@@ -143,6 +145,7 @@ void ListBoxModell::entfernen(int32_t index)
 void ListBoxModell::leeren()
 {
     beginResetModel();
+    quelleLoesen();
     zeilen_.clear();
     angekuendigt_ = 0;
     letzteNeue = -1;
@@ -152,10 +155,100 @@ void ListBoxModell::leeren()
 void ListBoxModell::ersetzen(std::vector<Zeile> zeilen)
 {
     beginResetModel();
+    quelleLoesen();
     zeilen_ = std::move(zeilen);
     angekuendigt_ = zeilen_.size();
     letzteNeue = -1;
     endResetModel();
+}
+
+void ListBoxModell::quelleSetzen(int32_t anzahl, std::function<QString(int32_t)> text, bool aufsteigend)
+{
+    beginResetModel();
+    std::vector<Zeile>().swap(zeilen_);
+    quelleLoesen();
+    if (text) {
+        quelle_ = std::move(text);
+        quellenanzahl_ = std::max(anzahl, 0);
+        ordnung_ = aufsteigend ? 1 : 0;
+    }
+    angekuendigt_ = static_cast<size_t>(quellenanzahl_);
+    letzteNeue = -1;
+    endResetModel();
+    // Check marks are held per line.
+    if (haekchen) festhalten();
+}
+
+void ListBoxModell::quelleLoesen() const
+{
+    quelle_ = nullptr;
+    std::vector<int32_t>().swap(reihenfolge_);
+    quellenanzahl_ = 0;
+    ordnung_ = 0;
+}
+
+void ListBoxModell::umordnen(const std::vector<int32_t>& reihenfolge, int ordnung)
+{
+    if (!quelle_ || reihenfolge.size() != static_cast<size_t>(quellenanzahl_)) return;
+    beginResetModel();
+    if (reihenfolge_.empty()) {
+        reihenfolge_ = reihenfolge;
+    } else {
+        std::vector<int32_t> neu(reihenfolge.size());
+        for (size_t i = 0; i < neu.size(); ++i) neu[i] = reihenfolge_[static_cast<size_t>(reihenfolge[i])];
+        reihenfolge_.swap(neu);
+    }
+    ordnung_ = ordnung;
+    endResetModel();
+}
+
+void ListBoxModell::quelleGeaendert(int32_t anzahl)
+{
+    if (!quelle_) return;
+    anzahl = std::max(anzahl, 0);
+    const int32_t alt = quellenanzahl_;
+    ordnung_ = 0;
+    const auto verlaengern = [&] {
+        if (reihenfolge_.empty()) return;
+        for (int32_t i = alt; i < anzahl; ++i) reihenfolge_.push_back(i);
+    };
+    if (anzahl < alt) {
+        beginResetModel();
+        if (!reihenfolge_.empty()) {
+            // Lines whose source index is gone leave; the others keep their order.
+            std::vector<int32_t> r;
+            for (int32_t x : reihenfolge_)
+                if (x < anzahl) r.push_back(x);
+            reihenfolge_.swap(r);
+        }
+        quellenanzahl_ = anzahl;
+        angekuendigt_ = static_cast<size_t>(anzahl);
+        endResetModel();
+        return;
+    }
+    if (alt > 0) emit dataChanged(index(0), index(alt - 1), {Qt::DisplayRole});
+    if (anzahl > alt) {
+        beginInsertRows(QModelIndex(), alt, anzahl - 1);
+        verlaengern();
+        quellenanzahl_ = anzahl;
+        angekuendigt_ = static_cast<size_t>(anzahl);
+        endInsertRows();
+    }
+}
+
+QString ListBoxModell::text(int32_t i) const
+{
+    if (!quelle_) return zeilen_[static_cast<size_t>(i)].text;
+    return quelle_(reihenfolge_.empty() ? i : reihenfolge_[static_cast<size_t>(i)]);
+}
+
+void ListBoxModell::festhalten() const
+{
+    if (!quelle_) return;
+    std::vector<Zeile> z(static_cast<size_t>(quellenanzahl_));
+    for (int32_t i = 0; i < quellenanzahl_; ++i) z[static_cast<size_t>(i)].text = text(i);
+    zeilen_ = std::move(z);
+    quelleLoesen();
 }
 
 void ListBoxModell::geaendert(int32_t i, int rolle)
@@ -256,6 +349,42 @@ void ListBox::AddItems(const std::vector<std::string>& zeilen)
     for (const std::string& z : zeilen) AddItem(QString::fromStdString(z));
 }
 
+void ListBox::SetzeZeilen(int32_t anzahl, std::function<QString(int32_t)> text, bool aufsteigend)
+{
+    if (modell_->sortiert) {
+        // A sorted list puts them into its own order: it holds them.
+        std::vector<QString> z;
+        if (text)
+            for (int32_t i = 0; i < anzahl; ++i) z.push_back(text(i));
+        SetzeZeilen(z);
+        return;
+    }
+    ++intern_;
+    modell_->quelleSetzen(anzahl, std::move(text), aufsteigend);
+    selectionModel()->clear();
+    --intern_;
+    newIndex_ = -1;
+    letzterIndex_ = -1;
+}
+
+void ListBox::ZeilenGeaendert(int32_t anzahl)
+{
+    ++intern_;
+    modell_->quelleGeaendert(anzahl);
+    --intern_;
+    letzterIndex_ = ListIndex();
+}
+
+void ListBox::umordnen(const std::vector<int32_t>& reihenfolge, int ordnung)
+{
+    ++intern_;
+    modell_->umordnen(reihenfolge, ordnung);
+    selectionModel()->clear();
+    --intern_;
+    newIndex_ = -1;
+    letzterIndex_ = -1;
+}
+
 void ListBox::SetzeZeilen(const std::vector<QString>& zeilen)
 {
     std::vector<ListBoxModell::Zeile> z(zeilen.size());
@@ -302,7 +431,7 @@ QString ListBox::List(int32_t i) const
 {
     if (modell_->sortiert) bereit();
     if (i < 0 || i >= ListCount()) return QString();
-    return modell_->zeile(i).text;
+    return modell_->text(i);
 }
 
 void ListBox::SetList(int32_t i, const QString& text)
@@ -421,7 +550,7 @@ void ListBox::SetTopIndex(int32_t i)
 int32_t ListBox::ItemData(int32_t i) const
 {
     bereit();
-    if (i < 0 || i >= ListCount()) return 0;
+    if (i < 0 || i >= ListCount() || modell_->hatQuelle()) return 0;
     return modell_->zeile(i).daten;
 }
 
@@ -560,13 +689,33 @@ void ListBoxSortieren(ListBox& liste, bool absteigend)
 {
     const int32_t n = liste.ListCount();
     if (n == 0 || liste.Sorted()) return;
+    const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
+    ListBoxModell* m = liste.Modell();
+    if (m->hatQuelle()) {
+        // Lines written on demand are only put into a new order; their order known
+        // already (ascending or descending) they are not even read.
+        std::vector<int32_t> r(static_cast<size_t>(n));
+        std::iota(r.begin(), r.end(), 0);
+        int ordnung = m->quellenordnung();
+        if (ordnung == 0) {
+            std::vector<QString> z(static_cast<size_t>(n));
+            for (int32_t i = 0; i < n; ++i) z[static_cast<size_t>(i)] = m->text(i);
+            if (std::is_sorted(z.begin(), z.end(), kleiner)) ordnung = 1;
+            else if (std::is_sorted(z.rbegin(), z.rend(), kleiner)) ordnung = -1;
+            else std::sort(r.begin(), r.end(), [&](int32_t a, int32_t b) { return kleiner(z[size_t(a)], z[size_t(b)]); });
+        }
+        // r now lists the lines ascending, except for a list known to descend.
+        if (ordnung == -1) std::reverse(r.begin(), r.end());
+        if (absteigend) std::reverse(r.begin(), r.end());
+        liste.umordnen(r, absteigend ? -1 : 1);
+        return;
+    }
     std::vector<QString> z;
     z.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) z.push_back(liste.List(i));
     // By 16-bit character code. Equal lines are alike, so every sort gives the same
     // list; one already in order either way (a search's sorted result, a list sorted
     // the other way round) is only turned, however long it is.
-    const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
     if (!std::is_sorted(z.begin(), z.end(), kleiner)) {
         if (std::is_sorted(z.rbegin(), z.rend(), kleiner)) std::reverse(z.begin(), z.end());
         else std::sort(z.begin(), z.end(), kleiner);

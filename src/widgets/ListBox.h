@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // All lines, including those appended but not yet announced to the view.
-    int32_t anzahl() const { return static_cast<int32_t>(zeilen_.size()); }
+    int32_t anzahl() const { return quelle_ ? quellenanzahl_ : static_cast<int32_t>(zeilen_.size()); }
     // Appends without telling the view; the view learns of them at the next bekanntgeben.
     void anhaengenSpaeter(QString text);
     // Announces waiting lines (a sorted model merges them into their places).
@@ -52,8 +53,34 @@ public:
     void leeren();
     void ersetzen(std::vector<Zeile> zeilen);
 
-    const Zeile& zeile(int32_t i) const { return zeilen_[static_cast<size_t>(i)]; }
-    Zeile& zeile(int32_t i) { return zeilen_[static_cast<size_t>(i)]; }
+    // Lines that are written when they are read instead of being held: `anzahl`
+    // lines, line i is text(i). `aufsteigend`: they stand in ascending character-code
+    // order already.
+    void quelleSetzen(int32_t anzahl, std::function<QString(int32_t)> text, bool aufsteigend);
+    bool hatQuelle() const { return static_cast<bool>(quelle_); }
+    // The order of the source's lines as far as it is known: 1 ascending and -1
+    // descending by character code, 0 unknown.
+    int quellenordnung() const { return ordnung_; }
+    // Line i now shows what line reihenfolge[i] showed; `ordnung` as above.
+    void umordnen(const std::vector<int32_t>& reihenfolge, int ordnung);
+    // The source now gives `anzahl` lines: the lines it gave may read differently,
+    // lines beyond them are new.
+    void quelleGeaendert(int32_t anzahl);
+    // The text of line i, held or written from the source.
+    QString text(int32_t i) const;
+    // Turns the source's lines into held lines (before a line is changed).
+    void festhalten() const;
+
+    const Zeile& zeile(int32_t i) const
+    {
+        festhalten();
+        return zeilen_[static_cast<size_t>(i)];
+    }
+    Zeile& zeile(int32_t i)
+    {
+        festhalten();
+        return zeilen_[static_cast<size_t>(i)];
+    }
     void geaendert(int32_t i, int rolle);
 
     bool sortiert = false;
@@ -65,8 +92,15 @@ signals:
     void hakenGeaendert(int32_t index);
 
 private:
-    std::vector<Zeile> zeilen_;
+    mutable std::vector<Zeile> zeilen_;
     size_t angekuendigt_ = 0;  // lines 0..angekuendigt_-1 are known to the view
+    // The source while the lines are not held: line i is quelle_(reihenfolge_[i]),
+    // or quelle_(i) while reihenfolge_ is empty.
+    mutable std::function<QString(int32_t)> quelle_;
+    mutable std::vector<int32_t> reihenfolge_;
+    void quelleLoesen() const;
+    mutable int32_t quellenanzahl_ = 0;
+    mutable int ordnung_ = 0;
 };
 
 class ListBox : public QListView {
@@ -85,6 +119,17 @@ public:
     void AddItems(const std::vector<std::string>& zeilen);
     // Replaces all lines at once (selection removed, no Click).
     void SetzeZeilen(const std::vector<QString>& zeilen);
+    // The same for long lists whose lines come from numbers: `anzahl` lines, line i
+    // written by text(i) only when it is shown or read. `aufsteigend` says that the
+    // lines stand in ascending character-code order already, so that the sort
+    // helper only turns them. `text` must give the same line for the same i for as
+    // long as the list shows them; a change of a line (SetList, AddItem, ...) makes
+    // them held lines first.
+    void SetzeZeilen(int32_t anzahl, std::function<QString(int32_t)> text, bool aufsteigend = false);
+    // The source of SetzeZeilen(anzahl, text) now gives `anzahl` lines: lines it gave
+    // before may read differently, lines beyond them are appended. Selection and
+    // scroll position stay (a list that became shorter is shown from its top).
+    void ZeilenGeaendert(int32_t anzahl);
     bool RemoveItem(int32_t index);
     void Clear();
     int32_t ListCount() const { return modell_->anzahl(); }
@@ -139,6 +184,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend void ListBoxSortieren(ListBox& liste, bool absteigend);
+    // Lines written on demand in a new order (selection removed, no Click).
+    void umordnen(const std::vector<int32_t>& reihenfolge, int ordnung);
     // Announces appended lines to the view, keeping the selection on its lines.
     void bereit() const;
     void auswahlGeaendert();

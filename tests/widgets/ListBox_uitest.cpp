@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -353,4 +355,156 @@ TEST(ListBox, EinBildGleichNachDemFuellenZeigtDieZeilen)
             for (int x = innen.left(); x <= innen.right(); ++x) dunkel += qGray(spaeter.pixel(x, y)) < 128;
         EXPECT_GT(dunkel, 0) << "sortiert " << sortiert;
     }
+}
+
+namespace {
+// Lines written on demand from numbers, counting how many it was asked to write.
+struct Zeilenquelle {
+    std::vector<int> werte;
+    std::shared_ptr<int> geschrieben = std::make_shared<int>(0);
+    std::function<QString(int32_t)> text() const
+    {
+        return [w = werte, g = geschrieben](int32_t i) {
+            ++*g;
+            return QStringLiteral("%1 |").arg(w[static_cast<size_t>(i)], 6);
+        };
+    }
+    QStringList zeilen() const
+    {
+        QStringList z;
+        for (int w : werte) z << QStringLiteral("%1 |").arg(w, 6);
+        return z;
+    }
+};
+}  // namespace
+
+TEST(ListBox, ZeilenAufAbrufWerdenErstBeimLesenGeschrieben)
+{
+    // 600,000 lines shown: only the visible ones are written.
+    Zeilenquelle q;
+    for (int i = 0; i < 600000; ++i) q.werte.push_back(i);
+    ListBox l;
+    l.setFocusPolicy(Qt::NoFocus);
+    l.resize(300, 200);
+    l.show();
+    l.SetzeZeilen(600000, q.text(), true);
+    QApplication::processEvents();
+    const QImage bild = l.grab().toImage();
+    EXPECT_EQ(l.ListCount(), 600000);
+    EXPECT_EQ(l.model()->rowCount(), 600000);
+    EXPECT_LT(*q.geschrieben, 1000);
+    EXPECT_EQ(l.List(599999), QStringLiteral("599999 |"));
+    EXPECT_EQ(l.List(600000), QString());
+    l.SetListIndex(599999);
+    EXPECT_EQ(l.ListIndex(), 599999);
+    EXPECT_GT(l.TopIndex(), 599900);
+    // Sorting a list known to ascend only turns it, both ways, without writing a line.
+    const int vorher = *q.geschrieben;
+    ListBoxSortieren(l, true);
+    EXPECT_EQ(l.ListIndex(), -1);
+    ListBoxSortieren(l, true);
+    EXPECT_EQ(*q.geschrieben, vorher);
+    EXPECT_EQ(l.List(0), QStringLiteral("599999 |"));
+    ListBoxSortieren(l, false);
+    EXPECT_EQ(l.List(0), QStringLiteral("     0 |"));
+    EXPECT_EQ(l.List(599999), QStringLiteral("599999 |"));
+    EXPECT_EQ(*q.geschrieben, vorher + 3);
+    // A picture of the list shows its lines as one of held lines does.
+    ListBox gehalten;
+    gehalten.setFocusPolicy(Qt::NoFocus);
+    gehalten.resize(300, 200);
+    gehalten.show();
+    std::vector<QString> erste;
+    for (int i = 0; i < 600000; ++i) erste.push_back(QStringLiteral("%1 |").arg(i, 6));
+    gehalten.SetzeZeilen(erste);
+    QApplication::processEvents();
+    EXPECT_TRUE(gehalten.grab().toImage() == bild);
+}
+
+TEST(ListBox, ZeilenAufAbrufVerhaltenSichWieGehalteneZeilen)
+{
+    // Unknown order: sorting gives what sorting the held lines gives, in both
+    // directions, also after the order changed once.
+    Zeilenquelle q;
+    q.werte = {5, 12, 3, 3, 40, 1};
+    for (bool absteigend : {false, true}) {
+        ListBox a, b;
+        a.SetzeZeilen(static_cast<int32_t>(q.werte.size()), q.text());
+        std::vector<QString> z;
+        for (const QString& s : q.zeilen()) z.push_back(s);
+        b.SetzeZeilen(z);
+        for (bool zuerst : {!absteigend, absteigend}) {
+            ListBoxSortieren(a, zuerst);
+            ListBoxSortieren(b, zuerst);
+            EXPECT_EQ(zeilen(a), zeilen(b)) << absteigend << zuerst;
+        }
+    }
+    // A changed, added, inserted or removed line makes the lines held ones; the
+    // lines stay what they were.
+    ListBox l;
+    l.SetzeZeilen(static_cast<int32_t>(q.werte.size()), q.text());
+    EXPECT_EQ(zeilen(l), q.zeilen());
+    EXPECT_EQ(l.ItemData(1), 0);
+    l.SetList(1, QStringLiteral("x"));
+    l.AddItem(QStringLiteral("y"));
+    EXPECT_TRUE(l.AddItem(QStringLiteral("z"), 0));
+    EXPECT_TRUE(l.RemoveItem(3));
+    QStringList soll = q.zeilen();
+    soll[1] = QStringLiteral("x");
+    soll << QStringLiteral("y");
+    soll.prepend(QStringLiteral("z"));
+    soll.removeAt(3);
+    EXPECT_EQ(zeilen(l), soll);
+    QApplication::processEvents();
+    EXPECT_EQ(l.model()->rowCount(), soll.size());
+    // A list that keeps itself sorted sorts them; no lines, no list.
+    ListBox s;
+    s.SetSorted(true);
+    s.SetzeZeilen(static_cast<int32_t>(q.werte.size()), q.text());
+    QStringList sortiert = q.zeilen();
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(zeilen(s), sortiert);
+    s.SetzeZeilen(0, q.text());
+    EXPECT_EQ(s.ListCount(), 0);
+    l.SetzeZeilen(3, nullptr);
+    EXPECT_EQ(l.ListCount(), 0);
+}
+
+TEST(ListBox, ZeilenAufAbrufAendernSichUndWachsen)
+{
+    // The source changes a line and gains two: selection and place stay, the list
+    // reads the new lines; a sorted order given before no longer counts as known.
+    auto zeilen_ = std::make_shared<std::vector<QString>>();
+    for (int i = 0; i < 300; ++i) zeilen_->push_back(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+    ListBox l;
+    l.resize(200, 100);
+    l.show();
+    l.SetzeZeilen(300, [z = zeilen_](int32_t i) { return (*z)[static_cast<size_t>(i)]; }, true);
+    QApplication::processEvents();
+    l.SetListIndex(250);
+    const int32_t oben = l.TopIndex();
+    (*zeilen_)[0] = QStringLiteral("zzz");
+    zeilen_->push_back(QStringLiteral("300"));
+    zeilen_->push_back(QStringLiteral("301"));
+    l.ZeilenGeaendert(302);
+    QApplication::processEvents();
+    EXPECT_EQ(l.ListCount(), 302);
+    EXPECT_EQ(l.model()->rowCount(), 302);
+    EXPECT_EQ(l.List(0), QStringLiteral("zzz"));
+    EXPECT_EQ(l.List(301), QStringLiteral("301"));
+    EXPECT_EQ(l.ListIndex(), 250);
+    EXPECT_EQ(l.TopIndex(), oben);
+    ListBoxSortieren(l, false);
+    EXPECT_EQ(l.List(0), QStringLiteral("001"));
+    EXPECT_EQ(l.List(300), QStringLiteral("301"));
+    EXPECT_EQ(l.List(301), QStringLiteral("zzz"));
+    // Shorter again: the lines gone leave, the others keep their order.
+    zeilen_->resize(3);
+    l.ZeilenGeaendert(3);
+    EXPECT_EQ(zeilen(l), (QStringList{"001", "002", "zzz"}));
+    // A list of held lines is not touched.
+    ListBox h;
+    h.AddItem(QStringLiteral("a"));
+    h.ZeilenGeaendert(5);
+    EXPECT_EQ(zeilen(h), QStringList{"a"});
 }

@@ -4,6 +4,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Format.h"
+#include "core/Sortieren.h"
 #include "core/Texte.h"
 
 const char* const NochNichtAufgetreten =
@@ -203,19 +204,6 @@ std::vector<std::vector<int>> Positionen(int k)
 
 constexpr int ZiehungsBits = 24;
 
-// Sorts the low `bits` bits of every value ascending (higher bits are zero), 12 bits
-// per pass: a few linear passes instead of a comparison sort.
-void Radixsortieren(std::vector<uint64_t>& a, int bits)
-{
-    std::vector<uint64_t> b(a.size());
-    for (int s = 0; s < bits; s += 12) {
-        std::array<uint32_t, 4097> start{};
-        for (uint64_t v : a) ++start[((v >> s) & 4095u) + 1];
-        for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-        for (uint64_t v : a) b[start[(v >> s) & 4095u]++] = v;
-        a.swap(b);
-    }
-}
 }  // namespace
 
 std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& lstSort, int k, int mal)
@@ -241,7 +229,7 @@ std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& 
             }
             if (gueltig) eintraege.push_back(schluessel << ZiehungsBits | d);
         }
-    Radixsortieren(eintraege, 6 * k + ZiehungsBits);
+    RadixSortieren(eintraege, 6 * k + ZiehungsBits);
     eintraege.erase(std::unique(eintraege.begin(), eintraege.end()), eintraege.end());
 
     int32_t gesamt = 0;
@@ -262,6 +250,52 @@ std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& 
                 const size_t r = (schluessel >> (6 * i)) & 63u;
                 zahlen += (zahlen.empty() ? "" : " ") + std::to_string(text.zahl[r]);
             }
+            aus.push_back("--------------- Gewinnzahlzahl " + zahlen + " " + strich('-', 32) + "  ");
+            runSchreiben(aus, t, 16, p, anfang, laenge);
+        });
+    }
+    abschliessen(aus, 83, "  ", gesamt);
+    return aus;
+}
+
+std::vector<std::string> MultiFolgeSchleife(const std::vector<std::string>& lstSort, int k, int mal)
+{
+    std::vector<std::string> aus;
+    if (k < 2 || k > 6) return aus;
+    const std::vector<Sortierziehung> t = Folgetabelle(lstSort);
+    std::vector<std::string> kombiliste;
+    for (const Sortierziehung& d : t)
+        for (const std::vector<int>& p : Positionen(k)) {
+            std::string s;
+            for (int i : p) s += (s.empty() ? "" : ",") + std::to_string(d.z[i]);
+            kombiliste.push_back(s);
+        }
+    std::sort(kombiliste.begin(), kombiliste.end());
+    int32_t gesamt = 0;
+    std::vector<int32_t> p;
+    for (const std::string& schluessel : RemoveDups(kombiliste)) {
+        int32_t marke[50] = {};
+        std::string zahlen;
+        size_t a = 0;
+        for (;;) {
+            const size_t e = schluessel.find(',', a);
+            const std::string teil = schluessel.substr(a, e == std::string::npos ? std::string::npos : e - a);
+            int32_t z = 0;
+            if (GanzeZahlLesen(teil, z) && imFeld(z)) marke[z] = 1;
+            zahlen += (zahlen.empty() ? "" : " ") + teil;
+            if (e == std::string::npos) break;
+            a = e + 1;
+        }
+        p.clear();
+        for (size_t d = 0; d < t.size(); ++d) {
+            int32_t anzahl = 0;
+            for (int32_t z : t[d].z)
+                if (imFeld(z)) anzahl += marke[z];
+            if (anzahl == k) p.push_back(static_cast<int32_t>(d));
+        }
+        runsDurchlaufen(p, [&](size_t anfang, size_t laenge) {
+            if (laenge < static_cast<size_t>(mal)) return;
+            ++gesamt;
             aus.push_back("--------------- Gewinnzahlzahl " + zahlen + " " + strich('-', 32) + "  ");
             runSchreiben(aus, t, 16, p, anfang, laenge);
         });

@@ -37,6 +37,11 @@ std::vector<std::string> eins(const std::vector<std::string>& lstSort, int anzah
 // draws, in the ordinal text order of their keys "a,b,c" (so 1,10 before 1,2 and
 // 1,2 before 10,11). One pass over the draws with every k-subset of each draw.
 std::vector<std::string> berechnung_multi_folge(const std::vector<std::string>& lstSort, int k, int mal);
+// The same search as the plain loop, kept to check the fast one against it: every
+// draw's k-subsets as key texts "a,b,c", sorted and made distinct, then for each
+// key a table of marks over 1..49 and one pass over all draws counting the marked
+// numbers of each.
+std::vector<std::string> MultiFolgeSchleife(const std::vector<std::string>& lstSort, int k, int mal);
 
 // The line "----------------- noch nicht aufgetreten ---...  " of a run search
 // without finds.

@@ -8,6 +8,8 @@
 
 #include "core/Format.h"
 #include "core/Kombinatorik.h"
+#include "core/Sechserzaehlung.h"
+#include "core/Sortieren.h"
 #include "core/Teilmengen.h"
 #include "core/BruteForce.h"
 
@@ -58,25 +60,13 @@ void TrefferEinordnen(const Trefferzahlen& t, int32_t rang, const TrefferSchwell
 namespace {
 // --- The fast search ---------------------------------------------------------
 
-// Hit events of single combinations: a draw of six different numbers with five or
-// six hits, and every hit from three on of the other draws. Key: rank << 3 | kind.
-enum Ereignisart : uint32_t { Fuenf = 0, Sechs = 1, Anders3 = 2, Anders4 = 3, Anders5 = 4, Anders6 = 5 };
+// Hit events of single combinations from the draws that are not six different
+// numbers 1..49: every combination with three or more hits. Key: rank << 3 | kind.
+enum Ereignisart : uint32_t { Anders3 = 0, Anders4 = 1, Anders5 = 2, Anders6 = 3 };
 
 uint32_t ereignis(const int32_t* kombi, uint32_t art)
 {
     return static_cast<uint32_t>(Positionszahl(kombi, 6)) << 3 | art;
-}
-
-void radixSortieren(std::vector<uint32_t>& a)
-{
-    std::vector<uint32_t> puffer(a.size());
-    for (int schritt = 0; schritt < 27; schritt += 9) {
-        std::array<size_t, 513> zaehler{};
-        for (uint32_t x : a) ++zaehler[((x >> schritt) & 511) + 1];
-        for (size_t i = 1; i < zaehler.size(); ++i) zaehler[i] += zaehler[i - 1];
-        for (uint32_t x : a) puffer[zaehler[(x >> schritt) & 511]++] = x;
-        a.swap(puffer);
-    }
 }
 
 // Every combination with three or more hits of a draw whose numbers are not six
@@ -123,157 +113,50 @@ void andereEreignisse(const std::array<int32_t, 50>& vielfach, std::vector<uint3
     }
 }
 
-// One row of a subset-count table: the counts of the subsets made of some fixed
-// numbers and one more number f above them, indexed by f. Such subsets have
-// consecutive ranks.
-struct Zeile {
-    const uint32_t* daten;
-    int64_t basis;
-    int32_t operator[](int32_t f) const { return static_cast<int32_t>(daten[basis + f]); }
-};
-
-struct Zaehltabellen {
-    // The draws of six different numbers 1..49 in ascending order holding each
-    // triple and each quadruple; the other draws go into the events.
-    Teilmengentabelle drei, vier;
-    // Where the rows of the pairs and the triples begin.
-    std::vector<int64_t> dreiBasis = std::vector<int64_t>(50 * 50, 0);
-    std::vector<int64_t> vierBasis = std::vector<int64_t>(50 * 50 * 50, 0);
-    std::vector<uint32_t> ereignisse;  // sorted
-
-    Zeile dreiZeile(int32_t x, int32_t y) const { return {drei.Anzahl.data(), dreiBasis[static_cast<size_t>(x * 50 + y)]}; }
-    Zeile vierZeile(int32_t x, int32_t y, int32_t z) const
-    {
-        return {vier.Anzahl.data(), vierBasis[static_cast<size_t>((x * 50 + y) * 50 + z)]};
-    }
-};
-
-void tabellenBauen(const DrawHistory& h, Zaehltabellen& t)
-{
-    t.drei = TeilmengenTabelle(h, 3, false);
-    t.vier = TeilmengenTabelle(h, 4, false);
-    for (int32_t x = 1; x <= 47; ++x)
-        for (int32_t y = x + 1; y <= 48; ++y) {
-            const int32_t p[3] = {x, y, y + 1};
-            t.dreiBasis[static_cast<size_t>(x * 50 + y)] = Positionszahl(p, 3) - (y + 1);
-            for (int32_t z = y + 1; z <= 48; ++z) {
-                const int32_t q[4] = {x, y, z, z + 1};
-                t.vierBasis[static_cast<size_t>((x * 50 + y) * 50 + z)] = Positionszahl(q, 4) - (z + 1);
-            }
-        }
-
-    size_t s = 0;  // next malformed draw
-    const std::vector<int32_t>& sonderfaelle = t.drei.Sonderfaelle;
-    for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) {
-        int32_t z[6];
-        h.Zahlen(d, z);
-        if (s < sonderfaelle.size() && sonderfaelle[s] == d) {
-            ++s;
-            std::array<int32_t, 50> vielfach{};
-            for (int32_t v : z)
-                if (v >= 1 && v <= 49) ++vielfach[static_cast<size_t>(v)];
-            andereEreignisse(vielfach, t.ereignisse);
-            continue;
-        }
-        t.ereignisse.push_back(ereignis(z, Sechs));
-        uint64_t maske = 0;
-        for (int32_t v : z) maske |= uint64_t{1} << v;
-        for (int weg = 0; weg < 6; ++weg)
-            for (int32_t f = 1; f <= 49; ++f) {
-                if (maske >> f & 1) continue;
-                int32_t k[6];
-                int n = 0;
-                for (int i = 0; i < 6; ++i)
-                    if (i != weg) k[n++] = z[i];
-                k[5] = f;
-                std::sort(k, k + 6);
-                t.ereignisse.push_back(ereignis(k, Fuenf));
-            }
-    }
-    radixSortieren(t.ereignisse);
-}
-
 // Calls je(rang, treffer) for every combination in lexicographic
-// order until it returns true.
+// order until it returns true. The draws of six different numbers are counted by
+// the subset-count tables of core/Sechserzaehlung.h, the others as single events
+// (a number such a draw holds twice counts twice).
 template <class Je>
 void schnellZaehlen(const DrawHistory& h, Je&& je)
 {
-    Zaehltabellen t;
-    tabellenBauen(h, t);
-    const uint32_t* ev = t.ereignisse.data();
-    const uint32_t* evEnde = ev + t.ereignisse.size();
+    const std::vector<Sechser> zeilen = Ziehungszeilen(h);
+    Sechserzaehlung z(zeilen, 49, false);
+    std::vector<uint32_t> ereignisse;
+    for (int32_t d : z.Sonderfaelle()) {
+        std::array<int32_t, 50> vielfach{};
+        for (int32_t v : zeilen[static_cast<size_t>(d - 1)])
+            if (v >= 1 && v <= 49) ++vielfach[static_cast<size_t>(v)];
+        andereEreignisse(vielfach, ereignisse);
+    }
+    RadixSortieren(ereignisse, 27);
+    const uint32_t* ev = ereignisse.data();
+    const uint32_t* evEnde = ev + ereignisse.size();
 
-    // Level sums over the fixed leading numbers, as vectors over the next number:
-    // drei3[f] = draws holding a pair of {a, b, c} together with f, drei4 likewise
-    // for {a, b, c, d}; vier4[f] = draws holding a triple of {a, b, c, d} with f.
-    std::array<int32_t, 50> drei3{}, drei4{}, vier4{};
-    std::array<int32_t, 50> n3{}, n4{};
-    int64_t rang = 0;
     for (int32_t a = 1; a <= 44; ++a) {
+        z.Setzen(0, a);
         for (int32_t b = a + 1; b <= 45; ++b) {
-            const Zeile ab = t.dreiZeile(a, b);
+            z.Setzen(1, b);
             for (int32_t c = b + 1; c <= 46; ++c) {
-                const Zeile ac = t.dreiZeile(a, c);
-                const Zeile bc = t.dreiZeile(b, c);
-                const Zeile abc4 = t.vierZeile(a, b, c);
-                const int32_t d3 = ab[c];  // triples within {a, b, c}
-                for (int32_t f = c + 1; f <= 49; ++f) drei3[static_cast<size_t>(f)] = ab[f] + ac[f] + bc[f];
+                z.Setzen(2, c);
                 for (int32_t d = c + 1; d <= 47; ++d) {
-                    const Zeile ad = t.dreiZeile(a, d);
-                    const Zeile bd = t.dreiZeile(b, d);
-                    const Zeile cd = t.dreiZeile(c, d);
-                    const Zeile abd4 = t.vierZeile(a, b, d);
-                    const Zeile acd4 = t.vierZeile(a, c, d);
-                    const Zeile bcd4 = t.vierZeile(b, c, d);
-                    const int32_t d4 = d3 + drei3[static_cast<size_t>(d)];  // triples within {a..d}
-                    const int32_t v4 = abc4[d];                             // {a, b, c, d} itself
-                    for (int32_t f = d + 1; f <= 49; ++f) {
-                        drei4[static_cast<size_t>(f)] = drei3[static_cast<size_t>(f)] + ad[f] + bd[f] + cd[f];
-                        vier4[static_cast<size_t>(f)] = abc4[f] + abd4[f] + acd4[f] + bcd4[f];
-                    }
+                    z.Setzen(3, d);
                     for (int32_t ee = d + 1; ee <= 48; ++ee) {
-                        const int32_t d5 = d4 + drei4[static_cast<size_t>(ee)];
-                        const int32_t v5 = v4 + vier4[static_cast<size_t>(ee)];
-                        const Zeile ae = t.dreiZeile(a, ee);
-                        const Zeile be = t.dreiZeile(b, ee);
-                        const Zeile ce = t.dreiZeile(c, ee);
-                        const Zeile de = t.dreiZeile(d, ee);
-                        const Zeile abe = t.vierZeile(a, b, ee);
-                        const Zeile ace = t.vierZeile(a, c, ee);
-                        const Zeile ade = t.vierZeile(a, d, ee);
-                        const Zeile bce = t.vierZeile(b, c, ee);
-                        const Zeile bde = t.vierZeile(b, d, ee);
-                        const Zeile cde = t.vierZeile(c, d, ee);
-                        // Sums over the subsets of the combination: triples and
-                        // quadruples, each counted once per draw holding it.
+                        z.Setzen(4, ee);
                         for (int32_t f = ee + 1; f <= 49; ++f) {
-                            n3[static_cast<size_t>(f)] =
-                                d5 + drei4[static_cast<size_t>(f)] + ae[f] + be[f] + ce[f] + de[f];
-                            n4[static_cast<size_t>(f)] = v5 + vier4[static_cast<size_t>(f)] + abe[f] + ace[f] + ade[f] +
-                                                         bce[f] + bde[f] + cde[f];
-                        }
-                        for (int32_t f = ee + 1; f <= 49; ++f) {
-                            ++rang;
-                            int32_t fuenf = 0, sechs = 0;
-                            Trefferzahlen anders;
-                            while (ev != evEnde && (*ev >> 3) == static_cast<uint32_t>(rang)) {
+                            z.Setzen(5, f);
+                            const Sechsertreffer& t = z.Treffer();
+                            Trefferzahlen tz{t.zeilen[3], t.zeilen[4], t.zeilen[5], t.zeilen[6]};
+                            while (ev != evEnde && (*ev >> 3) == static_cast<uint32_t>(t.rang)) {
                                 switch (*ev & 7) {
-                                case Fuenf: ++fuenf; break;
-                                case Sechs: ++sechs; break;
-                                case Anders3: ++anders.dreier; break;
-                                case Anders4: ++anders.vierer; break;
-                                case Anders5: ++anders.fuenfer; break;
-                                default: ++anders.sechser; break;
+                                case Anders3: ++tz.dreier; break;
+                                case Anders4: ++tz.vierer; break;
+                                case Anders5: ++tz.fuenfer; break;
+                                default: ++tz.sechser; break;
                                 }
                                 ++ev;
                             }
-                            // Binomial inversion: a draw with h hits holds C(h, 4)
-                            // quadruples and C(h, 3) triples of the combination.
-                            const int32_t vier = n4[static_cast<size_t>(f)] - 5 * fuenf - 15 * sechs;
-                            const int32_t drei = n3[static_cast<size_t>(f)] - 4 * vier - 10 * fuenf - 20 * sechs;
-                            const Trefferzahlen tz{drei + anders.dreier, vier + anders.vierer, fuenf + anders.fuenfer,
-                                                   sechs + anders.sechser};
-                            if (je(rang, tz)) return;
+                            if (je(t.rang, tz)) return;
                         }
                     }
                 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 #include "core/clsTimer.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
@@ -23,12 +25,13 @@ QString alsQt(const Treffereintrag& e)
     return QString::fromLatin1(puffer, static_cast<qsizetype>(Trefferzeile(e, puffer)));
 }
 
-std::vector<QString> alsQt(const std::vector<Treffereintrag>& liste)
+// A result list in the order of a list box sorted by character code; its lines
+// are written only when they are shown or read.
+void Fuellen(ListBox* liste, const std::vector<Treffereintrag>& gefunden)
 {
-    std::vector<QString> q;
-    q.reserve(liste.size());
-    for (const Treffereintrag& e : liste) q.push_back(alsQt(e));
-    return q;
+    auto eintraege = std::make_shared<const std::vector<Treffereintrag>>(TrefferlisteSortiert(gefunden));
+    liste->SetzeZeilen(static_cast<int32_t>(eintraege->size()),
+                       [eintraege](int32_t i) { return alsQt((*eintraege)[static_cast<size_t>(i)]); }, true);
 }
 }  // namespace
 
@@ -219,16 +222,17 @@ void frmTreffer::Command1_Click()
         Sanduhr sanduhr;
         SucheAbbruch = false;
         for (ListBox* l : listen()) l->Clear();
-        gezeigt_ = {};
         letzteAusweichung_ = std::chrono::steady_clock::now();
         TrefferListen e;
         TrefferSuchen(h, s, hoeher, e, [this](const TrefferListen& stand) { return fortschritt(stand); });
         Label1->setText(Q(TrefferKombinationenText(e.Kombinationen)));
         lblVergleich->setText(Q(TrefferVergleicheText(e.Kombinationen, h.AnzahlZiehungen)));
-        // In the order of the list boxes sorted by character code.
+        // The lists are filled once, at the end: feeding lists of hundreds of
+        // thousands of lines during the search would lay them out again at every
+        // progress update.
         const std::array<const std::vector<Treffereintrag>*, 5> ergebnis = {&e.Drei, &e.Vier, &e.Fuenf, &e.Sechs,
                                                                            &e.Loser};
-        for (size_t i = 0; i < 5; ++i) listen()[i]->SetzeZeilen(alsQt(TrefferlisteSortiert(*ergebnis[i])));
+        for (size_t i = 0; i < 5; ++i) Fuellen(listen()[i], *ergebnis[i]);
         for (size_t i = 0; i < 4; ++i) lblCount[i]->setText(QString::number(listen()[i]->ListCount()));
         lblCount[4]->setText(Q(TrefferAnzahlGesamt(e.OhneHoeher, s.schlecht, lstLoser->ListCount())));
         if (lstSechs->ListCount() == 0 && !e.Abgebrochen)
@@ -245,29 +249,15 @@ void frmTreffer::Command1_Click()
 
 bool frmTreffer::fortschritt(const TrefferListen& stand)
 {
-    // The window's events, the progress texts and the lines found so far at most
-    // every 30 ms.
+    // The window's events and the progress texts at most every 30 ms.
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt - letzteAusweichung_ >= std::chrono::milliseconds(30)) {
         letzteAusweichung_ = jetzt;
-        zeilenNachreichen(stand);
         Label1->setText(Q(TrefferKombinationenText(stand.Kombinationen)));
         lblVergleich->setText(Q(TrefferVergleicheText(stand.Kombinationen, serien->Ziehungen().AnzahlZiehungen)));
         QApplication::processEvents();
     }
     return SucheAbbruch;
-}
-
-void frmTreffer::zeilenNachreichen(const TrefferListen& stand)
-{
-    const std::array<const std::vector<Treffereintrag>*, 5> quelle = {&stand.Drei, &stand.Vier, &stand.Fuenf,
-                                                                     &stand.Sechs, &stand.Loser};
-    for (size_t i = 0; i < 5; ++i) {
-        const auto& q = *quelle[i];
-        ListBox* l = listen()[i];
-        for (size_t k = gezeigt_[i]; k < q.size(); ++k) l->AddItem(alsQt(q[k]));
-        gezeigt_[i] = q.size();
-    }
 }
 
 void frmTreffer::cmdAbbruch_Click()

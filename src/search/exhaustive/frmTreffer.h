@@ -71,9 +71,7 @@ private:
     void spalten_anlegen();
     void serienLaden();
     bool fortschritt(const TrefferListen& stand);
-    void zeilenNachreichen(const TrefferListen& stand);
     void sortieren(bool absteigend);
 
-    std::array<size_t, 5> gezeigt_{};  // lines of each list already in the list box
     std::chrono::steady_clock::time_point letzteAusweichung_;
 };

@@ -10,6 +10,11 @@ namespace {
 const char* const Regel = "  |--------|-------------|-------------|------------|-------------|------------|";
 const char* const Titel = "                     *** G A R A N T I E T A B E L L E ***";
 
+bool IstGarantietitel(const std::string& zeile)
+{
+    return zeile.find("G A R A N T I E T A B E L L E") != std::string::npos;
+}
+
 }  // namespace
 
 std::string Garantietitel(bool abgebrochen)
@@ -33,7 +38,7 @@ std::vector<std::string> Garantierahmen()
 
 bool HatGarantietabelle(const std::vector<std::string>& zeilen)
 {
-    return !zeilen.empty() && zeilen[0].find("G A R A N T I E T A B E L L E") != std::string::npos;
+    return !zeilen.empty() && IstGarantietitel(zeilen[0]);
 }
 
 void GarantierahmenEinsetzen(std::vector<std::string>& zeilen)
@@ -41,6 +46,12 @@ void GarantierahmenEinsetzen(std::vector<std::string>& zeilen)
     if (HatGarantietabelle(zeilen)) zeilen.erase(zeilen.begin(), zeilen.begin() + std::min<size_t>(21, zeilen.size()));
     const std::vector<std::string> rahmen = Garantierahmen();
     zeilen.insert(zeilen.begin(), rahmen.begin(), rahmen.end());
+}
+
+void GarantierahmenEinsetzen(Detailzeilen& zeilen)
+{
+    if (!zeilen.empty() && IstGarantietitel(zeilen[0])) zeilen.VorneEntfernen(21);
+    zeilen.VorneEinfuegen(Garantierahmen());
 }
 
 int Garantiezeilennummer(int k, int m)
@@ -62,25 +73,28 @@ std::string Garantiezeile(int k, int m, int32_t getestet, int32_t abgedeckt)
 }
 
 Abdeckung AbdeckungPruefen(const Gewinnsystem& s, int m, const std::function<bool(int32_t)>& fortschritt,
-                           Zaehlverfahren verfahren)
+                           Zaehlverfahren verfahren, const Abdeckung* bekannt)
 {
     Abdeckung a;
     a.m = m;
     a.C = Teilmengenzahl(int(s.Systemzahlen.size()), m);
-    const int bis = std::min(m, 5);
     Aufzaehlung auf;
     auf.k = m;
     auf.takt = m <= 3 ? 1000 : 10000;
     auf.abbruch = Abbruchart::MitWertung;
     auf.fortschritt = fortschritt;
     auf.verfahren = verfahren;
-    const auto r = Aufzaehlen(s, auf, [&](const Verteilung& v) {
-        int32_t mindestens = 0;  // rows with at least k hits, k from m down
-        for (int k = m; k >= 2; --k) {
-            mindestens += v[size_t(k)];
-            if (k <= bis && mindestens > 0) ++a.abgedeckt[size_t(k)];
-        }
-    });
+    if (bekannt && bekannt->m == m && bekannt->C == a.C && bekannt->getestet == a.C && !bekannt->abgebrochen) {
+        // The progress points of the loop; a cancel at one of them is counted by the loop.
+        for (int32_t z = auf.takt; z <= a.C; z += auf.takt)
+            if (fortschritt && fortschritt(z)) {
+                auf.fortschritt = [z](int32_t zaehler) { return zaehler == z; };
+                bekannt = nullptr;
+                break;
+            }
+        if (bekannt) return *bekannt;
+    }
+    const auto r = Aufzaehlen(s, auf, [&](const Verteilung& v) { a.Werten(v); });
     a.getestet = r.gezaehlt;
     a.abgebrochen = r.abgebrochen;
     return a;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "systems/wintables/Detailzeilen.h"
 #include "systems/wintables/Trefferzaehlung.h"
 
 // The 21 frame lines of the table (lines 0..20 of the detailed view).
@@ -18,6 +19,7 @@ std::string Garantietitel(bool abgebrochen);
 bool HatGarantietabelle(const std::vector<std::string>& zeilen);
 // Removes an earlier table (lines 20 down to 0) and puts the frame above the rest.
 void GarantierahmenEinsetzen(std::vector<std::string>& zeilen);
+void GarantierahmenEinsetzen(Detailzeilen& zeilen);
 
 // The line of the detailed view that holds k aus m (5..18), -1 for none.
 int Garantiezeilennummer(int k, int m);
@@ -25,17 +27,13 @@ int Garantiezeilennummer(int k, int m);
 std::string Garantiezeile(int k, int m, int32_t getestet, int32_t abgedeckt);
 
 // One check for m: the m-subsets counted and, for k = 2 .. min(m, 5), those in which
-// some row has k or more hits. Progress every 1,000 subsets for m = 2 and 3 and every
-// 10,000 for m = 4..6; the subset at which a cancel is seen is still scored.
-struct Abdeckung {
-    int m = 0;
-    int32_t C = 0;
-    int32_t getestet = 0;
-    std::array<int32_t, 6> abgedeckt{};  // index k
-    bool abgebrochen = false;
-};
+// some row has k or more hits (Abdeckung). Progress every 1,000 subsets for m = 2 and
+// 3 and every 10,000 for m = 4..6; the subset at which a cancel is seen is still
+// scored. `bekannt`: the complete check of the same system for m as a win table
+// counted it along (Gewinntabellenstand::abdeckung); its progress points are then
+// walked over those counts, and only a cancel counts the subsets up to it again.
 Abdeckung AbdeckungPruefen(const Gewinnsystem& s, int m, const std::function<bool(int32_t)>& fortschritt,
-                           Zaehlverfahren verfahren = Zaehlverfahren::Automatisch);
+                           Zaehlverfahren verfahren = Zaehlverfahren::Automatisch, const Abdeckung* bekannt = nullptr);
 // The result lines of a check with their line numbers.
 std::vector<std::pair<int, std::string>> Abdeckungszeilen(const Abdeckung& a);
 

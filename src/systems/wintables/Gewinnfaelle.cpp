@@ -1,6 +1,8 @@
 #include "systems/wintables/Gewinnfaelle.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 
@@ -30,30 +32,109 @@ std::string Titel(int k, bool mitSZ)
 
 }  // namespace
 
-void Gewinnfallliste::Registrieren(const Gewinnfall& fall, int32_t anzahl)
+bool Gewinnfallliste::gepackt(const Gewinnfall& f, uint64_t& k) const
 {
-    const Schluessel s = schluessel(fall);
-    // Neighbouring subsets often give the same case.
-    if (zuletzt_ < faelle_.size() && schluessel(faelle_[zuletzt_]) == s) {
-        faelle_[zuletzt_].anzahl += anzahl;
+    const uint32_t zweier = mitZweier_ ? uint32_t(f.zweier) : 0;
+    if (uint32_t(f.sechser) >= 1u << 12 || uint32_t(f.fuenfer) >= 1u << 12 || uint32_t(f.vierer) >= 1u << 13 ||
+        uint32_t(f.dreier) >= 1u << 13 || zweier >= 1u << 14)
+        return false;
+    k = uint64_t(f.sechser) << 52 | uint64_t(f.fuenfer) << 40 | uint64_t(f.vierer) << 27 | uint64_t(f.dreier) << 14 |
+        zweier;
+    return true;
+}
+
+void Gewinnfallliste::wachsen() const
+{
+    std::vector<Platz> alt(std::max<size_t>(plaetze_.size() * 2, 1024), Platz{0, UINT32_MAX, 0});
+    alt.swap(plaetze_);
+    verschiebung_ = 64 - std::countr_zero(plaetze_.size());
+    const size_t maske = plaetze_.size() - 1;
+    for (const Platz& p : alt) {
+        if (p.index == UINT32_MAX) continue;
+        size_t i = platz(p.schluessel);
+        while (plaetze_[i].index != UINT32_MAX) i = (i + 1) & maske;
+        plaetze_[i] = p;
+    }
+}
+
+void Gewinnfallliste::eintragen(const Wartend& w) const
+{
+    if (!w.gepackt) {
+        auto [it, neu] = gross_.try_emplace(schluessel(w.fall), faelle_.size());
+        if (neu) faelle_.push_back(w.fall);
+        else faelle_[it->second].anzahl += w.fall.anzahl;
         return;
     }
-    auto [it, neu] = index_.try_emplace(s, faelle_.size());
-    if (neu) {
-        Gewinnfall f = fall;
-        f.anzahl = anzahl;
-        faelle_.push_back(f);
-    } else {
-        faelle_[it->second].anzahl += anzahl;
+    if ((belegt_ + 1) * 10 > plaetze_.size() * 7) wachsen();
+    const size_t maske = plaetze_.size() - 1;
+    size_t i = platz(w.schluessel);
+    for (;; i = (i + 1) & maske) {
+        Platz& p = plaetze_[i];
+        if (p.index == UINT32_MAX) break;
+        if (p.schluessel == w.schluessel) {
+            p.anzahl += w.fall.anzahl;
+            return;
+        }
     }
-    zuletzt_ = it->second;
+    plaetze_[i] = Platz{w.schluessel, uint32_t(faelle_.size()), w.fall.anzahl};
+    ++belegt_;
+    faelle_.push_back(w.fall);
+}
+
+void Gewinnfallliste::abarbeiten() const
+{
+    for (const Wartend& w : wartend_) eintragen(w);
+    wartend_.clear();
+    if (!veraltet_) return;
+    for (const Platz& p : plaetze_)
+        if (p.index != UINT32_MAX) faelle_[p.index].anzahl = p.anzahl;
+    veraltet_ = false;
+}
+
+void Gewinnfallliste::Registrieren(const Gewinnfall& fall, int32_t anzahl)
+{
+    Wartend w{fall, 0, false};
+    w.fall.anzahl = anzahl;
+    w.gepackt = gepackt(fall, w.schluessel);
+    // Neighbouring subsets often give the same case.
+    if (!wartend_.empty()) {
+        Wartend& z = wartend_.back();
+        if (w.gepackt ? z.gepackt && z.schluessel == w.schluessel : !z.gepackt && schluessel(z.fall) == schluessel(fall)) {
+            z.fall.anzahl += anzahl;
+            return;
+        }
+    }
+    veraltet_ = true;
+    if (w.gepackt && !plaetze_.empty()) __builtin_prefetch(&plaetze_[platz(w.schluessel)], 1);
+    wartend_.push_back(w);
+    if (wartend_.size() >= 32) {
+        for (const Wartend& x : wartend_) eintragen(x);
+        wartend_.clear();
+    }
+}
+
+const std::vector<Gewinnfall>& Gewinnfallliste::Faelle() const
+{
+    abarbeiten();
+    return faelle_;
+}
+
+std::vector<Gewinnfall> Gewinnfallliste::Uebernehmen()
+{
+    abarbeiten();
+    std::vector<Gewinnfall> f = std::move(faelle_);
+    Leeren();
+    return f;
 }
 
 void Gewinnfallliste::Leeren()
 {
     faelle_.clear();
-    index_.clear();
-    zuletzt_ = SIZE_MAX;
+    plaetze_.clear();
+    belegt_ = 0;
+    gross_.clear();
+    wartend_.clear();
+    veraltet_ = false;
 }
 
 void Verschieben(const Gewinnfallliste& mitSZ, Gewinnfallliste& ohneSZ)
@@ -75,6 +156,8 @@ Tabellenergebnis TabelleZaehlen(const Gewinnsystem& s, int k, bool mitSZ, const 
     std::array<int32_t, 7> kleinste;
     kleinste.fill(INT32_MAX);
     const int unten = mitSZ ? 2 : 3;
+    t.abdeckung.m = k;
+    t.abdeckung.C = t.C;
     Aufzaehlung a;
     a.k = k;
     a.takt = k <= 3 ? 1000 : 10000;
@@ -94,10 +177,13 @@ Tabellenergebnis TabelleZaehlen(const Gewinnsystem& s, int k, bool mitSZ, const 
             kleinste[size_t(j)] = std::min(kleinste[size_t(j)], v[size_t(j)]);
             t.max[size_t(j)] = std::max(t.max[size_t(j)], v[size_t(j)]);
         }
+        t.abdeckung.Werten(v);
     });
     for (int j = unten; j <= k; ++j) t.min[size_t(j)] = kleinste[size_t(j)] == INT32_MAX ? 0 : kleinste[size_t(j)];
     t.kombiZaehler = r.gezaehlt;
     t.abgebrochen = r.abgebrochen;
+    t.abdeckung.getestet = r.gezaehlt;
+    t.abdeckung.abgebrochen = r.abgebrochen;
     return t;
 }
 
@@ -128,43 +214,141 @@ std::string NullenStriche(std::string zeile)
     return zeile;
 }
 
-Auflistung Auflisten(const std::string& k, const std::vector<Gewinnfall>& faelle, int32_t kombiZaehler,
-                     bool mitSZListe, bool mitSZModus)
+namespace {
+
+const std::string Trenner = "|--------------|-----|-----|-----|-----|------|------|------|------|------|------------|";
+
+// The key text of a case: "a 0 b 0 c 0 d e|f".
+std::string Schluesseltext(const Gewinnfall& f)
 {
-    static const std::string trenner =
-        "|--------------|-----|-----|-----|-----|------|------|------|------|------|------------|";
-    const std::string kopf = mitSZListe || mitSZModus
-                                 ? "| Richtige     | 6SZ | 6er | 5SZ | 5er |  4SZ | 4er  |  3SZ |  3er |  2SZ |      %     |"
-                                 : "| Richtige     |     | 6er |     | 5er |      | 4er  |      |  3er |      |      %     |";
-    Auflistung a;
-    // Every line of the listing begins with a blank, the title too.
-    a.zeilen = {"\t", " ", " " + std::string("            Detaillierte, prozentuale Verteilung der Gewinnfälle"),
-                " " + trenner, " " + kopf, " " + trenner};
-    const std::string x3 = mitSZModus ? " - " : "   ";
-    const std::string x4 = mitSZModus ? "  - " : "    ";
-    for (size_t i = 0; i < faelle.size(); ++i) {
-        const Gewinnfall& f = faelle[i];
-        a.schluessel.push_back(std::to_string(f.sechser) + " 0 " + std::to_string(f.fuenfer) + " 0 " +
-                               std::to_string(f.vierer) + " 0 " + std::to_string(f.dreier) + " " +
-                               std::to_string(f.zweier) + "|" + std::to_string(f.anzahl));
-        const double p = kombiZaehler ? double(f.anzahl) / double(kombiZaehler) * 100.0 : 0.0;
-        const std::string prozent = Rechtsbuendig(Format(p, "#0.000000"), 10);
-        std::string z;
-        if (mitSZListe) {
-            z = "| " + k + "SZ " + (i == 0 ? "entweder | " : "oder     | ") + R(f.sechser, 3) + " | " + " - " + " | " +
-                R(f.fuenfer, 3) + " | " + " - " + " | " + R(f.vierer, 4) + " | " + "  - " + " | " + R(f.dreier, 4) +
-                " | " + "  - " + " | " + R(f.zweier, 4) + " |" + prozent + "% |";
-        } else {
-            z = "| " + k + (i == 0 ? "   entweder | " : "   oder     | ") + x3 + " | " + R(f.sechser, 3) + " | " + x3 +
-                " | " + R(f.fuenfer, 3) + " | " + x4 + " | " + R(f.vierer, 4) + " | " + x4 + " | " + R(f.dreier, 4) +
-                " | " + x4 + " |" + prozent + "% |";
+    return std::to_string(f.sechser) + " 0 " + std::to_string(f.fuenfer) + " 0 " + std::to_string(f.vierer) + " 0 " +
+           std::to_string(f.dreier) + " " + std::to_string(f.zweier) + "|" + std::to_string(f.anzahl);
+}
+
+// The order of the key texts by character code without writing them. Each count's
+// digits become codes 1..10 in base 12, filled up to the field's greatest number of
+// digits with 0 where a blank or the end follows the count (a shorter count sorts
+// first: "1 " before "10") and with 11 where "|" follows (it sorts after the digits:
+// "10|" before "1|"). The fields then compare as numbers, all six as one mixed-radix
+// number while it fits 128 bits.
+std::vector<uint32_t> Textordnung(const std::vector<Gewinnfall>& faelle)
+{
+    std::vector<uint32_t> ordnung(faelle.size());
+    for (size_t i = 0; i < ordnung.size(); ++i) ordnung[i] = uint32_t(i);
+    const auto felder = [](const Gewinnfall& f) {
+        return std::array<int32_t, 6>{f.sechser, f.fuenfer, f.vierer, f.dreier, f.zweier, f.anzahl};
+    };
+    const auto stellen = [](int32_t v) {
+        int n = 1;
+        for (; v >= 10; v /= 10) ++n;
+        return n;
+    };
+    std::array<int, 6> breite{};
+    bool negativ = false;
+    for (const Gewinnfall& f : faelle) {
+        const auto w = felder(f);
+        for (size_t j = 0; j < 6; ++j) {
+            negativ = negativ || w[j] < 0;
+            breite[j] = std::max(breite[j], w[j] < 0 ? 0 : stellen(w[j]));
         }
-        a.zeilen.push_back(" " + NullenStriche(z));
     }
-    a.zeilen.push_back(" " + trenner);
-    a.zeilen.push_back("\t\t");
-    std::sort(a.schluessel.begin(), a.schluessel.end());
-    return a;
+    unsigned __int128 grenze = 1;
+    bool passt = !negativ;
+    for (int b : breite)
+        for (int i = 0; i < b && passt; ++i) {
+            passt = grenze <= (~(unsigned __int128)0) / 12;
+            grenze *= 12;
+        }
+    if (!passt) {
+        // Counts beyond what the codes hold: the texts themselves.
+        std::vector<std::string> texte;
+        texte.reserve(faelle.size());
+        for (const Gewinnfall& f : faelle) texte.push_back(Schluesseltext(f));
+        std::stable_sort(ordnung.begin(), ordnung.end(), [&](uint32_t a, uint32_t b) { return texte[a] < texte[b]; });
+        return ordnung;
+    }
+    std::vector<std::pair<unsigned __int128, uint32_t>> schluessel;
+    schluessel.reserve(faelle.size());
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const auto w = felder(faelle[i]);
+        unsigned __int128 k = 0;
+        for (size_t j = 0; j < 6; ++j) {
+            char ziffern[12];
+            const int n = int(std::to_chars(ziffern, ziffern + sizeof ziffern, w[j]).ptr - ziffern);
+            const unsigned fuell = j == 4 ? 11u : 0u;  // the Zweier count is followed by "|"
+            for (int d = 0; d < breite[j]; ++d) k = k * 12 + (d < n ? unsigned(ziffern[d] - '0') + 1 : fuell);
+        }
+        schluessel.emplace_back(k, uint32_t(i));
+    }
+    std::sort(schluessel.begin(), schluessel.end());
+    for (size_t i = 0; i < schluessel.size(); ++i) ordnung[i] = schluessel[i].second;
+    return ordnung;
+}
+
+}  // namespace
+
+Auflistung::Auflistung(std::string k, std::vector<Gewinnfall> faelle, int32_t kombiZaehler, bool mitSZListe,
+                       bool mitSZModus)
+    : k_(std::move(k)), faelle_(std::move(faelle)), kombiZaehler_(kombiZaehler), mitSZListe_(mitSZListe),
+      mitSZModus_(mitSZModus)
+{
+    ordnung_ = Textordnung(faelle_);
+}
+
+std::string Auflistung::Zeile(size_t i) const
+{
+    if (i >= Anzahl()) return {};
+    if (i < 6) {
+        switch (i) {
+        case 0: return "\t";
+        case 1: return " ";
+        // Every line of the listing begins with a blank, the title too.
+        case 2: return "             Detaillierte, prozentuale Verteilung der Gewinnfälle";
+        case 4:
+            return mitSZListe_ || mitSZModus_
+                       ? " | Richtige     | 6SZ | 6er | 5SZ | 5er |  4SZ | 4er  |  3SZ |  3er |  2SZ |      %     |"
+                       : " | Richtige     |     | 6er |     | 5er |      | 4er  |      |  3er |      |      %     |";
+        default: return " " + Trenner;
+        }
+    }
+    const size_t c = i - 6;
+    if (c == faelle_.size()) return " " + Trenner;
+    if (c > faelle_.size()) return "\t\t";
+    const Gewinnfall& f = faelle_[c];
+    const double p = kombiZaehler_ ? double(f.anzahl) / double(kombiZaehler_) * 100.0 : 0.0;
+    const std::string prozent = Rechtsbuendig(Format(p, "#0.000000"), 10);
+    std::string z;
+    if (mitSZListe_) {
+        z = "| " + k_ + "SZ " + (c == 0 ? "entweder | " : "oder     | ") + R(f.sechser, 3) + " | " + " - " + " | " +
+            R(f.fuenfer, 3) + " | " + " - " + " | " + R(f.vierer, 4) + " | " + "  - " + " | " + R(f.dreier, 4) +
+            " | " + "  - " + " | " + R(f.zweier, 4) + " |" + prozent + "% |";
+    } else {
+        const std::string x3 = mitSZModus_ ? " - " : "   ";
+        const std::string x4 = mitSZModus_ ? "  - " : "    ";
+        z = "| " + k_ + (c == 0 ? "   entweder | " : "   oder     | ") + x3 + " | " + R(f.sechser, 3) + " | " + x3 +
+            " | " + R(f.fuenfer, 3) + " | " + x4 + " | " + R(f.vierer, 4) + " | " + x4 + " | " + R(f.dreier, 4) +
+            " | " + x4 + " |" + prozent + "% |";
+    }
+    return " " + NullenStriche(z);
+}
+
+std::vector<std::string> Auflistung::Zeilen() const
+{
+    std::vector<std::string> z;
+    z.reserve(Anzahl());
+    for (size_t i = 0; i < Anzahl(); ++i) z.push_back(Zeile(i));
+    return z;
+}
+
+std::string Auflistung::Schluessel(size_t i) const
+{
+    return i < ordnung_.size() ? Schluesseltext(faelle_[ordnung_[i]]) : std::string();
+}
+
+Auflistung Auflisten(const std::string& k, std::vector<Gewinnfall> faelle, int32_t kombiZaehler, bool mitSZListe,
+                     bool mitSZModus)
+{
+    return Auflistung(k, std::move(faelle), kombiZaehler, mitSZListe, mitSZModus);
 }
 
 std::vector<std::string> Tabellenkopf(bool uebergeben, const std::vector<std::string>& list2, int32_t n, int32_t reihen)

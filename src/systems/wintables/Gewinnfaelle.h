@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "systems/wintables/Detailzeilen.h"
 #include "systems/wintables/Trefferzaehlung.h"
 
 // The exhaustive searches have a record of this name too: each lives in its own
@@ -25,11 +28,19 @@ using gewinnliste::Gewinnfall;
 // The cases in the order of their first occurrence. With `mitZweier` a case is told
 // apart by all five counts, without it by the Sechser..Dreier counts only (the
 // Zweier count of the first occurrence is kept).
+//
+// A table over 13,983,816 subsets registers millions of cases: they are found
+// again through a flat open-addressing table on the five counts packed into 64
+// bits, whose places also hold the frequencies (counts too large for their bits go
+// to a map). Registrations wait in a short queue whose places are fetched ahead,
+// and are entered in their order when it is full or the cases are read.
 class Gewinnfallliste {
 public:
     explicit Gewinnfallliste(bool mitZweier) : mitZweier_(mitZweier) {}
     void Registrieren(const Gewinnfall& fall, int32_t anzahl = 1);
-    const std::vector<Gewinnfall>& Faelle() const { return faelle_; }
+    const std::vector<Gewinnfall>& Faelle() const;
+    // Hands the cases over and leaves the list empty.
+    std::vector<Gewinnfall> Uebernehmen();
     void Leeren();
 
 private:
@@ -46,10 +57,34 @@ private:
     {
         return {f.sechser, f.fuenfer, f.vierer, f.dreier, mitZweier_ ? f.zweier : 0};
     }
+    // The counts in 12, 12, 13, 13 and 14 bits; false when one does not fit.
+    bool gepackt(const Gewinnfall& f, uint64_t& k) const;
+    // The first place to look for a key: the top bits of a multiplicative hash.
+    size_t platz(uint64_t k) const { return size_t((k * 0x9E3779B97F4A7C15ull) >> verschiebung_); }
+    struct Wartend {
+        Gewinnfall fall;  // fall.anzahl: the frequency to add
+        uint64_t schluessel;
+        bool gepackt;
+    };
+    // Enters the waiting registrations and writes the frequencies into the cases.
+    void abarbeiten() const;
+    void eintragen(const Wartend& w) const;
+    void wachsen() const;
+
+    struct Platz {
+        uint64_t schluessel;
+        uint32_t index;   // UINT32_MAX: free
+        int32_t anzahl;   // the case's frequency
+    };
     bool mitZweier_;
-    std::vector<Gewinnfall> faelle_;
-    std::unordered_map<Schluessel, size_t, Hash> index_;
-    size_t zuletzt_ = SIZE_MAX;
+    // Entering waits until the cases are read, hence mutable.
+    mutable std::vector<Gewinnfall> faelle_;
+    mutable std::vector<Platz> plaetze_;  // a power of two, at most 70 % taken
+    mutable size_t belegt_ = 0;
+    mutable int verschiebung_ = 64;
+    mutable std::unordered_map<Schluessel, size_t, Hash> gross_;
+    mutable std::vector<Wartend> wartend_;
+    mutable bool veraltet_ = false;  // frequencies of the places not yet in faelle_
 };
 
 // Folds the cases with Superzahl into the list without: cases that differ only in
@@ -68,6 +103,8 @@ struct Tabellenergebnis {
     std::array<int32_t, 7> min{}, max{};
     Gewinnfallliste ohneSZ{false};
     Gewinnfallliste mitSZListe{true};
+    // The guarantee check for m = k over the same subsets (complete when the table is).
+    Abdeckung abdeckung;
 };
 
 // Counts the table for k (2 only with Superzahl). Progress every 1,000 subsets for
@@ -83,16 +120,37 @@ std::string Kombinationswort(int k);
 // "Prüfe: " & z & " von " & c & wort, both numbers "##,###,###".
 std::string Pruefetext(int32_t z, int32_t c, int k);
 
-// The detailed listing of one case list: its lines for the detailed view and the
-// key text of every case, sorted by character code (the grouped views read them).
-struct Auflistung {
-    std::vector<std::string> zeilen;
-    std::vector<std::string> schluessel;
+// The detailed listing of one case list: 6 heading lines, one line per case and 2
+// closing lines. A table of millions of cases stays numbers: its lines are written
+// when they are read (shown, saved, copied).
+class Auflistung : public Zeilenliste {
+public:
+    Auflistung() = default;
+    // `k` the shown digit ("2".."6"); `mitSZListe` lists the cases with Superzahl (the
+    // counts stand in the Superzahl columns); `mitSZModus` the window's Superzahl mode.
+    Auflistung(std::string k, std::vector<Gewinnfall> faelle, int32_t kombiZaehler, bool mitSZListe, bool mitSZModus);
+
+    size_t Anzahl() const override { return faelle_.size() + 8; }
+    std::string Zeile(size_t i) const override;
+    std::vector<std::string> Zeilen() const;
+
+    const std::vector<Gewinnfall>& Faelle() const { return faelle_; }
+    // The cases in the order of their key texts sorted by character code, as the
+    // grouped views read them. The key text of a case is "a 0 b 0 c 0 d e|f" (Sechser
+    // a, Fünfer b, Vierer c, Dreier d, Zweier e, frequency f): "1 0 ..." before
+    // "10 0 ...", but "12|" before "1|".
+    const std::vector<uint32_t>& Ordnung() const { return ordnung_; }
+    std::string Schluessel(size_t i) const;  // the key text of case Ordnung()[i]
+
+private:
+    std::string k_;
+    std::vector<Gewinnfall> faelle_;
+    std::vector<uint32_t> ordnung_;
+    int32_t kombiZaehler_ = 0;
+    bool mitSZListe_ = false, mitSZModus_ = false;
 };
-// `k` the shown digit ("2".."6"); `mitSZListe` lists the cases with Superzahl (the
-// counts stand in the Superzahl columns); `mitSZModus` the window's Superzahl mode.
-Auflistung Auflisten(const std::string& k, const std::vector<Gewinnfall>& faelle, int32_t kombiZaehler,
-                     bool mitSZListe, bool mitSZModus);
+Auflistung Auflisten(const std::string& k, std::vector<Gewinnfall> faelle, int32_t kombiZaehler, bool mitSZListe,
+                     bool mitSZModus);
 
 // Every " 0 " replaced by " - ", scanning from the left, without overlaps.
 std::string NullenStriche(std::string zeile);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "systems/wintables/Detailzeilen.h"
 #include "systems/wintables/Trefferzaehlung.h"
 
 struct Gewinntabellenangaben {
@@ -30,7 +31,8 @@ struct Gewinntabellenmeldung {
 
 // The window fields a run leaves behind.
 struct Gewinntabellenstand {
-    std::vector<std::string> lstDetail, lstG1, lstG2;
+    Detailzeilen lstDetail;
+    std::vector<std::string> lstG1, lstG2;
     // The block of every class key built so far (order of Klassenschluessel); they
     // live as long as the window.
     std::array<std::vector<std::string>, 9> zeilenG1, zeilenG2;
@@ -39,6 +41,11 @@ struct Gewinntabellenstand {
     std::string status;  // the last status text
     // Whether the grouped views were rebuilt (an aborted run may leave them alone).
     bool g1Neu = false, g2Neu = false;
+    // The guarantee check for m = k that each complete table counted along over the
+    // same subsets (index m; m stays 0 where there is none).
+    std::array<Abdeckung, 7> abdeckung{};
+    // The check for m, nullptr when the run did not count it completely.
+    const Abdeckung* AbdeckungFuer(int m) const;
 };
 
 // Runs the tables into `stand` (its lstDetail and lstG1 are emptied first).

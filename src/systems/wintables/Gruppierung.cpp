@@ -19,21 +19,17 @@ struct Fall {
     int32_t anzahl = 0;
 };
 
-// "a 0 b 0 c 0 d e|f": eight fields split at the blanks, then the frequency.
-Fall Lesen(const std::string& s)
+// The fields of a case's key text "a 0 b 0 c 0 d e|f": 1 Sechser, 3 Fünfer, 5 Vierer,
+// 7 Dreier, 8 Zweier (2, 4 and 6 are always 0), then the frequency.
+Fall Lesen(const Gewinnfall& g)
 {
     Fall f;
-    const size_t strich = s.find('|');
-    const std::string vorne = s.substr(0, strich);
-    size_t a = 0;
-    for (int i = 1; i <= 8 && a <= vorne.size(); ++i) {
-        size_t e = vorne.find(' ', a);
-        if (e == std::string::npos) e = vorne.size();
-        int32_t w = 0;
-        if (GanzeZahlLesen(vorne.substr(a, e - a), w)) f.feld[size_t(i)] = w;
-        a = e + 1;
-    }
-    if (strich != std::string::npos) GanzeZahlLesen(s.substr(strich + 1), f.anzahl);
+    f.feld[1] = g.sechser;
+    f.feld[3] = g.fuenfer;
+    f.feld[5] = g.vierer;
+    f.feld[7] = g.dreier;
+    f.feld[8] = g.zweier;
+    f.anzahl = g.anzahl;
     return f;
 }
 
@@ -97,11 +93,13 @@ int Klassenindex(const std::string& klasse)
     return -1;
 }
 
-std::vector<std::string> GruppiertBlock(int ansicht, const std::string& klasse, const std::vector<std::string>& schluessel,
-                                        int32_t gesamt, bool mitSZ)
+std::vector<std::string> GruppiertBlock(int ansicht, const std::string& klasse, const Auflistung& liste, int32_t gesamt,
+                                        bool mitSZ)
 {
     std::vector<std::string> zeilen;
-    if (schluessel.empty() || klasse.empty()) return zeilen;
+    const std::vector<uint32_t>& ordnung = liste.Ordnung();
+    if (ordnung.empty() || klasse.empty()) return zeilen;
+    const auto fall = [&](size_t i) { return Lesen(liste.Faelle()[ordnung[i]]); };
     int feld = 0;
     switch (klasse[0]) {
     case '6': feld = 1; break;
@@ -110,10 +108,10 @@ std::vector<std::string> GruppiertBlock(int ansicht, const std::string& klasse, 
     case '3': feld = 7; break;
     default: feld = 8; break;
     }
-    Gruppe g = Oeffnen(Lesen(schluessel.back()), feld);
+    Gruppe g = Oeffnen(fall(ordnung.size() - 1), feld);
     int r = 0;
-    for (size_t i = schluessel.size() - 1; i-- > 0;) {
-        const Fall f = Lesen(schluessel[i]);
+    for (size_t i = ordnung.size() - 1; i-- > 0;) {
+        const Fall f = fall(i);
         if (ansicht == 1) {
             while (f.feld[size_t(feld)] == 0 && feld < 7) {
                 ++feld;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Format.h"
+#include "core/Sechserzaehlung.h"
 
 namespace {
 
@@ -228,6 +229,58 @@ private:
     int tiefe_ = 0;
 };
 
+// k = 6 by the six-number counting over the positions; rows that are not six
+// different Systemzahlen by their masks.
+class Sechserebenen {
+public:
+    Sechserebenen(const Gewinnsystem& s, int) : s_(s), zaehlung_(PositionsZeilen(s, irregulaer_), int(s.Systemzahlen.size()), true)
+    {
+    }
+    void setze(int d, int p)
+    {
+        zaehlung_.Setzen(d, p);
+        if (irregulaer_.empty()) return;
+        const int32_t z = s_.Systemzahlen[size_t(p - 1)];
+        gezogen_[size_t(d) + 1] = gezogen_[size_t(d)] | (Gueltig(z) ? uint64_t(1) << z : 0);
+    }
+    Verteilung verteilung()
+    {
+        Verteilung v = zaehlung_.Treffer().zeilen;
+        for (uint64_t m : irregulaer_) ++v[size_t(__builtin_popcountll(m & gezogen_[6]))];
+        return v;
+    }
+
+    // The rows as ascending positions (1-based); the masks of those that are not six
+    // different Systemzahlen go to `irregulaer`.
+    static std::vector<::Sechser> PositionsZeilen(const Gewinnsystem& s, std::vector<uint64_t>& irregulaer)
+    {
+        int8_t position[50];
+        std::fill(std::begin(position), std::end(position), int8_t(-1));
+        for (size_t p = 0; p < s.Systemzahlen.size(); ++p) position[s.Systemzahlen[p]] = int8_t(p + 1);
+        std::vector<::Sechser> zeilen;
+        zeilen.reserve(s.Reihen.size());
+        for (const Reihe6& r : s.Reihen) {
+            ::Sechser z{};
+            bool gut = true;
+            for (size_t i = 0; i < 6 && gut; ++i) {
+                gut = Gueltig(r[i]) && position[r[i]] > 0;
+                if (gut) z[i] = position[r[i]];
+            }
+            std::sort(z.begin(), z.end());
+            gut = gut && std::adjacent_find(z.begin(), z.end()) == z.end();
+            if (gut) zeilen.push_back(z);
+            else irregulaer.push_back(Maske(r));
+        }
+        return zeilen;
+    }
+
+private:
+    const Gewinnsystem& s_;
+    std::vector<uint64_t> irregulaer_;  // before zaehlung_: filled while it is built
+    Sechserzaehlung zaehlung_;
+    std::array<uint64_t, 7> gezogen_{};
+};
+
 template <class B>
 class Lauf {
 public:
@@ -308,6 +361,16 @@ std::vector<Reihe6> ReihenLesen(const std::vector<std::string>& zeilen)
     return r;
 }
 
+void Abdeckung::Werten(const Verteilung& v)
+{
+    const int bis = std::min(m, 5);
+    int32_t mindestens = 0;  // rows with at least k hits, k from m down
+    for (int k = m; k >= 2; --k) {
+        mindestens += v[size_t(k)];
+        if (k <= bis && mindestens > 0) ++abgedeckt[size_t(k)];
+    }
+}
+
 int32_t Teilmengenzahl(int n, int k)
 {
     if (k < 0 || n < 0 || k > n) return 0;
@@ -325,6 +388,16 @@ Zaehlverfahren GewaehltesVerfahren(const Gewinnsystem& s, int k)
     const double masken = teilmengen * r;
     // A table read misses the cache far more often than the streaming mask loop.
     const double tabellen = teilmengen * double(1 << (k - 1)) * 4 + r * 64 + teilmengen;
+    // Six drawn: a few additions per subset, about 6 (N - 6) events per row to sort,
+    // tables over all quadruples of 1..49; rows that are not six different
+    // Systemzahlen by their masks.
+    double sechser = 1e300;
+    if (k == 6) {
+        std::vector<uint64_t> irregulaer;
+        const double regulaer = double(Sechserebenen::PositionsZeilen(s, irregulaer).size());
+        sechser = teilmengen * (12 + double(irregulaer.size())) + regulaer * 6 * (n - 6) * 4 + 1e6;
+    }
+    if (sechser < tabellen && sechser < masken) return Zaehlverfahren::Sechser;
     return tabellen < masken ? Zaehlverfahren::Tabellen : Zaehlverfahren::Masken;
 }
 
@@ -335,9 +408,11 @@ Aufzaehlungsergebnis Aufzaehlen(const Gewinnsystem& s, const Aufzaehlung& a,
     if (a.k < 1 || a.k > MaxK || a.k > n || n > 49) return {};
     Zaehlverfahren v = a.verfahren == Zaehlverfahren::Automatisch ? GewaehltesVerfahren(s, a.k) : a.verfahren;
     if (v == Zaehlverfahren::Tabellen && !Regulaer(s)) v = Zaehlverfahren::Masken;
+    if (v == Zaehlverfahren::Sechser && (a.k != 6 || !Regulaer(s))) v = Zaehlverfahren::Masken;
     switch (v) {
     case Zaehlverfahren::Naiv: return Mit<Naiv>(s, a, werten);
     case Zaehlverfahren::Tabellen: return Mit<Tabellen>(s, a, werten);
+    case Zaehlverfahren::Sechser: return Mit<Sechserebenen>(s, a, werten);
     default: return Mit<Masken>(s, a, werten);
     }
 }

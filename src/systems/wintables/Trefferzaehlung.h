@@ -9,7 +9,7 @@
 // drawn numbers: a number a row holds twice counts once, and a value outside 1..49
 // never counts.
 //
-// Three methods give identical distributions:
+// Four methods give identical distributions:
 //  - Naiv: a flag per number, the flags of each row added up (the plain loop);
 //  - Masken: each row as a 64-bit mask of its numbers, hits by popcount;
 //  - Tabellen: for every subset S of at most k positions the number of rows that hold
@@ -17,8 +17,12 @@
 //    positions count the pairs (row, i-subset of its hits), and binomial inversion
 //    E_j = sum_{i>=j} (-1)^(i-j) C(i,j) T_i gives the rows with exactly j hits. Each
 //    subset then costs 2^(k-1) table reads instead of one pass over all rows.
-// Automatisch takes the cheaper of Masken and Tabellen for the system's size; the
-// tables need N distinct Systemzahlen within 1..49 (otherwise masks are used).
+//  - Sechser (k = 6 only): the same sums prepared per level of the loops, read along
+//    the last position, with the rows of five and six hits as single events
+//    (core/Sechserzaehlung.h): a few additions per subset. Rows that are not six
+//    different Systemzahlen are added by masks.
+// Automatisch takes the cheapest for the system's size; the tables need N distinct
+// Systemzahlen within 1..49 (otherwise masks are used).
 #pragma once
 
 #include <array>
@@ -33,6 +37,7 @@ using Reihe6 = std::array<int32_t, 6>;
 struct Gewinnsystem {
     std::vector<int32_t> Systemzahlen;  // position p at index p - 1
     std::vector<Reihe6> Reihen;
+    bool operator==(const Gewinnsystem&) const = default;
 };
 
 // The rows of the hidden row list: each line trimmed and split at "|", its first six
@@ -42,7 +47,19 @@ std::vector<Reihe6> ReihenLesen(const std::vector<std::string>& zeilen);
 // Rows with exactly j hits, j = 0..6.
 using Verteilung = std::array<int32_t, 7>;
 
-enum class Zaehlverfahren { Automatisch, Naiv, Masken, Tabellen };
+// The guarantee check for m drawn Systemzahlen: the m-subsets counted and, for
+// k = 2 .. min(m, 5), those in which some row has k or more hits.
+struct Abdeckung {
+    int m = 0;
+    int32_t C = 0;
+    int32_t getestet = 0;
+    std::array<int32_t, 6> abgedeckt{};  // index k
+    bool abgebrochen = false;
+    // Counts one subset with the distribution v.
+    void Werten(const Verteilung& v);
+};
+
+enum class Zaehlverfahren { Automatisch, Naiv, Masken, Tabellen, Sechser };
 
 // What happens with the subset at whose progress point a cancel is seen.
 enum class Abbruchart {

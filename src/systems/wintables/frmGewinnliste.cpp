@@ -203,7 +203,9 @@ void frmGewinnliste::Form_Load()
     Zentrieren();
     Hoehe(HoeheOhnePanel);
     List2->SetzeZeilen({QString()});
-    lstDetail->SetzeZeilen({QString()});
+    detail_ = std::make_shared<Detailzeilen>();
+    detail_->Anhaengen({std::string()});
+    DetailZeigen();
     Label101->setText(QString());
     Frame7->setTitle(QStringLiteral("Gewinntabelle"));
     List3->SetzeZeilen({QStringLiteral("list3")});
@@ -246,7 +248,8 @@ void frmGewinnliste::SystemUebernehmen(const Systemuebergabe& s)
     importFehlgeschlagen_ = false;
     List3->Clear();
     List2->Clear();
-    lstDetail->Clear();
+    detail_ = std::make_shared<Detailzeilen>();
+    DetailZeigen();
     Tag = Q(s.Tag);
     std::vector<std::string> l2 = s.List2, l3 = s.List3;
     List2->AddItems(l2);
@@ -284,6 +287,25 @@ std::vector<std::string> frmGewinnliste::Zeilen(const ListBox* l) const
     z.reserve(size_t(l->ListCount()));
     for (int32_t i = 0; i < l->ListCount(); ++i) z.push_back(l->ListS(i));
     return z;
+}
+
+void frmGewinnliste::DetailZeigen()
+{
+    lstDetail->SetzeZeilen(static_cast<int32_t>(detail_->size()),
+                           [d = detail_](int32_t i) { return Q((*d)[static_cast<size_t>(i)]); });
+}
+
+void frmGewinnliste::DetailAnhaengen(const std::vector<std::string>& zeilen)
+{
+    detail_->Anhaengen(zeilen);
+    lstDetail->ZeilenGeaendert(static_cast<int32_t>(detail_->size()));
+}
+
+void frmGewinnliste::DetailSetzen(int32_t i, const std::string& text)
+{
+    if (i < 0 || static_cast<size_t>(i) >= detail_->size()) return;
+    detail_->Setzen(static_cast<size_t>(i), text);
+    lstDetail->ZeilenGeaendert(static_cast<int32_t>(detail_->size()));
 }
 
 void frmGewinnliste::Setzen(ListBox* l, const std::vector<std::string>& z)
@@ -344,8 +366,10 @@ void frmGewinnliste::Command19_Click()
     Label101->clear();
     lstG1->Clear();
     lstG1->hide();
-    lstDetail->Clear();
+    detail_ = std::make_shared<Detailzeilen>();
+    DetailZeigen();
     const int stand = systemStand_;
+    const Gewinnsystem system = Systemstand();
     {
         Sanduhr sanduhr;
         repaint();
@@ -360,12 +384,15 @@ void frmGewinnliste::Command19_Click()
         };
         m.status = [this](const std::string& t) { Label101->setText(Q(t)); };
         m.zwischendurch = [this] { return Zwischendurch(); };
-        GewinntabellenErstellen(Systemstand(), a, stand_, m);
+        GewinntabellenErstellen(system, a, stand_, m);
     }
     if (stand == systemStand_) {
         kombiZaehler = stand_.kombiZaehler;
         anzahlKombis = stand_.anzahlKombis;
-        Setzen(lstDetail, stand_.lstDetail);
+        abdeckungSystem_ = system;
+        abdeckung_ = stand_.abdeckung;
+        detail_ = std::make_shared<Detailzeilen>(stand_.lstDetail);
+        DetailZeigen();
         if (stand_.g1Neu) Setzen(lstG1, stand_.lstG1);
         if (stand_.g2Neu) Setzen(lstG2, stand_.lstG2);
         const bool abgebrochen = Abbruchflag || stand_.abgebrochen;
@@ -392,14 +419,16 @@ void frmGewinnliste::Command4_Click()
     uhr_.ResetTimer();
     option1[0]->setChecked(true);
     option1_Click(0);
-    std::vector<std::string> d = Zeilen(lstDetail);
-    GarantierahmenEinsetzen(d);
-    Setzen(lstDetail, d);
+    detail_ = std::make_shared<Detailzeilen>(*detail_);
+    GarantierahmenEinsetzen(*detail_);
+    DetailZeigen();
     lstDetail->SetTopIndex(0);
     if (LOTTO1.SystemGeaendert == 0) loadParameter();
     const int stand = systemStand_;
     if (AnzahlSystemzahlen != 0) {
         const Gewinnsystem s = Systemstand();
+        // The counts a complete win table of the same system made along.
+        const bool gezaehlt = s == abdeckungSystem_;
         bool bisZumEnde = true;
         for (int m = 2; m <= 6; ++m) {
             if (Abbruchflag) {
@@ -410,21 +439,26 @@ void frmGewinnliste::Command4_Click()
             {
                 Sanduhr sanduhr;
                 const int32_t c = Teilmengenzahl(int(s.Systemzahlen.size()), m);
-                a = AbdeckungPruefen(s, m, [&](int32_t z) {
-                    Label101->setText(Q(Pruefetext(z, c, m)));
-                    return Zwischendurch();
-                });
+                const Abdeckung* bekannt = nullptr;
+                if (gezaehlt && abdeckung_[size_t(m)].m == m) bekannt = &abdeckung_[size_t(m)];
+                a = AbdeckungPruefen(
+                    s, m,
+                    [&](int32_t z) {
+                        Label101->setText(Q(Pruefetext(z, c, m)));
+                        return Zwischendurch();
+                    },
+                    Zaehlverfahren::Automatisch, bekannt);
             }
             if (stand != systemStand_) break;
             anzahlKombis = a.getestet;
-            for (const auto& [nr, text] : Abdeckungszeilen(a)) lstDetail->SetList(nr, Q(text));
+            for (const auto& [nr, text] : Abdeckungszeilen(a)) DetailSetzen(nr, text);
             if (!Abbruchflag) Label101->setText(Q(Pruefetext(a.C, a.C, m)));
             lstDetail->viewport()->update();
         }
         if (stand == systemStand_) {
             if (bisZumEnde) {
-                lstDetail->SetList(19, QStringLiteral("  |--------|-------------|-------------|------------|-------------|------------|"));
-                lstDetail->SetList(20, QStringLiteral("\t\t"));
+                DetailSetzen(19, "  |--------|-------------|-------------|------------|-------------|------------|");
+                DetailSetzen(20, "\t\t");
                 Label101->setText(Abbruchflag ? Label101->text() + QStringLiteral(", Action wurde abgebrochen.")
                                               : QStringLiteral("Fertig!"));
                 Label101->setText(Label101->text() + Q(Zeitangabe()));
@@ -434,7 +468,7 @@ void frmGewinnliste::Command4_Click()
         }
     }
     if (Abbruchflag && stand == systemStand_ && AnzahlSystemzahlen != 0)
-        lstDetail->SetList(0, Q(Garantietitel(true)));
+        DetailSetzen(0, Garantietitel(true));
 }
 
 void frmGewinnliste::Command18_Click()
@@ -462,7 +496,7 @@ void frmGewinnliste::Command18_Click()
     }
     if (stand == systemStand_) {
         anzahlKombis = p.getestet;
-        for (const auto& z : Checker6Zeilen(p)) lstDetail->AddItem(z);
+        DetailAnhaengen(Checker6Zeilen(p));
         if (!Abbruchflag) Label101->setText(Q(Pruefetext(p.C, p.C, 6)));
         Label101->setText(Abbruchflag ? Label101->text() + QStringLiteral(", Action wurde abgebrochen.")
                                       : QStringLiteral("Fertig!"));
@@ -723,7 +757,9 @@ void frmGewinnliste::Command14_Click()
     AnzahlSystemzahlen = 0;
     Systemzahlen.clear();
     Label101->clear();
-    for (ListBox* l : {List2, List3, lstDetail, lstG1, lstG2}) l->Clear();
+    for (ListBox* l : {List2, List3, lstG1, lstG2}) l->Clear();
+    detail_ = std::make_shared<Detailzeilen>();
+    DetailZeigen();
     TippfeldLeeren(Bezeichnung6);
     std::string inhalt;
     if (!DateiLesen(S(pfad), inhalt)) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Zufallsziehung.h"
@@ -142,7 +143,18 @@ private:
                    const std::function<std::string(const Gewinntabelleninhalt&)>& text);
     std::string Zeitangabe();
 
+    // What lstDetail shows: its lines, written when shown or read.
+    void DetailZeigen();
+    // Lines appended to lstDetail, or line i replaced; the view keeps its place.
+    void DetailAnhaengen(const std::vector<std::string>& zeilen);
+    void DetailSetzen(int32_t i, const std::string& text);
+
     Gewinntabellenstand stand_;
+    std::shared_ptr<Detailzeilen> detail_ = std::make_shared<Detailzeilen>();
+    // The system the win table last counted completely, with the guarantee checks it
+    // counted along; the guarantee check reads them while the system is the same.
+    Gewinnsystem abdeckungSystem_;
+    std::array<Abdeckung, 7> abdeckung_{};
     clsTimer uhr_;  // the time a computation took
     Takt takt_;     // its yields
     bool importFehlgeschlagen_ = false;

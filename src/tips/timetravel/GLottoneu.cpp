@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <chrono>
+
 #include "core/Format.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -340,15 +342,24 @@ void GLottoneu::Befehl7_Click()
     Computerlotto lotto(tipp);
     {
         Sanduhr sanduhr;
+        // The window answers, the counters show and a stop ends the run at a
+        // multiple of 2000 draws: at the first one, then at the first one at least
+        // 30 ms after the last of these refreshes. Answering at every 2000th draw
+        // would cost the run far more than the drawing itself.
+        using Uhr = std::chrono::steady_clock;
+        bool erste = true;
+        Uhr::time_point zuletzt;
         for (int64_t von = 1; von <= n;) {
             const int64_t bis = std::min(n, (von / 2000 + 1) * 2000 - 1);
             lotto.Ziehen(zufall_, von, bis);
             von = bis + 1;
             if (von > n) break;
-            // Every 2000th draw: the window answers, the counters show, a stop ends the run.
+            if (!erste && Uhr::now() - zuletzt < std::chrono::milliseconds(30)) continue;
+            erste = false;
             Yield();
             Text9->setText(QString::number(von));
             StandZeigen(lotto.Stand());
+            zuletzt = Uhr::now();
             if (abbruchFlag == 1) break;
         }
         StandZeigen(lotto.Stand());

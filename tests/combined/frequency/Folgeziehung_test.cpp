@@ -2,7 +2,11 @@
 // Superzahl counts per row and the numbers drawn together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <numeric>
+#include <random>
 
 #include "TestHelfer.h"
 #include "combined/DreiSerien.h"
@@ -180,6 +184,45 @@ TEST(Folgeziehung, CombinationRunsMatchTheTextKeyMethodOnThreeSeries)
     ASSERT_EQ(z.size(), 3693u + MittwochAZiehungen + 757);
     for (const auto& [k, mal] : {std::pair{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 2}, {2, 2}, {3, 2}})
         EXPECT_EQ(berechnung_multi_folge(z, k, mal), MitTextschluesseln(z, k, mal)) << k << " " << mal;
+}
+
+// Random draws of the three series from a small pool of numbers, so that
+// combinations come back in neighbouring draws of the merged order: the fast
+// search gives every line the mark-table loop gives.
+TEST(Folgeziehung, CombinationRunsMatchTheMarkTableLoopOnRandomThreeSeries)
+{
+    for (const auto& [saat, vorrat] : {std::pair{1u, 8}, {2u, 10}, {3u, 13}, {4u, 49}}) {
+        ProgrammUmgebung u;
+        std::mt19937 g(saat);
+        const auto datei = [&](int anzahl) {
+            std::vector<TestZiehung> d;
+            for (int i = 0; i < anzahl; ++i) {
+                std::vector<int> v(static_cast<size_t>(vorrat));
+                // Pools across 9 and 10, where text order and number order part.
+                std::iota(v.begin(), v.end(), std::min(1 + 2 * static_cast<int>(saat), 50 - vorrat));
+                std::shuffle(v.begin(), v.end(), g);
+                std::array<int, 6> z{};
+                std::copy(v.begin(), v.begin() + 6, z.begin());
+                std::sort(z.begin(), z.end());
+                d.push_back({1990 + i / 52, 1 + i % 52, z, 0, static_cast<int>(g() % 10)});
+            }
+            return Ziehungsdatei(d);
+        };
+        u.schreiben("SALOTTO.DAT", datei(160));
+        u.schreiben("MALOTTO.DAT", datei(120));
+        u.schreiben("MBLOTTO.DAT", datei(70));
+        DrawHistory h;
+        SerienLaden(SerieSamstag | SerieMittwochA | SerieMittwochB, h);
+        const std::vector<std::string> z = Sortierliste(h);
+        ASSERT_EQ(z.size(), 350u);
+        for (const auto& [k, mal] : {std::pair{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 2}, {2, 2}, {4, 2}}) {
+            const std::vector<std::string> schnell = berechnung_multi_folge(z, k, mal);
+            EXPECT_EQ(schnell, MultiFolgeSchleife(z, k, mal)) << saat << " " << k << " " << mal;
+            if (vorrat <= 10 && k <= 4) {
+                EXPECT_GT(schnell.size(), 3u) << saat << " " << k;
+            }
+        }
+    }
 }
 
 TEST(Folgeziehung, RemoveDupsKeepsTheFirstOfEveryRunOfEqualNeighbours)

@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
+#include "combined/DreiSerien.h"
 #include "search/exhaustive/Fensterhilfen.h"
+#include "search/exhaustive/Trefferbilanz.h"
+#include "search/exhaustive/frmTreffer.h"
 #include "search/exhaustive/frmZusammenHGDV.h"
 #include "widgets/Spielartenwahl.h"
 #include "TestHelfer.h"
@@ -197,6 +201,61 @@ TEST(frmTreffer, FullRunOverTheSaturdayHistory)
                                                   "In die Auswertung einbezogene Ziehungen:\r\n"
                                                   "Samstagsziehungen:      \tAnzahl: 3693  [2026/29]\r\n\r\n")));
     EXPECT_TRUE(clip.contains("\r\n6er  5er  4er  3er      Kombination\r\n" + auf.front() + "\r\n"));
+}
+
+// All three series: the window's lists hold exactly the lines the old fill gave
+// (every found line sorted by character code), none is fed while the search runs,
+// and the sort buttons turn each list whole.
+TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
+{
+    FensterUmgebung u;
+    DreiSerienSchreiben(u);
+    LOTTO1.Spielart = 1;
+    ZiehungenLaden(0);
+    Form* f = Forms::Show("frmTreffer");
+    for (int i = 1; i < 3; ++i)
+        if (!Kind<QCheckBox>(f, QStringLiteral("chkArt(%1)").arg(i))->isChecked()) klick(f, QStringLiteral("chkArt(%1)").arg(i));
+    const DrawHistory& h = qobject_cast<frmTreffer*>(f)->serien->Ziehungen();
+    ASSERT_EQ(h.AnzahlZiehungen, 3693 + MittwochAZiehungen + 757);
+    const std::array<const char*, 5> namen = {"lstDrei", "lstVier", "lstFuenf", "lstSechs", "lstLoser"};
+    int32_t waehrendDerSuche = 0;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        for (const char* n : namen) waehrendDerSuche += Kind<ListBox>(f, n)->model()->rowCount();
+    });
+    beobachter.start();
+    klick(f, "Command1");
+    beobachter.stop();
+    EXPECT_EQ(waehrendDerSuche, 0);
+    EXPECT_EQ(text(f, "Label1"), "13.983.816 von 13.983.816");
+
+    TrefferListen e;
+    TrefferSuchen(h, TrefferSchwellenFuer(true, true, true), true, e, nullptr);
+    const std::array<const std::vector<Treffereintrag>*, 5> gefunden = {&e.Drei, &e.Vier, &e.Fuenf, &e.Sechs, &e.Loser};
+    for (size_t i = 0; i < 5; ++i) {
+        QStringList soll;
+        for (const Treffereintrag& t : *gefunden[i]) soll << QString::fromStdString(Trefferzeile(t));
+        std::sort(soll.begin(), soll.end());
+        ListBox* l = Kind<ListBox>(f, namen[i]);
+        EXPECT_EQ(zeilen(l), soll) << namen[i];
+        EXPECT_EQ(l->ListIndex(), -1) << namen[i];
+        if (i < 4) {
+            EXPECT_EQ(text(f, QStringLiteral("lblCount(%1)").arg(i)), QString::number(soll.size()));
+            EXPECT_GT(soll.size(), 0) << namen[i];
+        }
+    }
+    ListBox* drei = Kind<ListBox>(f, "lstDrei");
+    ASSERT_GT(drei->ListCount(), 500000);
+    const QStringList auf = zeilen(drei);
+    drei->SetListIndex(7);
+    klick(f, "cmdSortAb");
+    QStringList ab = auf;
+    std::reverse(ab.begin(), ab.end());
+    EXPECT_EQ(zeilen(drei), ab);
+    EXPECT_EQ(drei->ListIndex(), -1);
+    klick(f, "cmdSortAuf");
+    EXPECT_EQ(zeilen(drei), auf);
 }
 
 TEST(frmTreffer, StopAndNoSeries)

@@ -49,6 +49,14 @@ std::vector<std::string> Texte(const std::vector<Gewinnfall>& f, bool zweier)
 
 const auto keinFortschritt = [](int32_t) { return false; };
 
+// The key texts of a listing in their sorted order.
+std::vector<std::string> Schluessel(const Auflistung& l)
+{
+    std::vector<std::string> k;
+    for (size_t i = 0; i < l.Faelle().size(); ++i) k.push_back(l.Schluessel(i));
+    return k;
+}
+
 Auflistung Liste(const Gewinnsystem& s, int k, bool szListe, bool mitSZ)
 {
     Tabellenergebnis t = TabelleZaehlen(s, k, mitSZ, keinFortschritt);
@@ -116,26 +124,30 @@ TEST(Gewinnfaelle, ListenzeilenUndSchluessel)
     const Auflistung sz = Auflisten("3", f, 84, true, true);
     const Auflistung p = Auflisten("3", {{0, 0, 0, 1, 0, 60}}, 84, false, true);
     const Auflistung n = Auflisten("3", {{0, 0, 0, 1, 0, 60}}, 84, false, false);
-    EXPECT_EQ(sz.zeilen[6], " | 3SZ entweder |   - |  -  |   - |  -  |    - |   -  |    1 |   -  |    3 | 71,428571% |");
-    EXPECT_EQ(p.zeilen[6], " | 3   entweder |  -  |   - |  -  |   - |   -  |    - |   -  |    1 |   -  | 71,428571% |");
-    EXPECT_EQ(n.zeilen[6], " | 3   entweder |     |   - |     |   - |      |    - |      |    1 |      | 71,428571% |");
-    EXPECT_EQ(sz.schluessel, (std::vector<std::string>{"0 0 0 0 0 0 1 3|60"}));
+    EXPECT_EQ(sz.Zeile(6), " | 3SZ entweder |   - |  -  |   - |  -  |    - |   -  |    1 |   -  |    3 | 71,428571% |");
+    EXPECT_EQ(p.Zeile(6), " | 3   entweder |  -  |   - |  -  |   - |   -  |    - |   -  |    1 |   -  | 71,428571% |");
+    EXPECT_EQ(n.Zeile(6), " | 3   entweder |     |   - |     |   - |      |    - |      |    1 |      | 71,428571% |");
+    EXPECT_EQ(Schluessel(sz), (std::vector<std::string>{"0 0 0 0 0 0 1 3|60"}));
     const std::vector<std::string> kopf = {
         "\t", " ", "             Detaillierte, prozentuale Verteilung der Gewinnfälle",
         " |--------------|-----|-----|-----|-----|------|------|------|------|------|------------|",
         " | Richtige     |     | 6er |     | 5er |      | 4er  |      |  3er |      |      %     |",
         " |--------------|-----|-----|-----|-----|------|------|------|------|------|------------|"};
-    EXPECT_EQ(std::vector<std::string>(n.zeilen.begin(), n.zeilen.begin() + 6), kopf);
-    EXPECT_EQ(n.zeilen.back(), "\t\t");
+    const std::vector<std::string> nz = n.Zeilen();
+    ASSERT_EQ(nz.size(), n.Anzahl());
+    EXPECT_EQ(std::vector<std::string>(nz.begin(), nz.begin() + 6), kopf);
+    EXPECT_EQ(nz[7], " " + kopf[3].substr(1));
+    EXPECT_EQ(nz.back(), "\t\t");
+    EXPECT_EQ(n.Zeile(9), "");
 
     // Later cases read "oder"; counts of 10 and 100 keep their zeros; 100 percent fills the field.
     const Auflistung z = Auflisten("6", {{1, 0, 10, 100, 0, 7}, {0, 2, 0, 0, 0, 7}}, 14, false, true);
-    EXPECT_EQ(z.zeilen[6], " | 6   entweder |  -  |   1 |  -  |   - |   -  |   10 |   -  |  100 |   -  | 50,000000% |");
-    EXPECT_EQ(z.zeilen[7], " | 6   oder     |  -  |   - |  -  |   2 |   -  |    - |   -  |    - |   -  | 50,000000% |");
-    EXPECT_EQ(Auflisten("3", {{0, 0, 0, 4, 0, 35}}, 35, false, true).zeilen[6].substr(76), "100,000000% |");
+    EXPECT_EQ(z.Zeile(6), " | 6   entweder |  -  |   1 |  -  |   - |   -  |   10 |   -  |  100 |   -  | 50,000000% |");
+    EXPECT_EQ(z.Zeile(7), " | 6   oder     |  -  |   - |  -  |   2 |   -  |    - |   -  |    - |   -  | 50,000000% |");
+    EXPECT_EQ(Auflisten("3", {{0, 0, 0, 4, 0, 35}}, 35, false, true).Zeile(6).substr(76), "100,000000% |");
     // Sorted by character code: "1 0 ..." before "10 ..."? The blank sorts before digits.
     const Auflistung s = Auflisten("3", {{0, 0, 0, 12, 0, 1}, {0, 0, 0, 2, 0, 1}, {0, 0, 0, 1, 0, 1}}, 3, false, false);
-    EXPECT_EQ(s.schluessel, (std::vector<std::string>{"0 0 0 0 0 0 1 0|1", "0 0 0 0 0 0 12 0|1", "0 0 0 0 0 0 2 0|1"}));
+    EXPECT_EQ(Schluessel(s), (std::vector<std::string>{"0 0 0 0 0 0 1 0|1", "0 0 0 0 0 0 12 0|1", "0 0 0 0 0 0 2 0|1"}));
 }
 
 TEST(Gewinnfaelle, Tabellenkopf)
@@ -154,7 +166,7 @@ TEST(Gewinnfaelle, GruppierteAnsichten)
     const auto bloecke = [](const Gewinnsystem& s, int k, bool szListe, bool mitSZ, int ansicht) {
         const Auflistung l = Liste(s, k, szListe, mitSZ);
         const std::string klasse = std::to_string(k) + (szListe ? " SZ" : "   ");
-        return GruppiertBlock(ansicht, klasse, l.schluessel, Teilmengenzahl(int(s.Systemzahlen.size()), k), mitSZ);
+        return GruppiertBlock(ansicht, klasse, l, Teilmengenzahl(int(s.Systemzahlen.size()), k), mitSZ);
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(bloecke(Neuner(), 4, true, true, 1),
@@ -180,7 +192,8 @@ TEST(Gewinnfaelle, GruppierteAnsichten)
     EXPECT_EQ(bloecke(Voll(7), 3, true, true, 1), voll);
     EXPECT_EQ(bloecke(Voll(7), 3, true, true, 2), voll);
     // Values 1, 2 and 12 in the grouping field come in text order 2, 12, 1.
-    const V ordnung = GruppiertBlock(2, "3   ", {"0 0 0 0 0 0 1 0|1", "0 0 0 0 0 0 12 0|1", "0 0 0 0 0 0 2 0|1"}, 3, false);
+    const V ordnung =
+        GruppiertBlock(2, "3   ", Auflisten("3", {{0, 0, 0, 1, 0, 1}, {0, 0, 0, 12, 0, 1}, {0, 0, 0, 2, 0, 1}}, 3, false, false), 3, false);
     ASSERT_EQ(ordnung.size(), 3u);
     EXPECT_NE(ordnung[0].find("|     2   |"), std::string::npos);
     EXPECT_NE(ordnung[1].find("|     12  |"), std::string::npos);
@@ -197,7 +210,8 @@ TEST(Gewinnfaelle, GanzerLaufInDieDetailansicht)
     m.status = [&](const std::string& t) { stati.push_back(t); };
     GewinntabellenErstellen(Achter(), a, st, m);
     EXPECT_FALSE(st.abgebrochen);
-    const auto& d = st.lstDetail;
+    const std::vector<std::string> d = st.lstDetail.Alle();
+    ASSERT_EQ(d.size(), st.lstDetail.size());
     ASSERT_GT(d.size(), 20u);
     EXPECT_EQ(d[0], "              *** Gewinntabelle für importiertes System mit ***");
     EXPECT_EQ(d[1], "                        8 Systemzahlen in 4 Reihen");
@@ -250,17 +264,18 @@ TEST(Gewinnfaelle, AbbruchBeimZaehlen)
     EXPECT_EQ(st.kombiZaehler, 1000);
     EXPECT_EQ(st.status, texte.back());
     double summe = 0;
-    for (const auto& z : st.lstDetail)
+    const std::vector<std::string> d = st.lstDetail.Alle();
+    for (const auto& z : d)
         if (z.rfind(" | 3   ", 0) == 0) {
             std::string p = z.substr(z.size() - 13, 10);
             std::replace(p.begin(), p.end(), ',', '.');
             summe += std::stod(p);
         }
     EXPECT_NEAR(summe, 99.9, 1e-5);
-    EXPECT_EQ(std::count(st.lstDetail.begin(), st.lstDetail.end(),
+    EXPECT_EQ(std::count(d.begin(), d.end(),
                          "     Berechnung abgebrochen nach 1.000 von 1.140 Kombinationen."),
               1);
-    EXPECT_EQ(std::count_if(st.lstDetail.begin(), st.lstDetail.end(),
+    EXPECT_EQ(std::count_if(d.begin(), d.end(),
                             [](const std::string& z) { return z.find("4 RICHTIGE") != std::string::npos; }),
               0);
     // An aborted run before six leaves the grouped view with the last block alone.

@@ -69,7 +69,7 @@ Gewinnsystem Zufallssystem(std::mt19937& g, int n, int reihen, bool unsauber)
 
 }  // namespace
 
-TEST(Trefferzaehlung, DreiVerfahrenGleichDerDefinition)
+TEST(Trefferzaehlung, AlleVerfahrenGleichDerDefinition)
 {
     std::mt19937 g(4711);
     struct Fall {
@@ -84,6 +84,7 @@ TEST(Trefferzaehlung, DreiVerfahrenGleichDerDefinition)
             EXPECT_EQ(Mit(s, k, Zaehlverfahren::Naiv), d);
             EXPECT_EQ(Mit(s, k, Zaehlverfahren::Masken), d);
             EXPECT_EQ(Mit(s, k, Zaehlverfahren::Tabellen), d);
+            EXPECT_EQ(Mit(s, k, Zaehlverfahren::Sechser), d);
         }
     }
 }
@@ -95,6 +96,7 @@ TEST(Trefferzaehlung, SystemzahlenDoppeltOderUngueltigZaehlenWieBeiDerDefinition
     Gewinnsystem s{{5, 9, 9, 0, 12, 13, 14}, {{5, 9, 12, 13, 14, 20}, {9, 9, 9, 1, 2, 3}, {0, 5, 12, 13, 40, 41}}};
     for (int k = 2; k <= 6; ++k) {
         EXPECT_EQ(Mit(s, k, Zaehlverfahren::Tabellen), Definition(s, k)) << k;
+        EXPECT_EQ(Mit(s, k, Zaehlverfahren::Sechser), Definition(s, k)) << k;
         EXPECT_EQ(Mit(s, k, Zaehlverfahren::Naiv), Definition(s, k)) << k;
     }
 }
@@ -108,6 +110,9 @@ TEST(Trefferzaehlung, GrosseSystemeGleichMitBeidenSchnellenVerfahren)
         std::vector<Verteilung> a = Mit(s, k, Zaehlverfahren::Masken), b = Mit(s, k, Zaehlverfahren::Tabellen);
         EXPECT_EQ(a.size(), size_t(Teilmengenzahl(24, k)));
         EXPECT_TRUE(a == b) << k;
+        if (k == 6) {
+            EXPECT_TRUE(Mit(s, k, Zaehlverfahren::Sechser) == a);
+        }
     }
 }
 
@@ -125,10 +130,13 @@ TEST(Trefferzaehlung, AbbruchPunkteUndArten)
         Abbruchart art;
         int32_t gezaehlt, gewertet;
     };
-    for (const Fall f : {Fall{Abbruchart::OhneWertung, 100, 99}, Fall{Abbruchart::MitWertung, 100, 100},
-                         Fall{Abbruchart::InnererLauf, 100 + rest, 100 + rest}}) {
+    const Fall faelle[] = {{Abbruchart::OhneWertung, 100, 99}, {Abbruchart::MitWertung, 100, 100},
+                           {Abbruchart::InnererLauf, 100 + rest, 100 + rest}};
+    for (const auto verfahren : {Zaehlverfahren::Masken, Zaehlverfahren::Sechser})
+    for (const Fall& f : faelle) {
         Aufzaehlung a;
         a.k = 6;
+        a.verfahren = verfahren;
         a.takt = 10;
         a.abbruch = f.art;
         std::vector<int32_t> punkte;

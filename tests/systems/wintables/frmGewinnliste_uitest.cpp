@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <numeric>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 #include "core/Cp1252.h"
 #include "core/LOTTO1.h"
 #include "platform/Zwischenablage.h"
+#include "systems/wintables/Garantie.h"
+#include "systems/wintables/Gewinntabelle.h"
 #include "systems/wintables/frmGewinnliste.h"
 #include "systems/wintables/frmInfoGewinnliste.h"
 
@@ -188,6 +192,78 @@ TEST(frmGewinnliste, AbbruchWaehrendDerGarantiepruefung)
     EXPECT_EQ(d[7], "  |        |             |             |            |             |            |");  // 2aus4 not reached
     EXPECT_EQ(d[20], " ");
     EXPECT_TRUE(Kind<QWidget>(t.f, "Command4")->isEnabled());
+}
+
+// A system on all 49 numbers: the detailed view shows the engine's lines without
+// holding them; the guarantee check after the win table takes the table's counts
+// and gives the lines of a check of its own, also when it is cancelled; the six
+// check appends to the view.
+TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
+{
+    if (!LangsameTests()) GTEST_SKIP();
+    Umgebung t;
+    std::string tag = "49:";
+    for (int i = 1; i <= 49; ++i) tag += std::to_string(i) + "|";
+    std::mt19937 g(49);
+    std::vector<std::string> reihen;
+    std::vector<int> alle(49);
+    std::iota(alle.begin(), alle.end(), 1);
+    for (int r = 0; r < 150; ++r) {
+        std::shuffle(alle.begin(), alle.end(), g);
+        std::sort(alle.begin(), alle.begin() + 6);
+        std::string z;
+        for (int i = 0; i < 6; ++i) z += (alle[size_t(i)] < 10 ? "0" : "") + std::to_string(alle[size_t(i)]) + "|";
+        reihen.push_back(z);
+    }
+    t.uebergeben(tag, Kopf, reihen);
+    Gewinnsystem s;
+    for (int i = 1; i <= 49; ++i) s.Systemzahlen.push_back(i);
+    s.Reihen = ReihenLesen(reihen);
+
+    t.klick("Command19");
+    Gewinntabellenangaben a;
+    a.uebergeben = true;
+    a.list2 = t.zeilen("List2");
+    Gewinntabellenstand st;
+    GewinntabellenErstellen(s, a, st, {});
+    const std::vector<std::string> tabelle = st.lstDetail.Alle();
+    ASSERT_GT(tabelle.size(), 1000u);
+    EXPECT_EQ(t.zeilen("lstDetail"), tabelle);
+    ListBox* detail = Kind<ListBox>(t.f, "lstDetail");
+    EXPECT_TRUE(detail->Modell()->hatQuelle());
+
+    // The guarantee table a check of its own gives.
+    std::vector<std::string> garantie = {" "};
+    GarantierahmenEinsetzen(garantie);
+    garantie.resize(19);
+    for (int m = 2; m <= 6; ++m)
+        for (const auto& [nr, text] : Abdeckungszeilen(AbdeckungPruefen(s, m, {}))) garantie[size_t(nr)] = text;
+    garantie.push_back("  |--------|-------------|-------------|------------|-------------|------------|");
+    garantie.push_back("\t\t");
+    t.klick("Command4");
+    EXPECT_EQ(t.label("Label101").rfind("Fertig! Bearbeitungszeit: ", 0), 0u);
+    std::vector<std::string> d = t.zeilen("lstDetail");
+    ASSERT_EQ(d.size(), tabelle.size() + 21);
+    EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 21), garantie);
+    EXPECT_EQ(std::vector<std::string>(d.begin() + 21, d.end()), tabelle);
+    EXPECT_TRUE(detail->Modell()->hatQuelle());
+
+    // Cancelled at its first progress point: the pairs counted up to it.
+    QTimer::singleShot(0, Kind<QPushButton>(t.f, "Command1"), [&t] { t.klick("Command1"); });
+    t.klick("Command4");
+    EXPECT_EQ(t.label("Label101"), "Prüfe: 1.000 von 1.176 Zweierkombinationen, Action wurde abgebrochen.");
+    const Abdeckung bis1000 = AbdeckungPruefen(s, 2, [](int32_t z) { return z == 1000; });
+    d = t.zeilen("lstDetail");
+    EXPECT_EQ(d[0], "                     *** G A R A N T I E T A B E L L E ***  (Prüfung abgebrochen)");
+    EXPECT_EQ(d[5], Abdeckungszeilen(bis1000)[0].second);
+    EXPECT_EQ(d[7], "  |        |             |             |            |             |            |");
+    EXPECT_EQ(d.size(), tabelle.size() + 21);
+
+    t.klick("Command18");
+    d = t.zeilen("lstDetail");
+    ASSERT_EQ(d.size(), tabelle.size() + 25);
+    EXPECT_EQ(std::vector<std::string>(d.end() - 4, d.end()), Checker6Zeilen(Checker6(s, {})));
+    EXPECT_TRUE(detail->Modell()->hatQuelle());
 }
 
 TEST(frmGewinnliste, PanelVerschiebtDasSystem)

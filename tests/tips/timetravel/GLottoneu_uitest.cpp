@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "core/Format.h"
 #include "platform/VB.h"
 #include "tips/timetravel/GLottoneu.h"
 #include "widgets/ListBox.h"
@@ -28,6 +31,22 @@ struct Computerlottoumgebung : Fensterumgebung {
     bool markiert(int n) const { return TippfeldIstMarkiert(Kind<QLabel>(f, ArrayName("Bezeichnung6", n))); }
     void eingabe(const char* t) const { Kind<QLineEdit>(f, "Text7")->setText(QString::fromUtf8(t)); }
     int64_t zahl(const char* name) const { return std::stoll("0" + Text(f, name)); }
+    // What the boxes show: draws with a hit (the six class boxes), the hits summed over
+    // the classes, and the sum of the six frequency boxes.
+    struct Stand {
+        int64_t mitTreffer = 0, trefferSumme = 0, haeufigkeit = 0;
+    };
+    Stand stand() const
+    {
+        Stand s;
+        const char* klassen[6] = {"txtEiner", "txtZweier", "txtDreier", "txtVierer", "txtFünfer", "txtSechser"};
+        for (int h = 1; h <= 6; ++h) {
+            s.mitTreffer += zahl(klassen[h - 1]);
+            s.trefferSumme += h * zahl(klassen[h - 1]);
+        }
+        for (int j = 1; j <= 6; ++j) s.haeufigkeit += zahl(QStringLiteral("Text%1").arg(j).toUtf8().constData());
+        return s;
+    }
     GLottoneu* f = nullptr;
 };
 
@@ -66,13 +85,7 @@ TEST(GLottoneu, LaufOhneAnimation)
     Klicken(f, "Befehl7");
     EXPECT_EQ(Text(f, "Text7"), "32.736");
     EXPECT_EQ(Text(f, "Text9"), "32.736");
-    int64_t mitTreffer = 0, trefferSumme = 0, haeufigkeit = 0;
-    const char* klassen[6] = {"txtEiner", "txtZweier", "txtDreier", "txtVierer", "txtFünfer", "txtSechser"};
-    for (int h = 1; h <= 6; ++h) {
-        mitTreffer += u.zahl(klassen[h - 1]);
-        trefferSumme += h * u.zahl(klassen[h - 1]);
-    }
-    for (int j = 1; j <= 6; ++j) haeufigkeit += u.zahl(QStringLiteral("Text%1").arg(j).toUtf8().constData());
+    const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
     EXPECT_GT(mitTreffer, 15000);
     EXPECT_LT(mitTreffer, 32736);
     EXPECT_EQ(haeufigkeit, trefferSumme);
@@ -108,6 +121,49 @@ TEST(GLottoneu, AbbruchBeimErstenHalt)
     Klicken(f, "Befehl7");
     EXPECT_EQ(Text(f, "Text9"), "1.999");
     EXPECT_EQ(Kind<ListBox>(f, "Liste1")->ListCount(), 1999);
+}
+
+// After the first answer at draw 2000 the window answers only now and then, always
+// at a multiple of 2000 draws; a stop ends the run one draw before the answer at
+// which it came, with every count exact.
+TEST(GLottoneu, AntwortetSeltenerAberImmerBeiVielfachenVon2000)
+{
+    Computerlottoumgebung u;
+    GLottoneu* f = u.f;
+    u.eingabe("100000000");
+    // Text9 as each answer finds it: the number the answer before wrote.
+    std::vector<int64_t> stand;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, f, [&] {
+        const int64_t z = u.zahl("Text9");
+        if (!stand.empty() && stand.back() == z) return;
+        stand.push_back(z);
+        if (stand.size() == 3) Klicken(f, "Befehl8");
+    });
+    beobachter.start();
+    Klicken(f, "Befehl7");
+    beobachter.stop();
+    ASSERT_EQ(stand.size(), 3u);
+    EXPECT_EQ(stand[0], 0);
+    EXPECT_EQ(stand[1], 2000);
+    // Answering at every 2000th draw would have shown 4000 next.
+    EXPECT_GT(stand[2], 4000);
+    EXPECT_EQ(stand[2] % 2000, 0);
+    const int64_t gezogen = std::stoll("0" + [&] {
+        std::string t = Text(f, "Text9");
+        t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+        return t;
+    }());
+    EXPECT_EQ((gezogen + 1) % 2000, 0);
+    EXPECT_GT(gezogen + 1, stand[2]);
+    EXPECT_EQ(Text(f, "Text9"), Format(gezogen, "###,###,###"));
+    const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
+    EXPECT_EQ(haeufigkeit, trefferSumme);
+    // About 56.4 % of all draws hold a tip number: the draws between the answers count too.
+    EXPECT_GT(mitTreffer, gezogen / 2);
+    EXPECT_LT(mitTreffer, gezogen * 6 / 10);
+    EXPECT_EQ(Kind<ListBox>(f, "Liste1")->ListCount(), 32735);
 }
 
 // "&<<" during a run stops it and closes the window; the menu comes back.
