@@ -6,6 +6,7 @@
 
 #include "core/clsTimer.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -222,7 +223,7 @@ void frmTreffer::Command1_Click()
         Sanduhr sanduhr;
         SucheAbbruch = false;
         for (ListBox* l : listen()) l->Clear();
-        letzteAusweichung_ = std::chrono::steady_clock::now();
+        takt_.Neu(Takt::Beginn::NachAbstand);
         TrefferListen e;
         TrefferSuchen(h, s, hoeher, e, [this](const TrefferListen& stand) { return fortschritt(stand); });
         Label1->setText(Q(TrefferKombinationenText(e.Kombinationen)));
@@ -250,19 +251,16 @@ void frmTreffer::Command1_Click()
 bool frmTreffer::fortschritt(const TrefferListen& stand)
 {
     // The window's events and the progress texts at most every 30 ms.
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt - letzteAusweichung_ >= std::chrono::milliseconds(30)) {
-        letzteAusweichung_ = jetzt;
+    takt_.Zwischendurch([&] {
         Label1->setText(Q(TrefferKombinationenText(stand.Kombinationen)));
         lblVergleich->setText(Q(TrefferVergleicheText(stand.Kombinationen, serien->Ziehungen().AnzahlZiehungen)));
-        QApplication::processEvents();
-    }
+    });
     return SucheAbbruch;
 }
 
 void frmTreffer::cmdAbbruch_Click()
 {
-    QApplication::processEvents();
+    Weiterlaufen();
     SucheAbbruch = true;
 }
 
