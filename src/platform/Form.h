@@ -65,7 +65,8 @@ public:
     //     if (!lauf) return;  // a run is on already: nothing begun
     //
     // Leaving the scope ends the busy pointer, unlocks, ends the run and, when the
-    // window was closed meanwhile, unloads it; so a handler ends it last.
+    // window was closed meanwhile, unloads it; so a handler ends it last. The run lets
+    // the event loop in through the yields of platform/Laufkit.h.
     class [[nodiscard]] Lauf {
     public:
         [[nodiscard]] explicit Lauf(Form& fenster);
@@ -88,6 +89,7 @@ public:
         std::optional<Sanduhr> sanduhr_;
         bool begonnen_ = false;
     };
+    // Whether a run of the window is on.
     bool Laeuft() const { return laeuft_; }
 
 protected:
