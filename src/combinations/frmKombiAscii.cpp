@@ -4,8 +4,6 @@
 #include <QButtonGroup>
 #include <QStyle>
 
-#include <chrono>
-
 #include "combinations/UmbruchKaestchenWidget.h"
 #include "core/kit/Format.h"
 #include "core/kit/Ini.h"
@@ -14,6 +12,7 @@
 #include "platform/Menue.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/Sanduhr.h"
@@ -318,14 +317,9 @@ void frmKombiAscii::schreiben(int k)
     {
         Sanduhr s;
         // The first progress point lets the window work; then every 30 ms at most.
-        auto letzte = std::chrono::steady_clock::now() - std::chrono::milliseconds(30);
+        Takt takt;
         e = KombinationenSchreiben(a, [&](int64_t zeilen) {
-            const auto jetzt = std::chrono::steady_clock::now();
-            if (jetzt - letzte >= std::chrono::milliseconds(30)) {
-                letzte = jetzt;
-                Label1->setText(Q(KombiFortschrittstext(a, zeilen)));
-                QApplication::processEvents();
-            }
+            takt.Zwischendurch([&] { Label1->setText(Q(KombiFortschrittstext(a, zeilen))); });
             // Closing the window throws the file in hand away; a cancel keeps its lines.
             if (fensterGeschlossen_) return KombiAntwort(KombiAntwort::Verwerfen);
             return KombiAntwort(!KombiAbbruch);
@@ -348,20 +342,19 @@ void frmKombiAscii::cmdStart_Click()
     uhr.ResetTimer();
     // Closed during the run, the window ends it and unloads afterwards.
     fensterGeschlossen_ = false;
-    LaufBeginnen([this] {
-        KombiAbbruch = true;
-        fensterGeschlossen_ = true;
-    });
-    eingabenSperren(true);
+    Lauf lauf(*this, {.abbrechen = [this] {
+                          KombiAbbruch = true;
+                          fensterGeschlossen_ = true;
+                      },
+                      .sperren = [this](bool an) { eingabenSperren(an); }});
     if (optK[6]->isChecked()) alle_sechser();
     else if (optK[5]->isChecked()) alle_fuenfer();
     else if (optK[4]->isChecked()) alle_vierer();
     else if (optK[3]->isChecked()) alle_dreier();
     else if (optK[2]->isChecked()) alle_zweier();
-    eingabenSperren(false);
+    lauf.Entsperren();
     uhr.StopTimer();
     Bezeichnung2->setText(Q(KombiZeittext(uhr.Elapsed())));
-    LaufBeenden();
 }
 
 void frmKombiAscii::Command2_Click()

@@ -1,30 +1,21 @@
 #include "drawfiles/clsDownloadQt.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
-#include <chrono>
-
 #include "core/kit/Dateien.h"
+#include "core/kit/clsTimer.h"
 #include "drawfiles/cURL.h"
+#include "platform/Laufkit.h"
 
 namespace {
 constexpr int Blockgroesse = 8192;
 int zeitlimit = 30000;  // ms without any answer from the server
-
-int64_t jetztMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 clsDownload::clsDownload(QObject* parent) : QObject(parent) {}
@@ -59,7 +50,7 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
     status_ = 1;
 
     auto aufraeumen = [this] {
-        QCoreApplication::processEvents();
+        Weiterlaufen();
         status_ = 0;
     };
 
@@ -94,18 +85,14 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
     req.setTransferTimeout(zeitlimit);
 
     QPointer<QNetworkReply> reply = nam.get(req);
-    QEventLoop schleife;
     auto warten = [&] {
-        // Wait for more data, the end of the reply, or a stop request (checked by a timer).
-        QTimer t;
-        t.setSingleShot(true);
-        QObject::connect(&t, &QTimer::timeout, &schleife, &QEventLoop::quit);
-        QObject::connect(reply, &QNetworkReply::readyRead, &schleife, &QEventLoop::quit);
-        QObject::connect(reply, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &schleife, &QEventLoop::quit);
-        t.start(50);
-        schleife.exec();
-        QObject::disconnect(reply, nullptr, &schleife, nullptr);
+        // Wait for more data, the end of the reply, or a stop request (checked every 50 ms).
+        const QNetworkReply* r = reply.data();
+        Warten(50)
+            .Bis(r, &QNetworkReply::readyRead)
+            .Bis(r, &QNetworkReply::finished)
+            .Bis(r, &QNetworkReply::metaDataChanged)
+            .Ausfuehren();
     };
 
     // The answer's head.
@@ -160,18 +147,18 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
     }
 
     int64_t lesezeit = 1;
-    const int64_t start = jetztMs();
+    const int64_t start = Millisekunden();
     bool gestoppt = false;
     bool schreibfehler = false;
     while (true) {
-        const int64_t t0 = jetztMs();
+        const int64_t t0 = Millisekunden();
         while (reply && !reply->isFinished() && reply->bytesAvailable() < Blockgroesse && !stop_) warten();
         if (stop_) {
             gestoppt = true;
             break;
         }
         const QByteArray block = reply->read(Blockgroesse);
-        const int64_t t1 = jetztMs();
+        const int64_t t1 = Millisekunden();
         if (!block.isEmpty() && !ziel.Schreiben(block.constData(), static_cast<size_t>(block.size()))) schreibfehler = true;
         lesezeit += t1 - t0;
         received_ += static_cast<int32_t>(block.size());

@@ -11,6 +11,7 @@
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "drawfiles/Aktualisierung.h"
 #include "platform/MsgBox.h"
@@ -170,10 +171,10 @@ void frmOnline::cmdStart_Click(int index)
     knoepfe(false);
     // Closed during the update, the transfer stops after its current block, the menu
     // comes back and the window goes when the click has finished its steps.
-    LaufBeginnen([this] {
+    Lauf lauf(*this, {.abbrechen = [this] {
         dl.StopDownload(true);
         MenueZeigen();
-    });
+    }});
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
@@ -199,7 +200,7 @@ void frmOnline::cmdStart_Click(int index)
             MsgBox(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "
                                   "Ziehungsdatei auf ihrem Rechner! Ihre Ziehungsdatei wird wieder hergestellt."),
                    vbOKOnly, QString(), this);
-            LaufBeenden();
+            // The buttons stay locked: no second update on top of the restored file.
             return;
         }
         const std::string kopie = DateiFinden(programm, d.kopie);
@@ -208,7 +209,6 @@ void frmOnline::cmdStart_Click(int index)
                this);
     }
     knoepfe(true);
-    LaufBeenden();
 }
 
 void frmOnline::dl_Update()
@@ -233,7 +233,7 @@ void frmOnline::dl_Update()
     lblStatus[6]->setText(QStringLiteral("Status: Download  ") + Q(Prozent(anteil, false)) + QStringLiteral(" empfangen"));
     Label3->setText(Q(Prozent(anteil, true)));
     Picture1->Setzen(static_cast<int32_t>(RundenGerade(s > 0 ? r * 100 / s : 0)), QColor(192, 192, 0), 100);
-    QApplication::processEvents();
+    Weiterlaufen();
 }
 
 void frmOnline::Command1_Click()

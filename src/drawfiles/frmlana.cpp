@@ -1,12 +1,12 @@
 #include "drawfiles/frmlana.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 
 #include "core/kit/Dateien.h"
 #include "core/draws/LOTTO1.h"
 #include "drawfiles/Strukturpruefung.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"
@@ -135,23 +135,20 @@ void frmlana::Befehl2_Click()
     }
     if (!DateiLesen(pfad, inhalt)) return ende();
 
-    // Closed during the check, the window hides and goes when the check has returned.
-    LaufBeginnen([this] { abbrechen_ = true; });
-    abbrechen_ = false;
-    QElapsedTimer uhr;
-    uhr.start();
     std::string letzte;
-    const Pruefergebnis r = DateiPruefen(inhalt, [&](const std::string& jahrWoche) {
-        letzte = jahrWoche;
-        if (uhr.elapsed() >= 30) {
-            Bezeichnung6->setText(Q(jahrWoche));
-            QApplication::processEvents();
-            uhr.restart();
-        }
-        return !abbrechen_;
-    });
-    ende();
-    LaufBeenden();
+    Pruefergebnis r;
+    {
+        // Closed during the check, the window hides and goes when the check has returned.
+        Lauf lauf(*this, {.abbrechen = [this] { abbrechen_ = true; }});
+        abbrechen_ = false;
+        Takt takt(Takt::Beginn::NachAbstand);
+        r = DateiPruefen(inhalt, [&](const std::string& jahrWoche) {
+            letzte = jahrWoche;
+            takt.Zwischendurch([&] { Bezeichnung6->setText(Q(jahrWoche)); });
+            return !abbrechen_;
+        });
+        ende();
+    }
     if (IsUnloading()) return;
     Bezeichnung6->setText(Q(letzte));
     Bezeichnung4->setText(QStringLiteral("Korrekte Ziehungen: ") + QString::number(r.korrekt));

@@ -10,6 +10,7 @@
 #include "core/kit/Programm.h"
 #include "export/Jahreshaeufigkeit.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"
@@ -129,25 +130,20 @@ void frmHJAHR::html_print()
 {
     // A history without draws has no first and last year.
     if (LOTTO1.AnzahlZiehungen < 1) return;
-    abbrechen_ = false;
-    if (!LaufBeginnen([this] { abbrechen_ = true; })) return;
     // The buttons and the options stay as they are until the page is written.
-    for (QWidget* w : std::initializer_list<QWidget*>{Rahmen8, optDatumOderWoche[0], optDatumOderWoche[1]})
-        w->setEnabled(false);
-    struct Ende {
-        frmHJAHR* f;
-        ~Ende()
-        {
-            for (QWidget* w : std::initializer_list<QWidget*>{f->Rahmen8, f->optDatumOderWoche[0], f->optDatumOderWoche[1]})
-                w->setEnabled(true);
-            f->LaufBeenden();
-        }
-    } ende{this};
+    Lauf lauf(*this, {.abbrechen = [this] { abbrechen_ = true; },
+                      .sperren = [this](bool an) {
+                          for (QWidget* w :
+                               std::initializer_list<QWidget*>{Rahmen8, optDatumOderWoche[0], optDatumOderWoche[1]})
+                              w->setEnabled(!an);
+                      }});
+    if (!lauf) return;
+    abbrechen_ = false;
 
     Sanduhr sanduhr;
     const int spielart = LOTTO1.Spielart;
     const std::vector<std::string> seite = JahreshaeufigkeitSeite(
-        LOTTO1, spielart, ZZArt, optDatumOderWoche[0]->isChecked(), [] { QApplication::processEvents(); });
+        LOTTO1, spielart, ZZArt, optDatumOderWoche[0]->isChecked(), [] { Weiterlaufen(); });
     // Closed meanwhile: no page.
     if (abbrechen_) return;
 

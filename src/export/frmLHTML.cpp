@@ -4,14 +4,13 @@
 #include <QDir>
 #include <QPainter>
 
-#include <chrono>
-
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Kalender.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
 #include "export/Kompaktstatistik.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/Sanduhr.h"
 #include "platform/Schreiben.h"
@@ -142,9 +141,12 @@ void frmLHTML::fortschrittZuruecksetzen()
 void frmLHTML::Befehl1_Click()
 {
     // Closing the window during a run cancels it: the run then writes nothing.
-    if (!LaufBeginnen([] { LOTTO1.Abbruch = 1; })) return;
-    Befehl1->setEnabled(false);
-    Befehl2->setEnabled(false);
+    Lauf lauf(*this, {.abbrechen = [] { LOTTO1.Abbruch = 1; },
+                      .sperren = [this](bool an) {
+                          Befehl1->setEnabled(!an);
+                          Befehl2->setEnabled(!an);
+                      }});
+    if (!lauf) return;
     fortschrittZuruecksetzen();
     LOTTO1.Abbruch = 0;
     Figur1[0]->Farbe(Gruen);
@@ -154,20 +156,16 @@ void frmLHTML::Befehl1_Click()
 
     {
         Sanduhr sanduhr;
-        auto letzte = std::chrono::steady_clock::now();
+        Takt takt(Takt::Beginn::NachAbstand);
         KompaktRueckmeldung r;
         r.Abschnitt = [this](int zeile) {
             List2->RemoveItem(zeile);
             List2->AddItem(QString::fromUtf8(Fortschritt[zeile]) + QStringLiteral("   ok!"), zeile);
-            QApplication::processEvents();
+            // Each finished section shows at once.
+            Weiterlaufen();
         };
         r.Abbruch = [] { return LOTTO1.Abbruch == 1; };
-        r.Ausweichen = [&letzte] {
-            const auto jetzt = std::chrono::steady_clock::now();
-            if (jetzt - letzte < std::chrono::milliseconds(30)) return;
-            letzte = jetzt;
-            QApplication::processEvents();
-        };
+        r.Ausweichen = [&takt] { takt.Zwischendurch(); };
         const Datumswert heute = Heute();
         Kompaktwerte w;
         const int spielart = LOTTO1.Spielart;
@@ -193,9 +191,6 @@ void frmLHTML::Befehl1_Click()
     Zeit1->stop();
     Figur1[1]->Farbe(LampeRot);
     Figur1[0]->Farbe(Grau);
-    Befehl1->setEnabled(true);
-    Befehl2->setEnabled(true);
-    LaufBeenden();
 }
 
 void frmLHTML::Command1_Click() { LOTTO1.Abbruch = 1; }

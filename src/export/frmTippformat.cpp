@@ -1,6 +1,5 @@
 #include "export/frmTippformat.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include "core/kit/Exportdatei.h"
@@ -8,6 +7,7 @@
 #include "core/kit/Programm.h"
 #include "export/Tippformatseiten.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"
@@ -74,24 +74,17 @@ void frmTippformat::Command1_Click()
 {
     // A history without draws has no first and last year.
     if (LOTTO1.AnzahlZiehungen < 1 || !LOTTO1.Gueltig(LOTTO1.AnzahlZiehungen)) return;
+    Lauf lauf(*this, {.abbrechen = [this] {
+                          Abbruch = 1;
+                          geschlossen_ = true;
+                      },
+                      .sperren = [this](bool an) {
+                          Command1->setEnabled(!an);
+                          Combo2->setEnabled(!an);
+                      }});
+    if (!lauf) return;
     Abbruch = 0;
     geschlossen_ = false;
-    if (!LaufBeginnen([this] {
-            Abbruch = 1;
-            geschlossen_ = true;
-        }))
-        return;
-    Command1->setEnabled(false);
-    Combo2->setEnabled(false);
-    struct Ende {
-        frmTippformat* f;
-        ~Ende()
-        {
-            f->Command1->setEnabled(true);
-            f->Combo2->setEnabled(true);
-            f->LaufBeenden();
-        }
-    } ende{this};
 
     const int schrift = Combo2->currentText().toInt();
     const int spielart = LOTTO1.Spielart;
@@ -108,7 +101,7 @@ void frmTippformat::Command1_Click()
     QString zuletzt;
     for (int32_t jahr = erstes; jahr <= letztes; ++jahr) {
         // The only point where clicks are handled; a cancel taken here writes no further page.
-        QApplication::processEvents();
+        Weiterlaufen();
         if (Abbruch == 1) {
             if (geschlossen_) return;
             sanduhr.Ende();

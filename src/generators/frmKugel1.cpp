@@ -1,13 +1,12 @@
 #include "generators/frmKugel1.h"
 
-#include <QCoreApplication>
-
 #include <cstdint>
 
 #include "core/kit/Format.h"
 #include "generators/Tippreihen.h"
 #include "platform/Drucker.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/Pause.h"
 #include "platform/Steuerelemente.h"
@@ -120,7 +119,7 @@ void frmKugel1::Befehl3_Click() { TipsDrucken(8, 50, 53); }
 
 bool frmKugel1::Ereignisse()
 {
-    QCoreApplication::processEvents();
+    Weiterlaufen();
     return !geschlossen_;
 }
 
@@ -134,12 +133,12 @@ void frmKugel1::TipsErzeugen()
 {
     // Closing the window (End or its close box) ends the run at its next wait; the
     // window is unloaded once the run has returned.
+    Lauf lauf(*this, {.abbrechen = [this] {
+        Angehalten = 1;
+        geschlossen_ = true;
+    }});
+    if (!lauf) return;
     geschlossen_ = false;
-    if (!LaufBeginnen([this] {
-            Angehalten = 1;
-            geschlossen_ = true;
-        }))
-        return;
     do {
         if (!Warten()) break;
         ++TipNr;
@@ -173,7 +172,6 @@ void frmKugel1::TipsErzeugen()
             Befehl3->setEnabled(true);
         }
     } while (Angehalten == 0);
-    LaufBeenden();
 }
 
 void frmKugel1::TipsDrucken(int links, int rechts, int zeilenProSeite)

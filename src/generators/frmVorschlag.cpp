@@ -1,7 +1,5 @@
 #include "generators/frmVorschlag.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <QEvent>
 #include <QMouseEvent>
@@ -10,6 +8,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/stats/Haeufigkeit.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"
@@ -199,7 +198,7 @@ Reihenwahl frmVorschlag::Wahl() const
 
 bool frmVorschlag::Ereignisse()
 {
-    QCoreApplication::processEvents();
+    Weiterlaufen();
     return !abbruch_;
 }
 
@@ -219,10 +218,15 @@ void frmVorschlag::Befehl5_Click()
         return;
     }
     abbruch_ = false;
-    if (!LaufBeginnen([this] { abbruch_ = true; })) return;
+    Lauf lauf(*this, {.abbrechen = [this] { abbruch_ = true; },
+                      .sperren = [this](bool an) {
+                          for (QWidget* c : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                              c->setEnabled(!an);
+                          Befehl1->setEnabled(!an);
+                          if (!an) Befehl2->setEnabled(true);
+                      }});
+    if (!lauf) return;
     setWindowTitle(QStringLiteral(" *** Bitte warten, Tipreihen werden generiert. ***"));
-    Befehl1->setEnabled(false);
-    for (QWidget* c : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) c->setEnabled(false);
     Rahmen7->setTitle(wahl.spielwoche || wahl.haeufigkeit || wahl.zuletzt ? QStringLiteral("Ziehungsstatistiken auswerten...")
                                                                            : QStringLiteral("Zufallstips erzeugen"));
     {
@@ -248,13 +252,9 @@ void frmVorschlag::Befehl5_Click()
             Liste4->SetListIndex(-1);
         }
     }
-    for (QWidget* c : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) c->setEnabled(true);
-    Befehl1->setEnabled(true);
-    Befehl2->setEnabled(true);
     Rahmen7->setTitle(QString());
     setWindowTitle(Titel);
     TippreihenErzeugt = 1;
-    LaufBeenden();
 }
 
 void frmVorschlag::Befehl1_Click()

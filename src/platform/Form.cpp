@@ -57,7 +57,7 @@ bool Form::Unload(int unloadMode)
 {
     if (unloading_ || handlerLaufen_) return true;
     if (laeuft_) {
-        // The run ends first; LaufBeenden unloads the window.
+        // The run ends first; its guard unloads the window when it goes.
         schliessenNachLauf_ = true;
         if (abbrechen_) abbrechen_();
         hide();
@@ -93,6 +93,38 @@ void Form::LaufBeenden()
         schliessenNachLauf_ = false;
         Unload();
     }
+}
+
+Form::Lauf::Lauf(Form& fenster) : Lauf(fenster, Laufart()) {}
+
+Form::Lauf::Lauf(Form& fenster, Laufart art) : fenster_(fenster)
+{
+    begonnen_ = fenster_.LaufBeginnen(std::move(art.abbrechen));
+    if (!begonnen_) return;
+    if (art.sanduhr) sanduhr_.emplace();
+    sperren_ = std::move(art.sperren);
+    if (sperren_) sperren_(true);
+}
+
+Form::Lauf::~Lauf()
+{
+    if (!begonnen_) return;
+    SanduhrEnde();
+    Entsperren();
+    fenster_.LaufBeenden();
+}
+
+void Form::Lauf::Entsperren()
+{
+    if (!sperren_) return;
+    const auto sperren = std::move(sperren_);
+    sperren_ = nullptr;
+    sperren(false);
+}
+
+void Form::Lauf::SanduhrEnde()
+{
+    sanduhr_.reset();
 }
 
 void Form::Zentrieren()

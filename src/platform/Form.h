@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include "platform/Sanduhr.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,13 +45,51 @@ public:
     // Centres the window on the screen, as windows do when they load.
     void Zentrieren();
 
-    // Long work inside a handler. While a run is on, closing or unloading the window
-    // does not unload it: `abbrechen` asks the run to end, the window hides, and it
-    // unloads when the run has returned, unless it was shown again meanwhile.
-    // False (and nothing begun) while a run is on.
-    bool LaufBeginnen(std::function<void()> abbrechen);
-    // Ends the run; unloads the window when it was closed meanwhile.
-    void LaufBeenden();
+    // What a long run of the window does besides running (Lauf below).
+    struct Laufart {
+        // Asks the run to end; closing or unloading the window during the run calls it.
+        std::function<void()> abbrechen = {};
+        // Locks (true) what would start another run, reload the series or change the
+        // inputs; unlocks (false) when the run ends.
+        std::function<void(bool)> sperren = {};
+        // The busy pointer from the start of the run to its end.
+        bool sanduhr = false;
+    };
+
+    // The guard of a long run inside a handler: one run at a time per window. While
+    // it is on, closing or unloading the window does not unload it: the run is asked
+    // to end, the window hides, and it unloads when the guard goes (the run has
+    // returned), unless it was shown again meanwhile.
+    //
+    //     Lauf lauf(*this, {.abbrechen = [this] { abbruch_ = true; }});
+    //     if (!lauf) return;  // a run is on already: nothing begun
+    //
+    // Leaving the scope ends the busy pointer, unlocks, ends the run and, when the
+    // window was closed meanwhile, unloads it; so a handler ends it last. The run lets
+    // the event loop in through the yields of platform/Laufkit.h.
+    class [[nodiscard]] Lauf {
+    public:
+        [[nodiscard]] explicit Lauf(Form& fenster);
+        [[nodiscard]] Lauf(Form& fenster, Laufart art);
+        ~Lauf();
+        Lauf(const Lauf&) = delete;
+        Lauf& operator=(const Lauf&) = delete;
+
+        // False when a run of the window was on already.
+        explicit operator bool() const { return begonnen_; }
+        // Unlocks now, where the handler sets some controls itself after the run; the
+        // end of the run then does not unlock again.
+        void Entsperren();
+        // The normal pointer now (before a message box at the end of the run).
+        void SanduhrEnde();
+
+    private:
+        Form& fenster_;
+        std::function<void(bool)> sperren_;
+        std::optional<Sanduhr> sanduhr_;
+        bool begonnen_ = false;
+    };
+    // Whether a run of the window is on.
     bool Laeuft() const { return laeuft_; }
 
 protected:
@@ -57,6 +98,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool LaufBeginnen(std::function<void()> abbrechen);
+    void LaufBeenden();
+
     bool unloading_ = false;
     bool aktiviert_ = false;  // Form_Activate ran for the current activation
     bool handlerLaufen_ = false;

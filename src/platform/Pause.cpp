@@ -1,21 +1,24 @@
 #include "platform/Pause.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
 
-#include <chrono>
+#include <algorithm>
+
+#include "core/kit/clsTimer.h"
+#include "platform/Laufkit.h"
 
 void Pause(double sekunden)
 {
-    using Uhr = std::chrono::steady_clock;
-    const auto ende = Uhr::now() + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sekunden));
+    const double ms = sekunden * 1000.0;
+    clsTimer uhr;
+    uhr.ResetTimer();
     do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const auto rest = ende - Uhr::now();
-        if (rest <= Uhr::duration::zero()) break;
+        Weiterlaufen();
+        uhr.StopTimer();
+        const double rest = ms - uhr.Elapsed();
+        if (rest <= 0) break;
         // Sleep in small slices instead of spinning: events still run every millisecond.
-        const auto scheibe = std::min<Uhr::duration>(rest, std::chrono::milliseconds(1));
-        QThread::usleep(static_cast<unsigned long>(std::chrono::duration_cast<std::chrono::microseconds>(scheibe).count()));
-    } while (Uhr::now() < ende);
+        QThread::usleep(static_cast<unsigned long>(std::min(rest, 1.0) * 1000.0));
+        uhr.StopTimer();
+    } while (uhr.Elapsed() < ms);
 }

@@ -1,15 +1,14 @@
 #include "tickets/frmSSA.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
-
-#include <chrono>
 
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
+#include "core/kit/clsTimer.h"
+#include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Drucker.h"
@@ -23,12 +22,6 @@
 TESSARIL_FORM(frmSSA, "frmSSA");
 
 namespace {
-int64_t jetztMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 QString serienTitel()
 {
     return Q(Serienname(LOTTO1.Spielart));
@@ -204,23 +197,13 @@ void frmSSA::Form_Load()
 
 void frmSSA::Form_Activate()
 {
-    if (aktivierung_ || laeuft_) return;
+    if (aktivierung_ || Laeuft()) return;
     aktivierung_ = true;
     Befehl1->setFocus();
     if (Datei1->ListCount() == 0)
         MsgBox(QStringLiteral("Es wurden noch keine wöchentlichen Tipscheine gespeichert !"), vbOKOnly,
                QStringLiteral("Lotto-Nachricht"), this);
     aktivierung_ = false;
-}
-
-void frmSSA::Form_QueryUnload(int& Cancel, int)
-{
-    // A run in progress ends first; the window closes when it has returned.
-    if (laeuft_) {
-        schliessen_ = true;
-        Cancel = 1;
-        hide();
-    }
 }
 
 void frmSSA::Form_Unload(int&) { MenueZeigen(); }
@@ -303,10 +286,7 @@ void frmSSA::txtEiner_Click()
 void frmSSA::nachgeben()
 {
     // Let the window repaint and take clicks, at most every 30 ms.
-    const int64_t t = jetztMs();
-    if (t - letztesNachgeben_ < 30) return;
-    letztesNachgeben_ = t;
-    QApplication::processEvents();
+    takt_.Zwischendurch();
 }
 
 bool frmSSA::dateiLesen(const std::string& name, std::vector<std::string>& zeilen)
@@ -337,31 +317,21 @@ void frmSSA::zaehlerZeigen(const Gewinnzaehler& z)
     txtSechser_SZ->setText(QString::number(z.SechserSZ));
 }
 
-void frmSSA::laufBeginnen()
+Form::Laufart frmSSA::Auswertungslauf()
 {
-    laeuft_ = true;
-    letztesNachgeben_ = jetztMs();
-    Befehl4->setEnabled(false);
-    Befehl5->setEnabled(false);
-    Datei1->setEnabled(false);
-}
-
-bool frmSSA::laufEnde()
-{
-    laeuft_ = false;
-    Befehl4->setEnabled(true);
-    Befehl5->setEnabled(true);
-    Datei1->setEnabled(true);
-    if (schliessen_) {
-        Unload();
-        return false;
-    }
-    return true;
+    // A run in progress ends first when the window is closed; the window closes when
+    // it has returned.
+    return {.abbrechen = [this] { schliessen_ = true; }, .sperren = [this](bool an) {
+                Befehl4->setEnabled(!an);
+                Befehl5->setEnabled(!an);
+                Datei1->setEnabled(!an);
+                if (an) takt_.Neu(Takt::Beginn::NachAbstand);
+            }};
 }
 
 void frmSSA::Datei1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     const int32_t i = Datei1->ListIndex();
     if (i < 0) return;
     auswerten({Datei1->ListS(i)}, Tipauswertung::Art::EineDatei);
@@ -369,7 +339,7 @@ void frmSSA::Datei1_Click()
 
 void frmSSA::Befehl5_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     std::vector<std::string> dateien;
     for (int32_t i = 0; i < Datei2->ListCount(); ++i) dateien.push_back(Datei2->ListS(i));
     auswerten(dateien, Tipauswertung::Art::AlleDateien);
@@ -377,7 +347,9 @@ void frmSSA::Befehl5_Click()
 
 void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::Art art)
 {
-    laufBeginnen();
+    Lauf lauf(*this, Auswertungslauf());
+    if (!lauf) return;
+    schliessen_ = false;
     const bool eine = art == Tipauswertung::Art::EineDatei;
     Label1->setText(QStringLiteral("Tip"));
     Liste2->hide();
@@ -388,8 +360,8 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
     setWindowTitle(QStringLiteral("Bitte warten !"));
     Sanduhr sanduhr;
     Bezeichnung8->clear();
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     Liste1->Clear();
     Liste3->Clear();
     for (QLineEdit* t : {txtEiner, txtZweier, txtDreier, txtVierer, txtFuenfer, txtSechser, txtSechser_SZ, txtDZ, txtVZ, txtFZ})
@@ -416,12 +388,9 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
             if (schliessen_) break;
         }
     }
-    if (schliessen_) {
-        sanduhr.Ende();
-        laufEnde();
-        return;
-    }
-    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(uhr.nsecsElapsed() / 1e9, "#0.000")) + QStringLiteral(" s"));
+    if (schliessen_) return;
+    uhr.StopTimer();
+    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(uhr.Elapsed() / 1000.0, "#0.000")) + QStringLiteral(" s"));
     Befehl3->show();
     Datei1->setEnabled(true);
     if (!eine) {
@@ -441,13 +410,13 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
     setWindowTitle(Standardtitel());
     sanduhr.Ende();
     Liste1->resize(Liste1->width(), Tw(1740));
-    laufEnde();
 }
 
 void frmSSA::Befehl4_Click()
 {
-    if (laeuft_) return;
-    laufBeginnen();
+    if (Laeuft()) return;
+    Lauf lauf(*this, Auswertungslauf());
+    schliessen_ = false;
     setWindowTitle(QStringLiteral("Bitte warten !"));
     TippHaeufigkeit.fill(0);
     Sanduhr sanduhr;
@@ -465,8 +434,8 @@ void frmSSA::Befehl4_Click()
         Liste4->hide();
         Bezeichnung12->setText(QStringLiteral("Häufigkeit                Tipzahl"));
     }
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     TippHaeufigkeitZaehlung h;
     size_t in1 = 0;
     std::vector<std::string> zeilen;
@@ -484,15 +453,12 @@ void frmSSA::Befehl4_Click()
         }
     }
     sanduhr.Ende();
-    if (schliessen_) {
-        laufEnde();
-        return;
-    }
-    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(uhr.nsecsElapsed() / 1e9, "#0.000")) + QStringLiteral(" s"));
+    if (schliessen_) return;
+    uhr.StopTimer();
+    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(uhr.Elapsed() / 1000.0, "#0.000")) + QStringLiteral(" s"));
     TippHaeufigkeit = h.TippHaeufigkeit;
     for (const auto& z : h.ZeilenNachAnzahl()) Liste2->AddItem(z);
     for (const auto& z : h.ZeilenNachZahl()) Liste4->AddItem(z);
-    laufEnde();
 }
 
 // ---- Printing the win list ----

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/Laufkit.h"
 #include "tickets/Tipauswertung.h"
 #include "widgets/ListBox.h"
 #include "widgets/Tippfeld.h"
@@ -22,7 +23,6 @@ public:
     frmSSA();
 
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void Form_Activate() override;
 
@@ -43,7 +43,6 @@ public:
     void GewinnlisteDrucken(int16_t linkerRand, int16_t rechterRand, int16_t zeilenProSeite);
 
     QString Standardtitel() const;
-    bool Laeuft() const { return laeuft_; }
 
     int16_t ErsteAuswertungsziehung = 1;
     std::array<int32_t, 50> TippHaeufigkeit{};
@@ -99,12 +98,12 @@ private:
     void auswerten(const std::vector<std::string>& dateien, Tipauswertung::Art art);
     bool dateiLesen(const std::string& name, std::vector<std::string>& zeilen);
     void zaehlerZeigen(const Gewinnzaehler& z);
-    void laufBeginnen();
-    bool laufEnde();
+    // An evaluation's run: it locks the buttons that would start another one;
+    // closing the window ends it first.
+    Laufart Auswertungslauf();
     void nachgeben();
 
-    bool laeuft_ = false;
-    bool schliessen_ = false;
+    bool schliessen_ = false;  // closed during a run: it stops at its next line
     bool aktivierung_ = false;
-    int64_t letztesNachgeben_ = 0;
+    Takt takt_;  // the yields of a run
 };

@@ -289,7 +289,7 @@ void Tippvergleich::Command2_Click()
 
 void Tippvergleich::Command4_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     {
         Sanduhr s;
         FeldLeeren();
@@ -335,7 +335,7 @@ void Tippvergleich::Befehl4_Click()
 
 void Tippvergleich::Befehl6_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Bezeichnung19->clear();
     for (QPushButton* b : Schritt) b->setEnabled(true);
     const int64_t p = PositionAusEingabe(S(Text7->text()));
@@ -400,9 +400,9 @@ void Tippvergleich::ErgebnislisteLeeren()
 }
 
 void Tippvergleich::KombinationZeigen(const KombinationsTreffer& e, int k, const std::string& such,
-                                      const QElapsedTimer& uhr, QLabel* ueberschrift)
+                                      double millisekunden, QLabel* ueberschrift)
 {
-    Bezeichnung8->setText(Q(SuchzeitText(double(uhr.nsecsElapsed()) / 1e6)));
+    Bezeichnung8->setText(Q(SuchzeitText(millisekunden)));
     const int gefunden = int(e.Ziehung.size());
     if (gefunden > 0)
         ueberschrift->setText(
@@ -421,7 +421,7 @@ void Tippvergleich::KombinationZeigen(const KombinationsTreffer& e, int k, const
 
 void Tippvergleich::Bezeichnung16_DblClick()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     {
         Sanduhr s;
         FeldLeeren();

@@ -5,7 +5,6 @@
 // prize scheme and what its buttons do beyond this.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,9 +168,9 @@ protected:
         txtEiner->setText(QString::number(z.Einer));
         txtZweier->setText(QString::number(z.Zweier));
     }
-    // The found draws' count in `ueberschrift` and in the box of k numbers, the slot
-    // frequencies and filler rows.
-    void KombinationZeigen(const KombinationsTreffer& e, int k, const std::string& such, const QElapsedTimer& uhr,
+    // The search time, the found draws' count in `ueberschrift` and in the box of k
+    // numbers, the slot frequencies and filler rows.
+    void KombinationZeigen(const KombinationsTreffer& e, int k, const std::string& such, double millisekunden,
                            QLabel* ueberschrift);
 
     QGroupBox *Rahmen1 = nullptr, *Rahmen2 = nullptr, *Rahmen3 = nullptr, *Rahmen4 = nullptr, *Rahmen6 = nullptr;
@@ -194,6 +193,5 @@ protected:
     // The marked numbers before the last ZahlMarkieren: with six, unmarking one keeps
     // the slots, counters and results of the complete tip until the next one.
     int MarkiertVorher = 0;
-    bool laeuft_ = false;  // an evaluation is running
     std::mt19937 zufall_;
 };

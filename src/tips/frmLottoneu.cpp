@@ -4,6 +4,8 @@
 #include <QEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/clsTimer.h"
+#include "platform/Laufkit.h"
 #include "platform/Schreiben.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -252,7 +254,7 @@ void frmLottoneu::TippUebernehmen(const std::vector<int32_t>& zahlen)
 
 void frmLottoneu::option1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ModusBeschriften(true);
     setWindowTitle(QStringLiteral("Vergleich eines Tipps mit allen Ziehungen seit 1. Ausspielung ") + Jahr());
     Befehl3->setEnabled(true);
@@ -272,7 +274,7 @@ void frmLottoneu::option1_Click()
 
 void frmLottoneu::Option2_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ModusBeschriften(false);
     setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") + Jahr());
     Befehl3->setEnabled(false);
@@ -290,7 +292,7 @@ void frmLottoneu::Option2_Click()
 
 void frmLottoneu::Option3_Click(int Index)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     {
         Sanduhr s;
         if (Index == 0) {
@@ -331,7 +333,7 @@ void frmLottoneu::Bezeichnung6_Click(int Index)
 void frmLottoneu::ZahlUmschalten(int Index)
 {
     // A click that arrives while an evaluation runs must not start another inside it.
-    if (laeuft_) return;
+    if (Laeuft()) return;
     if (!ZahlMarkieren(Index)) return;
     if (MarkiertVorher >= 6) {
         TippAbschliessen();
@@ -364,7 +366,7 @@ void frmLottoneu::ZahlUmschalten(int Index)
 void frmLottoneu::Ruhen()
 {
     // One pass of the event loop so the hourglass shows; input waits until the run is over.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Weiterlaufen(Eingaben::Zurueckhalten);
 }
 
 // ---- evaluations ----
@@ -382,13 +384,13 @@ void frmLottoneu::treffer()
 // The tip against every draw: only the draws with a prize, or every draw with its hits.
 void frmLottoneu::Auswerten(bool alleZiehungen)
 {
-    laeuft_ = true;
+    Lauf lauf(*this);
     setUpdatesEnabled(false);
     Sanduhr s;
     for (int j = 0; j < 6; ++j) Text[j]->setText(QStringLiteral("0"));
     ZaehlerLeeren(true);
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     const int32_t sz = Ganzzahl(lblSZ->text());
     const int32_t erste = ErsteSuperzahlZiehung(LOTTO1.Spielart);
     Ruhen();
@@ -425,7 +427,8 @@ void frmLottoneu::Auswerten(bool alleZiehungen)
             ListView1->ItemTag(row, e.Ziehung[r]);
         }
     }
-    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    uhr.StopTimer();
+    const double ms = uhr.Elapsed();
     Label2->setText(alleZiehungen ? QStringLiteral("Alle %1 Ziehungen mit ihren Treffern").arg(ListView1->ItemCount())
                                   : QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
     ListView1->Redraw(true);
@@ -439,12 +442,11 @@ void frmLottoneu::Auswerten(bool alleZiehungen)
     if (!alleZiehungen) cmdHtml_Gewinn->setEnabled(true);
     Befehl18->setEnabled(true);
     setUpdatesEnabled(true);
-    laeuft_ = false;
 }
 
 void frmLottoneu::kombination_suchen()
 {
-    laeuft_ = true;
+    Lauf lauf(*this);
     Frame1->setEnabled(false);
     setUpdatesEnabled(false);
     ZaehlerLeeren(true);
@@ -453,8 +455,8 @@ void frmLottoneu::kombination_suchen()
     const int k = AnzahlMarkiert;
     const std::string such = Suchtext(Tippzahl, k);
     const int32_t erste = ErsteSuperzahlZiehung(LOTTO1.Spielart);
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     Bezeichnung8->clear();
     Ruhen();
     ListView1->Redraw(false);
@@ -467,11 +469,11 @@ void frmLottoneu::kombination_suchen()
         ZeileSchreiben(row, zellen);
         ListView1->ItemTag(row, i);
     }
-    KombinationZeigen(e, k, such, uhr, Label2);
+    uhr.StopTimer();
+    KombinationZeigen(e, k, such, uhr.Elapsed(), Label2);
     Frame1->setEnabled(true);
     Befehl18->setEnabled(true);
     setUpdatesEnabled(true);
-    laeuft_ = false;
 }
 
 // ---- buttons ----
@@ -489,7 +491,7 @@ void frmLottoneu::Befehl13_Click()
 
 void frmLottoneu::Command3_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     hide();
     auto* alt = Forms::Get<frmLottoneu_alt_mitZZ>("frmLottoneu_alt_mitZZ");
     if (!alt) return;

@@ -1,10 +1,10 @@
 #include "tips/frmLottoneu_alt_mitZZ.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/clsTimer.h"
 #include "platform/TitelHinweise.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -185,7 +185,7 @@ bool frmLottoneu_alt_mitZZ::ICustomDraw_CustomDraw(int32_t r, int32_t c, int32_t
 
 void frmLottoneu_alt_mitZZ::option1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     FeldLeeren();
     Rahmen6->setTitle(QStringLiteral("6 Zahlen auswählen"));
     Rahmen5->setTitle(QStringLiteral("Ziehungen mit Gewinnen"));
@@ -215,7 +215,7 @@ void frmLottoneu_alt_mitZZ::option1_Click()
 
 void frmLottoneu_alt_mitZZ::Option2_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     FeldLeeren();
     Rahmen6->setTitle(QStringLiteral("Kombination auswählen"));
     Rahmen3->setTitle(QStringLiteral("Häufigkeit der Kombination:"));
@@ -250,7 +250,7 @@ void frmLottoneu_alt_mitZZ::Bezeichnung6_Click(int Index)
 
 void frmLottoneu_alt_mitZZ::ZahlUmschalten(int Index)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     if (!ZahlMarkieren(Index)) return;
     if (MarkiertVorher >= 6) {
         TippAbschliessen();
@@ -276,14 +276,14 @@ void frmLottoneu_alt_mitZZ::ZahlUmschalten(int Index)
 
 void frmLottoneu_alt_mitZZ::gewinne()
 {
-    laeuft_ = true;
+    Lauf lauf(*this);
     setUpdatesEnabled(false);
     Sanduhr s;
     for (QLineEdit* e : {Text[0], Text[1], Text[2], Text[3], Text[4], Text[5], txtNull, txtEiner, txtZweier, txtDreier,
                          txtVierer, txtFuenfer, txtSechser, txtSSZ, txtDZ, txtVZ, txtFZ})
         e->setText(QStringLiteral("0"));
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     const int32_t sz = Ganzzahl(lblSZ->text());
     const int32_t erste = ErsteSuperzahlZiehung(LOTTO1.Spielart);
     ListView1->Redraw(false);
@@ -295,7 +295,8 @@ void frmLottoneu_alt_mitZZ::gewinne()
         ZeileSchreiben(row, ErgebniszeileAlt(LOTTO1, e.Ziehung[r], erste, m, e.Klasse[r]));
         ListView1->ItemTag(row, e.Ziehung[r]);
     }
-    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    uhr.StopTimer();
+    const double ms = uhr.Elapsed();
     // With no winning draw the heading stays as it was.
     if (ListView1->ItemCount() > 0)
         Label7->setText(QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
@@ -312,12 +313,11 @@ void frmLottoneu_alt_mitZZ::gewinne()
     txtSSZ->setText(QString::number(z.Klasse[AltSechserSZ]));
     ListView1->Redraw(true);
     setUpdatesEnabled(true);
-    laeuft_ = false;
 }
 
 void frmLottoneu_alt_mitZZ::kombination_suchen()
 {
-    laeuft_ = true;
+    Lauf lauf(*this);
     setUpdatesEnabled(false);
     Bezeichnung8->clear();
     txtNull->setText(QStringLiteral("0"));
@@ -325,8 +325,8 @@ void frmLottoneu_alt_mitZZ::kombination_suchen()
     const int k = AnzahlMarkiert;
     const std::string such = Suchtext(Tippzahl, k);
     Sanduhr s;
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     ListView1->Clear();
     ListView1->Redraw(false);
     const int32_t erste = ErsteSuperzahlZiehung(LOTTO1.Spielart);
@@ -338,9 +338,9 @@ void frmLottoneu_alt_mitZZ::kombination_suchen()
         ZeileSchreiben(row, ErgebniszeileAlt(LOTTO1, i, erste, m, AltKeine), 0, 20);
         ListView1->ItemTag(row, i);
     }
-    KombinationZeigen(e, k, such, uhr, Label7);
+    uhr.StopTimer();
+    KombinationZeigen(e, k, such, uhr.Elapsed(), Label7);
     setUpdatesEnabled(true);
-    laeuft_ = false;
 }
 
 void frmLottoneu_alt_mitZZ::Command3_Click()

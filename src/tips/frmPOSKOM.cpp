@@ -7,6 +7,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "platform/Menue.h"
+#include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -135,13 +136,8 @@ void frmPOSKOM::Form_Unload(int&)
 void frmPOSKOM::auflisten()
 {
     // The event loop runs during the listing; a second listing never starts inside it.
-    static bool listet = false;
-    if (listet) return;
-    struct Sperre {
-        bool& b;
-        explicit Sperre(bool& x) : b(x) { b = true; }
-        ~Sperre() { b = false; }
-    } sperre(listet);
+    Lauf lauf(*this);
+    if (!lauf) return;
     Sanduhr sanduhr;
     setWindowTitle(QStringLiteral("Bitte warten, die Positionszahlen werden berechnet !"));
     double von = 0, bis = 0;
@@ -155,7 +151,7 @@ void frmPOSKOM::auflisten()
     int32_t intervall = 25;  // the wait caption shows at draw 25, then the loop runs every 2000 draws
     for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) {
         if (i % intervall == 0) {
-            QApplication::processEvents();
+            Weiterlaufen();
             intervall = 2000;
         }
         int32_t z[6];

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/Form.h"
 #include "platform/Sanduhr.h"
 #include "platform/TitelHinweise.h"
@@ -225,8 +227,15 @@ TEST(Forms, SchliessenWaehrendEinesLaufs)
     Form* f = Forms::Show("frmFormTest");
     ASSERT_NE(f, nullptr);
     int abgebrochen = 0;
-    ASSERT_TRUE(f->LaufBeginnen([&] { ++abgebrochen; }));
-    EXPECT_FALSE(f->LaufBeginnen([] {}));  // never two at once
+    std::optional<Form::Lauf> lauf;
+    lauf.emplace(*f, Form::Laufart{.abbrechen = [&] { ++abgebrochen; }});
+    ASSERT_TRUE(*lauf);
+    EXPECT_TRUE(f->Laeuft());
+    {
+        Form::Lauf zweiter(*f, {.abbrechen = [] {}});
+        EXPECT_FALSE(zweiter);  // never two at once
+    }
+    EXPECT_TRUE(f->Laeuft());  // the refused guard ends nothing
     // Closed during the run: the run is asked to end, the window hides and stays loaded.
     f->close();
     EXPECT_EQ(abgebrochen, 1);
@@ -234,7 +243,7 @@ TEST(Forms, SchliessenWaehrendEinesLaufs)
     EXPECT_EQ(Forms::Find("frmFormTest"), f);
     EXPECT_EQ(zaehler().entladen, 0);
     // Unloaded once the run has returned.
-    f->LaufBeenden();
+    lauf.reset();
     EXPECT_EQ(zaehler().entladen, 1);
     EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
     loeschenAbwarten();
@@ -242,23 +251,26 @@ TEST(Forms, SchliessenWaehrendEinesLaufs)
     // Closed, then opened again (from the menu) before the run has returned: the window
     // the user asked for stays when the run ends; a second close is pending again.
     f = Forms::Show("frmFormTest");
-    ASSERT_TRUE(f->LaufBeginnen([&] { ++abgebrochen; }));
+    lauf.emplace(*f, Form::Laufart{.abbrechen = [&] { ++abgebrochen; }});
+    ASSERT_TRUE(*lauf);
     f->close();
     EXPECT_EQ(Forms::Show("frmFormTest"), f);
-    f->LaufBeenden();
+    lauf.reset();
     loeschenAbwarten();
     ASSERT_EQ(Forms::Find("frmFormTest"), f);
     EXPECT_TRUE(f->isVisible());
-    ASSERT_TRUE(f->LaufBeginnen([&] { ++abgebrochen; }));
+    lauf.emplace(*f, Form::Laufart{.abbrechen = [&] { ++abgebrochen; }});
+    ASSERT_TRUE(*lauf);
     f->close();
-    f->LaufBeenden();
+    lauf.reset();
     EXPECT_EQ(Forms::Find("frmFormTest"), nullptr);
     loeschenAbwarten();
 
     // A run that ends without a close leaves the window loaded.
     f = Forms::Get("frmFormTest");
-    ASSERT_TRUE(f->LaufBeginnen(nullptr));
-    f->LaufBeenden();
+    lauf.emplace(*f);
+    ASSERT_TRUE(*lauf);
+    lauf.reset();
     EXPECT_EQ(Forms::Find("frmFormTest"), f);
     f->Unload();
     loeschenAbwarten();

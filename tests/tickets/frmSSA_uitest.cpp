@@ -1,6 +1,7 @@
 // The ticket evaluation window: one file, all files, the count of tipped numbers,
 // the tip display and the printed win list.
 #include <QFile>
+#include <QTimer>
 #include <QTest>
 
 #include <fstream>
@@ -120,6 +121,38 @@ TEST(frmSSA, AlleDateienUndHaeufigkeit)
     // An evaluation hides the frame again.
     Klicken(t.w, "Befehl5");
     EXPECT_FALSE(t.w->Rahmen1->isVisibleTo(t.w));
+}
+
+// Closed during an evaluation, the window stops it and unloads when it has returned;
+// opened again from the menu before that, it stays.
+TEST(frmSSA, SchliessenWaehrendDerAuswertung)
+{
+    SSAUmgebung t;
+    // A ticket file long enough for the evaluation to let events through.
+    std::string viele;
+    for (int i = 0; i < 2000; ++i) viele += "199150. 6.12.16.17.41.42:7\r\n";
+    t.schreiben("S_199152.dat", viele);
+    Forms::Unload("frmSSA");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    t.MenueVerstecken();
+    frmSSA* f = t.w = Forms::Get<frmSSA>("frmSSA");
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    const int32_t lang = static_cast<int32_t>(t.zeilen(f->Datei1).indexOf("S_199152.dat"));
+    ASSERT_GE(lang, 0);
+
+    SchliessenUndWiederOeffnen(f, "Befehl11", false, [f, lang] { f->Datei1->SetListIndex(lang); });
+    ASSERT_EQ(Forms::Find("frmSSA"), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->Datei1->isEnabled());
+
+    QTimer::singleShot(0, f, [f] { f->close(); });
+    f->Datei1->SetListIndex(-1);
+    f->Datei1->SetListIndex(lang);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Forms::Loaded("frmSSA"));
+    EXPECT_TRUE(t.MenueSichtbar());
+    t.w = nullptr;
 }
 
 TEST(frmSSA, GewinnlisteDrucken)

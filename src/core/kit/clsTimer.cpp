@@ -42,3 +42,8 @@ std::string clsTimer::strElapsed() const
 {
     return "Execution took " + Format(Elapsed(), "###,##0.000") + " ms";
 }
+
+int64_t Millisekunden()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now().time_since_epoch()).count();
+}

@@ -1,4 +1,5 @@
-// The stopwatch that times searches for display, over a monotonic clock.
+// The program's one monotonic clock: the stopwatch that times searches for
+// display, and the milliseconds that long runs and transfers pace themselves by.
 #pragma once
 
 #include <cstdint>
@@ -26,3 +27,6 @@ private:
     int64_t start_ = 0;
     int64_t stopp_ = 0;
 };
+
+// Milliseconds on the monotonic clock since an arbitrary start; only differences count.
+int64_t Millisekunden();

@@ -10,6 +10,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Serientexte.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/TitelHinweise.h"
@@ -198,7 +199,7 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
     const int32_t erste[6] = {1, 2, 3, 4, 5, 6};
     feldZeigen(erste, k);
     // Closed meanwhile: the search returns at its next test, the window closes after it.
-    LaufBeginnen([this] { SucheAbbruch = 1; });
+    Lauf lauf(*this, {.abbrechen = [this] { SucheAbbruch = 1; }});
     {
         Sanduhr sanduhr;
         StartzeitMerken();
@@ -223,20 +224,19 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
         Liste3->AddItem(QStringLiteral("Keine Sechserwiederholungen!"));
     SucheAbbruch = 0;
     Timer2->stop();
-    LaufBeenden();
 }
 
 void BruteForceFenster::suchen(int k)
 {
     neueMehrfach_.clear();
     neueNie_.clear();
-    letzteAusweichung_ = std::chrono::steady_clock::now();
+    takt_.Neu(Takt::Beginn::NachAbstand);
     BruteForceRueckmeldung r;
     r.Ausweichen = [this] { ausweichen(); };
     if (option1->isChecked())
         r.Animation = [this](const int32_t* kombination, int n) {
             // The field follows the search at the yields, which come at most every 30 ms.
-            if (std::chrono::steady_clock::now() - letzteAusweichung_ < std::chrono::milliseconds(30)) return;
+            if (!takt_.Faellig()) return;
             feldZeigen(kombination, n);
             ausweichen();
         };
@@ -266,11 +266,7 @@ void BruteForceFenster::ausweichen()
 {
     // The window's events run at most every 30 ms; the lists get the lines found
     // since the last time first, so that the clipboard buttons copy them.
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt - letzteAusweichung_ < std::chrono::milliseconds(30)) return;
-    letzteAusweichung_ = jetzt;
-    puffernLeeren();
-    QApplication::processEvents();
+    takt_.Zwischendurch([this] { puffernLeeren(); });
 }
 
 void BruteForceFenster::feldZeigen(const int32_t* kombination, int k)

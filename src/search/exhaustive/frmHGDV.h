@@ -11,12 +11,12 @@
 #include <QTimer>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/Laufkit.h"
 #include "core/search/BruteForce.h"
 #include "widgets/ListBox.h"
 
@@ -102,7 +102,7 @@ private:
     void clip(const std::string& kopf, ListBox* liste);
 
     std::vector<std::string> neueMehrfach_, neueNie_;
-    std::chrono::steady_clock::time_point letzteAusweichung_;
+    Takt takt_;  // the yields of a search
 };
 
 class frmHGDV : public BruteForceFenster {

@@ -6,6 +6,7 @@
 
 #include "core/kit/clsTimer.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -201,7 +202,7 @@ void frmTreffer::Command1_Click()
         return;
     }
     // Closed meanwhile: the search ends at its next progress update, the window closes after it.
-    LaufBeginnen([this] { SucheAbbruch = true; });
+    Lauf lauf(*this, {.abbrechen = [this] { SucheAbbruch = true; }});
     Frame1->setEnabled(false);
     Command1->setEnabled(false);
     cmdSortAuf->setEnabled(false);
@@ -222,7 +223,7 @@ void frmTreffer::Command1_Click()
         Sanduhr sanduhr;
         SucheAbbruch = false;
         for (ListBox* l : listen()) l->Clear();
-        letzteAusweichung_ = std::chrono::steady_clock::now();
+        takt_.Neu(Takt::Beginn::NachAbstand);
         TrefferListen e;
         TrefferSuchen(h, s, hoeher, e, [this](const TrefferListen& stand) { return fortschritt(stand); });
         Label1->setText(Q(TrefferKombinationenText(e.Kombinationen)));
@@ -245,25 +246,21 @@ void frmTreffer::Command1_Click()
     cmdSortAuf->setEnabled(true);
     cmdSortAb->setEnabled(true);
     cmdClip->setEnabled(true);
-    LaufBeenden();
 }
 
 bool frmTreffer::fortschritt(const TrefferListen& stand)
 {
     // The window's events and the progress texts at most every 30 ms.
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt - letzteAusweichung_ >= std::chrono::milliseconds(30)) {
-        letzteAusweichung_ = jetzt;
+    takt_.Zwischendurch([&] {
         Label1->setText(Q(TrefferKombinationenText(stand.Kombinationen)));
         lblVergleich->setText(Q(TrefferVergleicheText(stand.Kombinationen, serien->Ziehungen().AnzahlZiehungen)));
-        QApplication::processEvents();
-    }
+    });
     return SucheAbbruch;
 }
 
 void frmTreffer::cmdAbbruch_Click()
 {
-    QApplication::processEvents();
+    Weiterlaufen();
     SucheAbbruch = true;
 }
 

@@ -10,11 +10,11 @@
 #include <QPushButton>
 
 #include <array>
-#include <chrono>
 
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
+#include "platform/Laufkit.h"
 #include "search/exhaustive/Trefferbilanz.h"
 #include "widgets/ListBox.h"
 
@@ -73,5 +73,5 @@ private:
     bool fortschritt(const TrefferListen& stand);
     void sortieren(bool absteigend);
 
-    std::chrono::steady_clock::time_point letzteAusweichung_;
+    Takt takt_;  // the yields of a search
 };

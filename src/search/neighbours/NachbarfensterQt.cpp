@@ -3,22 +3,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <chrono>
-
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Schreiben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
 namespace {
-
-int64_t jetztMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 QLineEdit* Textfeld(QWidget* eltern, const QString& name, QRect r)
 {
@@ -182,10 +175,14 @@ void Nachbarfenster::EingabenSperren(bool sperren)
     if (sperren) Command2->setEnabled(false);
 }
 
-void Nachbarfenster::SucheBeginnen(int k)
+Form::Laufart Nachbarfenster::Suchlauf()
 {
     // Closed meanwhile: the run ends first, the window goes when it has returned.
-    LaufBeginnen([this] { Suchlaufabbruch = 1; });
+    return {.abbrechen = [this] { Suchlaufabbruch = 1; }, .sanduhr = true};
+}
+
+void Nachbarfenster::SucheBeginnen(int k)
+{
     setUpdatesEnabled(false);
     if (isVisible()) Befehl2->setFocus();
     Bezeichnung10->show();
@@ -195,7 +192,6 @@ void Nachbarfenster::SucheBeginnen(int k)
     setWindowTitle(QStringLiteral("Bitte warten !"));
     Bezeichnung6->clear();
     Bezeichnung8->clear();
-    sanduhr_.emplace();
     // A cancel pressed while no search ran does not stop this one.
     Suchlaufabbruch = 0;
     uhr_.ResetTimer();
@@ -207,14 +203,13 @@ void Nachbarfenster::SucheBeginnen(int k)
     ListView1->Clear();
     Liste3->Clear();
     // The first pass lets pending clicks through.
-    letztesNachgeben_ = jetztMs() - 30;
+    takt_.Neu(Takt::Beginn::Sofort);
 }
 
 void Nachbarfenster::SucheBeenden()
 {
     Auffuellen();
     ListView1->Redraw(true);
-    sanduhr_.reset();
     setWindowTitle(QStringLiteral("Suche nach Zahlennachbarn"));
     EingabenSperren(false);
     Command2->setEnabled(true);
@@ -224,16 +219,11 @@ void Nachbarfenster::SucheBeenden()
     Bezeichnung11->setText(Q(SuchzeitText(uhr_.Elapsed())));
     setUpdatesEnabled(true);
     if (isVisible()) Befehl2->setFocus();
-    LaufBeenden();
 }
 
 bool Nachbarfenster::Nachgeben()
 {
-    const int64_t t = jetztMs();
-    if (t - letztesNachgeben_ >= 30) {
-        letztesNachgeben_ = t;
-        QApplication::processEvents();
-    }
+    takt_.Zwischendurch();
     return Suchlaufabbruch == 1;
 }
 

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "platform/Form.h"
+#include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
 #include "core/stats/Nachbarn.h"
 #include "widgets/ListBox.h"
@@ -73,6 +73,10 @@ protected:
     // The rows of the list up to its end (empty rows included).
     std::vector<Nachbarzellen> Listenzeilen() const;
 
+    // The run of a search (with the busy pointer; closing the window cancels it):
+    //     Lauf lauf(*this, Suchlauf());
+    //     SucheBeginnen(k);  ...  SucheBeenden();
+    Laufart Suchlauf();
     // The start and the end of a search run for group size k: buttons, captions,
     // progress figures, the saved headline, the list and the stopwatch.
     void SucheBeginnen(int k);
@@ -91,7 +95,6 @@ protected:
 
     QString statustext_;  // the headline of the list as the window was loaded
     clsTimer uhr_;
-    std::optional<Sanduhr> sanduhr_;  // the busy pointer from the start of a search to its end
 
 private:
     std::array<QPushButton*, 5> suchknoepfe_{};
@@ -99,5 +102,5 @@ private:
     const char* spalte2_;
     int breite2_;
     const char* spalte4_;
-    int64_t letztesNachgeben_ = 0;
+    Takt takt_;  // the yields of a search
 };

@@ -46,6 +46,7 @@ void frmGROUP::Form_Unload(int&)
 void frmGROUP::Nachbarsuche(int k)
 {
     if (Laeuft() || k < 2 || k > 6) return;
+    Lauf lauf(*this, Suchlauf());
     SucheBeginnen(k);
     const DrawHistory& h = LOTTO1;
     const int spielart = LOTTO1.Spielart;

@@ -88,6 +88,7 @@ void frmZusammenGROUP::Nachbarsuche(int k)
 {
     if (Laeuft() || k < 2 || k > 6) return;
     if (!chkSart[1]->isChecked() && !chkSart[2]->isChecked() && !chkSart[3]->isChecked()) return;
+    Lauf lauf(*this, Suchlauf());
     SucheBeginnen(k);
     const auto geladen = SerienLaden();
     std::vector<NachbarSerie> serien;

@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QFrame>
 
-#include <chrono>
-
 #include "core/kit/Kombinatorik.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
@@ -108,16 +107,6 @@ std::vector<std::string> zeilenVon(const ListBox* l)
     z.reserve(static_cast<size_t>(l->ListCount()));
     for (int32_t i = 0; i < l->ListCount(); ++i) z.push_back(l->ListS(i));
     return z;
-}
-
-bool Atempause::operator()()
-{
-    const int64_t jetzt =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    if (jetzt - letzte_ < 30) return false;
-    letzte_ = jetzt;
-    QApplication::processEvents();
-    return true;
 }
 
 Wiederholungsfenster::Wiederholungsfenster(const QString& name, bool zusammen) : Form(name), zusammen_(zusammen)
@@ -300,30 +289,32 @@ QPushButton* Wiederholungsfenster::Clipknopf(int k) const
     return k >= 2 && k <= 6 ? abschnitte_[static_cast<size_t>(k)].clip : nullptr;
 }
 
-std::vector<std::pair<QWidget*, bool>> Wiederholungsfenster::LaufSperren()
+Form::Laufart Wiederholungsfenster::Suchlauf()
 {
+    Laufart a;
     // Closed during the run: it ends at its next stop and the window unloads then.
-    LaufBeginnen([this] {
+    a.abbrechen = [this] {
         schliessen_ = true;
         abbruch_ = 1;
-    });
+    };
     // One run at a time: every button that starts a run or copies a list, and what
     // the derived window locks, waits until this one has returned.
-    std::vector<std::pair<QWidget*, bool>> vorher;
-    for (int j = 2; j <= 6; ++j)
-        for (QWidget* w : {static_cast<QWidget*>(Suchknopf(j)), static_cast<QWidget*>(Detailknopf(j)),
-                           static_cast<QWidget*>(Clipknopf(j))})
-            vorher.emplace_back(w, w->isEnabled());
-    vorher.emplace_back(Befehl18, Befehl18->isEnabled());
-    for (auto& [w, an] : vorher) w->setEnabled(false);
-    Sperren(true);
-    return vorher;
-}
-
-void Wiederholungsfenster::Entsperren(const std::vector<std::pair<QWidget*, bool>>& vorher)
-{
-    Sperren(false);
-    for (const auto& [w, an] : vorher) w->setEnabled(an);
+    a.sperren = [this](bool an) {
+        if (an) {
+            vorLauf_.clear();
+            for (int j = 2; j <= 6; ++j)
+                for (QWidget* w : {static_cast<QWidget*>(Suchknopf(j)), static_cast<QWidget*>(Detailknopf(j)),
+                                   static_cast<QWidget*>(Clipknopf(j))})
+                    vorLauf_.emplace_back(w, w->isEnabled());
+            vorLauf_.emplace_back(Befehl18, Befehl18->isEnabled());
+            for (auto& [w, vorher] : vorLauf_) w->setEnabled(false);
+            Sperren(true);
+        } else {
+            Sperren(false);
+            for (const auto& [w, vorher] : vorLauf_) w->setEnabled(vorher);
+        }
+    };
+    return a;
 }
 
 void Wiederholungsfenster::Suchen(int k)
@@ -331,13 +322,13 @@ void Wiederholungsfenster::Suchen(int k)
     if (Laeuft() || k < 2 || k > 6 || !SucheErlaubt()) return;
     Liste3->Clear();
     TextHSetzen(leereZusammenfassung_);
-    const auto vorher = LaufSperren();
+    Lauf lauf(*this, Suchlauf());
 
     Kombigroesse = k;
     zerlegen();
 
     // Afterwards the buttons of the searched group are enabled as the window always did.
-    Entsperren(vorher);
+    lauf.Entsperren();
     const std::vector<int> gruppe = k <= 3 ? std::vector<int>{2, 3} : std::vector<int>{4, 5, 6};
     for (int j : gruppe) Suchknopf(j)->setEnabled(true);
     Detailknopf(k)->setEnabled(true);
@@ -345,7 +336,6 @@ void Wiederholungsfenster::Suchen(int k)
     NachSuche(k);
     Text15->setText(QStringLiteral("Bei diesen Lottoziehungen wurde die Kombination gezogen"));
     Text15->setCursorPosition(0);
-    LaufBeenden();
 }
 
 void Wiederholungsfenster::zerlegen()
@@ -362,16 +352,16 @@ void Wiederholungsfenster::zerlegen()
     uhr.ResetTimer();
     ergebnis->Clear();
 
-    Atempause pause;
+    Takt takt;
     bool zaehlen = false;
     const Zerlegungsergebnis e =
         Zerlegungssuche(Ziehungen(), k, {zusammen_ && k <= 3 ? 3 : 2, false}, [&](int32_t d) {
             if (d > 0) {
-                if (pause()) BeiZiehung(d);
+                if (takt.Zwischendurch()) BeiZiehung(d);
             } else {
                 if (!zaehlen) setWindowTitle(zaehltext(k));
                 zaehlen = true;
-                pause();
+                takt.Zwischendurch();
             }
             return !Abgebrochen();
         });

@@ -35,16 +35,6 @@ void Abschnittstitel(QLabel* l);
 // The lines of a list box, line 0 first.
 std::vector<std::string> zeilenVon(const ListBox* l);
 
-// Lets the window's events run at most every 30 ms from inside a long run.
-class Atempause {
-public:
-    // True when the time has come (and the events have run).
-    bool operator()();
-
-private:
-    int64_t letzte_ = 0;
-};
-
 class Wiederholungsfenster : public Form {
     Q_OBJECT
 public:
@@ -119,12 +109,11 @@ protected:
     void zerlegen();
     // "Suchzeit = " with the seconds into Bezeichnung2.
     void ZeitZeigen(double millisekunden);
-    // Begins the window's run (closing the window meanwhile cancels it, and the
-    // window unloads at LaufBeenden) and disables every search, Details and
-    // ClipBoard button (and what Sperren locks); Entsperren gives back their
-    // earlier state. The handler ends the run with LaufBeenden last.
-    std::vector<std::pair<QWidget*, bool>> LaufSperren();
-    void Entsperren(const std::vector<std::pair<QWidget*, bool>>& vorher);
+    // What the window's run does: closing the window meanwhile cancels it (the
+    // window unloads when the run's guard goes); it disables every search, Details
+    // and ClipBoard button (and what Sperren locks) and, when unlocked, gives them
+    // back their earlier state.
+    Laufart Suchlauf();
     bool schliessen_ = false;  // closed during a run: the run stops at its next stop
     int16_t abbruch_ = 0;      // the window's cancel flag
     TitelHinweise* hinweise_;
@@ -135,6 +124,7 @@ private:
         QPushButton *suche = nullptr, *details = nullptr, *clip = nullptr;
     };
     std::array<Abschnitt, 7> abschnitte_{};
+    std::vector<std::pair<QWidget*, bool>> vorLauf_;  // the buttons' states before the run
     const bool zusammen_;
     std::string leereZusammenfassung_;
 };

@@ -5,6 +5,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungszeile.h"
 #include "core/kit/clsTimer.h"
+#include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -336,19 +337,18 @@ void frmTeilkombi::Suchen(int k)
     setUpdatesEnabled(false);
     Anzahlfeld(k)->setText(QString());
     // One search at a time, on the draws chosen when it started. Closed meanwhile,
-    // the search stops at its next stop and the window unloads at LaufBeenden.
-    LaufBeginnen([this] {
-        schliessen_ = true;
-        abbruch_ = 1;
-    });
-    sperren(true);
+    // the search stops at its next stop and the window unloads when it has returned.
+    Lauf lauf(*this, {.abbrechen = [this] {
+                          schliessen_ = true;
+                          abbruch_ = 1;
+                      },
+                      .sperren = [this](bool an) { sperren(an); }});
     Kombigroesse = static_cast<int16_t>(k);
     zerlegen();
-    sperren(false);
+    lauf.Entsperren();
     Anzahlfeld(k)->setText(QString::number(Ergebnisliste(k)->ListCount()));
     Anzahlfeld(k)->adjustSize();
     setUpdatesEnabled(true);
-    LaufBeenden();
 }
 
 void frmTeilkombi::zerlegen()
@@ -364,9 +364,9 @@ void frmTeilkombi::zerlegen()
     ListBox* ergebnis = Ergebnisliste(k);
     ergebnis->Clear();
     // A cancel takes effect when the counting starts, not while the draws are split.
-    Atempause pause;
+    Takt takt;
     const Zerlegungsergebnis e = Zerlegungssuche(zeilen, k, {2, true}, [&](int32_t d) {
-        pause();
+        takt.Zwischendurch();
         return d > 0 ? !schliessen_ : !(abbruch_ == 1 || LOTTO1.Abbruch == 1 || schliessen_);
     });
     std::vector<QString> q;

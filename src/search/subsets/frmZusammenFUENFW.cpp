@@ -5,6 +5,7 @@
 #include "core/kit/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
@@ -169,22 +170,22 @@ void frmZusammenFUENFW::cmdNGD_Click()
     Bezeichnung2->setText(QString());
     lblNGD->setText(QString());
     lstNGD->Clear();
+    Lauf lauf(*this, Suchlauf());
     ngd_suchen();
+    lauf.Entsperren();
     uhr.StopTimer();
     ZeitZeigen(uhr.Elapsed());
-    LaufBeenden();
 }
 
 void frmZusammenFUENFW::ngd_suchen()
 {
-    const auto vorher = LaufSperren();
     Sanduhr sanduhr;
-    Atempause pause;
+    Takt takt;
     bool abgebrochen = false;
     const std::vector<std::string> zeilen = NieGezogeneDreier(
         serien->Ziehungen(),
         [&](int32_t) {
-            pause();
+            takt.Zwischendurch();
             return !schliessen_;
         },
         &abgebrochen);
@@ -193,8 +194,6 @@ void frmZusammenFUENFW::ngd_suchen()
         lblNGD->setText(QString::number(lstNGD->ListCount()));
         lblNGD->adjustSize();
     }
-    sanduhr.Ende();
-    Entsperren(vorher);
 }
 
 void frmZusammenFUENFW::cmdClipNGD_Click()

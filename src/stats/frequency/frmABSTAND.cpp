@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include <chrono>
-
 #include "core/kit/Farben.h"
 #include "core/draws/LOTTO1.h"
 #include "platform/TitelHinweise.h"
@@ -13,6 +11,7 @@
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "core/stats/Ausbleiben.h"
 #include "core/stats/Haeufigkeit.h"
 #include "widgets/Tippfeld.h"
@@ -158,39 +157,31 @@ void frmABSTAND::eingabenSperren(bool sperren)
 
 void frmABSTAND::cmdMax_Click()
 {
-    if (Laeuft()) return;
     // Closed meanwhile: the search ends first, the window closes when it has returned.
-    LaufBeginnen([this] { abbrechen_ = true; });
+    Lauf lauf(*this, {.abbrechen = [this] { abbrechen_ = true; },
+                      .sperren = [this](bool an) { eingabenSperren(an); },
+                      .sanduhr = true});
+    if (!lauf) return;
     abbrechen_ = false;
-    eingabenSperren(true);
     setWindowTitle(QStringLiteral("Bitte warten !"));
     // The mode is fixed for the whole run.
     const int m = modus;
     const int sa = LOTTO1.Spielart;
-    {
-        Sanduhr s;
-        auto letzte = std::chrono::steady_clock::now() - std::chrono::milliseconds(30);
-        const auto r = LaengsterAbstandSuchen(
-            LOTTO1, sa, m,
-            [&](int32_t) {
-                const auto jetzt = std::chrono::steady_clock::now();
-                if (jetzt - letzte >= std::chrono::milliseconds(30)) {
-                    letzte = jetzt;
-                    QApplication::processEvents();
-                }
-                return !abbrechen_;
-            },
-            [&](const LaengsterAbstand& x) { lblmax->setText(Q(LaengsterAbstandZeile(LOTTO1, x, m))); });
-        if (!abbrechen_) {
-            const int32_t n = LOTTO1.AnzahlZiehungen;
-            Bezeichnung16->setText(Q(LOTTO1.JahrWoche(n)));
-            Bezeichnung58->setText(QString::number(n));
-            const std::string zeile = r.wochen > 0 ? LaengsterAbstandZeile(LOTTO1, r, m) : std::string();
-            lblmax->setText(Q(zeile + LaengsterAbstandSchluss(m)));
-        }
+    Takt takt;
+    const auto r = LaengsterAbstandSuchen(
+        LOTTO1, sa, m,
+        [&](int32_t) {
+            takt.Zwischendurch();
+            return !abbrechen_;
+        },
+        [&](const LaengsterAbstand& x) { lblmax->setText(Q(LaengsterAbstandZeile(LOTTO1, x, m))); });
+    if (!abbrechen_) {
+        const int32_t n = LOTTO1.AnzahlZiehungen;
+        Bezeichnung16->setText(Q(LOTTO1.JahrWoche(n)));
+        Bezeichnung58->setText(QString::number(n));
+        const std::string zeile = r.wochen > 0 ? LaengsterAbstandZeile(LOTTO1, r, m) : std::string();
+        lblmax->setText(Q(zeile + LaengsterAbstandSchluss(m)));
     }
-    eingabenSperren(false);
-    LaufBeenden();
 }
 
 void frmABSTAND::cmdClip_Click()

@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
+#include "platform/Laufkit.h"
 #include "core/stats/Statistikformat.h"
 #include "stats/frequency/frmGraph.h"
 #include "platform/Sanduhr.h"
@@ -269,7 +270,7 @@ void frmSTAT1::ergebnisZeigen(const Haeufigkeitszaehlung& z, double skala)
 void frmSTAT1::Befehl5_Click()
 {
     SoundSpielen(1);
-    QApplication::processEvents();
+    Weiterlaufen();
     Forms::Show("frmGraph");
     Befehl5->hide();
 }

@@ -1,7 +1,6 @@
 #include "systems/evaluation/SystemfensterQt.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,6 +8,8 @@
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/kit/clsTimer.h"
+#include "platform/Laufkit.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -33,21 +34,6 @@ void PanelZahlen(const std::array<QLineEdit*, 6>& felder, int32_t z[6])
 {
     for (size_t k = 0; k < 6; ++k) z[k] = Zahl(felder[k]->text());
 }
-
-// True for the duration of a run; a second run started meanwhile is refused.
-class Laufsperre {
-public:
-    explicit Laufsperre(bool& laeuft) : laeuft_(laeuft), frei_(!laeuft) { laeuft_ = true; }
-    ~Laufsperre()
-    {
-        if (frei_) laeuft_ = false;
-    }
-    bool frei() const { return frei_; }
-
-private:
-    bool& laeuft_;
-    bool frei_;
-};
 
 }  // namespace
 
@@ -396,7 +382,7 @@ void Systemfenster::Zufallszahlen()
 
 void Systemfenster::ref()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Weiterlaufen(Eingaben::Zurueckhalten);
     for (int i = 0; i < 26; ++i) Bezeichnung1[size_t(i)]->repaint();
     update();
 }
@@ -444,8 +430,8 @@ void Systemfenster::ProtokollNull()
 
 void Systemfenster::gewinne_ziehung()
 {
-    Laufsperre lauf(laeuft_);
-    if (!lauf.frei()) return;
+    Lauf lauf(*this);
+    if (!lauf) return;
     int32_t ziehung[6];
     PanelZahlen({Text3, Text4, Text5, Text6, Text7, Text8}, ziehung);
     Malsperre sperre(this);
@@ -454,8 +440,8 @@ void Systemfenster::gewinne_ziehung()
     Rahmen3->setTitle(QStringLiteral("Gewinnprotokoll für Ziehung ") + Text1->text() + "/" + Text2->text());
     Sanduhr uhr;
     Bezeichnung8->clear();
-    QElapsedTimer zeit;
-    zeit.start();
+    clsTimer zeit;
+    zeit.ResetTimer();
     const int32_t i = HBildlauf1->value();
 
     int32_t gezogen = 0;
@@ -474,14 +460,15 @@ void Systemfenster::gewinne_ziehung()
     bool zahlOk = false;
     const int32_t gezogeneSZ = sz.toInt(&zahlOk);
     Label1->setText(Q(Trefferzeile(gezogen, sz != QLatin1String("-") && zahlOk && gezogeneSZ == superzahl)));
-    if (Eigen().mitZeitUndPause) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (Eigen().mitZeitUndPause) Weiterlaufen(Eingaben::Zurueckhalten);
 
     ListView1->Redraw(false);
     const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();
     const bool gilt = i >= ErsteSuperzahl() && LOTTO1.Gueltig(i) && Wert(LOTTO1.SZ, i) == superzahl;
     const Ziehungsvergleich e = SystemMitZiehung(reihen, ziehung, gilt);
     SystemlisteTrefferZeigen(ListView1, e, gilt);
-    const double sekunden = double(zeit.nsecsElapsed()) / 1e9;
+    zeit.StopTimer();
+    const double sekunden = zeit.Elapsed() / 1000.0;
     ProtokollZeigen(e.protokoll);
     ListView1->Redraw(true);
     if (Eigen().mitZeitUndPause) {
@@ -492,23 +479,24 @@ void Systemfenster::gewinne_ziehung()
 
 void Systemfenster::gewinne_all()
 {
-    Laufsperre lauf(laeuft_);
-    if (!lauf.frei()) return;
+    Lauf lauf(*this);
+    if (!lauf) return;
     Label1->clear();
     ProtokollNull();
     Sanduhr uhr;
-    QElapsedTimer zeit;
-    zeit.start();
+    clsTimer zeit;
+    zeit.ResetTimer();
     Bezeichnung8->clear();
     Malsperre sperre(this);
     const int32_t superzahl = Zahl(kombo1->currentText());
-    if (Eigen().mitZeitUndPause) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (Eigen().mitZeitUndPause) Weiterlaufen(Eingaben::Zurueckhalten);
     ListView1->Redraw(false);
     const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();
     const Gewinnprotokoll p = SystemMitAllenZiehungen(reihen, LOTTO1, ErsteSuperzahl(), superzahl);
     ListView1->Redraw(true);
     ProtokollZeigen(p);
-    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(double(zeit.nsecsElapsed()) / 1e9, "#0.00")) +
+    zeit.StopTimer();
+    Bezeichnung8->setText(QStringLiteral("Suchzeit=") + Q(Format(zeit.Elapsed() / 1000.0, "#0.00")) +
                           QStringLiteral(" s"));
 }
 

@@ -170,6 +170,4 @@ protected:
     void ProtokollNull();
 
     std::mt19937 zufall_;
-    bool laeuft_ = false;  // an evaluation or generation is running
-
 };

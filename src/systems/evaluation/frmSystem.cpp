@@ -147,7 +147,7 @@ void frmSystem::Bezeichnung6_Click(int Index)
 
 void frmSystem::zahl_umschalten(int Index)
 {
-    if (laeuft_ || Index < 1 || Index > 49) return;
+    if (Laeuft() || Index < 1 || Index > 49) return;
     const int m = MarkierteAnzahl();
     if (m < AnzahlSystemzahlen && !Markiert(Index)) Markieren(Index, true);
     else if (Markiert(Index)) Markieren(Index, false);
@@ -170,7 +170,7 @@ void frmSystem::Erzeugen()
 
 void frmSystem::Option3_Click(int Index)
 {
-    if (laeuft_ || Index < 0 || Index > 1) return;
+    if (Laeuft() || Index < 0 || Index > 1) return;
     Option3[size_t(Index)]->setChecked(true);
     ListeZuruecksetzen();
     Command3_Click();
@@ -202,7 +202,7 @@ void frmSystem::Option2_Click(int Index)
 
 void frmSystem::SystemWaehlen(int n, bool vew)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     AnzahlSystemzahlen = n;
     GroesseAnwenden();
     ListeZuruecksetzen();
@@ -213,7 +213,7 @@ void frmSystem::SystemWaehlen(int n, bool vew)
 
 void frmSystem::Command1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Sanduhr uhr;
     Zufallszahlen();
     SlotsFuellen();
@@ -239,7 +239,7 @@ void frmSystem::SystemZeigen(const std::vector<Systemreihe>& reihen)
 
 void frmSystem::Command2_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Label1->clear();
     ListView1->Redraw(false);
     ListView1->Clear();
@@ -255,7 +255,7 @@ void frmSystem::Command2_Click()
 
 void frmSystem::Command5_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     Malsperre sperre(this);
     if (!SlotsVollstaendig()) return;
     Label1->clear();
@@ -296,7 +296,7 @@ void frmSystem::kombo1_Click()
 
 void frmSystem::Command4_Click()
 {
-    if (laeuft_ || !SlotsVollstaendig()) return;
+    if (Laeuft() || !SlotsVollstaendig()) return;
     const QString jahrWoche = Text1->text() + "/" + Text2->text();
     if (Command4->property("Tag").toString() != QLatin1String("a")) {
         Command4->setProperty("Tag", QStringLiteral("a"));
@@ -315,7 +315,7 @@ void frmSystem::Command4_Click()
 
 void frmSystem::Command8_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     if (!SystemGezeigt() || !SlotsVollstaendig(true)) {
         MsgBox(QStringLiteral("Bitte erst Systemzahlen für das System auswählen."), vbInformation,
                QString::fromLatin1(AppTitel), this);

@@ -144,7 +144,7 @@ void frmSystem2::Bezeichnung6_Click(int Index)
 
 void frmSystem2::zahl_waehlen(int Zahl)
 {
-    if (laeuft_ || Zahl < 1 || Zahl > 49) return;
+    if (Laeuft() || Zahl < 1 || Zahl > 49) return;
     SlotsWeiss();
     const int m = MarkierteAnzahl();
     if (m < AnzahlSystemzahlen && !Markiert(Zahl)) Markieren(Zahl, true);
@@ -166,7 +166,7 @@ void frmSystem2::ErzeugenUndAuswerten()
 
 void frmSystem2::Command1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     SlotsWeiss();
     Zufallszahlen();
     SlotsFuellen();
@@ -181,7 +181,7 @@ void frmSystem2::Option4_Click(int Index) { GroesseWaehlen(5, Index); }
 
 void frmSystem2::GroesseWaehlen(int t, int index)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     AnzahlSystemzahlen = index + 7;
     SlotsWeiss();
     GroesseAnwenden();
@@ -193,7 +193,7 @@ void frmSystem2::GroesseWaehlen(int t, int index)
 
 void frmSystem2::Option3_Click(int Index)
 {
-    if (laeuft_ || Index < 0 || Index > 2) return;
+    if (Laeuft() || Index < 0 || Index > 2) return;
     Command3_Click();
     Label1->setText(QStringLiteral("Übereinstimmungen:"));
     Bezeichnung8->clear();
@@ -284,7 +284,7 @@ void frmSystem2::Command11_Click()
 
 void frmSystem2::Command12_Click()
 {
-    if (laeuft_ || ListView1->ItemCount() == 0 || !SlotsVollstaendig()) return;
+    if (Laeuft() || ListView1->ItemCount() == 0 || !SlotsVollstaendig()) return;
     const QString jahrWoche = Text1->text() + "/" + Text2->text();
     if (Command12->property("Tag").toString() == QLatin1String("a")) {
         Command12->setProperty("Tag", QStringLiteral("e"));
@@ -311,7 +311,7 @@ bool frmSystem2::SystemVorhanden()
 
 void frmSystem2::Command4_Click()
 {
-    if (laeuft_ || !SystemVorhanden()) return;
+    if (Laeuft() || !SystemVorhanden()) return;
     std::vector<std::string> kopf;
     for (int32_t i = 0; i < List2->ListCount(); ++i) kopf.push_back(List2->ListS(i));
     SystemUebergeben(this, SystemuebergabeBilden(Systemparameter(AnzahlSystemzahlen, Systemzahlen), kopf,
@@ -320,7 +320,7 @@ void frmSystem2::Command4_Click()
 
 void frmSystem2::Command9_Click()
 {
-    if (laeuft_ || !SystemVorhanden()) return;
+    if (Laeuft() || !SystemVorhanden()) return;
     ZwischenablageLeeren();
     ZwischenablageSetzen(Q(Zwischenablagetext(Systemzeilen())));
 }

@@ -318,28 +318,29 @@ void frmGewinnliste::Setzen(ListBox* l, const std::vector<std::string>& z)
 
 // ---- runs ----
 
-void frmGewinnliste::Rechnen(bool an)
+Form::Laufart frmGewinnliste::Rechenlauf()
 {
     // Nothing that changes the system, the Superzahl mode or starts a second run
     // while one is on; closing cancels it (the window then closes when it returned).
-    for (QWidget* w : std::initializer_list<QWidget*>{Command14, Command5, Check1, Picture2, Command18, Command19, Command4})
-        w->setEnabled(!an);
-    Command1->setEnabled(an);
-    if (an) takt_.invalidate();  // the first progress point yields at once
+    return {.abbrechen = [this] { Abbruchflag = true; }, .sperren = [this](bool an) {
+                for (QWidget* w :
+                     std::initializer_list<QWidget*>{Command14, Command5, Check1, Picture2, Command18, Command19, Command4})
+                    w->setEnabled(!an);
+                Command1->setEnabled(an);
+                if (an) takt_.Neu(Takt::Beginn::Sofort);  // the first progress point yields at once
+            }};
 }
 
 bool frmGewinnliste::Zwischendurch()
 {
-    if (!takt_.isValid() || takt_.elapsed() >= 30) {
-        QCoreApplication::processEvents();
-        takt_.restart();
-    }
+    takt_.Zwischendurch();
     return Abbruchflag;
 }
 
-std::string frmGewinnliste::Zeitangabe() const
+std::string frmGewinnliste::Zeitangabe()
 {
-    return " Bearbeitungszeit: " + Format(double(uhr_.elapsed()) / 1000.0, "0.000") + " Sek. ";
+    uhr_.StopTimer();
+    return " Bearbeitungszeit: " + Format(uhr_.Elapsed() / 1000.0, "0.000") + " Sek. ";
 }
 
 void frmGewinnliste::Command19_Click()
@@ -350,16 +351,16 @@ void frmGewinnliste::Command19_Click()
         return;
     }
     if (Laeuft()) return;
-    uhr_.start();
+    uhr_.ResetTimer();
     if (LOTTO1.SystemGeaendert == 0) loadParameter();
     if (AnzahlSystemzahlen == 0) return;
-    if (!LaufBeginnen([this] { Abbruchflag = true; })) return;
+    Lauf lauf(*this, Rechenlauf());
+    if (!lauf) return;
     lblErrorStatus->clear();
     option1[0]->setChecked(true);
     option1_Click(0);
     Frame2->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{Command20, Command12, Command16, Command8}) w->setEnabled(false);
-    Rechnen(true);
     Abbruchflag = false;
     lblErrorStatus->clear();
     Label101->clear();
@@ -400,10 +401,9 @@ void frmGewinnliste::Command19_Click()
         Label101->setText(Label101->text() + Q(Zeitangabe()));
     }
     Frame2->setEnabled(true);
-    Rechnen(false);
+    lauf.Entsperren();
     for (QWidget* w : std::initializer_list<QWidget*>{Command20, Command12, Command16, Command8}) w->setEnabled(true);
     lstDetail->viewport()->update();
-    LaufBeenden();
 }
 
 void frmGewinnliste::Command4_Click()
@@ -412,11 +412,11 @@ void frmGewinnliste::Command4_Click()
         Meldung(this, "Bitte zunächst ein Lottosystem laden.");
         return;
     }
-    if (!LaufBeginnen([this] { Abbruchflag = true; })) return;
+    Lauf lauf(*this, Rechenlauf());
+    if (!lauf) return;
     Abbruchflag = false;
     Label101->clear();
-    uhr_.start();
-    Rechnen(true);
+    uhr_.ResetTimer();
     option1[0]->setChecked(true);
     option1_Click(0);
     detail_ = std::make_shared<Detailzeilen>(*detail_);
@@ -469,8 +469,6 @@ void frmGewinnliste::Command4_Click()
     }
     if (Abbruchflag && stand == systemStand_ && AnzahlSystemzahlen != 0)
         DetailSetzen(0, Garantietitel(true));
-    Rechnen(false);
-    LaufBeenden();
 }
 
 void frmGewinnliste::Command18_Click()
@@ -479,12 +477,12 @@ void frmGewinnliste::Command18_Click()
         Meldung(this, "Bitte zunächst ein Lottosystem importieren.");
         return;
     }
-    uhr_.start();
+    uhr_.ResetTimer();
     if (LOTTO1.SystemGeaendert == 0) loadParameter();
     if (AnzahlSystemzahlen == 0) return;
-    if (!LaufBeginnen([this] { Abbruchflag = true; })) return;
+    Lauf lauf(*this, Rechenlauf());
+    if (!lauf) return;
     Abbruchflag = false;
-    Rechnen(true);
     const int stand = systemStand_;
     Sechserpruefung p;
     {
@@ -504,8 +502,6 @@ void frmGewinnliste::Command18_Click()
                                       : QStringLiteral("Fertig!"));
         Label101->setText(Label101->text() + Q(Zeitangabe()));
     }
-    Rechnen(false);
-    LaufBeenden();
 }
 
 void frmGewinnliste::Command1_Click() { Abbruchflag = true; }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,7 +18,9 @@
 #include <vector>
 
 #include "core/kit/Zufallsziehung.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Form.h"
+#include "platform/Laufkit.h"
 #include "platform/Systemuebergabe.h"
 #include "systems/wintables/Gewinntabelle.h"
 #include "systems/wintables/Gewinntabellendatei.h"
@@ -128,8 +129,9 @@ private:
     Gewinnsystem Systemstand() const;
     std::vector<std::string> Zeilen(const ListBox* l) const;
     void Setzen(ListBox* l, const std::vector<std::string>& z);
-    // While a computation runs, nothing that changes the system or starts another run.
-    void Rechnen(bool an);
+    // A computation's run: while it is on, nothing that changes the system or starts
+    // another run; closing the window cancels it.
+    Laufart Rechenlauf();
     bool Zwischendurch();  // lets the event loop run at most every 30 ms; the abort flag
     void Hoehe(int twips);
     void Markieren(int n, bool an);
@@ -139,7 +141,7 @@ private:
     // Windows-1252 and opens it.
     void Speichern(const QString& filter, const QString& endung,
                    const std::function<std::string(const Gewinntabelleninhalt&)>& text);
-    std::string Zeitangabe() const;
+    std::string Zeitangabe();
 
     // What lstDetail shows: its lines, written when shown or read.
     void DetailZeigen();
@@ -153,7 +155,8 @@ private:
     // counted along; the guarantee check reads them while the system is the same.
     Gewinnsystem abdeckungSystem_;
     std::array<Abdeckung, 7> abdeckung_{};
-    QElapsedTimer uhr_, takt_;
+    clsTimer uhr_;  // the time a computation took
+    Takt takt_;     // its yields
     bool importFehlgeschlagen_ = false;
     int systemStand_ = 0;  // counts hand-overs and imports, so that a run's results for an older system are dropped
     Zufallsgenerator zufall_;

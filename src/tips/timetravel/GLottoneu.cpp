@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
-#include <chrono>
-
 #include "core/kit/Format.h"
+#include "platform/Laufkit.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/Sanduhr.h"
@@ -40,10 +39,6 @@ QLineEdit* Feld(QWidget* eltern, const QString& name, const QString& text, int l
     return e;
 }
 
-void Yield()
-{
-    QCoreApplication::processEvents();
-}
 }  // namespace
 
 GLottoneu::GLottoneu() : Form(QStringLiteral("GLottoneu"))
@@ -292,11 +287,13 @@ void GLottoneu::Command1_Click()
 
 // ---- runs ----
 
-bool GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
+Form::Laufart GLottoneu::Computerlauf()
 {
-    // Closing the window during a run asks the run to stop; the window unloads
-    // when the run has returned.
-    if (!LaufBeginnen([this] { abbruchFlag = 1; })) return false;
+    return {.abbrechen = [this] { abbruchFlag = 1; }};
+}
+
+void GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
+{
     Text9->setVisible(true);
     Text9->setText(QStringLiteral("0"));
     abbruchFlag = 0;
@@ -314,7 +311,6 @@ bool GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
     n = GewuenschteZiehungen(S(eingabe), ganzerText);
     Text7->setText(Q(EingabeGruppiert(S(eingabe))));
     Zeitspanne();
-    return true;
 }
 
 void GLottoneu::StandZeigen(const ComputerlottoStand& s)
@@ -335,7 +331,9 @@ void GLottoneu::Befehl7_Click()
 {
     int32_t tipp[6];
     int64_t n = 0;
-    if (!LaufStarten(tipp, true, n)) return;
+    Lauf lauf(*this, Computerlauf());
+    if (!lauf) return;
+    LaufStarten(tipp, true, n);
     Computerlotto lotto(tipp);
     {
         Sanduhr sanduhr;
@@ -343,20 +341,17 @@ void GLottoneu::Befehl7_Click()
         // multiple of 2000 draws: at the first one, then at the first one at least
         // 30 ms after the last of these refreshes. Answering at every 2000th draw
         // would cost the run far more than the drawing itself.
-        using Uhr = std::chrono::steady_clock;
-        bool erste = true;
-        Uhr::time_point zuletzt;
+        Takt takt;
         for (int64_t von = 1; von <= n;) {
             const int64_t bis = std::min(n, (von / 2000 + 1) * 2000 - 1);
             lotto.Ziehen(zufall_, von, bis);
             von = bis + 1;
             if (von > n) break;
-            if (!erste && Uhr::now() - zuletzt < std::chrono::milliseconds(30)) continue;
-            erste = false;
-            Yield();
+            if (!takt.Faellig()) continue;
+            Weiterlaufen();
             Text9->setText(QString::number(von));
             StandZeigen(lotto.Stand());
-            zuletzt = Uhr::now();
+            takt.Neu(Takt::Beginn::NachAbstand);  // the interval counts from the end of this refresh
             if (abbruchFlag == 1) break;
         }
         StandZeigen(lotto.Stand());
@@ -365,19 +360,20 @@ void GLottoneu::Befehl7_Click()
     Text9->setText(Q(Format(int64_t{lotto.Stand().Durchgefuehrt}, "###,###,###")));
     ListenZeigen(lotto.Stand());
     Befehl5->setEnabled(true);
-    LaufBeenden();
 }
 
 void GLottoneu::Befehl1_Click()
 {
     int32_t tipp[6];
     int64_t n = 0;
-    if (!LaufStarten(tipp, false, n)) return;
+    Lauf lauf(*this, Computerlauf());
+    if (!lauf) return;
+    LaufStarten(tipp, false, n);
     Computerlotto lotto(tipp);
     Sanduhr sanduhr;
     bool vollstaendig = true;
     for (int64_t i = 1; i <= n; ++i) {
-        Yield();
+        Weiterlaufen();
         if (abbruchFlag == 1) {
             vollstaendig = false;
             break;
@@ -390,7 +386,7 @@ void GLottoneu::Befehl1_Click()
             do z = zufall_.Zufallszahl();
             while ((maske >> z) & 1u);
             maske |= uint64_t{1} << z;
-            Yield();
+            Weiterlaufen();
             Markieren(Bezeichnung100, z, true);
         }
         const size_t l1 = lotto.Stand().Liste1.size(), l2 = lotto.Stand().Liste2.size();
@@ -405,7 +401,6 @@ void GLottoneu::Befehl1_Click()
     if (vollstaendig) Text9->setText(Q(Format(int64_t{lotto.Stand().Durchgefuehrt}, "###,###,###")));
     sanduhr.Ende();
     Befehl5->setEnabled(true);
-    LaufBeenden();
 }
 
 TESSARIL_FORM(GLottoneu, "GLottoneu");

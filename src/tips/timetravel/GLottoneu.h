@@ -51,10 +51,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The run both kinds are: closing the window during it asks it to stop; the
+    // window unloads when the run has returned.
+    Laufart Computerlauf();
     // The start both runs share: the tip, and the number of draws `n` from the
     // entry (`ganzerText`: the whole entry as a number, else the number it begins
-    // with). False when a run is already on.
-    bool LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n);
+    // with).
+    void LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n);
     void Zeitspanne();
     void StandZeigen(const ComputerlottoStand& s);
     void ListenZeigen(const ComputerlottoStand& s);

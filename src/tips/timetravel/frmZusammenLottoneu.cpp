@@ -8,6 +8,8 @@
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
 #include "core/tips/TippFormat.h"
+#include "core/kit/clsTimer.h"
+#include "platform/Laufkit.h"
 #include "core/tips/Tippexport.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -217,7 +219,7 @@ void frmZusammenLottoneu::ZaehlerNull()
 
 void frmZusammenLottoneu::lblC_Click(int Index)
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     lblOPT1[0]->setText(Index == 0 ? Voll : Leer);
     lblOPT1[1]->setText(Index == 0 ? Leer : Voll);
     if (Index == 0) {
@@ -232,7 +234,7 @@ void frmZusammenLottoneu::lblC_Click(int Index)
 
 void frmZusammenLottoneu::option1_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ModusBeschriften(true);
     Befehl3->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, lblSZ, Command1, Command2, Command4}) w->setVisible(true);
@@ -245,7 +247,7 @@ void frmZusammenLottoneu::option1_Click()
 
 void frmZusammenLottoneu::Option2_Click()
 {
-    if (laeuft_) return;
+    if (Laeuft()) return;
     ModusBeschriften(false);
     Befehl3->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdHtml_Gewinn, Label5, lblSZ, Command1, Command2, Command4})
@@ -273,7 +275,7 @@ void frmZusammenLottoneu::Bezeichnung6_Click(int Index)
 void frmZusammenLottoneu::ZahlUmschalten(int Index)
 {
     // A click while a run lets events through must not start a run inside it.
-    if (laeuft_) return;
+    if (Laeuft()) return;
     int vorher = 0;
     for (int i = 1; i <= 49; ++i) vorher += IstMarkiert(Bezeichnung6[size_t(i)]);
     const bool aenderung = ZahlMarkieren(Index);
@@ -350,20 +352,21 @@ void frmZusammenLottoneu::TippAuswerten()
     for (int32_t z : Tippzahl)
         if (z == 0) return;
 
-    laeuft_ = true;
+    Lauf lauf(*this);
     setUpdatesEnabled(false);
     Sanduhr sanduhr;
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     // One pass of the event loop so that the hourglass shows; input waits for the run.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Weiterlaufen(Eingaben::Zurueckhalten);
     ListView1->Redraw(false);
     ListView1->Clear();
     const std::vector<Zeitreiseserie> serien = SerienLesen();
     const ZeitreiseAuswertung e = ZeitreiseAuswerten(serien, Tippzahl, Ganzzahl(lblSZ->text()));
     AusgewerteteZiehungen = e.Ausgewertet;
     ZeilenEintragen(e.Zeilen);
-    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    uhr.StopTimer();
+    const double ms = uhr.Elapsed();
     Label2->setText(QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
     ListView1->Redraw(true);
     Bezeichnung8->setText(Q(SuchzeitText(ms)));
@@ -375,7 +378,6 @@ void frmZusammenLottoneu::TippAuswerten()
     Bezeichnung1->setText(QStringLiteral("Ausgewertete Ziehungen: %1").arg(AusgewerteteZiehungen));
     setWindowTitle(Q(Zeitreisetitel(e.Spanne)));
     setUpdatesEnabled(true);
-    laeuft_ = false;
 }
 
 void frmZusammenLottoneu::KombinationSuchen()
@@ -388,7 +390,7 @@ void frmZusammenLottoneu::KombinationSuchen()
     }
     if (Tippzahl[0] == 0) return;
 
-    laeuft_ = true;
+    Lauf lauf(*this);
     Frame1->setEnabled(false);
     setUpdatesEnabled(false);
     AusgewerteteZiehungen = 0;
@@ -397,14 +399,15 @@ void frmZusammenLottoneu::KombinationSuchen()
     for (QLineEdit* t : Text) t->clear();
     Sanduhr sanduhr;
     const int k = AnzahlMarkiert;
-    QElapsedTimer uhr;
-    uhr.start();
+    clsTimer uhr;
+    uhr.ResetTimer();
     Bezeichnung8->clear();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Weiterlaufen(Eingaben::Zurueckhalten);
     ListView1->Redraw(false);
     ListView1->Clear();
     const ZeitreiseSuche e = ZeitreiseSuchen(SerienLesen(), Tippzahl, k);
-    Bezeichnung8->setText(Q(SuchzeitText(double(uhr.nsecsElapsed()) / 1e6)));
+    uhr.StopTimer();
+    Bezeichnung8->setText(Q(SuchzeitText(uhr.Elapsed())));
     AusgewerteteZiehungen = e.Ausgewertet;
     ZeilenEintragen(e.Zeilen);
     Label2->setText(Q(Suchueberschrift(Tippzahl, k, e.Zeilen.size())));
@@ -416,7 +419,6 @@ void frmZusammenLottoneu::KombinationSuchen()
     Bezeichnung1->setText(QStringLiteral("Ausgewertete Ziehungen: %1").arg(AusgewerteteZiehungen));
     Ergebnisgueltig(true);
     setUpdatesEnabled(true);
-    laeuft_ = false;
 }
 
 // ---- exports ----

@@ -1,0 +1,176 @@
+// The run kit: a window's run guard (locks, busy pointer, unload after a close) and
+// the yields of a long run, paced by the clock.
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/Laufkit.h"
+
+namespace {
+class frmLaufTest : public Form {
+public:
+    frmLaufTest() : Form(QStringLiteral("frmLaufTest")) {}
+    void Form_Unload(int&) override { ++entladen; }
+    static inline int entladen = 0;
+};
+TESSARIL_FORM(frmLaufTest, "frmLaufTest");
+
+void loeschenAbwarten()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+bool SanduhrAn()
+{
+    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+// The clock of the pacing tests: the test sets the time.
+int64_t uhrzeit = 0;
+int64_t TestUhr()
+{
+    return uhrzeit;
+}
+}  // namespace
+
+TEST(Lauf, SperrtEinmalUndGibtFreiWennErEndet)
+{
+    frmLaufTest::entladen = 0;
+    Form* f = Forms::Show("frmLaufTest");
+    ASSERT_NE(f, nullptr);
+    std::vector<bool> gesperrt;
+    {
+        Form::Lauf lauf(*f, {.sperren = [&](bool an) { gesperrt.push_back(an); }, .sanduhr = true});
+        ASSERT_TRUE(lauf);
+        EXPECT_TRUE(f->Laeuft());
+        EXPECT_EQ(gesperrt, std::vector<bool>{true});
+        EXPECT_TRUE(SanduhrAn());
+        {
+            // A second run of the window is refused: nothing locked, no second pointer.
+            Form::Lauf zweiter(*f, {.sperren = [&](bool an) { gesperrt.push_back(an); }, .sanduhr = true});
+            EXPECT_FALSE(zweiter);
+        }
+        EXPECT_EQ(gesperrt, std::vector<bool>{true});
+        EXPECT_TRUE(f->Laeuft());
+        EXPECT_TRUE(SanduhrAn());
+        // Unlocked and the normal pointer before the end, where the handler wants them.
+        lauf.SanduhrEnde();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        lauf.Entsperren();
+        EXPECT_EQ(gesperrt, (std::vector<bool>{true, false}));
+        EXPECT_TRUE(f->Laeuft());
+    }
+    // The end of the run neither unlocks again nor restores the pointer twice.
+    EXPECT_EQ(gesperrt, (std::vector<bool>{true, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(f->Laeuft());
+    EXPECT_EQ(Forms::Find("frmLaufTest"), f);
+    EXPECT_EQ(frmLaufTest::entladen, 0);
+
+    // Closed during the run: unlocked and the pointer back while the window is still
+    // there, unloaded after that.
+    {
+        Form::Lauf lauf(*f, {.sperren =
+                                 [&](bool an) {
+                                     gesperrt.push_back(an);
+                                     if (!an) {
+                                         EXPECT_EQ(frmLaufTest::entladen, 0);
+                                     }
+                                 },
+                             .sanduhr = true});
+        ASSERT_TRUE(lauf);
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(frmLaufTest::entladen, 0);
+        EXPECT_TRUE(SanduhrAn());
+    }
+    EXPECT_EQ(gesperrt, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(frmLaufTest::entladen, 1);
+    EXPECT_EQ(Forms::Find("frmLaufTest"), nullptr);
+    loeschenAbwarten();
+}
+
+TEST(Takt, HoechstensAlleDreissigMillisekunden)
+{
+    // Each step: the clock's time, whether the run yields there.
+    struct Schritt {
+        int64_t zeit;
+        bool weiter;
+    };
+    struct Fall {
+        const char* name;
+        Takt::Beginn beginn;
+        std::vector<Schritt> schritte;
+    };
+    const std::vector<Fall> faelle = {
+        {"sofort", Takt::Beginn::Sofort,
+         {{1000, true}, {1000, false}, {1010, false}, {1029, false}, {1030, true}, {1059, false}, {1060, true},
+          {5000, true}, {5001, false}}},
+        {"nach dem ersten Abstand", Takt::Beginn::NachAbstand,
+         {{1000, false}, {1029, false}, {1030, true}, {1030, false}, {1060, true}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        uhrzeit = 1000;
+        Takt takt(fall.beginn, Eingaben::Annehmen, &TestUhr);
+        int gelaufen = 0;     // queued events that ran
+        int fortschritt = 0;  // progress shown before the yields
+        for (const Schritt& s : fall.schritte) {
+            SCOPED_TRACE(s.zeit);
+            uhrzeit = s.zeit;
+            QMetaObject::invokeMethod(qApp, [&] { ++gelaufen; }, Qt::QueuedConnection);
+            const int vorher = gelaufen, gezeigt = fortschritt;
+            EXPECT_EQ(takt.Faellig(), s.weiter);
+            EXPECT_EQ(takt.Zwischendurch([&] { ++fortschritt; }), s.weiter);
+            // The events run, and the progress shows, at the yields only.
+            EXPECT_EQ(gelaufen > vorher, s.weiter);
+            EXPECT_EQ(fortschritt, gezeigt + (s.weiter ? 1 : 0));
+        }
+        QApplication::processEvents();
+    }
+
+    // Started anew, the interval counts from then.
+    uhrzeit = 0;
+    Takt takt(Takt::Beginn::Sofort, Eingaben::Annehmen, &TestUhr);
+    EXPECT_TRUE(takt.Zwischendurch());
+    uhrzeit = 25;
+    takt.Neu(Takt::Beginn::NachAbstand);
+    uhrzeit = 50;
+    EXPECT_FALSE(takt.Zwischendurch());
+    uhrzeit = 55;
+    EXPECT_TRUE(takt.Zwischendurch());
+    takt.Neu(Takt::Beginn::Sofort);
+    EXPECT_TRUE(takt.Zwischendurch());
+}
+
+TEST(Weiterlaufen, LaesstDieWartendenEreignisseLaufen)
+{
+    for (Eingaben e : {Eingaben::Annehmen, Eingaben::Zurueckhalten}) {
+        bool gelaufen = false;
+        QMetaObject::invokeMethod(qApp, [&] { gelaufen = true; }, Qt::QueuedConnection);
+        Weiterlaufen(e);
+        EXPECT_TRUE(gelaufen);
+    }
+}
+
+TEST(Warten, EndetMitDemSignal)
+{
+    // The wait ends with the signal; the limit (an hour) is never reached.
+    QTimer signalgeber;
+    signalgeber.setSingleShot(true);
+    bool gelaufen = false;
+    QObject::connect(&signalgeber, &QTimer::timeout, [&] { gelaufen = true; });
+    signalgeber.start(0);
+    Warten(3600 * 1000).Bis(&signalgeber, &QTimer::timeout).Ausfuehren();
+    EXPECT_TRUE(gelaufen);
+    // Without a signal it ends with its limit.
+    Warten(1).Ausfuehren();
+}
