@@ -166,17 +166,21 @@ void Tippvergleich::Verbinden()
     connect(Option2, &QRadioButton::toggled, this, [this](bool an) {
         if (an) Option2_Click();
     });
-    connect(Befehl12, &QPushButton::clicked, this, [this] { Befehl12_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Befehl19, &QPushButton::clicked, this, [this] { Befehl19_Click(); });
-    connect(Befehl3, &QPushButton::clicked, this, [this] { Befehl3_Click(); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { Befehl4_Click(); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { Befehl6_Click(); });
-    connect(Befehl1, &QPushButton::clicked, this, [this] { Befehl1_Click(); });
-    connect(Befehl2, &QPushButton::clicked, this, [this] { Unload(); });
+    // Not every tip window has every button (the time travel has no Command3).
+    const auto verbinden = [this](QPushButton* knopf, void (Tippvergleich::*handler)()) {
+        if (knopf) connect(knopf, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    verbinden(Befehl12, &Tippvergleich::Befehl12_Click);
+    verbinden(Command1, &Tippvergleich::Command1_Click);
+    verbinden(Command2, &Tippvergleich::Command2_Click);
+    verbinden(Command3, &Tippvergleich::Command3_Click);
+    verbinden(Command4, &Tippvergleich::Command4_Click);
+    verbinden(Befehl19, &Tippvergleich::Befehl19_Click);
+    verbinden(Befehl3, &Tippvergleich::Befehl3_Click);
+    verbinden(Befehl4, &Tippvergleich::Befehl4_Click);
+    verbinden(Befehl6, &Tippvergleich::Befehl6_Click);
+    verbinden(Befehl1, &Tippvergleich::Befehl1_Click);
+    if (Befehl2) connect(Befehl2, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Tippvergleich::SpaltenAnlegen(const Spalte* spalten, int anzahl)
