@@ -46,6 +46,32 @@ static void BM_ListBoxSortiertFuellen(benchmark::State& s) { FuellenUndAnzeigen(
 BENCHMARK(BM_ListBoxFuellen)->Arg(600000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBoxSortiertFuellen)->Arg(600000)->Unit(benchmark::kMillisecond);
 
+// Marking the big wins of a ticket file: every second line of 20,000, in one
+// step against line by line.
+static void Markieren(benchmark::State& state, bool einzeln)
+{
+    const int n = 20000;
+    std::vector<int32_t> gross;
+    for (int i = 0; i < n; i += 2) gross.push_back(i);
+    ListBox l;
+    l.SetMultiSelect(2);
+    for (int i = 0; i < n; ++i) l.AddItem(QString::number(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        l.clearSelection();
+        state.ResumeTiming();
+        if (einzeln)
+            for (int32_t i : gross) l.SetSelected(i, true);
+        else
+            l.ZeilenMarkieren(gross);
+        benchmark::DoNotOptimize(l.SelCount());
+    }
+}
+static void BM_ListBoxMarkierenEinzeln(benchmark::State& s) { Markieren(s, true); }
+static void BM_ListBoxMarkierenAufEinmal(benchmark::State& s) { Markieren(s, false); }
+BENCHMARK(BM_ListBoxMarkierenEinzeln)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListBoxMarkierenAufEinmal)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
     return FensterbenchMain(argc, argv);

@@ -398,8 +398,10 @@ void frmSSA::auswerten(const std::vector<std::string>& dateien, Tipauswertung::A
     }
     setWindowTitle(QStringLiteral("**** Größere Gewinne (ab Vierer werden markiert ! ****"));
     Liste3->hide();
+    std::vector<int32_t> gross;
     for (int32_t i = 0; i < Liste3->ListCount(); ++i)
-        if (GroesserGewinn(Liste3->ListS(i))) Liste3->SetSelected(i, true);
+        if (GroesserGewinn(Liste3->ListS(i))) gross.push_back(i);
+    Liste3->ZeilenMarkieren(gross);
     Liste3->show();
     if (eine) {
         Liste3->SetListIndex(-1);

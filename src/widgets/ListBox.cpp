@@ -501,6 +501,36 @@ void ListBox::SetSelected(int32_t i, bool an)
     emit Click();
 }
 
+void ListBox::ZeilenMarkieren(const std::vector<int32_t>& zeilen)
+{
+    bereit();
+    if (modell_->haekchen || multiSelect_ == 0) {
+        for (int32_t i : zeilen) SetSelected(i, true);
+        return;
+    }
+    std::vector<int32_t> z;
+    z.reserve(zeilen.size());
+    for (int32_t i : zeilen)
+        if (i >= 0 && i < ListCount()) z.push_back(i);
+    std::sort(z.begin(), z.end());
+    z.erase(std::unique(z.begin(), z.end()), z.end());
+    if (z.empty()) return;
+    // Neighbouring lines form one range.
+    QItemSelection neu;
+    for (size_t a = 0; a < z.size();) {
+        size_t b = a;
+        while (b + 1 < z.size() && z[b + 1] == z[b] + 1) ++b;
+        neu.select(modell_->index(z[a]), modell_->index(z[b]));
+        a = b + 1;
+    }
+    QItemSelectionModel* sm = selectionModel();
+    const qsizetype vorher = sm->selectedIndexes().size();
+    ++intern_;
+    sm->select(neu, QItemSelectionModel::Select);
+    --intern_;
+    if (sm->selectedIndexes().size() != vorher) emit Click();
+}
+
 int32_t ListBox::SelCount() const
 {
     bereit();

@@ -148,6 +148,10 @@ public:
     // The selection of line i; in the check-box style the check mark.
     bool Selected(int32_t i) const;
     void SetSelected(int32_t i, bool an);
+    // Selects many lines in one step, adding to the selection; one Click if the
+    // selection grew. Setting them one by one costs time in the square of their
+    // number, because each line becomes a range of its own.
+    void ZeilenMarkieren(const std::vector<int32_t>& zeilen);
     int32_t SelCount() const;
 
     // 0 single selection, 1 simple multiple (click toggles), 2 extended (Shift, Ctrl).

@@ -182,6 +182,18 @@ TEST(ListBox, MehrfachauswahlUndHaekchen)
     EXPECT_EQ(e.anzahl("Click"), 2);
     m.SetSelected(0, false);
     EXPECT_EQ(m.SelCount(), 1);
+    // Many lines at once: added to what is selected, neighbours and repeats
+    // and lines outside the list as they come, one Click for the whole step.
+    for (int i = 4; i < 10; ++i) m.AddItem(QString::number(i));
+    m.ZeilenMarkieren({9, 4, 5, 3, 5, -1, 10, 7});
+    std::vector<int> an;
+    for (int i = 0; i < m.ListCount(); ++i)
+        if (m.Selected(i)) an.push_back(i);
+    EXPECT_EQ(an, (std::vector<int>{2, 3, 4, 5, 7, 9}));
+    EXPECT_EQ(m.SelCount(), 6);
+    EXPECT_EQ(e.anzahl("Click"), 4);
+    m.ZeilenMarkieren({2, 3});  // nothing new: no Click
+    EXPECT_EQ(e.anzahl("Click"), 4);
 
     ListBox c(nullptr, 1);
     EXPECT_EQ(c.Style(), 1);
