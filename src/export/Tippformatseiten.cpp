@@ -42,7 +42,7 @@ void Ziehungsblock(std::vector<std::string>& s, const DrawHistory& h, int spiela
         const int32_t n = h.Zahl(i, k);
         if (n >= 1 && n <= 49) marke[static_cast<size_t>(n)] = 1;
     }
-    const int32_t zz = static_cast<size_t>(i) < h.ZZ.size() ? h.ZZ[static_cast<size_t>(i)] : 0;
+    const int32_t zz = h.Zusatzzahl(i);
     if (zz >= 0 && zz <= 49) marke[static_cast<size_t>(zz)] = 2;
 
     s.push_back("<div><center><span>" + std::to_string(h.Jahr(i)) + "/" + MitNullen(h.Woche(i), 2) +

@@ -38,7 +38,7 @@ std::vector<std::vector<Zaehlwert>> SuperzahlenProZeile(const DrawHistory& h, in
 {
     std::vector<std::vector<Zaehlwert>> t(static_cast<size_t>(std::max(zeilen, 0)), std::vector<Zaehlwert>(10));
     for (int32_t i = 1; i <= h.AnzahlZiehungen && h.Gueltig(i); ++i) {
-        const int32_t sz = static_cast<size_t>(i) < h.SZ.size() ? h.SZ[static_cast<size_t>(i)] : KeineSuperzahl;
+        const int32_t sz = h.Superzahl(i);
         if (sz < 0 || sz > 9) continue;
         const int32_t r = zeileVon(i);
         if (r < 0 || r >= zeilen) continue;

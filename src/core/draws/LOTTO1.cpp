@@ -23,6 +23,8 @@ int32_t wert(const std::vector<int32_t>& v, int32_t k)
 
 int32_t DrawHistory::Jahr(int32_t k) const { return wert(Spieljahr, k); }
 int32_t DrawHistory::Woche(int32_t k) const { return wert(Spielwoche, k); }
+int32_t DrawHistory::Zusatzzahl(int32_t k) const { return wert(ZZ, k); }
+int32_t DrawHistory::Superzahl(int32_t k) const { return wert(SZ, k); }
 std::string DrawHistory::JahrWoche(int32_t k) const { return JahrWocheText(Jahr(k), Woche(k)); }
 std::string DrawHistory::DatumVon(int32_t k) const
 {

@@ -32,6 +32,11 @@ struct DrawHistory {
 
     // Number i (1..6) of draw k, or 0 when k or i is out of range.
     int32_t Zahl(int32_t k, int i) const;
+    // The Zusatzzahl and the Superzahl of draw k as the arrays hold them (a value
+    // outside its range is not corrected: counting code checks it), or 0 when k lies
+    // outside the arrays.
+    int32_t Zusatzzahl(int32_t k) const;
+    int32_t Superzahl(int32_t k) const;
     // The six numbers of draw k (zeros when k is out of range).
     void Zahlen(int32_t k, int32_t out[6]) const;
     // True when k is a draw index 1..AnzahlZiehungen that the arrays hold.

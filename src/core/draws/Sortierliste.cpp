@@ -27,13 +27,6 @@ std::string Serienkennung(const std::string& datumText)
     return k;
 }
 
-namespace {
-int32_t wert(const std::vector<int32_t>& a, int32_t i)
-{
-    return static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
-}
-}  // namespace
-
 std::string Sortierzeile(const DrawHistory& h, int32_t i, Sortierlayout layout)
 {
     if (!h.Gueltig(i) || static_cast<size_t>(i) >= h.DatumZusammen.size()) return std::string();
@@ -42,10 +35,10 @@ std::string Sortierzeile(const DrawHistory& h, int32_t i, Sortierlayout layout)
     if (schluessel.empty()) return std::string();
     std::string s = schluessel;
     if (layout == Sortierlayout::System) s += datum.find('B') != std::string::npos ? "|B" : "| ";
-    s += "|" + std::to_string(wert(h.Spieljahr, i)) + "|" + MitNullen(wert(h.Spielwoche, i), 2);
+    s += "|" + std::to_string(h.Jahr(i)) + "|" + MitNullen(h.Woche(i), 2);
     for (int k = 1; k <= 6; ++k) s += "|" + MitNullen(h.Zahl(i, k), 2);
-    s += "|" + MitNullen(wert(h.ZZ, i), 2) + "|";
-    const int32_t sz = wert(h.SZ, i);
+    s += "|" + MitNullen(h.Zusatzzahl(i), 2) + "|";
+    const int32_t sz = h.Superzahl(i);
     s += layout == Sortierlayout::System && sz == KeineSuperzahl ? std::string("-") : std::to_string(sz);
     if (layout == Sortierlayout::Referenz) s += "|" + Serienkennung(datum) + "  ";
     return s + "|" + datum;

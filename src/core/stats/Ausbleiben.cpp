@@ -122,7 +122,7 @@ std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZei
         const int32_t v = h.Zahl(k, i);
         c[static_cast<size_t>(3 + i)] = Null(v, 2) + (modus != NurZZ && v == zahl ? " " : "");
     }
-    const int32_t zz = k >= 0 && static_cast<size_t>(k) < h.ZZ.size() ? h.ZZ[static_cast<size_t>(k)] : 0;
+    const int32_t zz = h.Zusatzzahl(k);
     if (modus == MitZZ)
         c[10] = zz < 1 ? "-" : Null(zz, 2) + (zz == zahl ? " " : "");
     else if (modus == NurZZ)
@@ -213,8 +213,8 @@ std::string Folgezeile(const DrawHistory& h, int32_t d, int spielart)
     const int32_t grenze = spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
     std::string s = " " + h.JahrWoche(d) + " ";
     for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(d, i), 2);
-    const int32_t zz = d >= 0 && static_cast<size_t>(d) < h.ZZ.size() ? h.ZZ[static_cast<size_t>(d)] : 0;
-    const int32_t sz = d >= 0 && static_cast<size_t>(d) < h.SZ.size() ? h.SZ[static_cast<size_t>(d)] : 0;
+    const int32_t zz = h.Zusatzzahl(d);
+    const int32_t sz = h.Superzahl(d);
     s += "   " + Null(zz, 2) + "   " + (d >= grenze ? std::to_string(sz) : std::string("-"));
     s += "      " + h.DatumVon(d) + "   Nr. " + Rechts(d, 5);
     return s;

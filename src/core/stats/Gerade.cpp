@@ -16,11 +16,6 @@ void zaehleGruppen(GeradeZaehlung& e, int32_t z)
     ++e.zehnergruppe[static_cast<size_t>(z / 10)];
     ++e.septide[static_cast<size_t>((z - 1) / 7)];
 }
-
-int32_t wert(const std::vector<int32_t>& a, int32_t k)
-{
-    return k >= 0 && static_cast<size_t>(k) < a.size() ? a[static_cast<size_t>(k)] : 0;
-}
 }  // namespace
 
 GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, int modus)
@@ -33,7 +28,7 @@ GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, int
         const int32_t jahr = h.Spieljahr[static_cast<size_t>(i)];
         if (jahr < von || jahr > bis) continue;
         ++e.ausgewertet;
-        const int32_t zz = wert(h.ZZ, i);
+        const int32_t zz = h.Zusatzzahl(i);
         if (zahlen)
             for (int k = 1; k <= 6; ++k) zaehleZahl(e, h.Zahl(i, k));
         if (zusatz) {

@@ -28,13 +28,6 @@ std::string Gross(const std::string& s)
 }
 }  // namespace statfmt
 
-namespace {
-int32_t Wert(const std::vector<int32_t>& v, int32_t k)
-{
-    return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 0;
-}
-}  // namespace
-
 bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus)
 {
     bool ja = false;
@@ -190,7 +183,7 @@ std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
 {
     std::string s = Null(h.Jahr(k), 4) + "/" + Null(h.Woche(k), 2) + " ";
     for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(k, i), 2);
-    if (mitZZ) s += "  " + Null(Wert(h.ZZ, k), 2);
+    if (mitZZ) s += "  " + Null(h.Zusatzzahl(k), 2);
     return s;
 }
 

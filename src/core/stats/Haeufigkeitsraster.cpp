@@ -92,7 +92,7 @@ std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t
         std::vector<Zaehlwert>& z = t[static_cast<size_t>(r)];
         if (zzWahl != ZZ_Nur)
             for (int k = 1; k <= 6; ++k) zaehlen(z, h.Zahl(i, k));
-        const int32_t zz = static_cast<size_t>(i) < h.ZZ.size() ? h.ZZ[static_cast<size_t>(i)] : 0;
+        const int32_t zz = h.Zusatzzahl(i);
         if (zzWahl != ZZ_Ohne && zz > 0) zaehlen(z, zz);
     }
     for (auto& z : t) ZeileMarkieren(z);

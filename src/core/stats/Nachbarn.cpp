@@ -9,11 +9,6 @@
 namespace {
 std::string zwei(int32_t n) { return MitNullen(n, 2); }
 
-int32_t superzahl(const DrawHistory& h, int32_t i)
-{
-    return i >= 0 && static_cast<size_t>(i) < h.SZ.size() ? h.SZ[static_cast<size_t>(i)] : 0;
-}
-
 // The numbers 1..49 of draw i as bits; a number outside 1..49 sets none, so such a
 // draw never holds a whole group.
 uint64_t maske(const DrawHistory& h, int32_t i)
@@ -52,7 +47,7 @@ std::string NachbarGruppe(int k, int s)
 
 std::string SuperzahlText(const DrawHistory& h, int spielart, int32_t i)
 {
-    return i >= ErsteSuperzahlZiehung(spielart) ? std::to_string(superzahl(h, i)) : std::string("-");
+    return i >= ErsteSuperzahlZiehung(spielart) ? std::to_string(h.Superzahl(i)) : std::string("-");
 }
 
 void Nachbarsuche(const DrawHistory& h, int k, std::vector<NachbarTreffer>& treffer, NachbarStand& stand,

@@ -7,11 +7,6 @@
 
 namespace {
 
-int32_t Wert(const std::vector<int32_t>& v, int32_t i)
-{
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0;
-}
-
 // The winning numbers of draw i as bits; numbers outside 1..49 set none.
 uint64_t DrawMaske(const DrawHistory& h, int32_t i)
 {
@@ -69,7 +64,7 @@ TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32
         const uint64_t m = DrawMaske(h, i);
         const int t = TrefferVon(h, i, m, tm);
         for (int j = 0; j < 6; ++j) e.Zaehler.Haeufigkeit[j] += IstTreffer(m, tipp[j]);
-        const bool sz = i >= erste && Wert(h.SZ, i) == superzahl;
+        const bool sz = i >= erste && h.Superzahl(i) == superzahl;
         const int k = GewinnklasseNeu(t, sz);
         Zaehlen(e.Zaehler, t, k);
         if (k || alleZiehungen) {
@@ -103,7 +98,7 @@ TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, cons
                 }
         int klasse = 0;
         if (t >= 2) {
-            if (i < erste || Wert(h.SZ, i) != superzahl) {
+            if (i < erste || h.Superzahl(i) != superzahl) {
                 if (t >= 3) klasse = t == 3 ? 8 : t == 4 ? 6 : t == 5 ? 4 : 2;
             } else {
                 klasse = t == 2 ? 9 : t == 3 ? 7 : t == 4 ? 5 : t == 5 ? 3 : 1;
@@ -132,8 +127,8 @@ TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32
             (t == 0 ? e.Zaehler.Null : t == 1 ? e.Zaehler.Einer : e.Zaehler.Zweier)++;
             continue;
         }
-        const bool zz = IstTreffer(tm, Wert(h.ZZ, i));
-        const bool sz = i >= erste && Wert(h.SZ, i) == superzahl;
+        const bool zz = IstTreffer(tm, h.Zusatzzahl(i));
+        const bool sz = i >= erste && h.Superzahl(i) == superzahl;
         const int k = GewinnklasseAlt(t, zz, sz, spielart);
         ++e.Zaehler.Klasse[k];
         e.Ziehung.push_back(i);
@@ -195,8 +190,8 @@ std::string DatumText(const DrawHistory& h, int32_t i)
 
 void Grundzellen(std::vector<std::string>& z, const DrawHistory& h, int32_t i, uint64_t markiert)
 {
-    z[0] = std::to_string(Wert(h.Spieljahr, i));
-    z[2] = MitNullen(Wert(h.Spielwoche, i), 2);
+    z[0] = std::to_string(h.Jahr(i));
+    z[2] = MitNullen(h.Woche(i), 2);
     z[4] = DatumText(h, i);
     for (int k = 1; k <= 6; ++k) {
         const int32_t n = h.Zahl(i, k);
@@ -215,7 +210,7 @@ std::vector<std::string> ErgebniszeileNeu(const DrawHistory& h, int32_t i, int32
     if (i < erste) {
         z[18].assign(1, '-');
     } else {
-        z[18] = std::to_string(Wert(h.SZ, i));
+        z[18] = std::to_string(h.Superzahl(i));
         if (klasse % 2 == 1) {   // the "+SZ" classes are the odd ones
             z[18] = Umrahmt(z[18]);
         }
@@ -229,9 +224,9 @@ std::vector<std::string> ErgebniszeileAlt(const DrawHistory& h, int32_t i, int32
 {
     std::vector<std::string> z(23);
     Grundzellen(z, h, i, markiert);
-    const int32_t zz = Wert(h.ZZ, i);
+    const int32_t zz = h.Zusatzzahl(i);
     z[18] = zz > 0 ? MitNullen(zz, 2) : "-";
-    z[20] = i < erste ? "-" : std::to_string(Wert(h.SZ, i));
+    z[20] = i < erste ? "-" : std::to_string(h.Superzahl(i));
     const std::string text = GewinnklassenAltText(klasse);
     if (text.find("+ZZ") != std::string::npos) z[18] += ' ';
     if (text.find("+SZ") != std::string::npos) {

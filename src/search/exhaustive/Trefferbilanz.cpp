@@ -479,15 +479,12 @@ std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen
         int32_t treffer = 0;
         for (int32_t v : z)
             if (v >= 1 && v <= 49) treffer += marke[static_cast<size_t>(v)];
-        const size_t k = static_cast<size_t>(d);
-        const int32_t sz = k < h.SZ.size() ? h.SZ[k] : 0;
+        const int32_t sz = h.Superzahl(d);
         const bool mitSz = sz == superzahl;
         if (treffer < (mitSz ? 2 : 3)) continue;
         Gewinnfall g;
         g.ziehung = d;
-        const int32_t jahr = k < h.Spieljahr.size() ? h.Spieljahr[k] : 0;
-        const int32_t woche = k < h.Spielwoche.size() ? h.Spielwoche[k] : 0;
-        g.jahrWoche = std::to_string(jahr) + "/" + Format(woche, "00");
+        g.jahrWoche = std::to_string(h.Jahr(d)) + "/" + Format(h.Woche(d), "00");
         for (int i = 0; i < 6; ++i) {
             g.zahlen[i] = Format(z[i], "00");
             if (z[i] >= 1 && z[i] <= 49 && marke[static_cast<size_t>(z[i])]) g.zahlen[i] += ' ';
@@ -502,6 +499,7 @@ std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen
             g.klasse = std::to_string(klasse) + "-er";
             if (klassen) ++klassen[klasse - 3];
         }
+        const size_t k = static_cast<size_t>(d);
         g.serie = Serienkuerzel(k < h.DatumZusammen.size() ? h.DatumZusammen[k] : std::string());
         faelle.push_back(std::move(g));
     }

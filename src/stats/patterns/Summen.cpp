@@ -9,20 +9,17 @@ int64_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)
 {
     int64_t s = 0;
     for (int k = 1; k <= 6; ++k) s += h.Zahl(i, k);
-    if (mitZZ && i >= 0 && static_cast<size_t>(i) < h.ZZ.size()) s += h.ZZ[static_cast<size_t>(i)];
+    if (mitZZ) s += h.Zusatzzahl(i);
     return s;
 }
 
 std::string Summenzeile(const DrawHistory& h, int32_t i, bool mitZZ)
 {
-    const auto w = [](const std::vector<int32_t>& a, int32_t k) {
-        return k >= 0 && static_cast<size_t>(k) < a.size() ? a[static_cast<size_t>(k)] : 0;
-    };
     std::string s = "   " + muster::Rechts(std::to_string(Ziehungssumme(h, i, mitZZ)), 3) + "       " +
-                    muster::Vier(w(h.Spieljahr, i)) + "/" + muster::Zwei(w(h.Spielwoche, i));
+                    muster::Vier(h.Jahr(i)) + "/" + muster::Zwei(h.Woche(i));
     for (int k = 1; k <= 6; ++k) s += "  " + muster::Rechts(std::to_string(h.Zahl(i, k)), 2);
     if (mitZZ) {
-        const int32_t zz = w(h.ZZ, i);
+        const int32_t zz = h.Zusatzzahl(i);
         s += "    " + (zz == 0 ? std::string(" -") : muster::Rechts(std::to_string(zz), 2));
     }
     return s;

@@ -9,14 +9,11 @@ std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
     const std::string datum = h.DatumVon(i);
     const std::string schluessel = Datumsschluessel(datum);
     if (schluessel.empty()) return std::string();
-    const auto w = [&](const std::vector<int32_t>& a) {
-        return static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
-    };
-    std::string s = schluessel + "|" + std::to_string(w(h.Spieljahr)) + "|" + muster::Zwei(w(h.Spielwoche));
+    std::string s = schluessel + "|" + std::to_string(h.Jahr(i)) + "|" + muster::Zwei(h.Woche(i));
     for (int k = 1; k <= 6; ++k) s += "|" + muster::Zwei(h.Zahl(i, k));
-    s += "|" + muster::Zwei(w(h.ZZ)) + "|";
+    s += "|" + muster::Zwei(h.Zusatzzahl(i)) + "|";
     const int32_t erste = samstag ? ErsteSuperzahlZiehungSamstag : ErsteSuperzahlZiehungMittwoch;
-    s += (i < erste ? std::string("-") : std::to_string(w(h.SZ))) + "  |" + datum;
+    s += (i < erste ? std::string("-") : std::to_string(h.Superzahl(i))) + "  |" + datum;
     return s;
 }
 

@@ -29,7 +29,7 @@ uint64_t Ziehungsmaske(const DrawHistory& h, int32_t d)
 
 bool SuperzahlGilt(const DrawHistory& h, int32_t d, int32_t erste, int32_t superzahl)
 {
-    return d >= erste && size_t(d) < h.SZ.size() && h.SZ[size_t(d)] == superzahl;
+    return d >= erste && h.Superzahl(d) == superzahl;
 }
 
 }  // namespace

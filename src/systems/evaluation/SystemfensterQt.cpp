@@ -4,7 +4,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
@@ -17,12 +16,6 @@
 
 namespace {
 
-
-int32_t Wert(const std::vector<int32_t>& v, int32_t i)
-{
-    return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : 0;
-}
-
 // A whole number from a control's text (blanks around it allowed), 0 when none.
 int32_t Zahl(const QString& s)
 {
@@ -34,7 +27,6 @@ void PanelZahlen(const std::array<QLineEdit*, 6>& felder, int32_t z[6])
 {
     for (size_t k = 0; k < 6; ++k) z[k] = Zahl(felder[k]->text());
 }
-
 }  // namespace
 
 Systemfenster::Systemfenster(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
@@ -286,7 +278,7 @@ void Systemfenster::ZiehungZeigen(int32_t i, bool schlicht)
         const std::string z = std::to_string(h.Zahl(i, k + 1));
         zahlen[k]->setText(Q(schlicht ? z : Rechtsbuendig(z, 2)));
     }
-    const int32_t sz = Wert(h.SZ, i);
+    const int32_t sz = h.Superzahl(i);
     Text9->setText(!schlicht && i < ErsteSuperzahl() ? QStringLiteral("-") : QString::number(sz));
     lblDate->setText(Q(h.DatumVon(i)));
 }
@@ -464,7 +456,7 @@ void Systemfenster::gewinne_ziehung()
 
     ListView1->Redraw(false);
     const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();
-    const bool gilt = i >= ErsteSuperzahl() && LOTTO1.Gueltig(i) && Wert(LOTTO1.SZ, i) == superzahl;
+    const bool gilt = i >= ErsteSuperzahl() && LOTTO1.Gueltig(i) && LOTTO1.Superzahl(i) == superzahl;
     const Ziehungsvergleich e = SystemMitZiehung(reihen, ziehung, gilt);
     SystemlisteTrefferZeigen(ListView1, e, gilt);
     zeit.StopTimer();

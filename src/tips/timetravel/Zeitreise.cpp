@@ -30,11 +30,6 @@ std::string Zeitreisetitel(const Wochenspanne& s)
 
 namespace {
 
-int32_t Superzahl(const DrawHistory& h, int32_t i)
-{
-    return i >= 0 && static_cast<size_t>(i) < h.SZ.size() ? h.SZ[static_cast<size_t>(i)] : 0;
-}
-
 // Row i of a series: the cells of the result list with the hit marks.
 std::vector<std::string> Zeitreisezeile(const DrawHistory& h, int spielart, int32_t i, uint64_t markiert,
                                         int klasse)
@@ -51,7 +46,7 @@ std::vector<std::string> Zeitreisezeile(const DrawHistory& h, int spielart, int3
     if (i < ErsteSuperzahlZiehung(spielart)) {
         z[18] = "-";
     } else {
-        z[18] = std::to_string(Superzahl(h, i));
+        z[18] = std::to_string(h.Superzahl(i));
         if (klasse % 2 == 1) z[18] = " " + z[18] + " ";  // the classes with Superzahl are the odd ones
     }
     z[20] = GewinnklassenNeuText(klasse);

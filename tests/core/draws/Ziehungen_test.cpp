@@ -343,3 +343,23 @@ TEST(DrawHistory, DrawsHeldNeverPassAnArray)
     EXPECT_EQ(h.GehalteneZiehungen(), 0);
     EXPECT_EQ(DrawHistory().GehalteneZiehungen(), 0);
 }
+
+TEST(DrawHistory, ExtraNumbersAsStoredAndZeroOutsideTheArrays)
+{
+    DrawHistory h;
+    h.Groesse(3);
+    h.AnzahlZiehungen = 3;
+    h.ZZ = {0, 7, 77, -2};  // values outside their range stay as the file held them
+    h.SZ = {0, 5, 11, -3};
+    h.ZZ.resize(3);  // a shorter array bounds only its own reads
+    struct Fall {
+        int32_t k, zz, sz;
+    };
+    for (const Fall& f : {Fall{1, 7, 5}, Fall{2, 77, 11}, Fall{3, 0, -3}, Fall{0, 0, 0}, Fall{4, 0, 0},
+                          Fall{-1, 0, 0}, Fall{INT32_MAX, 0, 0}, Fall{INT32_MIN, 0, 0}}) {
+        EXPECT_EQ(h.Zusatzzahl(f.k), f.zz) << f.k;
+        EXPECT_EQ(h.Superzahl(f.k), f.sz) << f.k;
+    }
+    EXPECT_EQ(DrawHistory().Zusatzzahl(1), 0);
+    EXPECT_EQ(DrawHistory().Superzahl(0), 0);
+}
