@@ -7,6 +7,7 @@
 
 #include "../tests/TestHelfer.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 
 // A temporary program folder holding a copy of the shipped SALOTTO.DAT; while it
@@ -18,7 +19,7 @@ struct Samstagsordner : TempOrdner {
                                    std::filesystem::copy_options::overwrite_existing);
         SetzeProgrammOrdner(pfad());
         LOTTO1.Reset();
-        LOTTO1.Spielart = 1;
+        LOTTO1.Spielart = Spielart::Samstag;
     }
 };
 
@@ -28,8 +29,8 @@ inline const DrawHistory& Samstag()
 {
     static bool geladen = [] {
         SetzeProgrammOrdner(std::string(TESSARIL_SOURCE_DIR) + "/data/");
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
         return true;
     }();
     (void)geladen;

@@ -9,7 +9,7 @@ void BM_ZiehungenLadenSalotto(benchmark::State& state)
 {
     Samstagsordner o;
     for (auto _ : state) {
-        ZiehungenLaden(0);
+        ZiehungenLaden();
         benchmark::DoNotOptimize(LOTTO1.AnzahlZiehungen);
     }
     if (LOTTO1.AnzahlZiehungen != 3693) state.SkipWithError("SALOTTO.DAT not loaded");

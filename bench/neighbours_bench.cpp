@@ -20,7 +20,7 @@ void BM_Nachbarsuche(benchmark::State& s)
         zeilen.reserve(t.size());
         texte.reserve(t.size());
         for (const auto& x : t) {
-            zeilen.push_back(NachbarZellen(h, 1, k, x));
+            zeilen.push_back(NachbarZellen(h, Spielart::Samstag, k, x));
             texte.push_back(Nachbarzeile(h, k, x));
         }
         benchmark::DoNotOptimize(zeilen);
@@ -33,7 +33,8 @@ void BM_ZusammenNachbarsuche(benchmark::State& s)
 {
     const DrawHistory h = Samstag();
     for (auto _ : s) {
-        auto e = ZusammenNachbarsuche({{1, &h}, {2, &h}, {3, &h}}, 2);
+        auto e =
+            ZusammenNachbarsuche({{Spielart::Samstag, &h}, {Spielart::MittwochA, &h}, {Spielart::MittwochB, &h}}, 2);
         std::vector<Nachbarzellen> zeilen;
         zeilen.reserve(e.zeilen.size());
         for (const auto& z : e.zeilen) zeilen.push_back(SortierzeileZellen(z));
@@ -48,7 +49,7 @@ void BM_Mehrlinge(benchmark::State& s)
     for (auto _ : s)
         for (const int typ : MehrlingsTypen) {
             std::vector<Nachbarzellen> zeilen;
-            for (int32_t i : MehrlingsTreffer(h, typ)) zeilen.push_back(MehrlingsZellen(h, 1, typ, i));
+            for (int32_t i : MehrlingsTreffer(h, typ)) zeilen.push_back(MehrlingsZellen(h, Spielart::Samstag, typ, i));
             benchmark::DoNotOptimize(zeilen);
         }
 }

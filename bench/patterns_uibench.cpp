@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "stats/patterns/frm49.h"
 
@@ -39,8 +40,8 @@ void Ordner()
 void BM_frm49_alle(benchmark::State& s)
 {
     Ordner();
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     auto* f = Forms::Get<frm49>("frm49");
     f->show();
     f->optAnz[0]->blockSignals(true);

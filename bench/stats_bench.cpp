@@ -26,9 +26,9 @@ static void BM_JahreZaehlen(benchmark::State& s)
 {
     const auto& h = Samstag();
     for (auto _ : s) {
-        benchmark::DoNotOptimize(JahreZaehlen(h, 7, MitZZ, 1));
+        benchmark::DoNotOptimize(JahreZaehlen(h, 7, MitZZ, Spielart::Samstag));
         int32_t g = 0;
-        benchmark::DoNotOptimize(JahreDetail(h, 7, MitZZ, 1, g));
+        benchmark::DoNotOptimize(JahreDetail(h, 7, MitZZ, Spielart::Samstag, g));
     }
 }
 BENCHMARK(BM_JahreZaehlen)->Unit(benchmark::kMicrosecond);
@@ -60,14 +60,14 @@ BENCHMARK(BM_Abstaende)->Unit(benchmark::kMicrosecond);
 static void BM_LaengsterAbstand(benchmark::State& s)
 {
     const auto& h = Samstag();
-    for (auto _ : s) benchmark::DoNotOptimize(LaengsterAbstandSuchen(h, 1, MitZZ));
+    for (auto _ : s) benchmark::DoNotOptimize(LaengsterAbstandSuchen(h, Spielart::Samstag, MitZZ));
 }
 BENCHMARK(BM_LaengsterAbstand)->Unit(benchmark::kMicrosecond);
 
 static void BM_InFolge(benchmark::State& s)
 {
     const auto& h = Samstag();
-    for (auto _ : s) benchmark::DoNotOptimize(InFolge(h, 1, true, 2));
+    for (auto _ : s) benchmark::DoNotOptimize(InFolge(h, Spielart::Samstag, true, 2));
 }
 BENCHMARK(BM_InFolge)->Unit(benchmark::kMicrosecond);
 

@@ -94,7 +94,8 @@ void BM_ZeitreiseDreiSerien(benchmark::State& st)
     const DrawHistory& sa = Samstag();
     if (sa.AnzahlZiehungen < 3000) return st.SkipWithError("SALOTTO.DAT fehlt");
     // Wednesday A and B stand in by the Saturday draws: the same work per draw.
-    const std::vector<Zeitreiseserie> serien = {{1, &sa}, {2, &sa}, {3, &sa}};
+    const std::vector<Zeitreiseserie> serien = {
+        {Spielart::Samstag, &sa}, {Spielart::MittwochA, &sa}, {Spielart::MittwochB, &sa}};
     for (auto _ : st) benchmark::DoNotOptimize(ZeitreiseAuswerten(serien, Tipp, 5));
     st.SetItemsProcessed(st.iterations() * 3 * sa.AnzahlZiehungen);
 }

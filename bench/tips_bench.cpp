@@ -17,7 +17,7 @@ void BM_GewinneNeu_Masken(benchmark::State& st)
 {
     if (!Laden()) return st.SkipWithError("SALOTTO.DAT fehlt");
     const bool alle = st.range(0);
-    for (auto _ : st) benchmark::DoNotOptimize(GewinneNeu(LOTTO1, 1, Tipp, 5, alle));
+    for (auto _ : st) benchmark::DoNotOptimize(GewinneNeu(LOTTO1, Spielart::Samstag, Tipp, 5, alle));
 }
 BENCHMARK(BM_GewinneNeu_Masken)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -25,14 +25,14 @@ void BM_GewinneNeu_Markertabelle(benchmark::State& st)
 {
     if (!Laden()) return st.SkipWithError("SALOTTO.DAT fehlt");
     const bool alle = st.range(0);
-    for (auto _ : st) benchmark::DoNotOptimize(GewinneNeuEinfach(LOTTO1, 1, Tipp, 5, alle));
+    for (auto _ : st) benchmark::DoNotOptimize(GewinneNeuEinfach(LOTTO1, Spielart::Samstag, Tipp, 5, alle));
 }
 BENCHMARK(BM_GewinneNeu_Markertabelle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GewinneAlt(benchmark::State& st)
 {
     if (!Laden()) return st.SkipWithError("SALOTTO.DAT fehlt");
-    for (auto _ : st) benchmark::DoNotOptimize(GewinneAlt(LOTTO1, 1, Tipp, 5));
+    for (auto _ : st) benchmark::DoNotOptimize(GewinneAlt(LOTTO1, Spielart::Samstag, Tipp, 5));
 }
 BENCHMARK(BM_GewinneAlt)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +48,7 @@ BENCHMARK(BM_KombinationSuchen)->Unit(benchmark::kMicrosecond);
 void BM_ErgebniszeilenAlle(benchmark::State& st)
 {
     if (!Laden()) return st.SkipWithError("SALOTTO.DAT fehlt");
-    const auto e = GewinneNeu(LOTTO1, 1, Tipp, 5, true);
+    const auto e = GewinneNeu(LOTTO1, Spielart::Samstag, Tipp, 5, true);
     const uint64_t m = ZahlenMaske(Tipp, 6);
     for (auto _ : st)
         for (size_t r = 0; r < e.Ziehung.size(); ++r)
@@ -88,8 +88,8 @@ int main(int argc, char** argv)
             for (int i = 0; i < 200; ++i) benchmark::DoNotOptimize(f());
             return std::chrono::duration<double, std::micro>(clk::now() - t0).count() / 200;
         };
-        const double a = mess([] { return GewinneNeuEinfach(LOTTO1, 1, Tipp, 5, false); });
-        const double b = mess([] { return GewinneNeu(LOTTO1, 1, Tipp, 5, false); });
+        const double a = mess([] { return GewinneNeuEinfach(LOTTO1, Spielart::Samstag, Tipp, 5, false); });
+        const double b = mess([] { return GewinneNeu(LOTTO1, Spielart::Samstag, Tipp, 5, false); });
         std::printf("Markertabelle %.1f us, Masken %.1f us, Verhaeltnis %.1f\n", a, b, a / b);
     }
     benchmark::Shutdown();

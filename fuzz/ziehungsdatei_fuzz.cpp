@@ -6,6 +6,7 @@
 
 #include "FuzzHelfer.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/draws/Ziehungszeile.h"
 #include "drawfiles/Aktualisierung.h"
 #include "drawfiles/Ziehungsanzeige.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     FuzzDatei("SALOTTO.DAT", inhalt);
     FuzzDatei("MALOTTO.DAT", inhalt);
     DrawHistory h;
-    ZiehungenLesen(FuzzOrdner(), 1, h);
+    ZiehungenLesen(FuzzOrdner(), Spielart::Samstag, h);
     for (int32_t k = 0; k <= h.AnzahlZiehungen + 1; ++k) {
         ZiehungszeileMitDatum(h, k);
         Ziehungslistenzeile(h, k, 1);

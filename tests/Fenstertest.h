@@ -37,6 +37,7 @@
 
 #include "TestHelfer.h"
 #include "TestZiehungen.h"
+#include "core/draws/Ziehungen.h"
 #include "platform/Form.h"
 #include "platform/Menue.h"
 #include "platform/TestHooks.h"
@@ -57,19 +58,19 @@ public:
     Fensterumgebung(const Fensterumgebung&) = delete;
     Fensterumgebung& operator=(const Fensterumgebung&) = delete;
 
-    // Writes the draw file of the series (1 Saturday, 2 Wednesday A, 3 Wednesday B).
-    void Ziehungsdatei(int spielart, const std::vector<TestZiehung>& d) const
+    // Writes the draw file of the series.
+    void Ziehungsdatei(Spielart spielart, const std::vector<TestZiehung>& d) const
     {
         schreiben(Ziehungsdateiname(spielart), ::Ziehungsdatei(d));
     }
     // Loads the series' file into LOTTO1, as the menu does.
-    void Laden(int spielart)
+    void Laden(Spielart spielart)
     {
-        LOTTO1.Spielart = static_cast<int16_t>(spielart);
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = spielart;
+        ZiehungenLaden();
     }
     // Both.
-    void Serie(const std::vector<TestZiehung>& d, int spielart = 1)
+    void Serie(const std::vector<TestZiehung>& d, Spielart spielart = Spielart::Samstag)
     {
         Ziehungsdatei(spielart, d);
         Laden(spielart);
@@ -115,7 +116,7 @@ public:
 
 private:
     DrawHistory ziehungen_;
-    int16_t spielart_;
+    Spielart spielart_;
     std::string pfad_;
 };
 

@@ -8,11 +8,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
+
+// A series in a test's messages: its name and number, e.g. "MittwochA (2)".
+inline std::ostream& operator<<(std::ostream& aus, Spielart s)
+{
+    const char* name = s == Spielart::SamstagBeimStart ? "SamstagBeimStart"
+                       : s == Spielart::Samstag        ? "Samstag"
+                       : s == Spielart::MittwochA      ? "MittwochA"
+                       : s == Spielart::MittwochB      ? "MittwochB"
+                                                       : "?";
+    return aus << name << " (" << static_cast<int>(s) << ")";
+}
 
 class TempOrdner {
 public:

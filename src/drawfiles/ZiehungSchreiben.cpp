@@ -76,12 +76,12 @@ std::string Bestaetigungsfrage(const std::string& titel, const std::string& date
            nl + "Den neuen Datensatz jetzt speichern?";
 }
 
-std::string Serienkennung(int spielart)
+std::string Serienkennung(Spielart spielart)
 {
-    return spielart == 2 ? "Mi" : spielart == 3 ? "M(B)" : "Sa";
+    return spielart == Spielart::MittwochA ? "Mi" : spielart == Spielart::MittwochB ? "M(B)" : "Sa";
 }
 
-std::string Protokollzeile(const std::string& datensatz, int spielart, const std::string& datum)
+std::string Protokollzeile(const std::string& datensatz, Spielart spielart, const std::string& datum)
 {
     return datensatz + "," + Serienkennung(spielart) + "," + datum;
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/draws/Spielart.h"
+
 struct NeueZiehung {
     std::string jahr;    // as typed in the year box
     std::string woche;   // as typed in the week box
@@ -23,9 +25,9 @@ std::string Bestaetigungsform(const NeueZiehung& z);
 std::string Bestaetigungsfrage(const std::string& spielartTitel, const std::string& aktiveDatei,
                                const std::string& bestaetigungsform);
 // Series tag of the protocol line: "Sa", "Mi", "M(B)".
-std::string Serienkennung(int spielart);
+std::string Serienkennung(Spielart spielart);
 // A line of "sa-mi-mib.dat": record, tag and date text.
-std::string Protokollzeile(const std::string& datensatz, int spielart, const std::string& datum);
+std::string Protokollzeile(const std::string& datensatz, Spielart spielart, const std::string& datum);
 
 // Appends one line (CR LF added) to a file, making a read-only file writable first and
 // adding the line end that a hand-edited file may lack. Creates the file when missing

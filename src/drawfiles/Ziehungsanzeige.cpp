@@ -19,7 +19,7 @@ std::string folgejahr(int32_t jahr)
 }
 }  // namespace
 
-std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, int spielart)
+std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, Spielart spielart)
 {
     if (!h.Gueltig(k)) return {};
     const size_t i = static_cast<size_t>(k);
@@ -46,17 +46,17 @@ JahrWoche NaechsteSpielwoche(const DrawHistory& h)
     return {zahl(h.Spieljahr[i], "%04d"), zahl(h.Spielwoche[i] + 1, "%02d")};
 }
 
-std::string GespeicherteZiehungen(const DrawHistory& h, int spielart)
+std::string GespeicherteZiehungen(const DrawHistory& h, Spielart spielart)
 {
     const int32_t n = h.AnzahlZiehungen;
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
     return "- " + std::to_string(n) + " Gespeicherte Ziehungen von " +
-           (spielart == 2 || spielart == 3 ? "1986/23" : "1955/41") + " bis " + zahl(h.Spieljahr[i], "%04d") + "/" +
+           (IstMittwoch(spielart) ? "1986/23" : "1955/41") + " bis " + zahl(h.Spieljahr[i], "%04d") + "/" +
            zahl(h.Spielwoche[i], "%02d") + " -";
 }
 
-AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, int spielart)
+AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, Spielart spielart)
 {
     AngezeigteZiehung a;
     if (!h.Gueltig(k)) return a;

@@ -6,6 +6,7 @@
 
 #include "core/kit/Kalender.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "platform/Schreiben.h"
 #include "platform/Sanduhr.h"
 #include "platform/Menue.h"
@@ -32,9 +33,11 @@ int heuteWirklich()
 const QString Standardtitel =
     QStringLiteral("Neue Ziehungen eingeben (Aktualisieren), schon gespeicherte Ziehungen anzeigen.");
 
-std::string serienTitel(int spielart)
+std::string serienTitel(Spielart spielart)
 {
-    return spielart == 2 ? "MITTWOCHSLOTTO 6 aus 49" : spielart == 3 ? "MITTWOCHSLOTTO(B) 6 aus 49" : "SAMSTAGSLOTTO 6 aus 49";
+    return spielart == Spielart::MittwochA   ? "MITTWOCHSLOTTO 6 aus 49"
+           : spielart == Spielart::MittwochB ? "MITTWOCHSLOTTO(B) 6 aus 49"
+                                             : "SAMSTAGSLOTTO 6 aus 49";
 }
 }  // namespace
 
@@ -404,7 +407,7 @@ void frmAnzeige::Befehl9_Click()
     Befehl9->setEnabled(false);
 }
 
-void frmAnzeige::serieWechseln(int serie)
+void frmAnzeige::serieWechseln(Spielart serie)
 {
     Sanduhr sanduhr;
     MenueSerieWaehlen(serie);
@@ -414,12 +417,12 @@ void frmAnzeige::serieWechseln(int serie)
 
 void frmAnzeige::Befehl7_Click()
 {
-    serieWechseln(1);
+    serieWechseln(Spielart::Samstag);
 }
 
 void frmAnzeige::Befehl10_Click()
 {
-    serieWechseln(2);
+    serieWechseln(Spielart::MittwochA);
 }
 
 void frmAnzeige::Befehl2_Click()

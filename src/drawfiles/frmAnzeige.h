@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "core/draws/Spielart.h"
 #include "platform/Form.h"
 #include "widgets/Tippfeld.h"
 
@@ -71,7 +72,7 @@ private:
     void ZahlUmschalten(int index);
     void ListeFuellen();
     void blaettern();
-    void serieWechseln(int serie);
+    void serieWechseln(Spielart serie);
     int markierte() const;
     std::string AktiveDatei;
     // The record stored in the draw file `offeneDatei_` whose protocol line could not

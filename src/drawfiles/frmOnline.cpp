@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
@@ -57,11 +58,11 @@ struct Download {
     const char* pfad;
     const char* datei;
     const char* kopie;
-    int serie;
+    std::optional<Spielart> serie;  // none for the archive, which is not a draw file
 };
-const Download downloads[3] = {{"/lotto/ziehungen.zip", "ziehungen.zip", "ziehungen-kopie.zip", 0},
-                               {"/lotto/Salotto.dat", "Salotto.dat", "Salotto-kopie.dat", 1},
-                               {"/lotto/Malotto.dat", "Malotto.dat", "Malotto-kopie.dat", 2}};
+const Download downloads[3] = {{"/lotto/ziehungen.zip", "ziehungen.zip", "ziehungen-kopie.zip", std::nullopt},
+                               {"/lotto/Salotto.dat", "Salotto.dat", "Salotto-kopie.dat", Spielart::Samstag},
+                               {"/lotto/Malotto.dat", "Malotto.dat", "Malotto-kopie.dat", Spielart::MittwochA}};
 }  // namespace
 
 frmOnline::frmOnline() : Form(QStringLiteral("frmOnline"))
@@ -156,7 +157,7 @@ void frmOnline::cmdStart_Click(int index)
     const std::string programm = ProgrammOrdner();
     int32_t vorher = 0;
     if (d.serie) {
-        MenueSerieWaehlen(d.serie);
+        MenueSerieWaehlen(*d.serie);
         vorher = LOTTO1.AnzahlZiehungen;
     }
     if (!SicherungskopieAnlegen(programm, d.datei, d.kopie)) {
@@ -205,8 +206,8 @@ void frmOnline::cmdStart_Click(int index)
         }
         const std::string kopie = DateiFinden(programm, d.kopie);
         if (!kopie.empty()) Loeschen(kopie);
-        MsgBox(Q(Erfolgsmeldung(LOTTO1, d.serie == 2)), vbInformation, QStringLiteral("Lotto-Aktualisieren-Nachricht"),
-               this);
+        MsgBox(Q(Erfolgsmeldung(LOTTO1, d.serie == Spielart::MittwochA)), vbInformation,
+               QStringLiteral("Lotto-Aktualisieren-Nachricht"), this);
     }
     knoepfe(true);
 }

@@ -5,6 +5,7 @@
 
 #include "core/kit/Dateien.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "drawfiles/Strukturpruefung.h"
 #include "platform/Laufkit.h"
 #include "platform/Menue.h"

@@ -2,16 +2,16 @@
 
 #include "export/ExcelFile.h"
 
-std::string ExcelDateiname(int spielart)
+std::string ExcelDateiname(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "tessaril_mittwoch_a.xls";
-    case 3: return "tessaril_mittwoch_b.xls";
+    case Spielart::MittwochA: return "tessaril_mittwoch_a.xls";
+    case Spielart::MittwochB: return "tessaril_mittwoch_b.xls";
     default: return "tessaril_samstag.xls";
     }
 }
 
-int16_t ZiehungenAlsExcel(const DrawHistory& h, int spielart, const std::string& pfad)
+int16_t ZiehungenAlsExcel(const DrawHistory& h, Spielart spielart, const std::string& pfad)
 {
     ExcelFile x;
     int16_t status = x.CreateFile(pfad);

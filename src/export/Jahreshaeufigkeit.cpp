@@ -4,10 +4,10 @@
 
 namespace {
 
-std::string Seriename(int spielart)
+std::string Seriename(Spielart spielart)
 {
-    if (spielart == 2) return "Mittwochslotto ";
-    if (spielart == 3) return "Mittwochslotto (B)";
+    if (spielart == Spielart::MittwochA) return "Mittwochslotto ";
+    if (spielart == Spielart::MittwochB) return "Mittwochslotto (B)";
     return "Samstagslotto";
 }
 
@@ -63,7 +63,7 @@ Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, int zzArt, bool 
     return z;
 }
 
-std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, int spielart, int zzArt, bool nachDatum,
+std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart spielart, int zzArt, bool nachDatum,
                                                 const std::function<void()>& proJahr)
 {
     std::vector<std::string> s;
@@ -123,7 +123,7 @@ std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, int spiela
     s.push_back(klein + "In einem Jahr am häufigsten gezogene Zahl: " + std::to_string(rekord.zahl) +
                 "; Jahr: " + std::to_string(rekord.jahr) + " ->  " + std::to_string(rekord.anzahl) + " mal gezogen (" +
                 modus + ")<br>");
-    if (spielart == 3)
+    if (spielart == Spielart::MittwochB)
         s.push_back(klein +
                     "Mittwochslotto Ziehung (B) wurde nach der 48. Ziehung 2000 (29.11) eingestellt. Seitdem wird nur "
                     "noch eine Mittwochsziehung ausgespielt");
@@ -132,9 +132,11 @@ std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, int spiela
     return s;
 }
 
-std::string JahreshaeufigkeitDateiname(int spielart, int zzArt)
+std::string JahreshaeufigkeitDateiname(Spielart spielart, int zzArt)
 {
-    const std::string serie = spielart == 2 ? "mittwoch" : spielart == 3 ? "mittwoch-b" : "samstag";
+    const std::string serie = spielart == Spielart::MittwochA   ? "mittwoch"
+                              : spielart == Spielart::MittwochB ? "mittwoch-b"
+                                                                : "samstag";
     const std::string art = zzArt == JahrMitZZ ? "mit" : zzArt == JahrNurZZ ? "nur" : "ohne";
     return "pro_jahr_" + serie + "_" + art + "_ZZ.htm";
 }

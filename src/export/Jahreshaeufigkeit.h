@@ -29,13 +29,13 @@ Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, int zzArt, bool 
 // The page's lines (UTF-8, without line ends), one row per game year from the first
 // to the last loaded draw; `proJahr` is called before each year is counted. Empty
 // when no draw is loaded.
-std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, int spielart, int zzArt, bool nachDatum,
+std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart spielart, int zzArt, bool nachDatum,
                                                 const std::function<void()>& proJahr = {});
 
 // The folder below the program folder and the page's file name for the series
 // evaluated ("pro_jahr_samstag_ohne_ZZ.htm", ...).
 inline const std::string JahreshaeufigkeitOrdner = "haeufigkeit-pro-jahr";
-std::string JahreshaeufigkeitDateiname(int spielart, int zzArt);
+std::string JahreshaeufigkeitDateiname(Spielart spielart, int zzArt);
 
 // The two texts of the window: what a start button does, and the info box.
 std::string JahreshaeufigkeitErklaerung();

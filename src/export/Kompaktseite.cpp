@@ -22,7 +22,7 @@ std::string Stil(Zellmarke m)
     return "";
 }
 
-void Kopf(Zeilen& s, int spielart)
+void Kopf(Zeilen& s, Spielart spielart)
 {
     Anhaengen(s, {"<html>", "<head>",
                   "<meta name=\"viewport\" content=\"initial-scale=1,maximum-scale=2,user-scalable=yes\"/>",
@@ -76,9 +76,9 @@ void Kopf(Zeilen& s, int spielart)
     Anhaengen(s, {"@media print  {", "body{background-color: #fff;font: 11px verdana,sans-serif;color:#000;}",
                   "div.scroll{width:100%; text-align:left;overflow:visible;}", "}"});
     Anhaengen(s, {"-->", "</style>", "</head>", "<body bgcolor=\"#000000\">", "<center>"});
-    if (spielart == 0 || spielart == 1) s.push_back("<h1>SAMSTAGSLOTTO</h1>");
-    if (spielart == 2) s.push_back("<h1>MITTWOCHSLOTTO</h1>");
-    if (spielart == 3) s.push_back("<h1>MITTWOCHSLOTTO (B)</h1>");
+    if (IstSamstag(spielart)) s.push_back("<h1>SAMSTAGSLOTTO</h1>");
+    if (spielart == Spielart::MittwochA) s.push_back("<h1>MITTWOCHSLOTTO</h1>");
+    if (spielart == Spielart::MittwochB) s.push_back("<h1>MITTWOCHSLOTTO (B)</h1>");
 }
 
 // The 7x7 table of the numbers with a value row under each row of numbers.
@@ -131,18 +131,18 @@ void Haeufigste(Zeilen& s, const std::string& titel, const Zeilen& oben, const s
 
 }  // namespace
 
-std::string KompaktSpielname(int spielart)
+std::string KompaktSpielname(Spielart spielart)
 {
-    if (spielart == 0 || spielart == 1) return "Samstagslotto";
-    if (spielart == 2) return "Mittwochslotto ";
-    if (spielart == 3) return "Mittwochslotto B";
+    if (IstSamstag(spielart)) return "Samstagslotto";
+    if (spielart == Spielart::MittwochA) return "Mittwochslotto ";
+    if (spielart == Spielart::MittwochB) return "Mittwochslotto B";
     return "";
 }
 
-std::string KompaktDateiname(int spielart)
+std::string KompaktDateiname(Spielart spielart)
 {
-    if (spielart == 2) return "Lottokma.htm";
-    if (spielart == 3) return "Lottokmb.htm";
+    if (spielart == Spielart::MittwochA) return "Lottokma.htm";
+    if (spielart == Spielart::MittwochB) return "Lottokmb.htm";
     return "Lottoksa.htm";
 }
 
@@ -153,11 +153,12 @@ std::vector<std::string> Kompaktseite(const Kompaktwerte& w)
     Kopf(s, w.spielart);
 
     // 1: frequencies.
-    Anhaengen(s, {"<h2>Ausgewertete Ziehungen" + w.bereich + " " + name + " (ohne Zusatzzahl)</h2>",
-                  "<h2>H&auml;ufigkeit",
-                  w.spielart == 3 ? std::string(" der gezogenen Gewinnzahlen (Stand: 29.11.2000, Mittwochsziehung B "
-                                                "wurde danach eingestellt)</h2>")
-                                  : " der gezogenen Gewinnzahlen (Stand: " + w.heute + ")</h2>"});
+    Anhaengen(s,
+              {"<h2>Ausgewertete Ziehungen" + w.bereich + " " + name + " (ohne Zusatzzahl)</h2>", "<h2>H&auml;ufigkeit",
+               w.spielart == Spielart::MittwochB
+                   ? std::string(" der gezogenen Gewinnzahlen (Stand: 29.11.2000, Mittwochsziehung B "
+                                 "wurde danach eingestellt)</h2>")
+                   : " der gezogenen Gewinnzahlen (Stand: " + w.heute + ")</h2>"});
     Zahlentabelle(s, w.anzahl, w.anzahlMarke, "</tr>");
     for (size_t i = 0; i < 49; ++i) {
         const std::string n = std::to_string(i + 1);

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/draws/Spielart.h"
+
 // The mark of a number's cell: the extremes of a table.
 enum class Zellmarke { Keine, Maximum, Minimum };
 
 struct Kompaktwerte {
-    int spielart = 1;
+    Spielart spielart = Spielart::Samstag;
     std::string bereich;  // ": jjjj/ww bis: jjjj/ww    Anzahl der Ziehungen: N"
     std::string heute;    // "dd.mm.yyyy"
     // Section 1: counts of the numbers 1..49 and their marks.
@@ -43,9 +45,9 @@ struct Kompaktwerte {
     std::vector<std::string> fakten;
 };
 
-// "Samstagslotto" (Spielart 0 or 1), "Mittwochslotto " (2), "Mittwochslotto B" (3), "" otherwise.
-std::string KompaktSpielname(int spielart);
+// "Samstagslotto", "Mittwochslotto ", "Mittwochslotto B"; "" for a value that is no series.
+std::string KompaktSpielname(Spielart spielart);
 // The page file of the series: "Lottoksa.htm", "Lottokma.htm", "Lottokmb.htm".
-std::string KompaktDateiname(int spielart);
+std::string KompaktDateiname(Spielart spielart);
 // The page's lines (UTF-8, without line ends; a summary spans several lines).
 std::vector<std::string> Kompaktseite(const Kompaktwerte& w);

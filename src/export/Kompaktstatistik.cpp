@@ -22,7 +22,7 @@ std::vector<std::string> Oberste(const std::vector<std::string>& zeilen)
 
 }  // namespace
 
-bool KompaktwerteBerechnen(const DrawHistory& h, int spielart, const std::string& heute, int jahr, Kompaktwerte& w,
+bool KompaktwerteBerechnen(const DrawHistory& h, Spielart spielart, const std::string& heute, int jahr, Kompaktwerte& w,
                            const KompaktRueckmeldung& r)
 {
     const auto abschnitt = [&](int zeile) {

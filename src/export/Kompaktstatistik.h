@@ -23,5 +23,5 @@ struct KompaktRueckmeldung {
 // Fills `w` for the series `spielart` loaded in `h`; `heute` is the date of the
 // page ("dd.mm.yyyy"), `jahr` the current year for the facts. Returns false when
 // cancelled: the values are then incomplete and no page may be written.
-bool KompaktwerteBerechnen(const DrawHistory& h, int spielart, const std::string& heute, int jahr, Kompaktwerte& w,
+bool KompaktwerteBerechnen(const DrawHistory& h, Spielart spielart, const std::string& heute, int jahr, Kompaktwerte& w,
                            const KompaktRueckmeldung& r = {});

@@ -4,7 +4,7 @@
 
 #include "core/kit/Format.h"
 
-const Tippformatserie& TippformatSerie(int spielart)
+const Tippformatserie& TippformatSerie(Spielart spielart)
 {
     static const Tippformatserie serien[3] = {
         {"sahtml", "sa.html", " im Samstagslotto", "Die \"Historischen-Gewinnzahlen\" im Samstagslotto",
@@ -14,17 +14,17 @@ const Tippformatserie& TippformatSerie(int spielart)
         {"mbhtml", "mb.html", " im Mittwochslotto (alte Ziehung B)",
          "Die \"Historischen-Gewinnzahlen\" im Mittwochslotto (alte Ziehung B)", "Mittwochslotto (B)"},
     };
-    return serien[spielart == 2 ? 1 : spielart == 3 ? 2 : 0];
+    return serien[Serienblock(spielart)];
 }
 
-std::string TippformatDateiname(int spielart, int32_t jahr)
+std::string TippformatDateiname(Spielart spielart, int32_t jahr)
 {
     return std::to_string(jahr) + TippformatSerie(spielart).endung;
 }
 
 namespace {
 
-void Jahreslinks(std::vector<std::string>& s, const DrawHistory& h, int spielart)
+void Jahreslinks(std::vector<std::string>& s, const DrawHistory& h, Spielart spielart)
 {
     const std::string& endung = TippformatSerie(spielart).endung;
     for (int32_t k = h.Jahr(1); k <= h.Jahr(h.AnzahlZiehungen); ++k) {
@@ -33,7 +33,7 @@ void Jahreslinks(std::vector<std::string>& s, const DrawHistory& h, int spielart
     }
 }
 
-void Ziehungsblock(std::vector<std::string>& s, const DrawHistory& h, int spielart, int32_t i)
+void Ziehungsblock(std::vector<std::string>& s, const DrawHistory& h, Spielart spielart, int32_t i)
 {
     const std::string sz =
         i < ErsteSuperzahlZiehung(spielart) ? std::string("-") : std::to_string(h.SZ[static_cast<size_t>(i)]);
@@ -69,7 +69,7 @@ void Ziehungsblock(std::vector<std::string>& s, const DrawHistory& h, int spiela
 
 }  // namespace
 
-std::vector<std::string> TippformatSeite(const DrawHistory& h, int spielart, int32_t jahr, int schrift)
+std::vector<std::string> TippformatSeite(const DrawHistory& h, Spielart spielart, int32_t jahr, int schrift)
 {
     const Tippformatserie& serie = TippformatSerie(spielart);
     std::vector<std::string> s = {
@@ -138,16 +138,16 @@ std::vector<std::string> TippformatSeite(const DrawHistory& h, int spielart, int
     s.insert(s.end(), {"</div>", "<center><div>Spieljahre:"});
     Jahreslinks(s, h, spielart);
     s.insert(s.end(), {"</div>", "</center>", "<br><span style=\"font: 11px verdana,arilal\">"});
-    if (spielart == 0 || spielart == 1)
+    if (IstSamstag(spielart))
         s.push_back("Die Superzahl (SZ) wurde im Samstagslotto erst ab dem 07.12.1991 ermittelt. Die gelb dargestellte "
                     "Zahl ist die früher ausgespielte Zusatzzahl. Die Zahl in Klammern ist die Ziehungsnummer.");
-    else if (spielart == 3)
+    else if (spielart == Spielart::MittwochB)
         s.push_back("Die Superzahl (SZ) wurde im Mittwochslotto erst ab dem 06.12.1995 ermittelt. Die gelb dargestellte "
                     "Zahl ist die früher ausgespielte Zusatzzahl. ");
-    if ((spielart == 0 || spielart == 1) && (jahr == 1955 || jahr == 1956))
+    if (IstSamstag(spielart) && (jahr == 1955 || jahr == 1956))
         s.push_back("<br>Hinweis: Im Samstagslotto wurde die Zusatzzahl (gelb) erst ab der 37. Ausspielung 1956 "
                     "ermittelt (also ab der 25.Spielwoche, 17.06.1956). <br>");
-    if (spielart == 3)
+    if (spielart == Spielart::MittwochB)
         s.push_back("<br>Hinweis: Das Mittwochslotto Ziehung(B) wurde nur bis zur 48. Ziehung 2000 (29.11.2000) "
                     "ausgespielt. Die Ziehung (B) wurde danach eingestellt und es gibt seitdem nur noch eine "
                     "Mittwochsziehung. <br>");

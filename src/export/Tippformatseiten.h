@@ -16,15 +16,15 @@ struct Tippformatserie {
     std::string ueberschrift;
     std::string name;        // the window's series label
 };
-// By Spielart: 0 and 1 Saturday, 2 Wednesday A, 3 Wednesday B (others as Saturday).
-const Tippformatserie& TippformatSerie(int spielart);
+// The texts of the series (Saturday for a value that is no series).
+const Tippformatserie& TippformatSerie(Spielart spielart);
 
 // The page file of game year `jahr`: "1955sa.html".
-std::string TippformatDateiname(int spielart, int32_t jahr);
+std::string TippformatDateiname(Spielart spielart, int32_t jahr);
 
 // The lines (without line ends) of the page of game year `jahr`; `schrift` is the
 // font size of the field cells in pixels.
-std::vector<std::string> TippformatSeite(const DrawHistory& h, int spielart, int32_t jahr, int schrift);
+std::vector<std::string> TippformatSeite(const DrawHistory& h, Spielart spielart, int32_t jahr, int schrift);
 
 // The window's info text and its choice of font sizes.
 std::string TippformatErklaerung();

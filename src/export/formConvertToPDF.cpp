@@ -207,10 +207,10 @@ void formConvertToPDF::btnConvert_Click()
 {
     const char* eingabe = "Salotto.dat";
     QString name = QStringLiteral("Samstagslotto");
-    if (LOTTO1.Spielart == 2) {
+    if (LOTTO1.Spielart == Spielart::MittwochA) {
         eingabe = "Malotto.dat";
         name = QStringLiteral("Mittwochslotto");
-    } else if (LOTTO1.Spielart == 3) {
+    } else if (LOTTO1.Spielart == Spielart::MittwochB) {
         eingabe = "Mblotto.dat";
         name = QStringLiteral("Mittwochslotto-B");
     }

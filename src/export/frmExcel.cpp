@@ -31,8 +31,8 @@ frmExcel::frmExcel() : Form(QStringLiteral("frmExcel"))
 void frmExcel::Form_Load()
 {
     switch (LOTTO1.Spielart) {
-    case 2: Label3->setText(QStringLiteral("Mittwochslotto")); break;
-    case 3: Label3->setText(QStringLiteral("Mittwochslotto (B)")); break;
+    case Spielart::MittwochA: Label3->setText(QStringLiteral("Mittwochslotto")); break;
+    case Spielart::MittwochB: Label3->setText(QStringLiteral("Mittwochslotto (B)")); break;
     default: Label3->setText(QStringLiteral("Samstagslotto")); break;
     }
 }

@@ -25,10 +25,10 @@ TESSARIL_FORM(frmHJAHR, "frmHJAHR");
 namespace {
 const char* const Titel = "Häufigkeit der Gewinnzahlen pro Spieljahr (als HTML-Datei)";
 
-QString Ueberschrift(int spielart)
+QString Ueberschrift(Spielart spielart)
 {
-    if (spielart == 2) return QStringLiteral("MITTWOCHSLOTTO ");
-    if (spielart == 3) return QStringLiteral("MITTWOCHSLOTTO (B)");
+    if (spielart == Spielart::MittwochA) return QStringLiteral("MITTWOCHSLOTTO ");
+    if (spielart == Spielart::MittwochB) return QStringLiteral("MITTWOCHSLOTTO (B)");
     return QStringLiteral("SAMSTAGSLOTTO");
 }
 }  // namespace
@@ -141,7 +141,7 @@ void frmHJAHR::html_print()
     abbrechen_ = false;
 
     Sanduhr sanduhr;
-    const int spielart = LOTTO1.Spielart;
+    const Spielart spielart = LOTTO1.Spielart;
     const std::vector<std::string> seite = JahreshaeufigkeitSeite(
         LOTTO1, spielart, ZZArt, optDatumOderWoche[0]->isChecked(), [] { Weiterlaufen(); });
     // Closed meanwhile: no page.

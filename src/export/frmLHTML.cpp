@@ -104,16 +104,16 @@ frmLHTML::frmLHTML() : Form(QStringLiteral("frmLHTML"))
 void frmLHTML::Form_Load()
 {
     switch (LOTTO1.Spielart) {
-    case 0:
-    case 1:
+    case Spielart::SamstagBeimStart:
+    case Spielart::Samstag:
         setWindowTitle(QStringLiteral("Samstagslotto-Kompaktstatistik als HTML-Seite"));
         Label3->setText(QStringLiteral("Samstagslotto"));
         break;
-    case 2:
+    case Spielart::MittwochA:
         setWindowTitle(QStringLiteral("Mittwochslotto-Kompaktstatistik als HTML-Seite "));
         Label3->setText(QStringLiteral("Mittwochslotto"));
         break;
-    case 3:
+    case Spielart::MittwochB:
         setWindowTitle(QStringLiteral("Mittwochslotto (B)-Kompaktstatistik als HTML-Seite"));
         Label3->setText(QStringLiteral("Mittwochslotto B"));
         break;
@@ -168,7 +168,7 @@ void frmLHTML::Befehl1_Click()
         r.Ausweichen = [&takt] { takt.Zwischendurch(); };
         const Datumswert heute = Heute();
         Kompaktwerte w;
-        const int spielart = LOTTO1.Spielart;
+        const Spielart spielart = LOTTO1.Spielart;
         if (KompaktwerteBerechnen(LOTTO1, spielart, TagText(heute), heute.jahr, w, r) &&
             LOTTO1.Abbruch == 0) {
             const std::vector<std::string> seite = Kompaktseite(w);

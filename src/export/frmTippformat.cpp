@@ -87,7 +87,7 @@ void frmTippformat::Command1_Click()
     geschlossen_ = false;
 
     const int schrift = Combo2->currentText().toInt();
-    const int spielart = LOTTO1.Spielart;
+    const Spielart spielart = LOTTO1.Spielart;
     const Tippformatserie& serie = TippformatSerie(spielart);
     const QString ordner = QDir(Q(ProgrammOrdner())).filePath(Q(serie.ordner));
     if (!QDir().mkpath(ordner)) {

@@ -58,9 +58,9 @@ std::optional<std::array<int32_t, 6>> TippreihenzeileLesen(const std::string& ze
     return z;
 }
 
-std::string FesteTippreihe(int spielart, int32_t r)
+std::string FesteTippreihe(Spielart spielart, int32_t r)
 {
-    if (spielart == 2 || spielart == 3) return Tippreihenzeile(r, std::array<int32_t, 6>{9, 19, 24, 26, 38, 47});
+    if (IstMittwoch(spielart)) return Tippreihenzeile(r, std::array<int32_t, 6>{9, 19, 24, 26, 38, 47});
     return Tippreihenzeile(r, std::array<int32_t, 6>{4, 8, 15, 30, 38, 43});
 }
 
@@ -216,10 +216,10 @@ void TippfeldAnimation(Zufallsfolge& quelle, const std::function<void()>& leeren
     zeigen(6);  // the flags of the last pass stay set
 }
 
-std::string Vorschlagstitel(int spielart)
+std::string Vorschlagstitel(Spielart spielart)
 {
-    if (spielart == 2) return "MITTWOCHSLOTTO-TIPPREIHEN ";
-    if (spielart == 3) return "MITTWOCHSLOTTO-TIPPREIHEN";
+    if (spielart == Spielart::MittwochA) return "MITTWOCHSLOTTO-TIPPREIHEN ";
+    if (spielart == Spielart::MittwochB) return "MITTWOCHSLOTTO-TIPPREIHEN";
     return "SAMSTAGSLOTTO-TIPPREIHEN";
 }
 

@@ -24,8 +24,8 @@ std::string Tippreihenzeile(int32_t r, const std::array<int32_t, 6>& zahlen);
 // for a line that does not begin with " Tip".
 std::optional<std::array<int32_t, 6>> TippreihenzeileLesen(const std::string& zeile);
 // The fixed row of the series appended by a double click on the generator's title:
-// 4 8 15 30 38 43 on Saturday (Spielart 0, 1), 9 19 24 26 38 47 on Wednesday.
-std::string FesteTippreihe(int spielart, int32_t r);
+// 4 8 15 30 38 43 on Saturday, 9 19 24 26 38 47 on Wednesday.
+std::string FesteTippreihe(Spielart spielart, int32_t r);
 // The clipboard text of the row list: each line and CR LF, then CR LF twice more;
 // empty for an empty list.
 std::string TippreihenText(const std::vector<std::string>& zeilen);
@@ -97,6 +97,6 @@ void TippfeldAnimation(Zufallsfolge& quelle, const std::function<void()>& leeren
 
 // "SAMSTAGSLOTTO-TIPPREIHEN", "MITTWOCHSLOTTO-TIPPREIHEN " (Wednesday A, trailing
 // blank) or "MITTWOCHSLOTTO-TIPPREIHEN" (Wednesday B).
-std::string Vorschlagstitel(int spielart);
+std::string Vorschlagstitel(Spielart spielart);
 // "N Ziehungen, von: jjjj/ww bis: jjjj/ww gespeichert".
 std::string Gespeichert(const DrawHistory& h);

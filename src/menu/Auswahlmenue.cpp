@@ -1,40 +1,34 @@
 #include "menu/Auswahlmenue.h"
 
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Format.h"
 
-namespace {
-int serie(int spielart)
+std::string Ladeueberschrift(Spielart spielart)
 {
-    return spielart == 2 || spielart == 3 ? spielart : 1;
-}
-}  // namespace
-
-std::string Ladeueberschrift(int spielart)
-{
-    return " >>>>>>>>>>>     " + Ziehungsdateiname(serie(spielart)) + " wird geladen      <<<<<<<<<<<";
+    return " >>>>>>>>>>>     " + Ziehungsdateiname(spielart) + " wird geladen      <<<<<<<<<<<";
 }
 
-std::string Serientitel(int spielart)
+std::string Serientitel(Spielart spielart)
 {
-    switch (serie(spielart)) {
-    case 2: return "Mittwochslotto 6 aus 49 ";
-    case 3: return "Mittwochslotto 6 aus 49 (B)";
+    switch (spielart) {
+    case Spielart::MittwochA: return "Mittwochslotto 6 aus 49 ";
+    case Spielart::MittwochB: return "Mittwochslotto 6 aus 49 (B)";
     default: return "Samstagslotto 6 aus 49";
     }
 }
 
-std::string Dateibezeichnung(int spielart)
+std::string Dateibezeichnung(Spielart spielart)
 {
-    switch (serie(spielart)) {
-    case 2: return "MALOTTO.DAT; Mittwochslotto A";
-    case 3: return "MBLOTTO.DAT; Mittwochslotto B";
+    switch (spielart) {
+    case Spielart::MittwochA: return "MALOTTO.DAT; Mittwochslotto A";
+    case Spielart::MittwochB: return "MBLOTTO.DAT; Mittwochslotto B";
     default: return "SALOTTO.DAT; Samstagslotto";
     }
 }
 
-std::string Startjahr(int spielart)
+std::string Startjahr(Spielart spielart)
 {
-    return serie(spielart) == 1 ? "1955" : "1986";
+    return IstSamstag(spielart) ? "1955" : "1986";
 }
 
 bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std::string& zeile)

@@ -11,13 +11,13 @@
 
 // The window caption while a series loads, e.g.
 // " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<".
-std::string Ladeueberschrift(int spielart);
+std::string Ladeueberschrift(Spielart spielart);
 // The title above the buttons, e.g. "Samstagslotto 6 aus 49".
-std::string Serientitel(int spielart);
+std::string Serientitel(Spielart spielart);
 // The label of the draw file in the status line, e.g. "SALOTTO.DAT; Samstagslotto".
-std::string Dateibezeichnung(int spielart);
+std::string Dateibezeichnung(Spielart spielart);
 // The year of the series' first draw as the hints show it: "1955" or "1986".
-std::string Startjahr(int spielart);
+std::string Startjahr(Spielart spielart);
 
 // The status line for the last draw of `h` under the file label. False (and `zeile`
 // untouched) when no draw is loaded or the last draw is incomplete.

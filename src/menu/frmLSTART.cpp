@@ -192,7 +192,7 @@ void frmLSTART::aufbauen()
 
     // Title: a white copy over a red one.
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(Q(Serientitel(1)), this);
+        auto* l = new QLabel(Q(Serientitel(Spielart::Samstag)), this);
         l->setObjectName(ArrayName("Bezeichnung3", i));
         l->setGeometry(TwRect(7290, 360, 4155, 495));
         l->setAlignment(Qt::AlignCenter);
@@ -220,9 +220,15 @@ void frmLSTART::aufbauen()
         this->*o.feld = b;
     }
     option1->setChecked(true);
-    connect(option1, &QRadioButton::toggled, this, [this](bool an) { if (an) SerienOption_Click(1); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool an) { if (an) SerienOption_Click(2); });
-    connect(Option3, &QRadioButton::toggled, this, [this](bool an) { if (an) SerienOption_Click(3); });
+    connect(option1, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) SerienOption_Click(Spielart::Samstag);
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) SerienOption_Click(Spielart::MittwochA);
+    });
+    connect(Option3, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) SerienOption_Click(Spielart::MittwochB);
+    });
     connect(Option4, &QRadioButton::toggled, this, [this](bool an) { if (an) Option4_Click(); });
 
     // The panel of the combined evaluations; it covers the main area when shown.
@@ -345,7 +351,7 @@ void frmLSTART::Form_Load()
     QPalette p = picU->palette();
     p.setColor(QPalette::Window, VBFarbe(0x001600));
     picU->setPalette(p);
-    MenueSerieSetzen(1);
+    MenueSerieSetzen(Spielart::Samstag);
 }
 
 void frmLSTART::Form_Unload(int&)
@@ -460,30 +466,32 @@ void frmLSTART::cmdU_Click()
 
 // ---- series
 
-void frmLSTART::SerieWaehlen(int serie)
+void frmLSTART::SerieWaehlen(Spielart serie)
 {
-    QRadioButton* o = serie == 2 ? Option2 : serie == 3 ? Option3 : serie == 4 ? Option4 : option1;
-    if (o->isChecked()) {
-        if (serie == 4) Option4_Click();
-        else SerienOption_Click(serie == 2 || serie == 3 ? serie : 1);
-    } else {
-        o->setChecked(true);  // runs the click handler through toggled
-    }
+    QRadioButton* o = serie == Spielart::MittwochA ? Option2 : serie == Spielart::MittwochB ? Option3 : option1;
+    if (o->isChecked()) SerienOption_Click(IstMittwoch(serie) ? serie : Spielart::Samstag);
+    else o->setChecked(true);  // runs the click handler through toggled
 }
 
-int frmLSTART::GewaehlteOption() const
+void frmLSTART::ZusammenWaehlen()
 {
-    if (Option2->isChecked()) return 2;
-    if (Option3->isChecked()) return 3;
-    if (Option4->isChecked()) return 4;
-    return 1;
+    if (Option4->isChecked()) Option4_Click();
+    else Option4->setChecked(true);  // runs the click handler through toggled
 }
 
-void frmLSTART::SerienOption_Click(int serie)
+std::optional<Spielart> frmLSTART::GewaehlteSerie() const
+{
+    if (Option2->isChecked()) return Spielart::MittwochA;
+    if (Option3->isChecked()) return Spielart::MittwochB;
+    if (Option4->isChecked()) return std::nullopt;
+    return Spielart::Samstag;
+}
+
+void frmLSTART::SerienOption_Click(Spielart serie)
 {
     frameRollo->hide();
     Befehl10->setVisible(true);
-    const bool erlaubt = serie != 3;
+    const bool erlaubt = serie != Spielart::MittwochB;
     Befehl3->setEnabled(erlaubt);
     Befehl1->setEnabled(erlaubt);
     Befehl18->setEnabled(erlaubt);
@@ -498,7 +506,7 @@ void frmLSTART::Option4_Click()
     Zentrieren();
 }
 
-void frmLSTART::SpielartLaden(int serie)
+void frmLSTART::SpielartLaden(Spielart serie)
 {
     setWindowTitle(Q(Ladeueberschrift(serie)));
     for (QLabel* l : Bezeichnung3) l->setText(Q(Serientitel(serie)));
@@ -515,10 +523,10 @@ void frmLSTART::SpielartLaden(int serie)
 void frmLSTART::StatuszeileErneuern()
 {
     setWindowTitle(QStringLiteral("Lotto-Auswahlmenü"));
-    const int option = GewaehlteOption();
-    if (option == 4) return;
+    const std::optional<Spielart> serie = GewaehlteSerie();
+    if (!serie) return;
     std::string zeile;
-    if (Statuszeile(LOTTO1, Dateibezeichnung(option), zeile)) Bezeichnung2->setText(Q(zeile));
+    if (Statuszeile(LOTTO1, Dateibezeichnung(*serie), zeile)) Bezeichnung2->setText(Q(zeile));
 }
 
 // ---- hints, number field, painting

@@ -12,9 +12,11 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "core/draws/Spielart.h"
 #include "platform/Form.h"
 #include "platform/Menue.h"
 
@@ -29,12 +31,14 @@ public:
     // When the menu hides itself around opening a window.
     enum class Reihenfolge { ZeigenDannVerbergen, VerbergenDannZeigen, UnsichtbarDannZeigenDannVerbergen };
 
-    // Selects the option of a series (1 Saturday, 2 Wednesday A, 3 Wednesday B) and
-    // runs its click handler, which reloads the series even when it is already
-    // selected; 4 selects "Sa + Mi zusammen".
-    void SerieWaehlen(int serie) override;
-    // The selected option: 1, 2, 3, or 4 for "Sa + Mi zusammen".
-    int GewaehlteOption() const;
+    // Selects the option of a series and runs its click handler, which reloads the
+    // series even when it is already selected (the Saturday option for either
+    // Saturday value).
+    void SerieWaehlen(Spielart serie) override;
+    // Selects "Sa + Mi zusammen" and runs its click handler.
+    void ZusammenWaehlen() override;
+    // The series of the selected option; none while "Sa + Mi zusammen" is selected.
+    std::optional<Spielart> GewaehlteSerie() const;
     // True from the start of the menu's unload handler on.
     bool Schliesst() const override { return schliesst_; }
 
@@ -114,9 +118,9 @@ private:
     void FensterOeffnen(const char* fenster, Reihenfolge reihenfolge);
     void Exportieren(const char* fenster);
     void PopupEintrag(QAction* eintrag, const char* fenster);
-    void SerienOption_Click(int serie);
+    void SerienOption_Click(Spielart serie);
     void Option4_Click();
-    void SpielartLaden(int serie);
+    void SpielartLaden(Spielart serie);
     void Hinweis(QObject* steuerelement);
     void TippMarkieren(bool vorherLoeschen);
 

@@ -1,11 +1,12 @@
 #include "platform/Menue.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "platform/Form.h"
 
 namespace {
 // The series the menu's options loaded last; Main loads Saturday before the menu exists.
-int gewaehlteSerie = 1;
+Spielart gewaehlteSerie = Spielart::Samstag;
 bool zeigenAusgesetzt = false;
 }  // namespace
 
@@ -26,12 +27,12 @@ void MenueZeigenOhneVorschlag()
     if (LOTTO1.VorschlagAktiv == 0) MenueZeigen();
 }
 
-int MenueSerie()
+Spielart MenueSerie()
 {
     return gewaehlteSerie;
 }
 
-void MenueSerieWaehlen(int serie)
+void MenueSerieWaehlen(Spielart serie)
 {
     if (Hauptmenue* m = HauptmenueGeladen()) m->SerieWaehlen(serie);
     else SerieLaden(serie);
@@ -39,16 +40,16 @@ void MenueSerieWaehlen(int serie)
 
 void MenueSerieLaden()
 {
-    ZiehungenLaden(0);
+    ZiehungenLaden();
 }
 
-void SerieLaden(int spielart)
+void SerieLaden(Spielart spielart)
 {
-    LOTTO1.Spielart = static_cast<int16_t>(spielart);
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = spielart;
+    ZiehungenLaden();
 }
 
-void MenueSerieSetzen(int serie)
+void MenueSerieSetzen(Spielart serie)
 {
     gewaehlteSerie = serie;
 }

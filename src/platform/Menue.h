@@ -4,8 +4,7 @@
 // How to use it:
 // - A function window calls MenueZeigen() when it closes (in Form_Unload), or
 //   MenueZeigenOhneVorschlag() when the tip-row generator may drive it unseen.
-// - MenueSerie() is the series the menu's options selected: 1 Saturday,
-//   2 Wednesday A, 3 Wednesday B. LOTTO1 always holds it.
+// - MenueSerie() is the series the menu's options selected. LOTTO1 always holds it.
 // - MenueSerieWaehlen(s) switches the program to series s as the user would with
 //   the menu's option (reloads it, rewrites the status line).
 // - MenueSerieLaden() reads the menu's series from its file again, after a window
@@ -17,13 +16,17 @@
 // - Nothing else writes LOTTO1's draws, Spielart or Pfad.
 #pragma once
 
+#include "core/draws/Spielart.h"
+
 // The menu's side of the seam; only the main menu implements it.
 class Hauptmenue {
 public:
     virtual ~Hauptmenue() = default;
-    // Selects the option of a series (1, 2, 3; 4 "Sa + Mi zusammen") and runs its
-    // click handler, which reloads the series even when it is already selected.
-    virtual void SerieWaehlen(int serie) = 0;
+    // Selects the option of a series and runs its click handler, which reloads the
+    // series even when it is already selected.
+    virtual void SerieWaehlen(Spielart serie) = 0;
+    // Selects the option "Sa + Mi zusammen" and runs its click handler.
+    virtual void ZusammenWaehlen() = 0;
     // True from the start of the menu's unload handler on.
     virtual bool Schliesst() const = 0;
 };
@@ -36,20 +39,20 @@ void MenueZeigen();
 // The same, but only while LOTTO1.VorschlagAktiv is 0 (the tip-row generator not
 // driving the window).
 void MenueZeigenOhneVorschlag();
-// The series selected in the menu (1, 2, 3): the one its options loaded last;
-// Saturday until an option loads another.
-int MenueSerie();
+// The series selected in the menu: the one its options loaded last; Saturday
+// (Spielart::Samstag) until an option loads another.
+Spielart MenueSerie();
 // Switches to series `serie` through the menu's option; without a menu it only
 // loads the series into LOTTO1.
-void MenueSerieWaehlen(int serie);
+void MenueSerieWaehlen(Spielart serie);
 // Reads the series LOTTO1 holds (the menu's) from the program folder again: at the
 // program's start and after a window wrote to its file or replaced it.
 void MenueSerieLaden();
 // For the menu and this seam only: loads series `spielart` into LOTTO1 without
 // changing the menu's choice.
-void SerieLaden(int spielart);
+void SerieLaden(Spielart spielart);
 // For the menu only: records the series its options selected.
-void MenueSerieSetzen(int serie);
+void MenueSerieSetzen(Spielart serie);
 // For the window tests: while set, MenueZeigen shows nothing, so that a test can close
 // every window at its end without bringing the menu back.
 void MenueZeigenAussetzen(bool aussetzen);

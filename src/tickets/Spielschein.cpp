@@ -121,7 +121,7 @@ std::string LaufzeitWert(const Scheinoptionen& o)
     return letzte < 0 ? std::string() : LaufzeitWerte[letzte];
 }
 
-bool DruckeinstellungenLesen(const std::string& pfad, int spielart, Druckeinstellungen& e)
+bool DruckeinstellungenLesen(const std::string& pfad, Spielart spielart, Druckeinstellungen& e)
 {
     if (!DateiExistiert(pfad)) return false;
     auto lesen = [&](const char* key) { return IniLesen(pfad, DruckSettingsSektion, key); };
@@ -133,8 +133,8 @@ bool DruckeinstellungenLesen(const std::string& pfad, int spielart, Druckeinstel
     versatz("Druck_Versatz_vertikal", e.vertikal);
     e.optionen.spiel77 = lesen("Spiel_77") == "Ja";
     e.optionen.super6 = lesen("Super_6") == "Ja";
-    e.optionen.samstag = spielart == 1;
-    e.optionen.mittwoch = spielart == 2;
+    e.optionen.samstag = spielart == Spielart::Samstag;
+    e.optionen.mittwoch = spielart == Spielart::MittwochA;
     e.optionen.gluecksspirale = lesen("Gluecksspirale") == "Ja";
     const std::string lz = lesen("Tippschein_Laufzeit");
     for (int i = 0; i <= 6; ++i)

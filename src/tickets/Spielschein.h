@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draws/Spielart.h"
 #include "core/kit/Ini.h"
 #include "tickets/Tipschein.h"
 
@@ -91,7 +92,7 @@ extern const char* const DruckSettingsSektion;
 // Reads the file when it exists (the game days then follow Spielart); values that
 // are not whole numbers in -70..70 or not known leave their setting as it is.
 // Returns false when there is no file.
-bool DruckeinstellungenLesen(const std::string& pfad, int spielart, Druckeinstellungen& e);
+bool DruckeinstellungenLesen(const std::string& pfad, Spielart spielart, Druckeinstellungen& e);
 // Writes the six keys in their order; false when a write failed.
 bool DruckeinstellungenSchreiben(const std::string& pfad, const Druckeinstellungen& e);
 // The settings value of the run time.

@@ -19,7 +19,7 @@ struct Gewinnzaehler {
 };
 
 // "1955" or "1986", the first year of the series.
-std::string StartjahrText(int spielart);
+std::string StartjahrText(Spielart spielart);
 
 // One evaluation run: reads tip lines of ticket files, compares each with the draws
 // from `ersteAuswertung` to the latest and appends to the two lists.

@@ -113,8 +113,8 @@ VergleichsErgebnis TippsVergleichen(const std::array<std::string, 7>& ziehung, c
     return erg;
 }
 
-std::string TipscheinPraefix(int spielart) { return spielart <= 1 ? "S_" : "M_"; }
-std::string TipscheinMuster(int spielart) { return spielart <= 1 ? "s_*.dat" : "m_*.dat"; }
+std::string TipscheinPraefix(Spielart spielart) { return IstSamstag(spielart) ? "S_" : "M_"; }
+std::string TipscheinMuster(Spielart spielart) { return IstSamstag(spielart) ? "s_*.dat" : "m_*.dat"; }
 
 std::string JahrWocheVorschlag(int32_t jahr, int32_t woche)
 {
@@ -199,7 +199,7 @@ bool passt(const std::string& name, const std::string& muster)
 }
 }  // namespace
 
-std::vector<std::string> Tipscheindateien(const std::string& ordner, int spielart)
+std::vector<std::string> Tipscheindateien(const std::string& ordner, Spielart spielart)
 {
     std::vector<std::string> namen;
     const std::string muster = TipscheinMuster(spielart);

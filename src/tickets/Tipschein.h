@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draws/Spielart.h"
 #include "core/kit/Format.h"
 
 constexpr int AnzahlTipReihen = 12;
@@ -57,10 +58,10 @@ extern const char* const ZiehungsfelderFehlerText;
 
 // ---- Ticket files ----
 
-// "S_" for Saturday (Spielart 0, 1), "M_" for Wednesday (2, 3).
-std::string TipscheinPraefix(int spielart);
+// "S_" for Saturday, "M_" for Wednesday (A and B).
+std::string TipscheinPraefix(Spielart spielart);
 // "s_*.dat" or "m_*.dat".
-std::string TipscheinMuster(int spielart);
+std::string TipscheinMuster(Spielart spielart);
 // The proposed year-week text after the last stored draw: same year and week + 1,
 // or the next year and "01" after week 53 (week 52 gives week 53).
 std::string JahrWocheVorschlag(int32_t jahr, int32_t woche);
@@ -93,4 +94,4 @@ std::vector<std::string> TextZeilen(const std::string& inhalt);
 
 // Ticket files of a series in a folder: the names matching the pattern ignoring
 // case, sorted by name ignoring case.
-std::vector<std::string> Tipscheindateien(const std::string& ordner, int spielart);
+std::vector<std::string> Tipscheindateien(const std::string& ordner, Spielart spielart);

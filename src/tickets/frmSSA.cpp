@@ -30,8 +30,8 @@ QString serienTitel()
 QString serienName()
 {
     switch (LOTTO1.Spielart) {
-    case 2: return QStringLiteral("Mittwochslotto ");
-    case 3: return QStringLiteral("Mittwochslotto (B)");
+    case Spielart::MittwochA: return QStringLiteral("Mittwochslotto ");
+    case Spielart::MittwochB: return QStringLiteral("Mittwochslotto (B)");
     default: return QStringLiteral("Samstagslotto");
     }
 }

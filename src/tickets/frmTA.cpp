@@ -247,7 +247,7 @@ void frmTA::ReihenSetzen(const TipReihen& r)
 
 void frmTA::titelSetzen()
 {
-    if (LOTTO1.Spielart <= 1) {
+    if (IstSamstag(LOTTO1.Spielart)) {
         Bezeichnung46->setText(QStringLiteral("SAMSTAGS-TIPPS"));
     } else {
         Bezeichnung46->setText(QStringLiteral("MITTWOCHS-TIPPS"));
@@ -292,7 +292,7 @@ void frmTA::Form_Activate()
 {
     if (aktivierung_) return;
     aktivierung_ = true;
-    if (LOTTO1.Spielart >= 2) titelSetzen();
+    if (IstMittwoch(LOTTO1.Spielart)) titelSetzen();
     const int32_t n = LOTTO1.AnzahlZiehungen;
     zeigeZiehung(n, false);
     VergleichGesperrt = true;
@@ -403,8 +403,8 @@ void frmTA::kombo1_Click()
 
 void frmTA::Bezeichnung47_Click()
 {
-    if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) return;
-    const int neu = LOTTO1.Spielart == 2 ? 3 : 2;
+    if (!IstMittwoch(LOTTO1.Spielart)) return;
+    const Spielart neu = LOTTO1.Spielart == Spielart::MittwochA ? Spielart::MittwochB : Spielart::MittwochA;
     // The menu's series option does the switch (and rewrites its status line).
     MenueSerieWaehlen(neu);
     // Showing again runs the activation with the other series' titles and draw.
@@ -493,8 +493,8 @@ void frmTA::Command1_Click()
             for (int j = 0; j < 6; ++j) f[static_cast<size_t>(j)] = S(Text(r, j)->text());
             t->List1->AddItem(DrucklisteAusReihe(f));
         }
-        t->Check1->setChecked(LOTTO1.Spielart == 1);
-        t->Check2->setChecked(LOTTO1.Spielart == 2);
+        t->Check1->setChecked(LOTTO1.Spielart == Spielart::Samstag);
+        t->Check2->setChecked(LOTTO1.Spielart == Spielart::MittwochA);
         t->Command6_Click();
         t->Show();
     }
@@ -518,7 +518,7 @@ void frmTA::Befehl11_Click()
 void frmTA::Befehl10_Click()
 {
     Befehl1_Click();
-    const bool samstag = LOTTO1.Spielart <= 1;
+    const bool samstag = IstSamstag(LOTTO1.Spielart);
     const QString praefix = seriePraefix();
     const QString art = samstag ? QStringLiteral("Samstag-Tipschein") : QStringLiteral("Mittwoch-Tipschein");
     const QString frage = art + QStringLiteral(":") + QStringLiteral("\r\n\r\n") +

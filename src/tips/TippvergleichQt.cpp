@@ -376,7 +376,7 @@ QString Tippvergleich::Bereichstext() const
 
 QString Tippvergleich::Jahr() const
 {
-    return LOTTO1.Spielart == 0 || LOTTO1.Spielart == 1 ? QStringLiteral("1955") : QStringLiteral("1986");
+    return IstSamstag(LOTTO1.Spielart) ? QStringLiteral("1955") : QStringLiteral("1986");
 }
 
 void Tippvergleich::Serienbezeichnung()

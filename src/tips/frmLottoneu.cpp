@@ -202,7 +202,7 @@ void frmLottoneu::Form_Activate()
 void frmLottoneu::Seriencaptions(bool aktiv)
 {
     Serienbezeichnung();
-    if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) {
+    if (!IstMittwoch(LOTTO1.Spielart)) {
         Rahmen2->setTitle(QStringLiteral("Ausgabe: Häufigkeit der Zahlen seit 1955"));
         return;
     }

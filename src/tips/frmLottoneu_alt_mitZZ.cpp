@@ -126,7 +126,7 @@ void frmLottoneu_alt_mitZZ::Form_Load()
 {
     Zentrieren();
     Seriencaptions();
-    const bool b = LOTTO1.Spielart == 3;
+    const bool b = LOTTO1.Spielart == Spielart::MittwochB;
     txtVZ->setVisible(!b);
     Bezeichnung115_1->setVisible(!b);
     spalten_anlegen();

@@ -40,7 +40,7 @@ struct ZusammenUmgebung : Fensterumgebung {
     {
         EXPECT_EQ(LOTTO1.GeladeneSerien, SerieSamstag);
         EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3693);
-        EXPECT_EQ(LOTTO1.Spielart, 1);
+        EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
     }
 
     std::string fenster;
@@ -51,8 +51,8 @@ private:
     MenueSerieStand ladenUndMerken()
     {
         DreiSerienSchreiben(*this);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
         return {};
     }
 };

@@ -93,7 +93,7 @@ TEST(Aktualisierung, SuccessMessage)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", "2024,51,03,11,23,34,40,47,00,5\r\n");
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     EXPECT_EQ(Erfolgsmeldung(LOTTO1, false),
               "Letzte eingetragene Samstags-Ziehung: \r\nSo, 09.10.1955\r\n2024/51 ->  3, 11, 23, 34, 40, 47  SZ:  5");
     EXPECT_EQ(Erfolgsmeldung(LOTTO1, true).substr(0, 39), "Letzte eingetragene Mittwochs-Ziehung: ");

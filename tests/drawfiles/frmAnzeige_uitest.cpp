@@ -15,8 +15,8 @@ struct Umgebung : Fensterumgebung {
     {
         frmAnzeige::Heute = dienstag;
         schreiben("SALOTTO.DAT", "2024,51,01,02,03,04,05,06,00,1\r\n2024,52,07,08,09,10,11,12,13,2\r\n");
-        ZiehungenLaden(0);
-        LOTTO1.Spielart = 1;
+        ZiehungenLaden();
+        LOTTO1.Spielart = Spielart::Samstag;
     }
     frmAnzeige* fenster() { return Fenster<frmAnzeige>("frmAnzeige"); }
 };

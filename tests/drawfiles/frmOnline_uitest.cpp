@@ -40,7 +40,7 @@ TEST(frmOnline, AcceptsANewerFile)
     EXPECT_EQ(f->txtSa->text(), QStringLiteral("http://127.0.0.1:%1/lotto/Salotto.dat").arg(u.server.serverPort()));
     Klicken(f, "cmdStart", 1);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
-    EXPECT_EQ(LOTTO1.Spielart, 1);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
     EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
     EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
     ASSERT_EQ(u.msgBoxen.size(), 1u);

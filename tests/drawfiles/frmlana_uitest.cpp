@@ -20,7 +20,7 @@ struct Umgebung : Fensterumgebung {
 TEST(frmlana, OpeningTexts)
 {
     Umgebung u;
-    LOTTO1.Spielart = 2;
+    LOTTO1.Spielart = Spielart::MittwochA;
     frmlana* f = u.fenster();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Analyse der Gewinnzahldatei MALOTTO.DAT"));

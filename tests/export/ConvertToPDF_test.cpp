@@ -6,6 +6,7 @@
 #include "Werkzeuge.h"
 #include "core/kit/Dateien.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "export/ConvertToPDF.h"
 
 namespace {
@@ -274,7 +275,7 @@ TEST(ConvertToPDF, PdfToolsReadTheSaturdayHistory)
         GTEST_SKIP() << "qpdf or poppler-utils is not installed";
     ProgrammUmgebung o;
     o.echteSamstagsdatei();
-    LOTTO1.Spielart = 1;
+    LOTTO1.Spielart = Spielart::Samstag;
     ZiehungenLaden();
     std::string text;
     ASSERT_TRUE(DateiLesen(o.datei("SALOTTO.DAT"), text));

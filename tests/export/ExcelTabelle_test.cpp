@@ -6,6 +6,7 @@
 #include "TestHelfer.h"
 #include "Werkzeuge.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "export/ExcelTabelle.h"
 
 namespace {
@@ -65,17 +66,17 @@ DrawHistory Kuenstlich(int32_t n)
 
 TEST(ZiehungenAlsExcel, FileNamesBySeries)
 {
-    EXPECT_EQ(ExcelDateiname(0), "tessaril_samstag.xls");
-    EXPECT_EQ(ExcelDateiname(1), "tessaril_samstag.xls");
-    EXPECT_EQ(ExcelDateiname(2), "tessaril_mittwoch_a.xls");
-    EXPECT_EQ(ExcelDateiname(3), "tessaril_mittwoch_b.xls");
+    EXPECT_EQ(ExcelDateiname(Spielart::SamstagBeimStart), "tessaril_samstag.xls");
+    EXPECT_EQ(ExcelDateiname(Spielart::Samstag), "tessaril_samstag.xls");
+    EXPECT_EQ(ExcelDateiname(Spielart::MittwochA), "tessaril_mittwoch_a.xls");
+    EXPECT_EQ(ExcelDateiname(Spielart::MittwochB), "tessaril_mittwoch_b.xls");
 }
 
 TEST(ZiehungenAlsExcel, RecordsInTheirOrder)
 {
     ProgrammUmgebung o;
     const DrawHistory h = Kuenstlich(2);
-    ASSERT_EQ(ZiehungenAlsExcel(h, 1, o.datei("t.xls")), 0);
+    ASSERT_EQ(ZiehungenAlsExcel(h, Spielart::Samstag, o.datei("t.xls")), 0);
     const std::string d = o.lesen("t.xls");
     std::vector<int> erwartet = {0x09, 0x2B, 0x28, 0x26, 0x27, 0x29, 0x31, 0x31, 0x31, 0x31, 0x24, 0x24, 0x24, 0x14, 0x15};
     erwartet.insert(erwartet.end(), 12, 0x04);
@@ -95,7 +96,7 @@ TEST(ZiehungenAlsExcel, RecordsInTheirOrder)
 
     // Without draws: settings and the heading row only.
     DrawHistory leer;
-    ASSERT_EQ(ZiehungenAlsExcel(leer, 1, o.datei("leer.xls")), 0);
+    ASSERT_EQ(ZiehungenAlsExcel(leer, Spielart::Samstag, o.datei("leer.xls")), 0);
     EXPECT_EQ(Satznummern(o.lesen("leer.xls")).size(), 1u + 1 + 4 + 4 + 3 + 2 + 12 + 1);
 }
 
@@ -104,15 +105,15 @@ TEST(ZiehungenAlsExcel, AFailedRunLeavesTheOldFile)
     ProgrammUmgebung o;
     o.schreiben("t.xls", "alt");
     ::chmod(o.datei("t.xls").c_str(), 0444);
-    EXPECT_EQ(ZiehungenAlsExcel(Kuenstlich(3), 1, o.datei("t.xls")), 75);
+    EXPECT_EQ(ZiehungenAlsExcel(Kuenstlich(3), Spielart::Samstag, o.datei("t.xls")), 75);
     EXPECT_EQ(o.lesen("t.xls"), "alt");
-    EXPECT_EQ(ZiehungenAlsExcel(Kuenstlich(3), 1, o.datei("fehlt/t.xls")), 76);
+    EXPECT_EQ(ZiehungenAlsExcel(Kuenstlich(3), Spielart::Samstag, o.datei("fehlt/t.xls")), 76);
 
     // A Zusatzzahl beyond the 16-bit range stops the run before the file is replaced.
     ::chmod(o.datei("t.xls").c_str(), 0644);
     DrawHistory h = Kuenstlich(3);
     h.ZZ[2] = 40000;
-    EXPECT_EQ(ZiehungenAlsExcel(h, 1, o.datei("t.xls")), 6);
+    EXPECT_EQ(ZiehungenAlsExcel(h, Spielart::Samstag, o.datei("t.xls")), 6);
     EXPECT_EQ(o.lesen("t.xls"), "alt");
 }
 
@@ -121,11 +122,11 @@ TEST(ZiehungenAlsExcel, AWorksheetReaderSeesTheSaturdayHistory)
     if (!TabellenleserVorhanden()) GTEST_SKIP() << "python3-xlrd is not installed";
     ProgrammUmgebung o;
     o.echteSamstagsdatei();
-    LOTTO1.Spielart = 1;
+    LOTTO1.Spielart = Spielart::Samstag;
     ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693);
     const std::string datei = o.datei("tessaril_samstag.xls");
-    ASSERT_EQ(ZiehungenAlsExcel(LOTTO1, 1, datei), 0);
+    ASSERT_EQ(ZiehungenAlsExcel(LOTTO1, Spielart::Samstag, datei), 0);
     const auto z = Gelesen(datei, {0, 1, 1886, 1887, 3693});
     ASSERT_EQ(z.size(), 6u);
     EXPECT_EQ(z[0], "3694 12");
@@ -146,7 +147,7 @@ TEST(ZiehungenAlsExcel, WednesdaySuperzahlFromDraw497)
     if (!TabellenleserVorhanden()) GTEST_SKIP() << "python3-xlrd is not installed";
     ProgrammUmgebung o;
     const DrawHistory h = Kuenstlich(500);
-    for (int spielart : {2, 3}) {
+    for (Spielart spielart : {Spielart::MittwochA, Spielart::MittwochB}) {
         const std::string datei = o.datei(ExcelDateiname(spielart));
         ASSERT_EQ(ZiehungenAlsExcel(h, spielart, datei), 0);
         const auto z = Gelesen(datei, {496, 497});

@@ -15,7 +15,7 @@ struct Exportfenster : Fensterumgebung {
     explicit Exportfenster(const char* fenster) : fenster_(fenster)
     {
         echteSamstagsdatei();
-        LOTTO1.Spielart = 1;
+        LOTTO1.Spielart = Spielart::Samstag;
         ZiehungenLaden();
     }
     ~Exportfenster()

@@ -49,7 +49,7 @@ TEST(HtmlSeitenImBrowser, LadenOhneFehler)
     const DrawHistory h = Historie({{1999, 52, {1, 2, 3, 4, 5, 6}, 7, 3, "Mi, 29.12.1999"},
                                     {2000, 1, {10, 20, 30, 40, 41, 49}, 0, 4, "Mi, 05.01.2000"}});
     Kompaktwerte w;
-    w.spielart = 2;
+    w.spielart = Spielart::MittwochA;
     w.bereich = ": 1999/52 bis: 2000/01    Anzahl der Ziehungen: 2";
     w.heute = "14.12.2026";
     w.fuenferDetails = {"Kombination:", "---"};
@@ -60,8 +60,8 @@ TEST(HtmlSeitenImBrowser, LadenOhneFehler)
     } seiten[] = {{"jahr.htm", "Mittwochslotto - H", Exportdatei()},
                   {"2000ma.html", "2000/01", Exportdatei(Exportdatei::Utf8)},
                   {"Lottokma.htm", "Fakten, Fakten", Exportdatei()}};
-    for (auto& z : JahreshaeufigkeitSeite(h, 2, JahrMitZZ, true)) seiten[0].datei.Zeile(z);
-    for (auto& z : TippformatSeite(h, 2, 2000, 16)) seiten[1].datei.Zeile(z);
+    for (auto& z : JahreshaeufigkeitSeite(h, Spielart::MittwochA, JahrMitZZ, true)) seiten[0].datei.Zeile(z);
+    for (auto& z : TippformatSeite(h, Spielart::MittwochA, 2000, 16)) seiten[1].datei.Zeile(z);
     for (auto& z : Kompaktseite(w)) seiten[2].datei.Zeile(z);
     for (auto& s : seiten) {
         ASSERT_TRUE(s.datei.Schreiben(o.datei(s.name)));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HtmlZiehungen.h"
+#include "TestHelfer.h"
 #include "export/Jahreshaeufigkeit.h"
 
 using namespace htmltest;
@@ -33,7 +34,7 @@ TEST(Jahreshaeufigkeit, SeiteMitZusatzzahlZeileFuerZeile)
                                     {2000, 1, {10, 20, 30, 40, 41, 49}, 0, 0, "Mi, 05.01.2000"},
                                     {2000, 2, {10, 11, 12, 13, 14, 15}, 0, 0, "Mi, 12.01.2000"}});
     int jahre = 0;
-    const auto s = JahreshaeufigkeitSeite(h, 3, JahrMitZZ, true, [&] { ++jahre; });
+    const auto s = JahreshaeufigkeitSeite(h, Spielart::MittwochB, JahrMitZZ, true, [&] { ++jahre; });
     const std::string rot1 = "<td><font color=red>1</font></td>", blau0 = "<td><font color=blue>0</font></td>";
     const std::vector<std::string> erwartet = {
         "<!doctype html public \"-//W3C//DTD HTML 4.0 //EN\">",
@@ -81,23 +82,25 @@ TEST(Jahreshaeufigkeit, SerieBestimmtUeberschriftDateinameUndHinweis)
 {
     const DrawHistory h = Historie({{2001, 1, {1, 2, 3, 4, 5, 6}, 7, 1, "Sa, 06.01.2001"}});
     struct Fall {
-        int spielart, zzArt;
+        Spielart spielart;
+        int zzArt;
         const char *ueberschrift, *datei;
     } faelle[] = {
-        {1, JahrOhneZZ, "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
+        {Spielart::Samstag, JahrOhneZZ, "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
          "pro_jahr_samstag_ohne_ZZ.htm"},
-        {0, JahrNurZZ, "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (nur Zusatzzahl)",
-         "pro_jahr_samstag_nur_ZZ.htm"},
-        {2, JahrMitZZ, "Mittwochslotto - Häufigkeit der Gewinnzahlen pro Spieljahr (mit Zusatzzahl)",
+        {Spielart::SamstagBeimStart, JahrNurZZ,
+         "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (nur Zusatzzahl)", "pro_jahr_samstag_nur_ZZ.htm"},
+        {Spielart::MittwochA, JahrMitZZ, "Mittwochslotto - Häufigkeit der Gewinnzahlen pro Spieljahr (mit Zusatzzahl)",
          "pro_jahr_mittwoch_mit_ZZ.htm"},
-        {3, JahrOhneZZ, "Mittwochslotto (B)- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
+        {Spielart::MittwochB, JahrOhneZZ,
+         "Mittwochslotto (B)- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
          "pro_jahr_mittwoch-b_ohne_ZZ.htm"},
     };
     for (const Fall& f : faelle) {
         const auto s = JahreshaeufigkeitSeite(h, f.spielart, f.zzArt, false);
         EXPECT_EQ(s[15], std::string("<h5><font face='VERDANA,ARIAL,HELVETICA'>") + f.ueberschrift + "</font></h5>");
         EXPECT_EQ(JahreshaeufigkeitDateiname(f.spielart, f.zzArt), f.datei);
-        EXPECT_EQ(s.size(), f.spielart == 3 ? 25u : 24u) << f.spielart;
+        EXPECT_EQ(s.size(), f.spielart == Spielart::MittwochB ? 25u : 24u) << f.spielart;
     }
 }
 
@@ -131,13 +134,13 @@ TEST(Jahreshaeufigkeit, MarkierungenUndRekord)
     EXPECT_EQ(z[1].Markierung, 2);
     EXPECT_EQ(z[2].Markierung, 0);
     EXPECT_EQ(z[10].Markierung, 1);
-    const auto s = JahreshaeufigkeitSeite(h, 1, JahrOhneZZ, false);
+    const auto s = JahreshaeufigkeitSeite(h, Spielart::Samstag, JahrOhneZZ, false);
     EXPECT_NE(s[s.size() - 3].find("Zahl: 1; Jahr: 2000 ->  2 mal gezogen (ohne Zusatzzahl)"), std::string::npos);
-    const auto nurZZ = JahreshaeufigkeitSeite(h, 1, JahrNurZZ, false);
+    const auto nurZZ = JahreshaeufigkeitSeite(h, Spielart::Samstag, JahrNurZZ, false);
     EXPECT_NE(nurZZ[nurZZ.size() - 3].find("Zahl: 0; Jahr: 0 ->  0 mal gezogen (nur Zusatzzahl)"), std::string::npos);
 }
 
 TEST(Jahreshaeufigkeit, OhneZiehungenKeineSeite)
 {
-    EXPECT_TRUE(JahreshaeufigkeitSeite(DrawHistory{}, 1, JahrOhneZZ, true).empty());
+    EXPECT_TRUE(JahreshaeufigkeitSeite(DrawHistory{}, Spielart::Samstag, JahrOhneZZ, true).empty());
 }

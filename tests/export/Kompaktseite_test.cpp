@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "HtmlZiehungen.h"
+#include "TestHelfer.h"
 #include "export/Kompaktseite.h"
 
 using namespace htmltest;
 
 namespace {
 
-Kompaktwerte Werte(int spielart)
+Kompaktwerte Werte(Spielart spielart)
 {
     Kompaktwerte w;
     w.spielart = spielart;
@@ -52,14 +53,14 @@ size_t Stelle(const std::vector<std::string>& s, const std::string& zeile)
 TEST(Kompaktseite, SerieInUeberschriftenUndTexten)
 {
     struct Fall {
-        int spielart;
+        Spielart spielart;
         const char *h1, *bereich, *stand, *nie, *datei;
     } faelle[] = {
-        {1, "<h1>SAMSTAGSLOTTO</h1>", "Samstagslotto (ohne Zusatzzahl)</h2>", "(Stand: 14.12.2026)</h2>",
-         " Kombinationen im Samstagslotto noch nicht gezogen!", "Lottoksa.htm"},
-        {2, "<h1>MITTWOCHSLOTTO</h1>", "Mittwochslotto  (ohne Zusatzzahl)</h2>", "(Stand: 14.12.2026)</h2>",
-         " Kombinationen im Mittwochslotto  noch nicht gezogen!", "Lottokma.htm"},
-        {3, "<h1>MITTWOCHSLOTTO (B)</h1>", "Mittwochslotto B (ohne Zusatzzahl)</h2>",
+        {Spielart::Samstag, "<h1>SAMSTAGSLOTTO</h1>", "Samstagslotto (ohne Zusatzzahl)</h2>",
+         "(Stand: 14.12.2026)</h2>", " Kombinationen im Samstagslotto noch nicht gezogen!", "Lottoksa.htm"},
+        {Spielart::MittwochA, "<h1>MITTWOCHSLOTTO</h1>", "Mittwochslotto  (ohne Zusatzzahl)</h2>",
+         "(Stand: 14.12.2026)</h2>", " Kombinationen im Mittwochslotto  noch nicht gezogen!", "Lottokma.htm"},
+        {Spielart::MittwochB, "<h1>MITTWOCHSLOTTO (B)</h1>", "Mittwochslotto B (ohne Zusatzzahl)</h2>",
          "(Stand: 29.11.2000, Mittwochsziehung B wurde danach eingestellt)</h2>",
          " Kombinationen im Mittwochslotto B noch nicht gezogen! <br>(Stand: 14.12.2026)", "Lottokmb.htm"},
     };
@@ -73,15 +74,16 @@ TEST(Kompaktseite, SerieInUeberschriftenUndTexten)
         EXPECT_NE(Verbinden(s).find(f.nie), std::string::npos) << f.spielart;
         EXPECT_EQ(KompaktDateiname(f.spielart), f.datei);
     }
-    EXPECT_EQ(Kompaktseite(Werte(7))[86], "<h2>Ausgewertete Ziehungen: 1955/41 bis: 1955/43    Anzahl der Ziehungen: 3 "
-                                          " (ohne Zusatzzahl)</h2>");
+    EXPECT_EQ(Kompaktseite(Werte(static_cast<Spielart>(7)))[86],
+              "<h2>Ausgewertete Ziehungen: 1955/41 bis: 1955/43    Anzahl der Ziehungen: 3 "
+              " (ohne Zusatzzahl)</h2>");
 }
 
 // The two number tables: cells styled by their marks, the extreme lines in number
 // order, and the numbers of the last draw in the closing line of the second.
 TEST(Kompaktseite, TabellenUndExtremwerte)
 {
-    const auto s = Kompaktseite(Werte(1));
+    const auto s = Kompaktseite(Werte(Spielart::Samstag));
     const size_t t1 = Stelle(s, "<table class='tabelle1'>");
     ASSERT_LT(t1, s.size());
     const std::vector<std::string> ersteZeile = {"<tr>",
@@ -120,7 +122,7 @@ TEST(Kompaktseite, TabellenUndExtremwerte)
 // stand four to a line, and a count divisible by four leaves an empty last line.
 TEST(Kompaktseite, NachbarnUndNieGezogeneDreier)
 {
-    Kompaktwerte w = Werte(1);
+    Kompaktwerte w = Werte(Spielart::Samstag);
     const auto s = Kompaktseite(w);
     const size_t vier = Stelle(s, "        <th colspan=\"2\">Bisher aufgetretene Vierernachbarn</th>");
     ASSERT_LT(vier + 6, s.size());
@@ -148,7 +150,7 @@ TEST(Kompaktseite, NachbarnUndNieGezogeneDreier)
 // The most frequent combinations, the repetitions, the facts and the end of the page.
 TEST(Kompaktseite, HaeufigsteWiederholungenUndSchluss)
 {
-    Kompaktwerte w = Werte(1);
+    Kompaktwerte w = Werte(Spielart::Samstag);
     w.sechserAnzahl = "1";
     w.sechserDetails = {"Kombination: 1 2 3 4 5 6", "---"};
     const auto s = Kompaktseite(w);

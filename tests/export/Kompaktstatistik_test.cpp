@@ -27,7 +27,7 @@ TEST(Kompaktstatistik, WerteAllerAbschnitte)
     KompaktRueckmeldung r;
     r.Abschnitt = [&](int z) { abschnitte.push_back(z); };
     Kompaktwerte w;
-    ASSERT_TRUE(KompaktwerteBerechnen(h, 1, "14.12.2026", 2026, w, r));
+    ASSERT_TRUE(KompaktwerteBerechnen(h, Spielart::Samstag, "14.12.2026", 2026, w, r));
     EXPECT_EQ(abschnitte, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     EXPECT_EQ(w.bereich, ": 2000/01 bis: 2001/02    Anzahl der Ziehungen: 5");
@@ -62,7 +62,7 @@ TEST(Kompaktstatistik, WerteAllerAbschnitte)
     EXPECT_FALSE(w.sechserDetails.empty());
     EXPECT_EQ(w.fuenferAnzahl, "6");
 
-    const auto info = Infozeilen(1, 5, 2026);
+    const auto info = Infozeilen(Spielart::Samstag, 5, 2026);
     ASSERT_EQ(w.fakten.size(), info.size() - 5);
     EXPECT_EQ(w.fakten.front(), info[1]);
     EXPECT_EQ(w.fakten.back(), info[info.size() - 5]);
@@ -78,7 +78,7 @@ TEST(Kompaktstatistik, AbbruchEndetDieBerechnung)
         r.Abschnitt = [&](int z) { zuletzt = z; };
         r.Abbruch = [&] { return zuletzt >= ab; };
         Kompaktwerte w;
-        EXPECT_FALSE(KompaktwerteBerechnen(h, 1, "14.12.2026", 2026, w, r)) << ab;
+        EXPECT_FALSE(KompaktwerteBerechnen(h, Spielart::Samstag, "14.12.2026", 2026, w, r)) << ab;
         EXPECT_EQ(zuletzt, ab) << ab;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HtmlZiehungen.h"
+#include "TestHelfer.h"
 #include "export/Tippformatseiten.h"
 
 using namespace htmltest;
@@ -112,8 +113,8 @@ TEST(Tippformatseiten, SamstagsseiteZeileFuerZeile)
         "<br>Hinweis: Im Samstagslotto wurde die Zusatzzahl (gelb) erst ab der 37. Ausspielung 1956 ermittelt "
         "(also ab der 25.Spielwoche, 17.06.1956). <br>\n"
         "</span></body>\n</html>\n";
-    EXPECT_EQ(Verbinden(TippformatSeite(Fixture, 1, 1956, 16)), erwartet);
-    EXPECT_EQ(TippformatDateiname(1, 1956), "1956sa.html");
+    EXPECT_EQ(Verbinden(TippformatSeite(Fixture, Spielart::Samstag, 1956, 16)), erwartet);
+    EXPECT_EQ(TippformatDateiname(Spielart::Samstag, 1956), "1956sa.html");
 }
 
 // The notes by series and year; the font size changes the one style line.
@@ -122,21 +123,25 @@ TEST(Tippformatseiten, HinweiseNachSerieUndJahr)
     const std::string sz = "Die Superzahl (SZ) wurde im", zz = "<br>Hinweis: Im Samstagslotto",
                       b = "<br>Hinweis: Das Mittwochslotto Ziehung(B)";
     struct Fall {
-        int spielart;
+        Spielart spielart;
         int32_t jahr;
         bool superzahl, zusatzzahl, mittwochB;
-    } faelle[] = {{1, 1955, true, true, false}, {0, 1956, true, true, false}, {1, 1957, true, false, false},
-                  {2, 1956, false, false, false}, {3, 1956, true, false, true}};
+    } faelle[] = {{Spielart::Samstag, 1955, true, true, false},
+                  {Spielart::SamstagBeimStart, 1956, true, true, false},
+                  {Spielart::Samstag, 1957, true, false, false},
+                  {Spielart::MittwochA, 1956, false, false, false},
+                  {Spielart::MittwochB, 1956, true, false, true}};
     for (const Fall& f : faelle) {
         const std::string s = Verbinden(TippformatSeite(Fixture, f.spielart, f.jahr, 16));
         EXPECT_EQ(s.find(sz) != std::string::npos, f.superzahl) << f.spielart << " " << f.jahr;
         EXPECT_EQ(s.find(zz) != std::string::npos, f.zusatzzahl) << f.spielart << " " << f.jahr;
         EXPECT_EQ(s.find(b) != std::string::npos, f.mittwochB) << f.spielart << " " << f.jahr;
     }
-    EXPECT_EQ(TippformatSeite(Fixture, 3, 1956, 16)[5],
+    EXPECT_EQ(TippformatSeite(Fixture, Spielart::MittwochB, 1956, 16)[5],
               "<title>Die Historischen-Gewinnzahlen  im Mittwochslotto (alte Ziehung B)</title>");
-    EXPECT_EQ(TippformatDateiname(2, 2001), "2001ma.html");
-    const auto a = TippformatSeite(Fixture, 1, 1957, 16), c = TippformatSeite(Fixture, 1, 1957, 8);
+    EXPECT_EQ(TippformatDateiname(Spielart::MittwochA, 2001), "2001ma.html");
+    const auto a = TippformatSeite(Fixture, Spielart::Samstag, 1957, 16),
+               c = TippformatSeite(Fixture, Spielart::Samstag, 1957, 8);
     ASSERT_EQ(a.size(), c.size());
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i] == c[i], i != 26) << i;
 }
@@ -147,9 +152,9 @@ TEST(Tippformatseiten, SuperzahlAbDerErstenSuperzahlZiehung)
     std::vector<Zug> zuege;
     for (int i = 1; i <= 498; ++i) zuege.push_back({1990 + i / 100, i % 50 + 1, {1, 2, 3, 4, 5, 6}, 7, 9, "x"});
     const DrawHistory h = Historie(zuege);
-    const std::string s = Verbinden(TippformatSeite(h, 2, 1994, 16));
+    const std::string s = Verbinden(TippformatSeite(h, Spielart::MittwochA, 1994, 16));
     EXPECT_NE(s.find("Ziehungsnr.:496  Superzahl: -</span>"), std::string::npos);
     EXPECT_NE(s.find("Ziehungsnr.:497  Superzahl: 9</span>"), std::string::npos);
-    const std::string sa = Verbinden(TippformatSeite(h, 1, 1994, 16));
+    const std::string sa = Verbinden(TippformatSeite(h, Spielart::Samstag, 1994, 16));
     EXPECT_NE(sa.find("Ziehungsnr.:497  Superzahl: -</span>"), std::string::npos);
 }

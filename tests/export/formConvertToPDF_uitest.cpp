@@ -29,15 +29,15 @@ struct Pdffenster : Exportfenster {
 TEST(formConvertToPDF, TheMenuButtonConvertsTheDrawFileOfTheSeries)
 {
     struct Fall {
-        int16_t spielart;
+        Spielart spielart;
         const char* datei;  // as it lies in the program folder
         const char* pdf;
     };
     const Fall faelle[] = {
-        {0, "SALOTTO.DAT", "Samstagslotto.pdf"},
-        {1, "SALOTTO.DAT", "Samstagslotto.pdf"},
-        {2, "MALOTTO.DAT", "Mittwochslotto.pdf"},
-        {3, "mblotto.dat", "Mittwochslotto-B.pdf"},
+        {Spielart::SamstagBeimStart, "SALOTTO.DAT", "Samstagslotto.pdf"},
+        {Spielart::Samstag, "SALOTTO.DAT", "Samstagslotto.pdf"},
+        {Spielart::MittwochA, "MALOTTO.DAT", "Mittwochslotto.pdf"},
+        {Spielart::MittwochB, "mblotto.dat", "Mittwochslotto-B.pdf"},
     };
     Pdffenster u;
     Form* menue = Forms::Get("frmLSTART");
@@ -60,7 +60,7 @@ TEST(formConvertToPDF, TheMenuButtonConvertsTheDrawFileOfTheSeries)
         EXPECT_EQ(u.p.geoeffnet, QStringList{pfad});
         const std::string pdf = Pdffenster::Inhalt(pfad);
         EXPECT_EQ(pdf.substr(0, 9), "%PDF-1.2\r");
-        EXPECT_NE(pdf.find(std::string("Ziehungsnummer:    1  ") + (f.spielart < 2 ? "1955,41," : f.pdf)),
+        EXPECT_NE(pdf.find(std::string("Ziehungsnummer:    1  ") + (IstSamstag(f.spielart) ? "1955,41," : f.pdf)),
                   std::string::npos);
         // The window unloads itself; the menu stays.
         EXPECT_EQ(Forms::Find("formConvertToPDF"), nullptr);
@@ -115,7 +115,7 @@ TEST(formConvertToPDF, NoMessageOfSuccessWithoutANewFile)
 
     // Without a draw file nothing is written and nothing is said.
     u.p.msgBoxen.clear();
-    LOTTO1.Spielart = 2;
+    LOTTO1.Spielart = Spielart::MittwochA;
     Forms::Get("formConvertToPDF")->findChild<QPushButton*>(QStringLiteral("btnConvert"))->click();
     EXPECT_TRUE(u.p.msgBoxen.empty());
     EXPECT_FALSE(DateiExistiert(S(u.AufDemDesktop("Mittwochslotto.pdf"))));

@@ -20,11 +20,13 @@ struct Excelfenster : Exportfenster {
 
 TEST(frmExcel, SeriesNameOnLoad)
 {
-    const std::pair<int, const char*> faelle[] = {
-        {0, "Samstagslotto"}, {1, "Samstagslotto"}, {2, "Mittwochslotto"}, {3, "Mittwochslotto (B)"}};
+    const std::pair<Spielart, const char*> faelle[] = {{Spielart::SamstagBeimStart, "Samstagslotto"},
+                                                       {Spielart::Samstag, "Samstagslotto"},
+                                                       {Spielart::MittwochA, "Mittwochslotto"},
+                                                       {Spielart::MittwochB, "Mittwochslotto (B)"}};
     Excelfenster u;
     for (const auto& [spielart, name] : faelle) {
-        LOTTO1.Spielart = static_cast<int16_t>(spielart);
+        LOTTO1.Spielart = spielart;
         auto* f = Forms::Get<frmExcel>("frmExcel");
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Die Historischen Gewinnzahlen als ExcelFile"));

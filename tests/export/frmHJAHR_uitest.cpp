@@ -27,7 +27,7 @@ QByteArray Lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::string Erwartet(int spielart, int zzArt, bool nachDatum)
+std::string Erwartet(Spielart spielart, int zzArt, bool nachDatum)
 {
     Exportdatei d;
     for (const auto& z : JahreshaeufigkeitSeite(LOTTO1, spielart, zzArt, nachDatum)) d.Zeile(z);
@@ -59,7 +59,7 @@ TEST(frmHJAHR, KnoepfeSchreibenIhreSeiteUndOeffnenSie)
     for (const Fall& fall : faelle) {
         Klicken(f, fall.knopf);
         const QByteArray bytes = Lesen(Seitenpfad(fall.datei));
-        EXPECT_EQ(bytes.toStdString(), Erwartet(1, fall.zzArt, true)) << fall.knopf;
+        EXPECT_EQ(bytes.toStdString(), Erwartet(Spielart::Samstag, fall.zzArt, true)) << fall.knopf;
         EXPECT_TRUE(bytes.contains("H\xe4ufigkeit der Gewinnzahlen pro Spieljahr</title>")) << fall.knopf;
         EXPECT_EQ(u.geoeffnet.back(), Seitenpfad(fall.datei));
     }
@@ -70,7 +70,7 @@ TEST(frmHJAHR, KnoepfeSchreibenIhreSeiteUndOeffnenSie)
     Klicken(f, "optDatumOderWoche(1)");
     Klicken(f, "Befehl2");
     const std::string nachWoche = Lesen(Seitenpfad("pro_jahr_samstag_ohne_ZZ.htm")).toStdString();
-    EXPECT_EQ(nachWoche, Erwartet(1, JahrOhneZZ, false));
+    EXPECT_EQ(nachWoche, Erwartet(Spielart::Samstag, JahrOhneZZ, false));
     EXPECT_NE(nachWoche, nachDatum);
     EXPECT_TRUE(u.Meldungen().isEmpty());
 }
@@ -79,7 +79,7 @@ TEST(frmHJAHR, KnoepfeSchreibenIhreSeiteUndOeffnenSie)
 TEST(frmHJAHR, FehlerWerdenGemeldetUndNichtsGeoeffnet)
 {
     Fensterumgebung u;
-    u.Serie(ZweiJahre, 3);
+    u.Serie(ZweiJahre, Spielart::MittwochB);
     auto* f = u.Fenster<frmHJAHR>("frmHJAHR");
     EXPECT_EQ(Text(f, "Bezeichnung7"), "MITTWOCHSLOTTO (B)");
 

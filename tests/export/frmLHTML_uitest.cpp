@@ -42,7 +42,7 @@ QString Seite(const char* name) { return QDir(Q(ProgrammOrdner())).filePath(QLat
 TEST(frmLHTML, StartSchreibtDieSeiteDerSerie)
 {
     Fensterumgebung u;
-    u.Serie(Ziehungen(), 2);
+    u.Serie(Ziehungen(), Spielart::MittwochA);
     u.MenueVerstecken();
     auto* f = u.Fenster<frmLHTML>("frmLHTML");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Mittwochslotto-Kompaktstatistik als HTML-Seite "));
@@ -51,8 +51,8 @@ TEST(frmLHTML, StartSchreibtDieSeiteDerSerie)
 
     Klicken(f, "Befehl1");
     Kompaktwerte w;
-    ASSERT_TRUE(KompaktwerteBerechnen(LOTTO1, 2, S(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
-                                      Heute().jahr, w));
+    ASSERT_TRUE(KompaktwerteBerechnen(LOTTO1, Spielart::MittwochA,
+                                      S(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), Heute().jahr, w));
     Exportdatei d;
     for (const auto& z : Kompaktseite(w)) d.Zeile(z);
     const QByteArray bytes = Lesen(Seite("Lottokma.htm"));
@@ -99,7 +99,7 @@ TEST(frmLHTML, AbbruchSchreibtKeineSeite)
 TEST(frmLHTML, SchreibfehlerNenntDieDatei)
 {
     Fensterumgebung u;
-    u.Serie(Ziehungen(), 3);
+    u.Serie(Ziehungen(), Spielart::MittwochB);
     u.schreiben("Lottokmb.htm", "alt");
     QFile::setPermissions(Q(u.datei("Lottokmb.htm")), QFileDevice::ReadOwner);
     auto* f = u.Fenster<frmLHTML>("frmLHTML");

@@ -45,7 +45,7 @@ TEST(frmTippformat, StartSchreibtJedesSpieljahrUndOeffnetDasLetzte)
     Klicken(f, "Command1");
     for (int jahr = 1955; jahr <= 1957; ++jahr) {
         Exportdatei d(Exportdatei::Utf8);
-        for (const auto& z : TippformatSeite(LOTTO1, 1, jahr, 8)) d.Zeile(z);
+        for (const auto& z : TippformatSeite(LOTTO1, Spielart::Samstag, jahr, 8)) d.Zeile(z);
         EXPECT_EQ(Lesen(Seite(QStringLiteral("%1sa.html").arg(jahr))).toStdString(), d.Bytes()) << jahr;
     }
     EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("fr\xc3\xbcher ausgespielte"));

@@ -9,7 +9,7 @@ TEST(zzHtmlBilder, Fenster)
     if (!qEnvironmentVariableIsSet("BILDER")) GTEST_SKIP();
     Fensterumgebung u;
     u.echteSamstagsdatei();
-    u.Laden(1);
+    u.Laden(Spielart::Samstag);
     QDir().mkpath(QStringLiteral("/tmp/shots"));
     for (const char* n : {"frmHJAHR", "frmTippformat", "frmLHTML"}) {
         Form* f = Forms::Show(n);

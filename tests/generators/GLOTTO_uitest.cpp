@@ -20,7 +20,7 @@ struct Umgebung : Fensterumgebung {
     Umgebung()
     {
         echteSamstagsdatei();
-        Laden(1);
+        Laden(Spielart::Samstag);
         MenueVerstecken();
         w = Fenster<GLOTTO>("GLOTTO");
         w->Show();

@@ -102,10 +102,10 @@ TEST(Tippreihenzeile, LayoutAndReadBack)
 
 TEST(Tippreihenzeile, FixedRowPerSeriesAndClipboardText)
 {
-    EXPECT_EQ(FesteTippreihe(1, 4), " Tip   4:   4  8 15 30 38 43");
-    EXPECT_EQ(FesteTippreihe(0, 1), " Tip   1:   4  8 15 30 38 43");
-    EXPECT_EQ(FesteTippreihe(2, 13), " Tip  13:   9 19 24 26 38 47");
-    EXPECT_EQ(FesteTippreihe(3, 1), " Tip   1:   9 19 24 26 38 47");
+    EXPECT_EQ(FesteTippreihe(Spielart::Samstag, 4), " Tip   4:   4  8 15 30 38 43");
+    EXPECT_EQ(FesteTippreihe(Spielart::SamstagBeimStart, 1), " Tip   1:   4  8 15 30 38 43");
+    EXPECT_EQ(FesteTippreihe(Spielart::MittwochA, 13), " Tip  13:   9 19 24 26 38 47");
+    EXPECT_EQ(FesteTippreihe(Spielart::MittwochB, 1), " Tip   1:   9 19 24 26 38 47");
 
     EXPECT_EQ(TippreihenText({}), "");
     EXPECT_EQ(TippreihenText({"a", "b", "c"}), "a\r\nb\r\nc\r\n\r\n\r\n");
@@ -297,10 +297,10 @@ TEST(Tippfeld, AnimationEndsOnSixNumbersOutsideItsLastPass)
 
 TEST(Vorschlag, TitleAndStoredRange)
 {
-    EXPECT_EQ(Vorschlagstitel(0), "SAMSTAGSLOTTO-TIPPREIHEN");
-    EXPECT_EQ(Vorschlagstitel(1), "SAMSTAGSLOTTO-TIPPREIHEN");
-    EXPECT_EQ(Vorschlagstitel(2), "MITTWOCHSLOTTO-TIPPREIHEN ");
-    EXPECT_EQ(Vorschlagstitel(3), "MITTWOCHSLOTTO-TIPPREIHEN");
+    EXPECT_EQ(Vorschlagstitel(Spielart::SamstagBeimStart), "SAMSTAGSLOTTO-TIPPREIHEN");
+    EXPECT_EQ(Vorschlagstitel(Spielart::Samstag), "SAMSTAGSLOTTO-TIPPREIHEN");
+    EXPECT_EQ(Vorschlagstitel(Spielart::MittwochA), "MITTWOCHSLOTTO-TIPPREIHEN ");
+    EXPECT_EQ(Vorschlagstitel(Spielart::MittwochB), "MITTWOCHSLOTTO-TIPPREIHEN");
     const DrawHistory h = Historie({{1955, 41, {1, 2, 3, 4, 5, 6}}, {1999, 7, {1, 2, 3, 4, 5, 6}},
                                     {2026, 50, {1, 2, 3, 4, 5, 6}}});
     EXPECT_EQ(Gespeichert(h), "3 Ziehungen, von: 1955/41 bis: 2026/50 gespeichert");

@@ -22,11 +22,11 @@ namespace vorschlag {
 
 struct Umgebung : Fensterumgebung {
     // The real Saturday history, or a few draws of another series.
-    explicit Umgebung(int spielart = 1, const std::vector<TestZiehung>& d = {})
+    explicit Umgebung(Spielart spielart = Spielart::Samstag, const std::vector<TestZiehung>& d = {})
     {
         if (d.empty()) {
             echteSamstagsdatei();
-            Laden(1);
+            Laden(Spielart::Samstag);
         } else {
             Serie(d, spielart);
         }
@@ -104,9 +104,9 @@ TEST(frmVorschlag, LoadNamesSeriesRangeAndComingWeek)
         EXPECT_FALSE(Kind<QPushButton>(w, "Befehl1")->isEnabled());
         EXPECT_FALSE(Kind<QPushButton>(w, "Befehl2")->isEnabled());
     }
-    const struct { int spielart, letzteWoche; const char* titel; const char* woche; } faelle[] = {
-        {2, 52, "MITTWOCHSLOTTO-TIPPREIHEN ", "53"},
-        {3, 53, "MITTWOCHSLOTTO-TIPPREIHEN", "01"},
+    const struct { Spielart spielart; int letzteWoche; const char* titel; const char* woche; } faelle[] = {
+        {Spielart::MittwochA, 52, "MITTWOCHSLOTTO-TIPPREIHEN ", "53"},
+        {Spielart::MittwochB, 53, "MITTWOCHSLOTTO-TIPPREIHEN", "01"},
     };
     for (const auto& f : faelle) {
         vorschlag::Umgebung u(f.spielart, vorschlag::Wenige(f.letzteWoche));
@@ -175,7 +175,7 @@ TEST(frmVorschlag, RowsTakeTheBestNumbersOfEveryTickedSource)
 
 TEST(frmVorschlag, WednesdayBRanksLikeTheOtherSeries)
 {
-    vorschlag::Umgebung u(3, vorschlag::Wenige(20));
+    vorschlag::Umgebung u(Spielart::MittwochB, vorschlag::Wenige(20));
     u.haken("Kontroll1", false);
     u.haken("Kontroll2", true);
     Klicken(u.w, "Befehl5");
@@ -326,7 +326,7 @@ TEST(frmVorschlag, HandedOverFieldsHoldTheirLineAndWorkAsTypedOnes)
 {
     Fensterumgebung u;
     u.echteSamstagsdatei();
-    u.Laden(1);
+    u.Laden(Spielart::Samstag);
     Form* w = AusDemMenue("mnuStatistik", "frmVorschlag");
     ASSERT_TRUE(w);
     auto* anzahl = Kind<QComboBox>(w, "Kombi1");

@@ -7,16 +7,16 @@
 
 TEST(Auswahlmenue, TexteDerSerien)
 {
-    struct Fall { int spielart; const char* ladung; const char* titel; const char* datei; const char* jahr; };
+    struct Fall { Spielart spielart; const char* ladung; const char* titel; const char* datei; const char* jahr; };
     const Fall faelle[] = {
-        {0, " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<", "Samstagslotto 6 aus 49",
+        {Spielart::SamstagBeimStart, " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<",
+         "Samstagslotto 6 aus 49", "SALOTTO.DAT; Samstagslotto", "1955"},
+        {Spielart::Samstag, " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<", "Samstagslotto 6 aus 49",
          "SALOTTO.DAT; Samstagslotto", "1955"},
-        {1, " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<", "Samstagslotto 6 aus 49",
-         "SALOTTO.DAT; Samstagslotto", "1955"},
-        {2, " >>>>>>>>>>>     MALOTTO.DAT wird geladen      <<<<<<<<<<<", "Mittwochslotto 6 aus 49 ",
+        {Spielart::MittwochA, " >>>>>>>>>>>     MALOTTO.DAT wird geladen      <<<<<<<<<<<", "Mittwochslotto 6 aus 49 ",
          "MALOTTO.DAT; Mittwochslotto A", "1986"},
-        {3, " >>>>>>>>>>>     MBLOTTO.DAT wird geladen      <<<<<<<<<<<", "Mittwochslotto 6 aus 49 (B)",
-         "MBLOTTO.DAT; Mittwochslotto B", "1986"},
+        {Spielart::MittwochB, " >>>>>>>>>>>     MBLOTTO.DAT wird geladen      <<<<<<<<<<<",
+         "Mittwochslotto 6 aus 49 (B)", "MBLOTTO.DAT; Mittwochslotto B", "1986"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(Ladeueberschrift(f.spielart), f.ladung) << f.spielart;
@@ -30,9 +30,9 @@ TEST(Auswahlmenue, StatuszeileDerLetztenZiehung)
 {
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     std::string zeile = "alt";
-    ASSERT_TRUE(Statuszeile(LOTTO1, Dateibezeichnung(1), zeile));
+    ASSERT_TRUE(Statuszeile(LOTTO1, Dateibezeichnung(Spielart::Samstag), zeile));
     EXPECT_EQ(zeile, "*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (SALOTTO.DAT; Samstagslotto) ->  "
                      "2026/29 vom Sa, 18.07.2026 ***");
 }
@@ -41,22 +41,22 @@ TEST(Auswahlmenue, StatuszeileMitKurzerWocheUndOhneZiehungen)
 {
     ProgrammUmgebung u;
     u.schreiben("MALOTTO.DAT", "1986,23,04,10,17,28,40,45,13,0\r\n1986,24,01,02,03,04,05,06,07,0\r\n");
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     std::string zeile;
-    ASSERT_TRUE(Statuszeile(LOTTO1, Dateibezeichnung(2), zeile));
+    ASSERT_TRUE(Statuszeile(LOTTO1, Dateibezeichnung(Spielart::MittwochA), zeile));
     EXPECT_EQ(zeile, "*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (MALOTTO.DAT; Mittwochslotto A) ->  "
                      "1986/24 vom " + LOTTO1.Datum[2] + " ***");
     LOTTO1.Spielwoche[2] = 7;
-    ASSERT_TRUE(Statuszeile(LOTTO1, Dateibezeichnung(2), zeile));
+    ASSERT_TRUE(Statuszeile(LOTTO1, Dateibezeichnung(Spielart::MittwochA), zeile));
     EXPECT_NE(zeile.find("1986/07 vom"), std::string::npos);
 
     // Nothing loaded, or a date missing for the last draw: the line stays as it was.
     zeile = "vorher";
     LOTTO1.Datum.resize(2);
-    EXPECT_FALSE(Statuszeile(LOTTO1, Dateibezeichnung(2), zeile));
+    EXPECT_FALSE(Statuszeile(LOTTO1, Dateibezeichnung(Spielart::MittwochA), zeile));
     LOTTO1.AnzahlZiehungen = 0;
-    EXPECT_FALSE(Statuszeile(LOTTO1, Dateibezeichnung(2), zeile));
+    EXPECT_FALSE(Statuszeile(LOTTO1, Dateibezeichnung(Spielart::MittwochA), zeile));
     EXPECT_EQ(zeile, "vorher");
 }
 

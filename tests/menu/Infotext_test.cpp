@@ -4,7 +4,7 @@
 
 TEST(Infotext, FesteZeilenUndAufbau)
 {
-    const auto z = Infozeilen(1, 3693, 2026);
+    const auto z = Infozeilen(Spielart::Samstag, 3693, 2026);
     ASSERT_EQ(z.size(), 131u);
     const std::string trenn(67, '_');
     EXPECT_EQ(z[0], "Die neuen Gewinnklassen ab 04.05.2013:");
@@ -27,7 +27,7 @@ TEST(Infotext, FesteZeilenUndAufbau)
 TEST(Infotext, GewinnkombinationenMitSuperzahlSindZehnfach)
 {
     // Each "mit SZ" count of the weekly table is ten times the count without.
-    const auto z = Infozeilen(1, 0, 2026);
+    const auto z = Infozeilen(Spielart::Samstag, 0, 2026);
     EXPECT_EQ(z[85], "Vierer                   :        13545       135450");
     for (int i = 82; i <= 88; ++i) {
         const std::string& s = z[static_cast<size_t>(i)];
@@ -41,15 +41,15 @@ TEST(Infotext, GewinnkombinationenMitSuperzahlSindZehnfach)
 
 TEST(Infotext, BerechneteZeilen)
 {
-    struct Fall { int spielart; int32_t anzahl; const char* z123; const char* z124; const char* z125; };
+    struct Fall { Spielart spielart; int32_t anzahl; const char* z123; const char* z124; const char* z125; };
     const Fall faelle[] = {
-        {0, 3693, "Anzahl der seit 9.10.1955 gezogenen Kombinationen: 3693",
+        {Spielart::SamstagBeimStart, 3693, "Anzahl der seit 9.10.1955 gezogenen Kombinationen: 3693",
          "Entspricht  0,0264% von 13.983.816 möglichen Kombinationen.", "(Lotto am Samstag)"},
-        {1, 4711, "Anzahl der seit 9.10.1955 gezogenen Kombinationen: 4711",
+        {Spielart::Samstag, 4711, "Anzahl der seit 9.10.1955 gezogenen Kombinationen: 4711",
          "Entspricht  0,0337% von 13.983.816 möglichen Kombinationen.", "(Lotto am Samstag)"},
-        {2, 0, "Anzahl der seit 4.6.1986 gezogenen Kombinationen: 0",
+        {Spielart::MittwochA, 0, "Anzahl der seit 4.6.1986 gezogenen Kombinationen: 0",
          "Entspricht  0,0000% von 13.983.816 möglichen Kombinationen.", "(Lotto am Mittwoch)"},
-        {3, 13983816, "Anzahl der seit 4.6.1986 gezogenen Kombinationen: 13983816",
+        {Spielart::MittwochB, 13983816, "Anzahl der seit 4.6.1986 gezogenen Kombinationen: 13983816",
          "Entspricht  100,0000% von 13.983.816 möglichen Kombinationen.", "(Lotto am Mittwoch)"},
     };
     for (const auto& f : faelle) {

@@ -77,7 +77,7 @@ protected:
         u.echteSamstagsdatei();
         Testfenster::geladen = 0;
         Testfenster::ausgefuehrt = 0;
-        ZiehungenLaden(0);
+        ZiehungenLaden();
         m = Forms::Get<frmLSTART>("frmLSTART");
         ASSERT_NE(m, nullptr);
         m->Show();
@@ -177,7 +177,7 @@ TEST_F(Menuetest, StartZustand)
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Lotto-Auswahlmenü"));
     EXPECT_TRUE(m->isVisible());
     EXPECT_TRUE(m->option1->isChecked());
-    EXPECT_EQ(m->GewaehlteOption(), 1);
+    EXPECT_EQ(m->GewaehlteSerie(), Spielart::Samstag);
     EXPECT_FALSE(m->frameRollo->isVisible());
     EXPECT_TRUE(status().isEmpty());
     for (QLabel* l : m->Bezeichnung3) EXPECT_EQ(l->text(), QStringLiteral("Samstagslotto 6 aus 49"));
@@ -258,11 +258,11 @@ TEST_F(Menuetest, SerienWechseln)
     u.schreiben("MALOTTO.DAT", "1986,23,04,10,17,28,40,45,13,0\r\n1986,24,01,02,03,04,05,06,07,0\r\n");
     u.schreiben("MBLOTTO.DAT", "1986,23,05,11,18,29,41,46,14,0\r\n1986,24,02,03,04,05,06,07,08,0\r\n"
                                "1986,25,03,04,05,06,07,08,09,0\r\n");
-    m->SerieWaehlen(2);
+    m->SerieWaehlen(Spielart::MittwochA);
     EXPECT_TRUE(m->Option2->isChecked());
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
-    EXPECT_EQ(MenueSerie(), 2);
+    EXPECT_EQ(MenueSerie(), Spielart::MittwochA);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Lotto-Auswahlmenü"));
     for (QLabel* l : m->Bezeichnung3) EXPECT_EQ(l->text(), QStringLiteral("Mittwochslotto 6 aus 49 "));
     EXPECT_EQ(status(), QStringLiteral("*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (MALOTTO.DAT; Mittwochslotto A) "
@@ -272,19 +272,19 @@ TEST_F(Menuetest, SerienWechseln)
     mausBewegen(m->Befehl11);
     EXPECT_TRUE(status().endsWith(QStringLiteral("Ziehungen seit 1986.")));
 
-    m->SerieWaehlen(3);
-    EXPECT_EQ(LOTTO1.Spielart, 3);
+    m->SerieWaehlen(Spielart::MittwochB);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochB);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_TRUE(status().contains(QStringLiteral("(MBLOTTO.DAT; Mittwochslotto B) ->  1986/25 vom ")));
     for (QPushButton* b : {m->Befehl3, m->Befehl1, m->Befehl18}) EXPECT_FALSE(b->isEnabled());
 
     // Selecting the selected series from code reloads it.
     u.schreiben("MBLOTTO.DAT", "1986,23,05,11,18,29,41,46,14,0\r\n");
-    m->SerieWaehlen(3);
+    m->SerieWaehlen(Spielart::MittwochB);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
 
-    m->SerieWaehlen(1);
-    EXPECT_EQ(LOTTO1.Spielart, 1);
+    m->SerieWaehlen(Spielart::Samstag);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3693);
     EXPECT_EQ(status(), QString::fromUtf8(SamstagStatus));
     for (QPushButton* b : {m->Befehl3, m->Befehl1, m->Befehl18}) EXPECT_TRUE(b->isEnabled());
@@ -294,7 +294,7 @@ TEST_F(Menuetest, SerienWechseln)
 TEST_F(Menuetest, FehlendeMittwochsdateiLaesstStatuszeileStehen)
 {
     mausBewegen(m);
-    m->SerieWaehlen(2);
+    m->SerieWaehlen(Spielart::MittwochA);
     ASSERT_EQ(u.meldungen.size(), 1u);
     EXPECT_EQ(u.meldungen[0], "ERROR 53: Die Ziehungsdatei MALOTTO.DAT wurde nicht gefunden. Die Datei MALOTTO.DAT muß "
                               "sich im gleichen Verzeichnis wie das Programm TESSARIL.EXE befinden.");
@@ -309,10 +309,10 @@ TEST_F(Menuetest, FehlendeMittwochsdateiLaesstStatuszeileStehen)
 TEST_F(Menuetest, SaUndMiZusammen)
 {
     mausBewegen(m);
-    m->SerieWaehlen(4);
+    m->ZusammenWaehlen();
     EXPECT_TRUE(m->frameRollo->isVisible());
     EXPECT_FALSE(m->Befehl10->isVisible());
-    EXPECT_EQ(LOTTO1.Spielart, 0);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::SamstagBeimStart);
     EXPECT_EQ(m->frameRollo->geometry(), QRect(236, 16, 777, 353));
     QScreen* s = m->screen();
     const QRect g = s->availableGeometry();
@@ -327,10 +327,10 @@ TEST_F(Menuetest, SaUndMiZusammen)
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Lotto-Auswahlmenü"));
     EXPECT_TRUE(status().startsWith(QStringLiteral("Wie oft wurden bestimmte")));
 
-    m->SerieWaehlen(1);
+    m->SerieWaehlen(Spielart::Samstag);
     EXPECT_FALSE(m->frameRollo->isVisible());
     EXPECT_TRUE(m->Befehl10->isVisible());
-    EXPECT_EQ(LOTTO1.Spielart, 1);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
 }
 
 TEST_F(Menuetest, ReihenfolgeBeimOeffnen)
@@ -473,7 +473,7 @@ TEST_F(Menuetest, InfoFensterNebenDemMenue)
 TEST(InfoFenster, UngezeigtGeladenMitMittwochsreihe)
 {
     ProgrammUmgebung u;
-    LOTTO1.Spielart = 3;
+    LOTTO1.Spielart = Spielart::MittwochB;
     LOTTO1.AnzahlZiehungen = 0;
     auto* info = Forms::Get<frmLOINF>("frmLOINF");
     ASSERT_NE(info, nullptr);
@@ -532,13 +532,13 @@ TEST_F(Menuetest, SchliessenSchliesstAlleFenster)
 
 TEST_F(Menuetest, SchliessenUeberExitUndFensterrahmen)
 {
-    m->SerieWaehlen(4);
+    m->ZusammenWaehlen();
     m->Befehl16->click();
     m->cmdU->click();
     aufraeumen();
     EXPECT_TRUE(Forms::AllLoaded().empty());
 
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     m = Forms::Get<frmLSTART>("frmLSTART");
     m->Show();
     m->Befehl16->click();
@@ -550,21 +550,21 @@ TEST_F(Menuetest, SchliessenUeberExitUndFensterrahmen)
 TEST_F(Menuetest, SerieBleibtWennEinZusammenfensterLaedt)
 {
     u.schreiben("MALOTTO.DAT", "1986,23,04,10,17,28,40,45,13,0\r\n");
-    m->SerieWaehlen(2);
+    m->SerieWaehlen(Spielart::MittwochA);
     // A combined window reads the Saturday and Wednesday series into its own draws
     // (Wednesday B is missing and reported); the menu's series stays loaded while it
     // is open and after it closed.
     Form* f = AusDemMenue("cmdBank", "frmZusammenBank", true);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehugen: 3694");
-    EXPECT_EQ(MenueSerie(), 2);
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(MenueSerie(), Spielart::MittwochA);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
     f->close();
     aufraeumen();
     EXPECT_TRUE(m->isVisible());
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
-    m->SerieWaehlen(4);
-    EXPECT_EQ(MenueSerie(), 2);
+    m->ZusammenWaehlen();
+    EXPECT_EQ(MenueSerie(), Spielart::MittwochA);
 }

@@ -155,9 +155,9 @@ TEST(Beschriftungen, JedeSichtbareBeschriftungPasstInIhrSteuerelement)
         {2024, 3, {5, 9, 22, 30, 44, 46}, 0, 0},   {2024, 4, {2, 14, 25, 36, 38, 47}, 0, 9},
         {2024, 5, {6, 11, 17, 21, 28, 40}, 0, 1},  {2024, 6, {4, 10, 15, 29, 35, 42}, 0, 8},
     };
-    u.Ziehungsdatei(2, ziehungen);
-    u.Ziehungsdatei(3, ziehungen);
-    u.Serie(ziehungen, 1);
+    u.Ziehungsdatei(Spielart::MittwochA, ziehungen);
+    u.Ziehungsdatei(Spielart::MittwochB, ziehungen);
+    u.Serie(ziehungen, Spielart::Samstag);
     QStringList geschnitten;
     std::set<std::string> gesehen;
     for (const std::string& name : Forms::Namen()) {

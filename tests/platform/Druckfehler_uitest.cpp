@@ -39,7 +39,7 @@ TEST(Druckfehler, AFailedPdfIsReportedByEveryListPrintout)
         SCOPED_TRACE(d.fenster);
         Fensterumgebung u;
         u.echteSamstagsdatei();
-        u.Laden(1);
+        u.Laden(Spielart::Samstag);
         u.MenueVerstecken();
         Form* f = Forms::Show(d.fenster);
         ASSERT_NE(f, nullptr);

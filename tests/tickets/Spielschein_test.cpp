@@ -111,7 +111,7 @@ TEST(Spielschein, EinstellungenInDerIniDatei)
     TempOrdner t;
     const std::string ini = t.datei("druck_settings.ini");
     Druckeinstellungen e;
-    EXPECT_FALSE(DruckeinstellungenLesen(ini, 1, e));
+    EXPECT_FALSE(DruckeinstellungenLesen(ini, Spielart::Samstag, e));
     EXPECT_EQ(e.optionen, Scheinoptionen{});  // no file: the initial state, Samstag checked
 
     // Another section of the same file is kept.
@@ -126,7 +126,7 @@ TEST(Spielschein, EinstellungenInDerIniDatei)
               "Tippschein_Laufzeit=4\r\n");
 
     Druckeinstellungen g;
-    ASSERT_TRUE(DruckeinstellungenLesen(ini, 2, g));
+    ASSERT_TRUE(DruckeinstellungenLesen(ini, Spielart::MittwochA, g));
     EXPECT_EQ(g.horizontal, -15);
     EXPECT_EQ(g.vertikal, 70);
     EXPECT_EQ(g.optionen, (Scheinoptionen{false, true, true, false, true, 2, false}));  // days follow Spielart
@@ -138,7 +138,7 @@ TEST(Spielschein, EinstellungenInDerIniDatei)
     IniSchreiben(ini, "Druck_Settings", "Tippschein_Laufzeit", "13");
     Druckeinstellungen h;
     h.horizontal = 3;
-    ASSERT_TRUE(DruckeinstellungenLesen(ini, 0, h));
+    ASSERT_TRUE(DruckeinstellungenLesen(ini, Spielart::SamstagBeimStart, h));
     EXPECT_EQ(h.horizontal, 3);
     EXPECT_EQ(h.vertikal, 0);
     EXPECT_FALSE(h.optionen.spiel77);

@@ -16,8 +16,8 @@ void bisZiehung1889(const ProgrammUmgebung& u)
     std::string zeile, inhalt;
     for (int i = 0; i < 1889 && std::getline(ein, zeile); ++i) inhalt += zeile + "\n";
     u.schreiben("SALOTTO.DAT", inhalt);
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1889);
 }
 
@@ -34,7 +34,7 @@ TEST(Tipauswertung, EineDateiUmDieErsteSuperzahlZiehung)
 {
     ProgrammUmgebung u;
     bisZiehung1889(u);
-    Tipauswertung a(Tipauswertung::Art::EineDatei, LOTTO1, 1885, ErsteSuperzahlZiehung(1));
+    Tipauswertung a(Tipauswertung::Art::EineDatei, LOTTO1, 1885, ErsteSuperzahlZiehung(Spielart::Samstag));
     a.DateiBeginnen("S_199150.dat");
     for (const auto& z : Datei) a.ZeileAuswerten(z);
 
@@ -77,7 +77,8 @@ TEST(Tipauswertung, EineDateiUmDieErsteSuperzahlZiehung)
     EXPECT_EQ(markiert, std::vector<std::string>{"1991/49  06 16 17 41 42 49   7 (5er+SZ)"});
 
     // Only the latest draw.
-    Tipauswertung b(Tipauswertung::Art::EineDatei, LOTTO1, LOTTO1.AnzahlZiehungen, ErsteSuperzahlZiehung(1));
+    Tipauswertung b(Tipauswertung::Art::EineDatei, LOTTO1, LOTTO1.AnzahlZiehungen,
+                    ErsteSuperzahlZiehung(Spielart::Samstag));
     b.DateiBeginnen("S_199150.dat");
     b.ZeileAuswerten(Datei[1]);
     EXPECT_EQ(b.liste3[2], "1991/51  08 12 30 32 45 49   9 (3er)");
@@ -88,7 +89,7 @@ TEST(Tipauswertung, AlleDateienMitJahresdatei)
 {
     ProgrammUmgebung u;
     bisZiehung1889(u);
-    Tipauswertung a(Tipauswertung::Art::AlleDateien, LOTTO1, 1885, ErsteSuperzahlZiehung(1));
+    Tipauswertung a(Tipauswertung::Art::AlleDateien, LOTTO1, 1885, ErsteSuperzahlZiehung(Spielart::Samstag));
     a.DateiBeginnen("s_1991al.dat");
     a.ZeileAuswerten("  199149. 1. 8.12.30.39.44:4  ");
     a.ZeileAuswerten("199150. 6.16.20.21.22.23:7");
@@ -116,7 +117,7 @@ TEST(Tipauswertung, FehlerhafteZeilenMarkierenNichtsAusserhalb)
 {
     ProgrammUmgebung u;
     bisZiehung1889(u);
-    Tipauswertung a(Tipauswertung::Art::EineDatei, LOTTO1, 1885, ErsteSuperzahlZiehung(1));
+    Tipauswertung a(Tipauswertung::Art::EineDatei, LOTTO1, 1885, ErsteSuperzahlZiehung(Spielart::Samstag));
     a.DateiBeginnen("S_199150.dat");
     for (const char* z : {"", "199150.99.xx", "199150. 6.16:abc", "1991.50.60.70.80.90.100.110:7"}) a.ZeileAuswerten(z);
     EXPECT_EQ(a.tipzaehler, 4);

@@ -71,8 +71,8 @@ TEST(Tipschein, JahrWocheVorschlagUndPruefung)
         EXPECT_EQ(JahrWocheGueltig(f.eingabe), f.gueltig) << f.eingabe;
         EXPECT_EQ(JahrWocheWocheLesbar(f.eingabe), f.wocheLesbar) << f.eingabe;
     }
-    EXPECT_EQ(TipscheinPraefix(0), "S_");
-    EXPECT_EQ(TipscheinPraefix(3), "M_");
+    EXPECT_EQ(TipscheinPraefix(Spielart::SamstagBeimStart), "S_");
+    EXPECT_EQ(TipscheinPraefix(Spielart::MittwochB), "M_");
     EXPECT_TRUE(IstJahresTipscheindatei("S_2004AL.dat"));
     EXPECT_TRUE(IstJahresTipscheindatei("m_2004aL.DAT"));
     EXPECT_FALSE(IstJahresTipscheindatei("S_200412.dat"));
@@ -82,8 +82,9 @@ TEST(Tipschein, DateilisteIgnoriertGrossKlein)
 {
     TempOrdner t;
     for (const char* n : {"S_200412.dat", "s_2003al.DAT", "M_200401.dat", "S_x.txt", "SALOTTO.DAT"}) t.schreiben(n, "");
-    EXPECT_EQ(Tipscheindateien(t.pfad(), 1), (std::vector<std::string>{"s_2003al.DAT", "S_200412.dat"}));
-    EXPECT_EQ(Tipscheindateien(t.pfad(), 3), (std::vector<std::string>{"M_200401.dat"}));
+    EXPECT_EQ(Tipscheindateien(t.pfad(), Spielart::Samstag),
+              (std::vector<std::string>{"s_2003al.DAT", "S_200412.dat"}));
+    EXPECT_EQ(Tipscheindateien(t.pfad(), Spielart::MittwochB), (std::vector<std::string>{"M_200401.dat"}));
 }
 
 TEST(Tipschein, ZahlKlickSortiertUndEntferntDoppelte)

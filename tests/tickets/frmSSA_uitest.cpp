@@ -23,8 +23,8 @@ struct SSAUmgebung : Fensterumgebung {
         schreiben("S_199150.dat", "199150. 6.12.16.17.41.42:7\r\n199150. 1. 8.12.30.39.44:4\r\n");
         schreiben("s_1991AL.dat", "199149. 6.16.20.21.22.23:7\r\n");
         schreiben("M_199150.dat", "199150. 1. 2. 3. 4. 5. 6:1\r\n");
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
         w = Forms::Get<frmSSA>("frmSSA");
     }
     ~SSAUmgebung() { Forms::Unload("frmSSA"); }

@@ -15,8 +15,8 @@ struct TAUmgebung : Fensterumgebung {
     TAUmgebung()
     {
         echteSamstagsdatei();
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
         w = Forms::Get<frmTA>("frmTA");
     }
     ~TAUmgebung()
@@ -240,20 +240,20 @@ TEST(frmTA, WechselZwischenMittwochAUndB)
     PlattformAttrappe p;
     u.schreiben("MALOTTO.DAT", "1986,23,01,02,03,04,05,06,07,0\r\n1986,24,11,12,13,14,15,16,17,1\r\n");
     u.schreiben("MBLOTTO.DAT", "1986,23,21,22,23,24,25,26,27,2\r\n");
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     auto* w = Forms::Get<frmTA>("frmTA");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Bezeichnung47->text(), QStringLiteral("MITTWOCHSLOTTO "));
     w->Text(1, 0)->setText(QStringLiteral("9"));
     Anklicken(w, "Bezeichnung47");
-    EXPECT_EQ(LOTTO1.Spielart, 3);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochB);
     EXPECT_EQ(w->Bezeichnung46->text(), QStringLiteral("MITTWOCHS-TIPPS"));
     EXPECT_EQ(w->Bezeichnung47->text(), QStringLiteral("MITTWOCHSLOTTO (B)"));
     EXPECT_EQ(w->Text13[0]->text(), QStringLiteral("21"));
     EXPECT_EQ(w->Text(1, 0)->text(), QStringLiteral("9"));  // the rows stay
     Anklicken(w, "Bezeichnung47");
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(w->Text13[0]->text(), QStringLiteral("11"));
     EXPECT_TRUE(w->Rahmen2->title().startsWith(QStringLiteral("Letzte ")));
     EXPECT_TRUE(w->Rahmen2->title().endsWith(QStringLiteral("1986/24")));

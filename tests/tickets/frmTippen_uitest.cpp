@@ -16,8 +16,8 @@ struct TippenUmgebung : Fensterumgebung {
     TippenUmgebung()
     {
         echteSamstagsdatei();
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
     }
     ~TippenUmgebung()
     {

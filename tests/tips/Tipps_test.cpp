@@ -6,6 +6,7 @@
 
 #include "TestHelfer.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/tips/Tippauswertung.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/tips/Positionsrechner.h"
@@ -59,16 +60,16 @@ TEST(GewinnklassenNeu, ClassOfEveryHitCountAndSuperzahl)
         EXPECT_EQ(GewinnklasseNeu(f.treffer, f.sz), f.klasse) << f.treffer << f.sz;
         EXPECT_STREQ(GewinnklassenNeuText(f.klasse), f.text);
     }
-    EXPECT_EQ(ErsteSuperzahlZiehung(0), 1887);
-    EXPECT_EQ(ErsteSuperzahlZiehung(1), 1887);
-    EXPECT_EQ(ErsteSuperzahlZiehung(2), 497);
-    EXPECT_EQ(ErsteSuperzahlZiehung(3), 497);
+    EXPECT_EQ(ErsteSuperzahlZiehung(Spielart::SamstagBeimStart), 1887);
+    EXPECT_EQ(ErsteSuperzahlZiehung(Spielart::Samstag), 1887);
+    EXPECT_EQ(ErsteSuperzahlZiehung(Spielart::MittwochA), 497);
+    EXPECT_EQ(ErsteSuperzahlZiehung(Spielart::MittwochB), 497);
 }
 
 TEST(GewinnklassenNeu, DrawsAroundTheFirstSuperzahlDraw)
 {
     const DrawHistory h = UmErsteSuperzahl();
-    const auto e = GewinneNeu(h, 1, Tipp123456, 5, false);
+    const auto e = GewinneNeu(h, Spielart::Samstag, Tipp123456, 5, false);
     ASSERT_EQ(e.Ziehung, (std::vector<int32_t>{1885, 1887, 1888, 1889}));
     EXPECT_EQ(e.Klasse, (std::vector<uint8_t>{2, 9, 1, 8}));
     const auto& z = e.Zaehler;
@@ -84,7 +85,7 @@ TEST(GewinnklassenNeu, DrawsAroundTheFirstSuperzahlDraw)
     EXPECT_EQ(summe, h.AnzahlZiehungen);
     EXPECT_EQ(std::vector<int32_t>(z.Haeufigkeit, z.Haeufigkeit + 6), (std::vector<int32_t>{6, 5, 3, 2, 2, 2}));
 
-    const int32_t erste = ErsteSuperzahlZiehung(1);
+    const int32_t erste = ErsteSuperzahlZiehung(Spielart::Samstag);
     const uint64_t m = ZahlenMaske(Tipp123456, 6);
     EXPECT_EQ(ErgebniszeileNeu(h, 1885, erste, m, 2),
               (std::vector<std::string>{"1991", "", "46", "", "Sa, 01.01.2000", "", "01 ", "", "02 ", "", "03 ", "", "04 ", "",
@@ -96,14 +97,14 @@ TEST(GewinnklassenNeu, DrawsAroundTheFirstSuperzahlDraw)
     EXPECT_EQ(ErgebniszeileNeu(h, 1889, erste, m, 8)[18], "4");
 
     // Every draw gets a row for the all-draws list; the one-hit draw has no class.
-    const auto alle = GewinneNeu(h, 1, Tipp123456, 5, true);
+    const auto alle = GewinneNeu(h, Spielart::Samstag, Tipp123456, 5, true);
     ASSERT_EQ(alle.Ziehung.size(), 1889u);
     EXPECT_EQ(alle.Klasse[1883], 0);
     EXPECT_EQ(ErgebniszeileNeu(h, 1884, erste, m, 0)[6], "01 ");
     EXPECT_EQ(alle.Klasse[1886], 9);
 
     // The Wednesday series count the Superzahl from draw 497: 1885 becomes "Sechser+SZ".
-    for (int spielart : {2, 3}) {
+    for (Spielart spielart : {Spielart::MittwochA, Spielart::MittwochB}) {
         const auto w = GewinneNeu(h, spielart, Tipp123456, 5, false);
         EXPECT_EQ(w.Klasse[0], 1) << spielart;
         EXPECT_EQ(w.Zaehler.Klasse[9], 2) << spielart;
@@ -114,7 +115,7 @@ TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnTheRealHistory)
 {
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693);
     std::mt19937 rng(7);
     for (int lauf = 0; lauf < 200; ++lauf) {
@@ -126,8 +127,8 @@ TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnTheRealHistory)
         for (int i = 0; i < 6; ++i) t[i] = v[i];
         const int sz = lauf % 10;
         for (bool alle : {false, true}) {
-            const auto a = GewinneNeu(LOTTO1, 1, t, sz, alle);
-            const auto b = GewinneNeuEinfach(LOTTO1, 1, t, sz, alle);
+            const auto a = GewinneNeu(LOTTO1, Spielart::Samstag, t, sz, alle);
+            const auto b = GewinneNeuEinfach(LOTTO1, Spielart::Samstag, t, sz, alle);
             ASSERT_EQ(a.Ziehung, b.Ziehung);
             ASSERT_EQ(a.Klasse, b.Klasse);
             ASSERT_EQ(0, std::memcmp(&a.Zaehler, &b.Zaehler, sizeof a.Zaehler));
@@ -136,7 +137,7 @@ TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnTheRealHistory)
     // A tip equal to the last draw is at least a "Sechser".
     int32_t t[6];
     LOTTO1.Zahlen(3693, t);
-    const auto e = GewinneNeu(LOTTO1, 1, t, LOTTO1.SZ[3693], false);
+    const auto e = GewinneNeu(LOTTO1, Spielart::Samstag, t, LOTTO1.SZ[3693], false);
     EXPECT_EQ(e.Ziehung.back(), 3693);
     EXPECT_EQ(e.Klasse.back(), 1);
 }
@@ -161,12 +162,12 @@ TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnDamagedRecords)
     h.AnzahlZiehungen = n;
     h.MaskenBilden();
     const int32_t tipp[6] = {3, 12, 13, 16, 23, 41};
-    const auto erste = GewinneNeuEinfach(h, 1, tipp, 0, true);
+    const auto erste = GewinneNeuEinfach(h, Spielart::Samstag, tipp, 0, true);
     EXPECT_EQ(erste.Klasse[0], 8);  // "Dreier"
     for (int sz = 0; sz < 10; ++sz)
         for (bool alle : {false, true}) {
-            const auto a = GewinneNeu(h, 1, tipp, sz, alle);
-            const auto b = GewinneNeuEinfach(h, 1, tipp, sz, alle);
+            const auto a = GewinneNeu(h, Spielart::Samstag, tipp, sz, alle);
+            const auto b = GewinneNeuEinfach(h, Spielart::Samstag, tipp, sz, alle);
             ASSERT_EQ(a.Ziehung, b.Ziehung) << sz;
             ASSERT_EQ(a.Klasse, b.Klasse) << sz;
             ASSERT_EQ(0, std::memcmp(&a.Zaehler, &b.Zaehler, sizeof a.Zaehler)) << sz;
@@ -182,23 +183,30 @@ TEST(GewinnklassenNeu, ValuesOutOfRangeAreSkippedNotRead)
     Setze(h, 1, {1, 2, 3, 4, 5, 99}, 0, 0);
     Setze(h, 2, {-4, 0, 3, 4, 5, 6}, 77, 0);
     h.MaskenBilden();
-    const auto e = GewinneNeu(h, 1, Tipp123456, 0, true);
+    const auto e = GewinneNeu(h, Spielart::Samstag, Tipp123456, 0, true);
     EXPECT_EQ(e.Ziehung.size(), 3u);
     EXPECT_EQ(e.Klasse[0], 4);
     EXPECT_EQ(e.Klasse[1], 6);
     EXPECT_EQ(ErgebniszeileNeu(h, 3, 1887, 0, 0)[4], "");
-    const auto a = GewinneAlt(h, 1, Tipp123456, 0);
+    const auto a = GewinneAlt(h, Spielart::Samstag, Tipp123456, 0);
     EXPECT_EQ(a.Ziehung.size(), 2u);
 }
 
 TEST(GewinnklassenAlt, ClassesAndMarksOfTheFormerScheme)
 {
-    struct Fall { int treffer; bool zz, sz; int spielart; const char* text; };
+    struct Fall { int treffer; bool zz, sz; Spielart spielart; const char* text; };
     const Fall faelle[] = {
-        {2, true, true, 1, ""},          {3, true, false, 1, "Dreier+ZZ"}, {3, false, false, 3, "Dreier"},
-        {3, true, false, 3, "Dreier+ZZ"}, {4, true, false, 2, "Vierer+ZZ"}, {4, true, false, 3, "Vierer"},
-        {5, true, false, 3, "Fünfer+ZZ"}, {5, false, true, 1, "Fünfer"},    {6, false, true, 1, "Sechser+SZ"},
-        {6, false, true, 3, "Sechser"},   {6, false, false, 0, "Sechser"},
+        {2, true, true, Spielart::Samstag, ""},
+        {3, true, false, Spielart::Samstag, "Dreier+ZZ"},
+        {3, false, false, Spielart::MittwochB, "Dreier"},
+        {3, true, false, Spielart::MittwochB, "Dreier+ZZ"},
+        {4, true, false, Spielart::MittwochA, "Vierer+ZZ"},
+        {4, true, false, Spielart::MittwochB, "Vierer"},
+        {5, true, false, Spielart::MittwochB, "Fünfer+ZZ"},
+        {5, false, true, Spielart::Samstag, "Fünfer"},
+        {6, false, true, Spielart::Samstag, "Sechser+SZ"},
+        {6, false, true, Spielart::MittwochB, "Sechser"},
+        {6, false, false, Spielart::SamstagBeimStart, "Sechser"},
     };
     for (const auto& f : faelle)
         EXPECT_STREQ(GewinnklassenAltText(GewinnklasseAlt(f.treffer, f.zz, f.sz, f.spielart)), f.text)
@@ -208,12 +216,12 @@ TEST(GewinnklassenAlt, ClassesAndMarksOfTheFormerScheme)
     Setze(h, 1880, {1, 2, 3, 4, 40, 41}, 6, 3);   // four hits, Zusatzzahl 6 in the tip
     Setze(h, 1881, {1, 2, 3, 40, 41, 42}, 0, 3);  // three hits, Zusatzzahl 0
     h.MaskenBilden();
-    const auto e = GewinneAlt(h, 1, Tipp123456, 5);
+    const auto e = GewinneAlt(h, Spielart::Samstag, Tipp123456, 5);
     ASSERT_EQ(e.Ziehung, (std::vector<int32_t>{1880, 1881, 1885, 1888, 1889}));
     EXPECT_EQ(e.Klasse, (std::vector<uint8_t>{AltViererZZ, AltDreier, AltSechser, AltSechserSZ, AltDreier}));
     EXPECT_EQ(e.Zaehler.Zweier, 2);   // 1886 and 1887 alike
     EXPECT_EQ(e.Zaehler.Einer, 1);
-    const int32_t erste = ErsteSuperzahlZiehung(1);
+    const int32_t erste = ErsteSuperzahlZiehung(Spielart::Samstag);
     const uint64_t m = ZahlenMaske(Tipp123456, 6);
     const auto z = ErgebniszeileAlt(h, 1880, erste, m, AltViererZZ);
     ASSERT_EQ(z.size(), 23u);
@@ -223,7 +231,7 @@ TEST(GewinnklassenAlt, ClassesAndMarksOfTheFormerScheme)
     EXPECT_EQ(ErgebniszeileAlt(h, 1881, erste, m, AltDreier)[18], "-");
     EXPECT_EQ(ErgebniszeileAlt(h, 1888, erste, m, AltSechserSZ)[20], " 5 ");
     // Wednesday B: the four-hit draw with the Zusatzzahl in the tip is a plain "Vierer", six is "Sechser".
-    const auto b = GewinneAlt(h, 3, Tipp123456, 5);
+    const auto b = GewinneAlt(h, Spielart::MittwochB, Tipp123456, 5);
     EXPECT_EQ(b.Klasse[0], AltVierer);
     EXPECT_EQ(b.Klasse[3], AltSechser);
     EXPECT_EQ(b.Zaehler.Klasse[AltViererZZ], 0);

@@ -39,7 +39,7 @@ struct Umgebung : Fensterumgebung {
         LOTTO1.Datum.assign(n + 1, "");
         for (int i = 1; i <= n; ++i) Setze(i, {10, 20, 30, 40, 44, 45}, 0, 0, 1986, 23, "Mi, 04.06.1986");
         LOTTO1.AnzahlZiehungen = n;
-        LOTTO1.Spielart = 2;
+        LOTTO1.Spielart = Spielart::MittwochA;
         LOTTO1.Pfad = pfad();
         Setze(3, {1, 11, 12, 13, 14, 15}, 0, 0, 1986, 25, "Mi, 18.06.1986");
         Setze(496, {1, 2, 3, 4, 5, 6}, 9, 5, 1995, 47, "Mi, 22.11.1995");
@@ -513,7 +513,7 @@ TEST(frmLottoneu, LatestDrawRandomTipAndInfo)
 TEST(frmLottoneu, WednesdayBOldSchemeHasNoViererZZ)
 {
     Umgebung u;
-    LOTTO1.Spielart = 3;
+    LOTTO1.Spielart = Spielart::MittwochB;
     LOTTO1.ZZ[496] = 0;
     frmLottoneu* f = u.f;
     f->Show();
@@ -546,7 +546,7 @@ struct MenueUmgebung : Fensterumgebung {
     MenueUmgebung()
     {
         DreiSerienSchreiben(*this);
-        Laden(1);
+        Laden(Spielart::Samstag);
     }
 };
 }  // namespace

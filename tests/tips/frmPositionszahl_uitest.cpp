@@ -24,7 +24,7 @@ struct Serie : Fensterumgebung {
             LOTTO1.Spielwoche[i] = i;
         }
         LOTTO1.AnzahlZiehungen = n;
-        LOTTO1.Spielart = 3;
+        LOTTO1.Spielart = Spielart::MittwochB;
         LOTTO1.MaskenBilden();
     }
 };

@@ -16,8 +16,8 @@ TEST(Spielartenwahl, LoadsTheTickedSeriesAndReportsThem)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u, 30, 20);
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     const DrawHistory menue = LOTTO1;
     QWidget fenster;
     auto* wahl = new Spielartenwahl(&fenster);

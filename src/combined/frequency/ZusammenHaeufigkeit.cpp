@@ -22,8 +22,9 @@ const std::string Anzahltext = "Anzahl der ausgewerteten Ziehungen: ";
 std::vector<std::string> HaeufigkeitSortierliste(const DrawHistory& h, bool nurAb2000)
 {
     // Only Wednesday A draws are left out, also when its block is shorter than 757.
-    const int32_t s = h.Blockgroesse[0];
-    const int32_t ende = s + std::min(ErsteMittwochsziehungAb2000 - 1, h.Blockgroesse[1]);
+    const int32_t s = h.Blockgroesse[Serienblock(Spielart::Samstag)];
+    const int32_t ende =
+        s + std::min(ErsteMittwochsziehungAb2000 - 1, h.Blockgroesse[Serienblock(Spielart::MittwochA)]);
     return Sortierliste(h, Sortierlayout::OhneKennung, [&](int32_t k) { return !(nurAb2000 && s < k && k <= ende); });
 }
 

@@ -7,6 +7,7 @@
 #include "combined/frequency/ZusammenHaeufigkeit.h"
 #include "core/kit/Farben.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -20,7 +21,7 @@ namespace {
 
 // A single series as its own loader reads it, into a history of its own: the
 // menu's series stays in LOTTO1.
-DrawHistory serieLesen(int spielart)
+DrawHistory serieLesen(Spielart spielart)
 {
     DrawHistory h;
     ZiehungenLesen(ProgrammOrdner(), spielart, h);
@@ -188,16 +189,16 @@ void frmZusammenH_SZ::berechnung()
     DrawHistory sa, mi, mib;
     SZSerien s;
     if (Check1->isChecked()) {
-        sa = serieLesen(0);
+        sa = serieLesen(Spielart::Samstag);
         s.samstag = &sa;
     }
     if (Check2->isChecked()) {
-        mi = serieLesen(2);
+        mi = serieLesen(Spielart::MittwochA);
         s.mittwochA = &mi;
         s.mittwochNurAb2000 = optMI[1]->isChecked();
     }
     if (Check3->isChecked()) {
-        mib = serieLesen(3);
+        mib = serieLesen(Spielart::MittwochB);
         s.mittwochB = &mib;
     }
     const SZErgebnis r = SuperzahlAuswerten(s);

@@ -80,9 +80,9 @@ void Lotto1State::Reset()
     *this = Lotto1State();
 }
 
-int32_t ErsteSuperzahlZiehung(int spielart)
+int32_t ErsteSuperzahlZiehung(Spielart spielart)
 {
-    return spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
+    return IstMittwoch(spielart) ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
 }
 
 std::string JahrWocheText(int32_t jahr, int32_t woche)
@@ -90,11 +90,11 @@ std::string JahrWocheText(int32_t jahr, int32_t woche)
     return MitNullen(jahr, 4) + "/" + MitNullen(woche, 2);
 }
 
-std::string Serienname(int spielart)
+std::string Serienname(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "MITTWOCHSLOTTO ";
-    case 3: return "MITTWOCHSLOTTO (B)";
+    case Spielart::MittwochA: return "MITTWOCHSLOTTO ";
+    case Spielart::MittwochB: return "MITTWOCHSLOTTO (B)";
     default: return "SAMSTAGSLOTTO";
     }
 }

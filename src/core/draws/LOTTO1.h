@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/draws/Spielart.h"
+
 // The draws of the loaded series as parallel arrays, index 1..AnzahlZiehungen
 // (element 0 is never written by a loader).
 struct DrawHistory {
@@ -51,26 +53,24 @@ struct DrawHistory {
     void Leeren();
 };
 
-// Bit mask of series for the combined loader.
-enum Serienbit : uint8_t { SerieSamstag = 1, SerieMittwochA = 2, SerieMittwochB = 4 };
-
 // First draw index with a Superzahl within its own series.
 constexpr int32_t ErsteSuperzahlZiehungSamstag = 1887;
 constexpr int32_t ErsteSuperzahlZiehungMittwoch = 497;
 // The Superzahl value a combined load writes for a draw that had none.
 constexpr int32_t KeineSuperzahl = 11;
 // First draw index with a Superzahl in a single-series load of `spielart`.
-int32_t ErsteSuperzahlZiehung(int spielart);
+int32_t ErsteSuperzahlZiehung(Spielart spielart);
 
 // "jjjj/ww": the year with four digits, "/", the week with two.
 std::string JahrWocheText(int32_t jahr, int32_t woche);
 // Series name in capitals: "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " (trailing blank),
-// "MITTWOCHSLOTTO (B)" for Spielart 0/1, 2, 3.
-std::string Serienname(int spielart);
+// "MITTWOCHSLOTTO (B)".
+std::string Serienname(Spielart spielart);
 
 struct Lotto1State : DrawHistory {
     int32_t ZZModus = 0;
-    int16_t Spielart = 0;
+    // The menu's series; only the menu's seam (platform/Menue.h) sets it.
+    ::Spielart Spielart = ::Spielart::SamstagBeimStart;
     int16_t VorschlagAktiv = 0;
     int16_t TippsGeaendert = 0;
     std::string Pfad;  // program folder with trailing "/"
@@ -85,36 +85,3 @@ extern Lotto1State LOTTO1;
 // The program's start procedure: loads the Saturday series and shows the main menu.
 // Defined by the user interface library.
 void Main();
-
-// ---- Loaders
-//
-// ZiehungenLesen and ZiehungenLesenAlle fill any history. LOTTO1 holds the series
-// chosen in the main menu: only the program's start and the menu's seam
-// (platform/Menue.h) load it, with ZiehungenLaden. A window that evaluates another
-// series, or several together, reads them into a history of its own (the series
-// choice of the combined windows holds one, widgets/Spielartenwahl.h), so the menu's
-// series is never replaced behind the menu's back.
-
-// Reads the draw file of `spielart` (0/1 Saturday, 2 Wednesday A, 3 Wednesday B)
-// from `ordner` (found ignoring case) into `h`, with its dates. A missing file is
-// reported through Meldung; then, and when a record cannot be read, h holds no draw
-// (AnzahlZiehungen 0) and the result is false.
-bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& h);
-// Reads the series of the mask (Serienbit) one after another into `h`: Superzahl
-// KeineSuperzahl before a series' first Superzahl draw, the dates in DatumZusammen
-// (" (B)" after those of Wednesday B). Returns the load report "n  [jjjj/ww]" per
-// series, "-" for one not read, joined by ":".
-std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t Spielartenmaske, DrawHistory& h);
-
-// Loads the series selected by LOTTO1.Spielart from the program folder into LOTTO1
-// (sets Pfad). Windows reach it only through platform/Menue.h.
-void ZiehungenLaden(int ignoriert = 0);
-// The date tables of the Saturday and of the Wednesday series for h.AnzahlZiehungen
-// draws (without an argument: LOTTO1).
-void DatumSamstag(DrawHistory& h);
-void DatumMittwoch(DrawHistory& h);
-void DatumSamstag();
-void DatumMittwoch();
-
-// File name of a series' draw file by Spielart (0/1, 2, 3).
-std::string Ziehungsdateiname(int Spielart);

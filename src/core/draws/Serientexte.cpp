@@ -1,8 +1,12 @@
 #include "core/draws/Serientexte.h"
 
-std::string SerieKlein(int spielart)
+std::string SerieKlein(Spielart spielart)
 {
-    return spielart == 2 ? "Mittwochslotto " : spielart == 3 ? "Mittwochslotto (B)" : "Samstagslotto";
+    switch (spielart) {
+    case Spielart::MittwochA: return "Mittwochslotto ";
+    case Spielart::MittwochB: return "Mittwochslotto (B)";
+    default: return "Samstagslotto";
+    }
 }
 
 std::string Spielartentitel(bool samstag, bool mittwochA, bool mittwochB)

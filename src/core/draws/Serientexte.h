@@ -3,8 +3,10 @@
 
 #include <string>
 
-// "Samstagslotto" (Spielart 0 or 1), "Mittwochslotto " (2) or "Mittwochslotto (B)" (3).
-std::string SerieKlein(int spielart);
+#include "core/draws/Spielart.h"
+
+// "Samstagslotto", "Mittwochslotto " or "Mittwochslotto (B)".
+std::string SerieKlein(Spielart spielart);
 // The series text of a combined window from its three series boxes:
 // "Samstagslotto ", "Mittwochslotto ", "Mittwochslotto(B)" for those ticked, with
 // every blank turned into " - ".

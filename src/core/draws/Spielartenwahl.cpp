@@ -1,12 +1,13 @@
 #include "core/draws/Spielartenwahl.h"
 
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 
 uint8_t Spielartenmaske(const std::array<int, 3>& kastenwerte)
 {
     uint8_t m = 0;
     for (size_t k = 0; k < 3; ++k)
-        if (kastenwerte[k] == Kastenwert_Gehakt) m = static_cast<uint8_t>(m | (1u << k));
+        if (kastenwerte[k] == Kastenwert_Gehakt) m = static_cast<uint8_t>(m | SerienbitVon(Serienfolge[k]));
     return m;
 }
 

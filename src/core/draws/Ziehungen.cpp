@@ -5,15 +5,15 @@
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kalender.h"
-#include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "core/draws/Ziehungsleser.h"
 
-std::string Ziehungsdateiname(int spielart)
+std::string Ziehungsdateiname(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "MALOTTO.DAT";
-    case 3: return "MBLOTTO.DAT";
+    case Spielart::MittwochA: return "MALOTTO.DAT";
+    case Spielart::MittwochB: return "MBLOTTO.DAT";
     default: return "SALOTTO.DAT";
     }
 }
@@ -48,14 +48,9 @@ void speichern(DrawHistory& L, const std::vector<int32_t>& werte, int32_t k, int
     L.Maske.resize(n + 1, 0);
 }
 
-uint8_t serienbit(int spielart)
-{
-    return spielart == 2 ? SerieMittwochA : spielart == 3 ? SerieMittwochB : SerieSamstag;
-}
-
 }  // namespace
 
-bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& L)
+bool ZiehungenLesen(const std::string& ordner, Spielart spielart, DrawHistory& L)
 {
     const std::string name = Ziehungsdateiname(spielart);
     L.AnzahlZiehungen = 0;
@@ -101,15 +96,15 @@ bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& L)
     L.MaskenBilden();
     if (abgebrochen) return false;
     L.AnzahlZiehungen = k;
-    L.Blockgroesse[static_cast<size_t>(spielart == 2 ? 1 : spielart == 3 ? 2 : 0)] = k;
-    if (k >= 1) L.GeladeneSerien = serienbit(spielart);
+    L.Blockgroesse[Serienblock(spielart)] = k;
+    if (k >= 1) L.GeladeneSerien = SerienbitVon(spielart);
     L.Datum.clear();
-    if (spielart == 2 || spielart == 3) DatumMittwoch(L);
+    if (IstMittwoch(spielart)) DatumMittwoch(L);
     else DatumSamstag(L);
     return true;
 }
 
-void ZiehungenLaden(int)
+void ZiehungenLaden()
 {
     LOTTO1.Pfad = ProgrammOrdner();
     ZiehungenLesen(LOTTO1.Pfad, LOTTO1.Spielart, LOTTO1);
@@ -124,9 +119,9 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
     L.AnzahlZiehungen = 0;
     uint8_t geladen = 0;
 
-    for (int s = 0; s < 3 && !fehlt; ++s) {
-        if (!(maske & (1u << s))) continue;
-        const int spielart = s + 1;
+    for (size_t s = 0; s < Serienfolge.size() && !fehlt; ++s) {
+        const Spielart spielart = Serienfolge[s];
+        if (!(maske & SerienbitVon(spielart))) continue;
         const std::string name = Ziehungsdateiname(spielart);
         const std::string pfad = DateiFinden(ordner, name);
         std::string inhalt;
@@ -136,7 +131,7 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
             break;
         }
         const int32_t frueher = k;
-        const int32_t ersteSZ = frueher + (s == 0 ? ErsteSuperzahlZiehungSamstag : ErsteSuperzahlZiehungMittwoch);
+        const int32_t ersteSZ = frueher + ErsteSuperzahlZiehung(spielart);
         Ziehungsleser leser(inhalt);
         while (!leser.AmEnde()) {
             ++k;
@@ -150,14 +145,14 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
         const int32_t anzahl = k - frueher;
         blockAnzahl[s] = anzahl;
         blockEnde[s] = k;
-        if (anzahl > 0) geladen |= static_cast<uint8_t>(1u << s);
+        if (anzahl > 0) geladen |= SerienbitVon(spielart);
         L.AnzahlZiehungen = anzahl;
-        if (s == 0) DatumSamstag(L);
-        else DatumMittwoch(L);
+        if (IstMittwoch(spielart)) DatumMittwoch(L);
+        else DatumSamstag(L);
         if (anzahl > 0) L.DatumZusammen.resize(static_cast<size_t>(k) + 1);
         for (int32_t i = 1; i <= anzahl; ++i) {
             std::string t = static_cast<size_t>(i) < L.Datum.size() ? L.Datum[static_cast<size_t>(i)] : std::string();
-            if (s == 2) t += " (B)";
+            if (spielart == Spielart::MittwochB) t += " (B)";
             L.DatumZusammen[static_cast<size_t>(frueher + i)] = t;
         }
     }

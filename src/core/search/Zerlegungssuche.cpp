@@ -346,9 +346,11 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-std::string SerieGross(int spielart)
+std::string SerieGross(Spielart spielart)
 {
-    return spielart == 2 ? "MITTWOCHSLOTTO " : spielart == 3 ? "MITTWOCHSLOTTO (B)" : "SAMSTAGSLOTTO";
+    return spielart == Spielart::MittwochA   ? "MITTWOCHSLOTTO "
+           : spielart == Spielart::MittwochB ? "MITTWOCHSLOTTO (B)"
+                                             : "SAMSTAGSLOTTO";
 }
 
 std::string Wiederholungstitel(int k)

@@ -75,13 +75,13 @@ std::array<uint32_t, 49> ZuletztFarben(const std::array<int32_t, 49>& letztes,
     return f;
 }
 
-std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, int spielart, int modus, int32_t w,
+std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spielart, int modus, int32_t w,
                                             const std::array<std::string, 49>& beschriftung)
 {
     std::vector<std::string> z;
     z.push_back(std::string(25, ' '));
-    z.push_back(spielart == 2   ? "*** Mittwochslotto  ***"
-                : spielart == 3 ? "*** Mittwochslotto (B) ***"
+    z.push_back(spielart == Spielart::MittwochA   ? "*** Mittwochslotto  ***"
+                : spielart == Spielart::MittwochB ? "*** Mittwochslotto (B) ***"
                                 : "*** Samstagslotto ***");
     const std::string m = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
     if (w >= 0 && w <= h.GehalteneZiehungen())
@@ -160,13 +160,13 @@ std::string Ausbleibetabelle(const AusbleibetabelleDaten& d)
     return t;
 }
 
-LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, int spielart, int modus,
+LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart, int modus,
                                         const std::function<bool(int32_t)>& weiter,
                                         const std::function<void(const LaengsterAbstand&)>& neu)
 {
     LaengsterAbstand r;
     const int32_t n = h.GehalteneZiehungen();
-    const bool samstag = spielart != 2 && spielart != 3;
+    const bool samstag = !IstMittwoch(spielart);
     // One mask per draw of the numbers it counts, so that each number is one bit test.
     std::vector<uint64_t> m(static_cast<size_t>(n) + 1, 0);
     for (int32_t k = 1; k <= n; ++k) {
@@ -208,9 +208,9 @@ std::string LaengsterAbstandSchluss(int modus)
            (modus == MitZZ ? " (mit Zusatzzahl) ***" : modus == NurZZ ? " (nur Zusatzzahl) ***" : " (ohne Zusatzzahl) ***");
 }
 
-std::string Folgezeile(const DrawHistory& h, int32_t d, int spielart)
+std::string Folgezeile(const DrawHistory& h, int32_t d, Spielart spielart)
 {
-    const int32_t grenze = spielart == 2 || spielart == 3 ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
+    const int32_t grenze = IstMittwoch(spielart) ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
     std::string s = " " + h.JahrWoche(d) + " ";
     for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(d, i), 2);
     const int32_t zz = h.Zusatzzahl(d);
@@ -220,7 +220,7 @@ std::string Folgezeile(const DrawHistory& h, int32_t d, int spielart)
     return s;
 }
 
-std::vector<std::string> InFolge(const DrawHistory& h, int spielart, bool mitZZ, int32_t minimum)
+std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, bool mitZZ, int32_t minimum)
 {
     std::vector<std::string> z;
     const int32_t n = h.GehalteneZiehungen();

@@ -35,7 +35,7 @@ ZuletztAnzeige ZuletztWochen(const DrawHistory& h, const std::array<int32_t, 49>
 std::array<uint32_t, 49> ZuletztFarben(const std::array<int32_t, 49>& letztes,
                                        const std::array<std::string, 49>& beschriftung);
 // The printout's lines; `beschriftung` are the captions shown.
-std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, int spielart, int modus, int32_t w,
+std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spielart, int modus, int32_t w,
                                             const std::array<std::string, 49>& beschriftung);
 
 // ---- Gaps of one number ----
@@ -70,7 +70,7 @@ struct LaengsterAbstand {
 };
 // `weiter` is called before each number (1..49) and returns false to stop;
 // `neu` is called whenever a longer gap is found.
-LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, int spielart, int modus,
+LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart, int modus,
                                         const std::function<bool(int32_t zahl)>& weiter = {},
                                         const std::function<void(const LaengsterAbstand&)>& neu = {});
 // The result line of the label for one gap, and the closing text after the search.
@@ -80,6 +80,6 @@ std::string LaengsterAbstandSchluss(int modus);
 // ---- Runs over consecutive draws ----
 
 // " jjjj/ww  z1 z2 z3 z4 z5 z6   zz   s      Datum   Nr. @@@@@"
-std::string Folgezeile(const DrawHistory& h, int32_t d, int spielart);
+std::string Folgezeile(const DrawHistory& h, int32_t d, Spielart spielart);
 // The result lines of the run search (blocks per number and run, then the closing line).
-std::vector<std::string> InFolge(const DrawHistory& h, int spielart, bool mitZZ, int32_t minimum);
+std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, bool mitZZ, int32_t minimum);

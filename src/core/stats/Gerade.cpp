@@ -77,7 +77,9 @@ std::string GeradeBestandText(const DrawHistory& h)
 
 std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d)
 {
-    std::string serie = d.spielart == 2 ? "Mittwochslotto " : d.spielart == 3 ? "Mittwochslotto (B)" : "Samstagslotto";
+    std::string serie = d.spielart == Spielart::MittwochA   ? "Mittwochslotto "
+                        : d.spielart == Spielart::MittwochB ? "Mittwochslotto (B)"
+                                                            : "Samstagslotto";
     std::string modus = d.modus == MitZZ ? " mit ZZ " : d.modus == NurZZ ? " nur ZZ " : " ohne ZZ ";
     std::vector<std::string> z;
     z.push_back(std::string(25, ' '));
@@ -113,13 +115,13 @@ std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d)
     return z;
 }
 
-std::string GeradeBereichsmeldung(int16_t spielart)
+std::string GeradeBereichsmeldung(Spielart spielart)
 {
-    return std::string("Anfang ->  nicht kleiner als ") + (spielart == 2 || spielart == 3 ? "1986" : "1955") +
+    return std::string("Anfang ->  nicht kleiner als ") + (IstMittwoch(spielart) ? "1986" : "1955") +
            ", Ende -> nicht größer als aktueller Erfassungsstand.";
 }
 
-std::string GeradeAnfangHinweis(int16_t spielart)
+std::string GeradeAnfangHinweis(Spielart spielart)
 {
-    return std::string("Anfang nicht kleiner als ") + (spielart == 2 || spielart == 3 ? "1986" : "1955") + " wählen !";
+    return std::string("Anfang nicht kleiner als ") + (IstMittwoch(spielart) ? "1986" : "1955") + " wählen !";
 }

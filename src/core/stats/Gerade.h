@@ -35,7 +35,7 @@ int32_t LetztesSpieljahr(const DrawHistory& h);
 
 // What the printed report shows: the texts of the window's boxes.
 struct GeradeDruckdaten {
-    int16_t spielart = 1;
+    Spielart spielart = Spielart::Samstag;
     int modus = OhneZZ;
     std::string anfang, ende;  // Text1, Text2
     int32_t letzteSpielwoche = 0;
@@ -47,5 +47,5 @@ struct GeradeDruckdaten {
 std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d);
 
 // The message of the "i" button and the hover hints that depend on the series.
-std::string GeradeBereichsmeldung(int16_t spielart);
-std::string GeradeAnfangHinweis(int16_t spielart);
+std::string GeradeBereichsmeldung(Spielart spielart);
+std::string GeradeAnfangHinweis(Spielart spielart);

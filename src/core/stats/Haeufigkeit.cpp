@@ -106,15 +106,15 @@ std::string Achsenwert(double v)
 }
 
 namespace {
-std::string Praefix(int spielart)
+std::string Praefix(Spielart spielart)
 {
-    if (spielart == 2) return "Mittwochslotto : ";
-    if (spielart == 3) return "Mittwochslotto (B): ";
+    if (spielart == Spielart::MittwochA) return "Mittwochslotto : ";
+    if (spielart == Spielart::MittwochB) return "Mittwochslotto (B): ";
     return "Samstagslotto: ";
 }
 }  // namespace
 
-std::string Diagrammtitel(int spielart, int modus, bool zahlenbereich, const std::string& text1,
+std::string Diagrammtitel(Spielart spielart, int modus, bool zahlenbereich, const std::string& text1,
                           const std::string& text2, const std::string& text3, int32_t gezaehlt)
 {
     if (zahlenbereich)
@@ -148,11 +148,11 @@ std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, 
 std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 {
     std::vector<std::string> z;
-    std::string serie = d.spielart == 2   ? "*** Mittwochslotto  ***"
-                        : d.spielart == 3 ? "*** Mittwochslotto (B) ***"
+    std::string serie = d.spielart == Spielart::MittwochA   ? "*** Mittwochslotto  ***"
+                        : d.spielart == Spielart::MittwochB ? "*** Mittwochslotto (B) ***"
                                           : "*** Samstagslotto ***";
     if (d.mittwochAB) serie = "*** Mittwochslotto (A+B) ***";
-    const bool samstag = d.spielart != 2 && d.spielart != 3;
+    const bool samstag = !IstMittwoch(d.spielart);
     const int32_t von = GanzzahlAmAnfang(d.text1);
     const std::string startwoche = samstag ? (von == 1955 ? "41" : "01") : (von == 1986 ? "23" : "01");
     const int modus = d.mittwochAB ? OhneZZ : d.modus;
@@ -247,11 +247,11 @@ int32_t Maximum(const std::vector<std::string>& zeilen, size_t breite, std::vect
 }
 }  // namespace
 
-Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, int spielart)
+Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart)
 {
     Jahresauswertung a;
     std::array<int32_t, 54> wochen{};
-    int32_t jahr = spielart == 2 || spielart == 3 ? 1986 : 1955, imJahr = 0;
+    int32_t jahr = IstMittwoch(spielart) ? 1986 : 1955, imJahr = 0;
     const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
@@ -274,11 +274,11 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, int
     return a;
 }
 
-std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int modus, int spielart, int32_t& gesamt)
+std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart, int32_t& gesamt)
 {
     std::vector<std::string> z;
     gesamt = 0;
-    int32_t jahr = spielart == 2 || spielart == 3 ? 1986 : 1955, imJahr = 0;
+    int32_t jahr = IstMittwoch(spielart) ? 1986 : 1955, imJahr = 0;
     auto abschluss = [&]() {
         z.push_back(std::string(28, '-'));
         z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechts(imJahr, 4));
@@ -302,12 +302,12 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int mod
     return z;
 }
 
-std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, int spielart, int modus, const std::string& stand,
+std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, int modus, const std::string& stand,
                                 const std::vector<std::string>& zeilen, const std::string& treffer)
 {
     const std::string crlf = "\r\n";
-    const std::string serie = spielart == 2   ? " im Mittwochslotto "
-                              : spielart == 3 ? " im Mittwochslotto (B)"
+    const std::string serie = spielart == Spielart::MittwochA   ? " im Mittwochslotto "
+                              : spielart == Spielart::MittwochB ? " im Mittwochslotto (B)"
                                               : " im Samstagslotto";
     std::string t = statfmt::Gross("*** Wie oft wurde die Zahl " + std::to_string(zahl) + serie +
                                    (proJahr ? " pro Jahr gezogen ? ***" : " pro Spielwoche gezogen ? ***")) +

@@ -75,7 +75,7 @@ int32_t BalkenObenZoom(int32_t anzahl, int32_t max, int32_t min);
 std::string Achsenwert(double v);
 
 // Title line of the chart after a count of the loaded series.
-std::string Diagrammtitel(int spielart, int modus, bool zahlenbereich, const std::string& text1,
+std::string Diagrammtitel(Spielart spielart, int modus, bool zahlenbereich, const std::string& text1,
                           const std::string& text2, const std::string& text3, int32_t gezaehlt);
 // Title line after the combined Wednesday A+B count.
 std::string DiagrammtitelAB(bool zahlenbereich, const std::string& text1, const std::string& text2,
@@ -86,7 +86,7 @@ std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, 
 
 // What the frequency printout needs of the window.
 struct HaeufigkeitDruck {
-    int spielart = 1;
+    Spielart spielart = Spielart::Samstag;
     int modus = 1;
     bool mittwochAB = false;
     bool jahresbereich = true;     // year range shown (otherwise draw-number range)
@@ -129,10 +129,10 @@ struct Jahresauswertung {
     int32_t maxJahr = 0, maxWoche = 0;
     std::vector<int32_t> jahrMarkiert, wocheMarkiert;  // line indexes that reach the maximum
 };
-Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, int spielart);
+Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart);
 // The detail lines: the weeks of each year in which the number was drawn.
-std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int modus, int spielart,
+std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart,
                                      int32_t& gesamt);
 // The clipboard texts of the per-year list (`proJahr`) or the per-week list.
-std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, int spielart, int modus, const std::string& stand,
+std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, int modus, const std::string& stand,
                                 const std::vector<std::string>& zeilen, const std::string& treffer);

@@ -12,9 +12,9 @@ std::string Anteiltext(int32_t anzahlZiehungen)
     return Format(static_cast<double>(anzahlZiehungen) * 100.0 / 13983816.0, "0.0000");
 }
 
-std::vector<std::string> Infozeilen(int spielart, int32_t anzahlZiehungen, int jahr)
+std::vector<std::string> Infozeilen(Spielart spielart, int32_t anzahlZiehungen, int jahr)
 {
-    const bool samstag = spielart != 2 && spielart != 3;
+    const bool samstag = !IstMittwoch(spielart);
     const std::string startdatum = samstag ? "9.10.1955 " : "4.6.1986 ";
     const std::string serie = samstag ? "(Lotto am Samstag)" : "(Lotto am Mittwoch)";
 

@@ -45,7 +45,7 @@ std::string NachbarGruppe(int k, int s)
     return g;
 }
 
-std::string SuperzahlText(const DrawHistory& h, int spielart, int32_t i)
+std::string SuperzahlText(const DrawHistory& h, Spielart spielart, int32_t i)
 {
     return i >= ErsteSuperzahlZiehung(spielart) ? std::to_string(h.Superzahl(i)) : std::string("-");
 }
@@ -76,7 +76,7 @@ void Nachbarsuche(const DrawHistory& h, int k, std::vector<NachbarTreffer>& tref
     }
 }
 
-Nachbarzellen NachbarZellen(const DrawHistory& h, int spielart, int k, const NachbarTreffer& t)
+Nachbarzellen NachbarZellen(const DrawHistory& h, Spielart spielart, int k, const NachbarTreffer& t)
 {
     Nachbarzellen z;
     z[0] = NachbarGruppe(k, t.s);
@@ -99,12 +99,12 @@ std::string Nachbarzeile(const DrawHistory& h, int k, const NachbarTreffer& t)
     return z + "(" + std::to_string(k) + "-Gr.)";
 }
 
-std::string Serienkuerzel(int spielart)
+std::string Serienkuerzel(Spielart spielart)
 {
-    return spielart == 2 ? "Mi" : spielart == 3 ? "MiB" : "Sa";
+    return spielart == Spielart::MittwochA ? "Mi" : spielart == Spielart::MittwochB ? "MiB" : "Sa";
 }
 
-std::string Nachbarsortierzeile(const DrawHistory& h, int spielart, int k, const NachbarTreffer& t)
+std::string Nachbarsortierzeile(const DrawHistory& h, Spielart spielart, int k, const NachbarTreffer& t)
 {
     std::string z = NachbarGruppe(k, t.s) + "|" + h.JahrWoche(t.i) + "|" + Serienkuerzel(spielart) + "|" +
                     h.DatumVon(t.i);
@@ -136,7 +136,7 @@ Nachbarzellen SortierzeileZellen(const std::string& zeile)
 
 ZusammenNachbarErgebnis ZusammenNachbarsuche(const std::vector<NachbarSerie>& serien, int k,
                                              const std::function<bool()>& abgebrochen,
-                                             const std::function<void(int, const NachbarStand&)>& nachDurchlauf)
+                                             const std::function<void(Spielart, const NachbarStand&)>& nachDurchlauf)
 {
     ZusammenNachbarErgebnis e;
     bool aus = false;
@@ -147,7 +147,7 @@ ZusammenNachbarErgebnis ZusammenNachbarsuche(const std::vector<NachbarSerie>& se
     for (const NachbarSerie& serie : serien) {
         if (!serie.h) continue;
         std::vector<NachbarTreffer> treffer;
-        const int spielart = serie.spielart;
+        const Spielart spielart = serie.spielart;
         Nachbarsuche(*serie.h, k, treffer, e.stand, frage, [&](const NachbarStand& st) {
             if (nachDurchlauf) nachDurchlauf(spielart, st);
         });
@@ -205,7 +205,7 @@ std::vector<int32_t> MehrlingsTreffer(const DrawHistory& h, int typ)
     return r;
 }
 
-Nachbarzellen MehrlingsZellen(const DrawHistory& h, int spielart, int typ, int32_t i)
+Nachbarzellen MehrlingsZellen(const DrawHistory& h, Spielart spielart, int typ, int32_t i)
 {
     Nachbarzellen c;
     c[0] = MehrlingsZeilentext(typ);

@@ -20,7 +20,7 @@ std::string NachbarGruppe(int k, int s);
 
 // The Superzahl cell of draw i of a series loaded alone: its Superzahl from the
 // series' first Superzahl draw on, "-" before it.
-std::string SuperzahlText(const DrawHistory& h, int spielart, int32_t i);
+std::string SuperzahlText(const DrawHistory& h, Spielart spielart, int32_t i);
 
 // ---- The search for runs of k ----
 
@@ -53,7 +53,7 @@ void Nachbarsuche(const DrawHistory& h, int k, std::vector<NachbarTreffer>& tref
 
 // The list row of a hit in the window of one series: group, year, week ("00"),
 // date, the six numbers ("00", a member of the group as " nn "), Superzahl.
-Nachbarzellen NachbarZellen(const DrawHistory& h, int spielart, int k, const NachbarTreffer& t);
+Nachbarzellen NachbarZellen(const DrawHistory& h, Spielart spielart, int k, const NachbarTreffer& t);
 
 // The text line of a hit that other windows read by character positions:
 // group, three blanks, "jjjj/ww", two blanks, the six numbers, then the
@@ -62,17 +62,17 @@ std::string Nachbarzeile(const DrawHistory& h, int k, const NachbarTreffer& t);
 
 // The line that stands for a hit in the merged list of several series: eleven
 // fields joined by "|": group, "jjjj/ww", series tag, date, six numbers, Superzahl.
-std::string Nachbarsortierzeile(const DrawHistory& h, int spielart, int k, const NachbarTreffer& t);
+std::string Nachbarsortierzeile(const DrawHistory& h, Spielart spielart, int k, const NachbarTreffer& t);
 
 // The row cells of a sort line; the numbers of its group are marked " nn ".
 Nachbarzellen SortierzeileZellen(const std::string& zeile);
 
 // The series tag of the merged lists: "Sa", "Mi", "MiB".
-std::string Serienkuerzel(int spielart);
+std::string Serienkuerzel(Spielart spielart);
 
 // One loaded series of a search over several.
 struct NachbarSerie {
-    int spielart = 1;  // 1 Saturday, 2 Wednesday A, 3 Wednesday B
+    Spielart spielart = Spielart::Samstag;
     const DrawHistory* h = nullptr;
 };
 
@@ -90,7 +90,7 @@ struct ZusammenNachbarErgebnis {
 // gets the series and the state after each of its passes.
 ZusammenNachbarErgebnis ZusammenNachbarsuche(
     const std::vector<NachbarSerie>& serien, int k, const std::function<bool()>& abgebrochen = {},
-    const std::function<void(int spielart, const NachbarStand&)>& nachDurchlauf = {});
+    const std::function<void(Spielart spielart, const NachbarStand&)>& nachDurchlauf = {});
 
 // ---- Draws with several separate runs ----
 
@@ -116,7 +116,7 @@ std::vector<int32_t> MehrlingsTreffer(const DrawHistory& h, int typ);
 
 // The list row of draw i for type `typ`: the type text, "jjjj/ww", series tag,
 // date, the marked numbers, Superzahl.
-Nachbarzellen MehrlingsZellen(const DrawHistory& h, int spielart, int typ, int32_t i);
+Nachbarzellen MehrlingsZellen(const DrawHistory& h, Spielart spielart, int typ, int32_t i);
 
 // Texts of a type: the row text ("2 Zwillinge", "1 Zwill. + 1 Drill.", ...) and the
 // name in the no-hit message ("1 Zwilling + 1 Drilling zusammen", ...).

@@ -15,9 +15,9 @@ const char* GewinnklassenNeuText(int klasse)
     return klasse >= 0 && klasse <= 9 ? texte[klasse] : "";
 }
 
-int GewinnklasseAlt(int treffer, bool zzImTipp, bool superzahlGilt, int32_t spielart)
+int GewinnklasseAlt(int treffer, bool zzImTipp, bool superzahlGilt, Spielart spielart)
 {
-    const bool b = spielart == 3;
+    const bool b = spielart == Spielart::MittwochB;
     switch (treffer) {
     case 3: return zzImTipp ? AltDreierZZ : AltDreier;
     case 4: return zzImTipp && !b ? AltViererZZ : AltVierer;

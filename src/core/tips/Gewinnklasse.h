@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/draws/Spielart.h"
+
 // ---- current scheme ----
 // Class 1..9 for `treffer` hits (0..6) with the Superzahl matching or not; 0 = none.
 int GewinnklasseNeu(int treffer, bool superzahlGleich);
@@ -18,6 +20,6 @@ enum GewinnklasseAltNr : int {
 };
 // Class of a draw with `treffer` hits; `zzImTipp` the draw's Zusatzzahl is a tip
 // number; `superzahlGilt` the draw has a Superzahl equal to the tip's. Wednesday B
-// (spielart 3) knows neither "Vierer+ZZ" nor "Sechser+SZ".
-int GewinnklasseAlt(int treffer, bool zzImTipp, bool superzahlGilt, int32_t spielart);
+// knows neither "Vierer+ZZ" nor "Sechser+SZ".
+int GewinnklasseAlt(int treffer, bool zzImTipp, bool superzahlGilt, Spielart spielart);
 const char* GewinnklassenAltText(int klasse);

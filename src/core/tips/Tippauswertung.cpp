@@ -49,7 +49,7 @@ void Zaehlen(GewinnZaehlerNeu& z, int treffer, int klasse)
 
 }  // namespace
 
-TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32_t tipp[6], int32_t superzahl,
+TippAuswertungNeu GewinneNeu(const DrawHistory& h, Spielart spielart, const int32_t tipp[6], int32_t superzahl,
                              bool alleZiehungen)
 {
     TippAuswertungNeu e;
@@ -75,7 +75,7 @@ TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32
     return e;
 }
 
-TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, const int32_t tipp[6],
+TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, Spielart spielart, const int32_t tipp[6],
                                     int32_t superzahl, bool alleZiehungen)
 {
     TippAuswertungNeu e;
@@ -113,7 +113,7 @@ TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, cons
     return e;
 }
 
-TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32_t tipp[6], int32_t superzahl)
+TippAuswertungAlt GewinneAlt(const DrawHistory& h, Spielart spielart, const int32_t tipp[6], int32_t superzahl)
 {
     TippAuswertungAlt e;
     const int32_t erste = ErsteSuperzahlZiehung(spielart);

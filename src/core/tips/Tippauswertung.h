@@ -27,10 +27,10 @@ struct TippAuswertungNeu {
 
 // Compares the six tip numbers (1..49) and the tip Superzahl with every draw.
 // With `alleZiehungen` every draw gets a row, otherwise only draws with a class.
-TippAuswertungNeu GewinneNeu(const DrawHistory& h, int32_t spielart, const int32_t tipp[6], int32_t superzahl,
+TippAuswertungNeu GewinneNeu(const DrawHistory& h, Spielart spielart, const int32_t tipp[6], int32_t superzahl,
                              bool alleZiehungen);
 // The same by a table of 49 marks, draw by draw (the slow reference).
-TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, int32_t spielart, const int32_t tipp[6],
+TippAuswertungNeu GewinneNeuEinfach(const DrawHistory& h, Spielart spielart, const int32_t tipp[6],
                                     int32_t superzahl, bool alleZiehungen);
 
 // ---- former scheme with Zusatzzahl ----
@@ -46,7 +46,7 @@ struct TippAuswertungAlt {
     std::vector<uint8_t> Klasse;
 };
 
-TippAuswertungAlt GewinneAlt(const DrawHistory& h, int32_t spielart, const int32_t tipp[6], int32_t superzahl);
+TippAuswertungAlt GewinneAlt(const DrawHistory& h, Spielart spielart, const int32_t tipp[6], int32_t superzahl);
 
 // ---- combination search ----
 struct KombinationsTreffer {

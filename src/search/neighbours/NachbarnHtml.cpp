@@ -144,7 +144,7 @@ std::string NachbarnHtml(const NachbarSeite& d)
                                false,
                                "450",
                                "<th class=jahr_h>Jahr</th><th class=jahr_h>SW</th>"};
-    const std::string erstesJahr = d.spielart == 0 || d.spielart == 1 ? "1955" : "1986";
+    const std::string erstesJahr = IstSamstag(d.spielart) ? "1955" : "1986";
     const std::string titel = d.serientitel + ":    " + d.anzahl + " " + std::to_string(d.k) +
                               "-er Zahlennachbarn seit der 1.Ziehung  " + erstesJahr;
     const std::string fuss = "<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.letztesJahr) + "/" +
@@ -176,7 +176,8 @@ std::string ZusammenNachbarnHtml(const ZusammenNachbarSeite& d)
                                "500",
                                "<th class=jahr_h>Jahr/SW</th><th class=jahr_h>SArt</th>"};
     std::string serien = " - ";
-    for (const auto& [box, caption] : d.serien) serien += caption + (box == 3 ? " - " : "slotto - ");
+    for (const auto& [spielart, caption] : d.serien)
+        serien += caption + (spielart == Spielart::MittwochB ? " - " : "slotto - ");
     static const char* const typen[5] = {"2 Zwillinge", "3 Zwillinge", "1 Zwill.+1 Drill.", "2 Drillinge",
                                          "1 Zwill.+1 Vierl."};
     const bool mehrling = d.listenart >= 7 && d.listenart <= 11;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/draws/Spielart.h"
 #include "core/stats/Nachbarn.h"
 
 // The page of the window for one series.
@@ -15,7 +16,7 @@ struct NachbarSeite {
     std::string serientitel;  // "SAMSTAGSLOTTO", "MITTWOCHSLOTTO ", "MITTWOCHSLOTTO (B)"
     std::string anzahl;       // text of the count box of k
     int k = 2;
-    int spielart = 1;         // the first year: 1955 for Saturday, else 1986
+    Spielart spielart = Spielart::Samstag;  // the first year: 1955 for Saturday, else 1986
     int32_t letztesJahr = 0, letzteWoche = 0, anzahlZiehungen = 0;
     // The rows of the list; the page stops at the first row whose group cell is empty.
     std::vector<Nachbarzellen> zeilen;
@@ -27,8 +28,8 @@ std::string NachbarnHtml(const NachbarSeite& d);
 
 // The page of the window for several series.
 struct ZusammenNachbarSeite {
-    // The ticked series boxes in their order: box index 1..3 and caption.
-    std::vector<std::pair<int, std::string>> serien;
+    // The ticked series boxes in their order: the series and the box's caption.
+    std::vector<std::pair<Spielart, std::string>> serien;
     std::string anzahl;  // text of the count box or count label of the list
     int listenart = 2;   // 2..6 runs of that length, 7..11 the types 22, 222, 23, 33, 24
     std::string fuss;    // caption of the label with the number of draws evaluated

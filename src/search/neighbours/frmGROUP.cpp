@@ -30,7 +30,7 @@ void frmGROUP::Form_Load()
     if (h.Gueltig(n))
         Bezeichnung2->setText(Q("Auswertung von: " + h.JahrWoche(1) + " bis: " + h.JahrWoche(n) +
                                 "    Anzahl der Ziehungen: " + std::to_string(n)));
-    if (LOTTO1.Spielart >= 0 && LOTTO1.Spielart <= 3) Bezeichnung12->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung12->setText(Q(Serienname(LOTTO1.Spielart)));
     SpaltenAnlegen();
     LeereListe();
     statustext_ = Label2->text();
@@ -49,7 +49,7 @@ void frmGROUP::Nachbarsuche(int k)
     Lauf lauf(*this, Suchlauf());
     SucheBeginnen(k);
     const DrawHistory& h = LOTTO1;
-    const int spielart = LOTTO1.Spielart;
+    const Spielart spielart = LOTTO1.Spielart;
     std::vector<NachbarTreffer> treffer;
     NachbarStand stand;
     ::Nachbarsuche(

@@ -4,11 +4,20 @@
 
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "search/neighbours/NachbarnHtml.h"
+
+namespace {
+// The series of the box chkSart(j), j = 1..3.
+Spielart boxSerie(size_t j)
+{
+    return Serienfolge[j - 1];
+}
+}  // namespace
 
 frmZusammenGROUP::frmZusammenGROUP()
     : Nachbarfenster(QStringLiteral("frmZusammenGROUP"), "Jahr/SW", 60, "SArt", QSize(1148, 506))
@@ -72,14 +81,14 @@ void frmZusammenGROUP::EingabenSperren(bool sperren)
     for (QPushButton* b : cmdMulti) b->setEnabled(!sperren);
 }
 
-std::vector<std::pair<int, DrawHistory>> frmZusammenGROUP::SerienLaden()
+std::vector<std::pair<Spielart, DrawHistory>> frmZusammenGROUP::SerienLaden()
 {
-    std::vector<std::pair<int, DrawHistory>> serien;
-    for (int j = 1; j <= 3; ++j) {
-        if (!chkSart[static_cast<size_t>(j)]->isChecked()) continue;
-        serien.emplace_back(j, DrawHistory());
+    std::vector<std::pair<Spielart, DrawHistory>> serien;
+    for (size_t j = 1; j <= 3; ++j) {
+        if (!chkSart[j]->isChecked()) continue;
+        serien.emplace_back(boxSerie(j), DrawHistory());
         // A missing file is reported; the series then counts with no draw.
-        ZiehungenLesen(ProgrammOrdner(), j, serien.back().second);
+        ZiehungenLesen(ProgrammOrdner(), serien.back().first, serien.back().second);
     }
     return serien;
 }
@@ -94,7 +103,7 @@ void frmZusammenGROUP::Nachbarsuche(int k)
     std::vector<NachbarSerie> serien;
     for (const auto& [spielart, h] : geladen) serien.push_back({spielart, &h});
     const ZusammenNachbarErgebnis e = ZusammenNachbarsuche(
-        serien, k, [this] { return Nachgeben(); }, [this, k](int, const NachbarStand& st) { StandZeigen(k, st); });
+        serien, k, [this] { return Nachgeben(); }, [this, k](Spielart, const NachbarStand& st) { StandZeigen(k, st); });
 
     std::vector<Nachbarzellen> zeilen;
     std::vector<QString> texte;
@@ -166,9 +175,8 @@ void frmZusammenGROUP::Command2_Click()
 {
     if (Label2->text().contains(QStringLiteral("***")) || Listenart < 2 || Listenart > 11) return;
     ZusammenNachbarSeite d;
-    for (int j = 1; j <= 3; ++j)
-        if (chkSart[static_cast<size_t>(j)]->isChecked())
-            d.serien.emplace_back(j, S(chkSart[static_cast<size_t>(j)]->text()));
+    for (size_t j = 1; j <= 3; ++j)
+        if (chkSart[j]->isChecked()) d.serien.emplace_back(boxSerie(j), S(chkSart[j]->text()));
     d.anzahl = S(Listenart <= 6 ? Zaehler(Listenart)->text() : lblMulti[static_cast<size_t>(Listenart - 7)]->text());
     d.listenart = Listenart;
     d.fuss = S(Bezeichnung2->text());

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "core/draws/Spielart.h"
 #include "search/neighbours/NachbarfensterQt.h"
 
 class frmZusammenGROUP : public Nachbarfenster {
@@ -35,5 +36,5 @@ protected:
 private:
     // The ticked series, each read into a history of its own: the menu's series
     // stays loaded.
-    std::vector<std::pair<int, DrawHistory>> SerienLaden();
+    std::vector<std::pair<Spielart, DrawHistory>> SerienLaden();
 };

@@ -66,7 +66,7 @@ void frmABSTAND::Form_Load()
     spalten_anlegen();
     ListView1->Redraw(true);
     Bezeichnung4->setText(Q(LOTTO1.JahrWoche(1)));
-    Bezeichnung2->setVisible(LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3);
+    Bezeichnung2->setVisible(!IstMittwoch(LOTTO1.Spielart));
 }
 
 void frmABSTAND::spalten_anlegen()
@@ -166,7 +166,7 @@ void frmABSTAND::cmdMax_Click()
     setWindowTitle(QStringLiteral("Bitte warten !"));
     // The mode is fixed for the whole run.
     const int m = modus;
-    const int sa = LOTTO1.Spielart;
+    const Spielart sa = LOTTO1.Spielart;
     Takt takt;
     const auto r = LaengsterAbstandSuchen(
         LOTTO1, sa, m,

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "core/draws/Spielart.h"
 #include "platform/Form.h"
 
 // What the chart asks of the frequency window that drew it; the frequency window
@@ -85,5 +87,5 @@ private:
     int wochenModus_ = -1;
     int32_t wochenN_ = -1;
     uint8_t wochenSerien_ = 0;
-    int16_t wochenSpielart_ = -1;
+    std::optional<Spielart> wochenSpielart_;
 };

@@ -66,7 +66,7 @@ void frmSJAHR::Form_Load()
     Zentrieren();
     Bezeichnung11->setText(Q(Serienname(LOTTO1.Spielart)));
     standZeigen();
-    Bezeichnung2->setVisible(LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3);
+    Bezeichnung2->setVisible(!IstMittwoch(LOTTO1.Spielart));
     modus = 1;
     zahl = 0;
 }

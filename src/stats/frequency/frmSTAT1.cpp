@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
@@ -161,7 +162,7 @@ void frmSTAT1::Form_Load()
 void frmSTAT1::seriennameZeigen()
 {
     Bezeichnung7->setText(Q(Serienname(LOTTO1.Spielart)));
-    if (LOTTO1.Spielart != 2 && LOTTO1.Spielart != 3) Befehl8->hide();
+    if (!IstMittwoch(LOTTO1.Spielart)) Befehl8->hide();
 }
 
 void frmSTAT1::Form_Activate() { seriennameZeigen(); }
@@ -214,8 +215,8 @@ void frmSTAT1::auswertung()
         setWindowTitle(QString::fromUtf8(Ergebnistitel));
         return;
     }
-    const int sa = LOTTO1.Spielart;
-    if (sa == 2 || sa == 3) {
+    const Spielart sa = LOTTO1.Spielart;
+    if (IstMittwoch(sa)) {
         Bezeichnung7->setText(Q(Serienname(sa)));
         Befehl8->show();
     } else {
@@ -306,8 +307,8 @@ void frmSTAT1::Befehl11_Click()
 
 void frmSTAT1::Befehl8_Click()
 {
-    const int sa = LOTTO1.Spielart;
-    if (sa != 2 && sa != 3) return;
+    const Spielart sa = LOTTO1.Spielart;
+    if (!IstMittwoch(sa)) return;
     mittwochAB = 1;
     frmGraph* g = Graph();
     for (QPushButton* b : {g->Befehl5, g->Befehl6, g->Befehl7}) b->hide();
@@ -330,7 +331,7 @@ void frmSTAT1::Befehl8_Click()
     HaeufigkeitZaehlen(LOTTO1, OhneZZ, von, bis, letzte(LOTTO1.AnzahlZiehungen), z);
     // The other Wednesday series is read for the count only.
     DrawHistory andere;
-    ZiehungenLesen(ProgrammOrdner(), sa == 2 ? 3 : 2, andere);
+    ZiehungenLesen(ProgrammOrdner(), sa == Spielart::MittwochA ? Spielart::MittwochB : Spielart::MittwochA, andere);
     HaeufigkeitZaehlen(andere, OhneZZ, von, bis, letzte(andere.AnzahlZiehungen), z);
     letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
     // The heading names the latest draw counted in either series.
@@ -346,7 +347,7 @@ void frmSTAT1::Befehl8_Click()
     Befehl6->setEnabled(true);
     LOTTO1.ZZModus = OhneZZ;
     // The window goes on with Wednesday A.
-    if (sa != 2) MenueSerieWaehlen(2);
+    if (sa != Spielart::MittwochA) MenueSerieWaehlen(Spielart::MittwochA);
 }
 
 bool frmSTAT1::ZaehltBis(int32_t n) const

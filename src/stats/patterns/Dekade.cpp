@@ -78,9 +78,9 @@ std::string DekadenKopfzeile()
     return "JJJJ/SW   Z1 Z2 Z3 Z4 Z5 Z6    0-9  10-19 20-29 30-39 40-49";
 }
 
-std::vector<std::string> DekadenKeinTreffer(int16_t spielart)
+std::vector<std::string> DekadenKeinTreffer(Spielart spielart)
 {
-    if (spielart == 3) return {" Die Konstellationan ist noch nicht aufgetreten."};
+    if (spielart == Spielart::MittwochB) return {" Die Konstellationan ist noch nicht aufgetreten."};
     return {" Die Konstellationan alle \"6 Gewinnzahlen in nur einer Dekade\"", " ist noch nicht aufgetreten."};
 }
 

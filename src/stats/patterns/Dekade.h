@@ -31,7 +31,7 @@ std::array<int32_t, 32> DekadenKonstellationen(const DrawHistory& h);
 // Texts of the window.
 extern const char* const DekadenTitel[5];     // " Gewinnzahlen im Bereich 0-9", ...
 std::string DekadenKopfzeile();                // column header over the list of all draws
-std::vector<std::string> DekadenKeinTreffer(int16_t spielart);
+std::vector<std::string> DekadenKeinTreffer(Spielart spielart);
 std::string DekadenAnzahlText(int32_t n);      // "Anzahl der Ziehungen: n"
 std::string DekadenBeschreibung();
 

@@ -150,19 +150,19 @@ std::vector<std::string> EndzifferUebersicht(const DrawHistory& h)
     return z;
 }
 
-std::string EndzifferTitel(int16_t spielart)
+std::string EndzifferTitel(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "Zeilen / Endziffer Filter  - Mittwochslotto ";
-    case 3: return "Zeilen / Endziffer Filter - Mittwochslotto (B)";
+    case Spielart::MittwochA: return "Zeilen / Endziffer Filter  - Mittwochslotto ";
+    case Spielart::MittwochB: return "Zeilen / Endziffer Filter - Mittwochslotto (B)";
     default: return "Endziffer Filter - Samstagslotto";
     }
 }
 
-std::string EndzifferSerienText(int16_t spielart, int32_t anzahl)
+std::string EndzifferSerienText(Spielart spielart, int32_t anzahl)
 {
-    const char* s = spielart == 2 ? "Mittwochslotto, Anzahl der Ziehungen: "
-                    : spielart == 3 ? "Mittwochslotto(B), Anzahl der Ziehungen: "
+    const char* s = spielart == Spielart::MittwochA ? "Mittwochslotto, Anzahl der Ziehungen: "
+                    : spielart == Spielart::MittwochB ? "Mittwochslotto(B), Anzahl der Ziehungen: "
                                     : "Samstagslotto, Anzahl der Ziehungen: ";
     return s + std::to_string(anzahl);
 }

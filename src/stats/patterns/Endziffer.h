@@ -48,6 +48,6 @@ std::vector<std::string> EndzifferUebersichtFuss(int32_t anzahl);
 // The whole overview table (16 lines).
 std::vector<std::string> EndzifferUebersicht(const DrawHistory& h);
 
-std::string EndzifferTitel(int16_t spielart);
-std::string EndzifferSerienText(int16_t spielart, int32_t anzahl);  // lblArt
+std::string EndzifferTitel(Spielart spielart);
+std::string EndzifferSerienText(Spielart spielart, int32_t anzahl);  // lblArt
 extern const char* const EndzifferKeinTreffer;

@@ -113,13 +113,13 @@ std::vector<std::string> Verteilungsuebersicht(const DrawHistory& h)
     return z;
 }
 
-std::string VerteilungTitel(int16_t spielart)
+std::string VerteilungTitel(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "Zeilen / Spalten Filter 2 - Mittwochslotto ";
-    case 3: return "Zeilen / Spalten Filter 2 - Mittwochslotto (B)";
-    case 0:
-    case 1: return "Zeilen / Spalten Filter 2 - Samstagslotto";
+    case Spielart::MittwochA: return "Zeilen / Spalten Filter 2 - Mittwochslotto ";
+    case Spielart::MittwochB: return "Zeilen / Spalten Filter 2 - Mittwochslotto (B)";
+    case Spielart::SamstagBeimStart:
+    case Spielart::Samstag: return "Zeilen / Spalten Filter 2 - Samstagslotto";
     default: return "Zeilen / Spalten Filter 2";
     }
 }

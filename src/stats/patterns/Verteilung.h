@@ -35,5 +35,5 @@ std::string Verteilungszeile(int k, bool spalte, int32_t n, int32_t anzahl);
 std::vector<std::string> Verteilungsuebersicht(const DrawHistory& h);
 std::vector<std::string> VerteilungKopf(bool spalte);
 
-std::string VerteilungTitel(int16_t spielart);
+std::string VerteilungTitel(Spielart spielart);
 std::string VerteilungBeschreibung();

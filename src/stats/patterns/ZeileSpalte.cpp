@@ -1,10 +1,10 @@
 #include "stats/patterns/ZeileSpalte.h"
 
-std::string ZeileSpalteTitel(int16_t spielart)
+std::string ZeileSpalteTitel(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ";
-    case 3: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto (B)";
+    case Spielart::MittwochA: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ";
+    case Spielart::MittwochB: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto (B)";
     default: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Samstagslotto";
     }
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/draws/Spielart.h"
 #include "core/stats/Bereichsfilter.h"
 
 // Window caption by series.
-std::string ZeileSpalteTitel(int16_t spielart);
+std::string ZeileSpalteTitel(Spielart spielart);

@@ -7,6 +7,7 @@
 
 #include "core/kit/Farben.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "platform/VB.h"
 #include "stats/patterns/Tabelle49.h"
@@ -140,11 +141,11 @@ void frm49::sortlist_fuellen()
     // Each series is read into the window's own history; the menu's series stays.
     DrawHistory h;
     if (chkSart[0]->isChecked()) {
-        ZiehungenLesen(ProgrammOrdner(), 0, h);
+        ZiehungenLesen(ProgrammOrdner(), Spielart::Samstag, h);
         Sortierzeilen49(h, true, zeilen);
     }
     if (chkSart[1]->isChecked()) {
-        ZiehungenLesen(ProgrammOrdner(), 2, h);
+        ZiehungenLesen(ProgrammOrdner(), Spielart::MittwochA, h);
         Sortierzeilen49(h, false, zeilen);
     }
     // Every line starts with its date written year first: text order is date order.

@@ -106,7 +106,7 @@ void frmGERADE::Form_Load()
     Bezeichnung14->setText(Q(serie));
     Text1->setText(Q(muster::Vier(ErstesSpieljahr(h))));
     Text2->setText(Q(muster::Vier(LetztesSpieljahr(h))));
-    Bezeichnung7->setVisible(LOTTO1.Spielart == 0 || LOTTO1.Spielart == 1);
+    Bezeichnung7->setVisible(IstSamstag(LOTTO1.Spielart));
 }
 
 void frmGERADE::Form_Unload(int& Cancel)

@@ -249,8 +249,8 @@ void Systemfenster::SelektorEinrichten()
 void Systemfenster::RahmenbeschriftungSetzen()
 {
     switch (LOTTO1.Spielart) {
-    case 2: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung (Mi):")); break;
-    case 3: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung, Mi(B):")); break;
+    case Spielart::MittwochA: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung (Mi):")); break;
+    case Spielart::MittwochB: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung, Mi(B):")); break;
     default: Rahmen2->setTitle(QStringLiteral("Vergleich mit Ausspielung (Sa):")); break;
     }
 }

@@ -4,11 +4,11 @@
 
 #include "core/kit/Format.h"
 
-std::string Zeitreisekuerzel(int spielart)
+std::string Zeitreisekuerzel(Spielart spielart)
 {
     switch (spielart) {
-    case 2: return "Mi";
-    case 3: return "Mi(B)";
+    case Spielart::MittwochA: return "Mi";
+    case Spielart::MittwochB: return "Mi(B)";
     default: return "Sa";
     }
 }
@@ -31,7 +31,7 @@ std::string Zeitreisetitel(const Wochenspanne& s)
 namespace {
 
 // Row i of a series: the cells of the result list with the hit marks.
-std::vector<std::string> Zeitreisezeile(const DrawHistory& h, int spielart, int32_t i, uint64_t markiert,
+std::vector<std::string> Zeitreisezeile(const DrawHistory& h, Spielart spielart, int32_t i, uint64_t markiert,
                                         int klasse)
 {
     std::vector<std::string> z(21);
@@ -74,7 +74,7 @@ ZeitreiseAuswertung ZeitreiseAuswerten(const std::vector<Zeitreiseserie>& serien
     for (const Zeitreiseserie& s : serien) {
         if (!s.Ziehungen) continue;
         const DrawHistory& h = *s.Ziehungen;
-        const TippAuswertungNeu a = GewinneNeu(h, s.Spielart, tipp, superzahl, false);
+        const TippAuswertungNeu a = GewinneNeu(h, s.spielart, tipp, superzahl, false);
         const int32_t n = h.GehalteneZiehungen();
         if (n > 0) {
             const int32_t j1 = h.Jahr(1), w1 = h.Woche(1), jn = h.Jahr(n), wn = h.Woche(n);
@@ -94,7 +94,7 @@ ZeitreiseAuswertung ZeitreiseAuswerten(const std::vector<Zeitreiseserie>& serien
         for (int c = 1; c <= 9; ++c) e.Zaehler.Klasse[c] += a.Zaehler.Klasse[c];
         for (int j = 0; j < 6; ++j) e.Zaehler.Haeufigkeit[j] += a.Zaehler.Haeufigkeit[j];
         for (size_t r = 0; r < a.Ziehung.size(); ++r)
-            e.Zeilen.push_back(Zeitreisezeile(h, s.Spielart, a.Ziehung[r], markiert, a.Klasse[r]));
+            e.Zeilen.push_back(Zeitreisezeile(h, s.spielart, a.Ziehung[r], markiert, a.Klasse[r]));
     }
     NachWocheOrdnen(e.Zeilen);
     return e;
@@ -110,7 +110,7 @@ ZeitreiseSuche ZeitreiseSuchen(const std::vector<Zeitreiseserie>& serien, const 
         const KombinationsTreffer t = KombinationSuchen(h, wahl, k);
         e.Ausgewertet += h.GehalteneZiehungen();
         for (int j = 0; j < 6; ++j) e.Haeufigkeit[j] += t.Haeufigkeit[j];
-        for (int32_t i : t.Ziehung) e.Zeilen.push_back(Zeitreisezeile(h, s.Spielart, i, markiert, 0));
+        for (int32_t i : t.Ziehung) e.Zeilen.push_back(Zeitreisezeile(h, s.spielart, i, markiert, 0));
     }
     NachWocheOrdnen(e.Zeilen);
     return e;

@@ -11,15 +11,15 @@
 #include "core/draws/LOTTO1.h"
 #include "core/tips/Tippauswertung.h"
 
-// One ticked series: its Spielart (1, 2, 3) and its draws. A series whose file
-// could not be read holds no draw and so counts no draw.
+// One ticked series and its draws. A series whose file could not be read holds no
+// draw and so counts no draw.
 struct Zeitreiseserie {
-    int Spielart = 1;
+    Spielart spielart = Spielart::Samstag;
     const DrawHistory* Ziehungen = nullptr;
 };
 
-// "Sa", "Mi", "Mi(B)" for the Spielart 1, 2, 3.
-std::string Zeitreisekuerzel(int spielart);
+// "Sa", "Mi", "Mi(B)".
+std::string Zeitreisekuerzel(Spielart spielart);
 
 // The game week span of the evaluated series: the earliest first draw and the
 // latest last draw, compared as year and week numbers.

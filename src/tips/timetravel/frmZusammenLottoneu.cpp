@@ -6,6 +6,7 @@
 
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "core/tips/TippFormat.h"
 #include "core/kit/clsTimer.h"
@@ -319,8 +320,9 @@ std::vector<Zeitreiseserie> frmZusammenLottoneu::SerienLesen()
     for (int k = 0; k < 3; ++k) {
         if (!serien_->Gehakt(k)) continue;
         // A missing file is reported by the reader and leaves the series without draws.
-        ZiehungenLesen(ProgrammOrdner(), k + 1, serienDaten_[size_t(k)]);
-        serien.push_back({k + 1, &serienDaten_[size_t(k)]});
+        const Spielart spielart = Serienfolge[size_t(k)];
+        ZiehungenLesen(ProgrammOrdner(), spielart, serienDaten_[size_t(k)]);
+        serien.push_back({spielart, &serienDaten_[size_t(k)]});
         zuletzt_ = k;
     }
     return serien;

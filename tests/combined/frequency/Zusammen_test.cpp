@@ -249,12 +249,13 @@ TEST(SuperzahlZusammen, CountsFromTheFirstSuperzahlDrawOfEachSeries)
 {
     ProgrammUmgebung u;
     DreiSerienSchreiben(u, 2000, 757);
-    auto lesen = [&](int spielart) {
+    auto lesen = [&](Spielart spielart) {
         DrawHistory h;
         ZiehungenLesen(u.pfad(), spielart, h);
         return h;
     };
-    const DrawHistory sa = lesen(0), mi = lesen(2), mib = lesen(3);
+    const DrawHistory sa = lesen(Spielart::SamstagBeimStart), mi = lesen(Spielart::MittwochA),
+                      mib = lesen(Spielart::MittwochB);
 
     SZSerien s;
     s.samstag = &sa;

@@ -191,7 +191,7 @@ TEST(Spielartenwahl, MaskZeroKeepsTheArraysAndAMissingFileItsBlocks)
     EXPECT_EQ(h.AnzahlZiehungen, 3696);
     EXPECT_EQ(h.Blockgroesse, (std::array<int32_t, 3>{3693, 3, 0}));
     // A single-series load holds one block.
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.Blockgroesse, (std::array<int32_t, 3>{0, 3, 0}));
 }

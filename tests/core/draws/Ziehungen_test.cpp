@@ -2,6 +2,7 @@
 
 #include "TestHelfer.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 
 namespace {
 std::string zeilen(int n, int jahr = 2000)
@@ -18,7 +19,7 @@ TEST(ZiehungenLaden, ShippedSaturdayHistory)
 {
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693);
     EXPECT_EQ(LOTTO1.Datum[1], "So, 09.10.1955");
     EXPECT_EQ(LOTTO1.Datum[956], "Sa, 02.02.1974");
@@ -42,10 +43,10 @@ TEST(ZiehungenLaden, MissingFileShowsError53AndKeepsArrays)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(3));
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3);
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     ASSERT_EQ(u.meldungen.size(), 1u);
     EXPECT_EQ(u.meldungen[0],
               "ERROR 53: Die Ziehungsdatei MALOTTO.DAT wurde nicht gefunden. Die Datei MALOTTO.DAT muß sich im "
@@ -53,7 +54,7 @@ TEST(ZiehungenLaden, MissingFileShowsError53AndKeepsArrays)
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
     EXPECT_EQ(LOTTO1.Z1.size(), 4u);
     EXPECT_EQ(LOTTO1.Datum[1], "So, 09.10.1955");
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
 }
 
 TEST(ZiehungenLaden, FileNameIgnoresCaseAndSeries)
@@ -61,13 +62,13 @@ TEST(ZiehungenLaden, FileNameIgnoresCaseAndSeries)
     ProgrammUmgebung u;
     u.schreiben("Malotto.dat", zeilen(2));
     u.schreiben("salotto.DAT", zeilen(5));
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
     EXPECT_EQ(LOTTO1.Datum.size(), 3u);
     EXPECT_EQ(LOTTO1.Datum[2], "Mi, 11.06.1986");
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 5);
     EXPECT_EQ(LOTTO1.Datum.size(), 956u);
     EXPECT_TRUE(u.meldungen.empty());
@@ -88,7 +89,7 @@ TEST_P(ZiehungsdateiLesen, Records)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", GetParam().inhalt);
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, GetParam().anzahl);
     EXPECT_EQ(static_cast<int>(LOTTO1.Z1.size()) - 1, GetParam().groesse);
     EXPECT_EQ(LOTTO1.Maske.size(), LOTTO1.Z1.size());
@@ -112,7 +113,7 @@ TEST(ZiehungenLaden, EmptyFieldsAndLettersReadAsZero)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", "2001,01,1,,3,x,5,6, 7 ,8\r\n");
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1);
     EXPECT_EQ(LOTTO1.Z2[1], 0);
     EXPECT_EQ(LOTTO1.Z4[1], 0);
@@ -127,9 +128,9 @@ TEST(ZiehungenLaden, SmallerSeriesAfterLargerLeavesExactSize)
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(20));
     u.schreiben("MALOTTO.DAT", zeilen(4));
-    ZiehungenLaden(0);
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    ZiehungenLaden();
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 4);
     for (auto* v : {&LOTTO1.Z1, &LOTTO1.Z6, &LOTTO1.ZZ, &LOTTO1.SZ, &LOTTO1.Spieljahr, &LOTTO1.Spielwoche})
         EXPECT_EQ(v->size(), 5u);
@@ -139,10 +140,10 @@ TEST(ZiehungenLaden, RecordLimit)
 {
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(32767));
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 32767);
     u.schreiben("SALOTTO.DAT", zeilen(32768));
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
     EXPECT_EQ(LOTTO1.Z1.size(), 32768u);
 }
@@ -152,9 +153,9 @@ TEST(ZiehungenLaden, EmptyFileKeepsArraysAndRebuildsDates)
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(3));
     u.schreiben("MBLOTTO.DAT", "");
-    ZiehungenLaden(0);
-    LOTTO1.Spielart = 3;
-    ZiehungenLaden(0);
+    ZiehungenLaden();
+    LOTTO1.Spielart = Spielart::MittwochB;
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
     EXPECT_EQ(LOTTO1.Z1.size(), 4u);
     EXPECT_EQ(LOTTO1.Datum.size(), 2u);
@@ -193,7 +194,7 @@ TEST(ZiehungenLesenAlle, CombinedReportSuperzahlAndDates)
     u.schreiben("SALOTTO.DAT", zeilen(1890, 1990));
     u.schreiben("MALOTTO.DAT", zeilen(500, 2000));
     u.schreiben("MBLOTTO.DAT", zeilen(498, 2001));
-    LOTTO1.Spielart = 2;
+    LOTTO1.Spielart = Spielart::MittwochA;
     DrawHistory h;
     const std::string bericht = ZiehungenLesenAlle(u.pfad(), 7, h);
     EXPECT_EQ(bericht, "1890  [1990/01]:500  [2000/14]:498  [2001/12]");
@@ -209,7 +210,7 @@ TEST(ZiehungenLesenAlle, CombinedReportSuperzahlAndDates)
     EXPECT_EQ(h.DatumZusammen[1891], "Mi, 04.06.1986");
     EXPECT_EQ(h.DatumZusammen[2391], "Mi, 04.06.1986 (B)");
     EXPECT_EQ(h.Datum.size(), 499u);
-    EXPECT_EQ(LOTTO1.Spielart, 2);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(h.GeladeneSerien, 7);
     EXPECT_TRUE(u.meldungen.empty());
 }
@@ -257,7 +258,7 @@ TEST(ZiehungenLaden, FieldFormsAndTheTruncatedLastRecord)
     ProgrammUmgebung u;
     // Long runs of leading zeros, signs and the largest 32-bit values read as numbers.
     u.schreiben("SALOTTO.DAT", "2001,0000000001,+3,-4,0000000000049,2147483647,-2147483648,6,007,9");
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 1);
     EXPECT_EQ(LOTTO1.Spielwoche[1], 1);
     EXPECT_EQ(LOTTO1.Z1[1], 3);
@@ -270,9 +271,9 @@ TEST(ZiehungenLaden, FieldFormsAndTheTruncatedLastRecord)
 
     // A record cut short keeps the fields read; its other fields are 0.
     u.schreiben("SALOTTO.DAT", zeilen(5));
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     u.schreiben("SALOTTO.DAT", "2001,01,1,2,3,4,5,6,0,1\r\n2002,02,11,12\r\n");
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 0);
     ASSERT_EQ(LOTTO1.Z1.size(), 3u);
     EXPECT_EQ(LOTTO1.Spieljahr[2], 2002);
@@ -287,21 +288,21 @@ TEST(ZiehungenLesen, FillsALocalHistoryAndLeavesTheLoadedSeries)
     ProgrammUmgebung u;
     u.schreiben("SALOTTO.DAT", zeilen(3));
     u.schreiben("MALOTTO.DAT", zeilen(5, 1999));
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     TempOrdner anderer;
     anderer.schreiben("mblotto.dat", zeilen(2, 1998));
 
     DrawHistory mi;
-    EXPECT_TRUE(ZiehungenLesen(u.pfad(), 2, mi));
+    EXPECT_TRUE(ZiehungenLesen(u.pfad(), Spielart::MittwochA, mi));
     EXPECT_EQ(mi.AnzahlZiehungen, 5);
     EXPECT_EQ(mi.GeladeneSerien, SerieMittwochA);
     EXPECT_EQ(mi.JahrWoche(5), "1999/05");
     EXPECT_EQ(mi.DatumVon(1), "Mi, 04.06.1986");
     // Any folder, the file found ignoring case; a missing one is reported and leaves nothing.
     DrawHistory b;
-    EXPECT_TRUE(ZiehungenLesen(anderer.pfad(), 3, b));
+    EXPECT_TRUE(ZiehungenLesen(anderer.pfad(), Spielart::MittwochB, b));
     EXPECT_EQ(b.AnzahlZiehungen, 2);
-    EXPECT_FALSE(ZiehungenLesen(anderer.pfad(), 1, b));
+    EXPECT_FALSE(ZiehungenLesen(anderer.pfad(), Spielart::Samstag, b));
     EXPECT_EQ(b.AnzahlZiehungen, 0);
     EXPECT_EQ(b.GeladeneSerien, 0);
     EXPECT_EQ(u.meldungen.size(), 1u);

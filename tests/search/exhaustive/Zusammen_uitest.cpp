@@ -57,8 +57,8 @@ struct Umgebung : FensterUmgebung {
         else schreiben("SALOTTO.DAT", Samstag);
         schreiben("MALOTTO.DAT", MittwochA);
         schreiben("MBLOTTO.DAT", mittwochB);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
         menue = MenueSerieStand();
     }
     // The windows read the series into their own draws: whatever the test did, the
@@ -210,8 +210,8 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
 {
     FensterUmgebung u;
     DreiSerienSchreiben(u);
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     Form* f = Forms::Show("frmTreffer");
     for (int i = 1; i < 3; ++i)
         if (!Kind<QCheckBox>(f, QStringLiteral("chkArt(%1)").arg(i))->isChecked()) klick(f, QStringLiteral("chkArt(%1)").arg(i));

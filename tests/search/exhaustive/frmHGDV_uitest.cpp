@@ -24,8 +24,8 @@ struct Umgebung : FensterUmgebung {
     Umgebung()
     {
         schreiben("SALOTTO.DAT", Vier);
-        LOTTO1.Spielart = 1;
-        ZiehungenLaden(0);
+        LOTTO1.Spielart = Spielart::Samstag;
+        ZiehungenLaden();
     }
 };
 }  // namespace

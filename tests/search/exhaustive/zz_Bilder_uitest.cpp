@@ -12,8 +12,8 @@ TEST(zzBilder, Fenster)
     ProgrammUmgebung u;
     PlattformAttrappe a;
     u.echteSamstagsdatei();
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     for (const char* n : {"frmHGDV", "frmZusammenHGDV", "frmTreffer", "frmAlleKombis"}) {
         if (!Forms::Known(n)) continue;
         Form* f = Forms::Show(n);

@@ -13,8 +13,8 @@
 class NachbarUmgebung : public Fensterumgebung {
 public:
     NachbarUmgebung() { MenueVerstecken(); }
-    void ziehungsdatei(int spielart, const std::vector<TestZiehung>& d) const { Ziehungsdatei(spielart, d); }
-    void laden(int spielart) { Laden(spielart); }
+    void ziehungsdatei(Spielart spielart, const std::vector<TestZiehung>& d) const { Ziehungsdatei(spielart, d); }
+    void laden(Spielart spielart) { Laden(spielart); }
     bool menueSichtbar() const { return MenueSichtbar(); }
     QByteArray seite(const QString& name) const { return Desktopdatei(name); }
 

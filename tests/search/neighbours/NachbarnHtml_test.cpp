@@ -85,7 +85,7 @@ TEST(NachbarnHtml, SeiteEinerSerieBytegenau)
     d.serientitel = "MITTWOCHSLOTTO ";
     d.anzahl = "3";
     d.k = 2;
-    d.spielart = 2;
+    d.spielart = Spielart::MittwochA;
     d.letztesJahr = 2024;
     d.letzteWoche = 5;
     d.anzahlZiehungen = 1234;
@@ -135,7 +135,7 @@ td.list{width:190px;border:1px solid #333333;text-align:center;font-size:11px;fo
 
     // Saturday starts in 1955; a list without rows keeps the frame.
     d.serientitel = "SAMSTAGSLOTTO";
-    d.spielart = 0;
+    d.spielart = Spielart::SamstagBeimStart;
     d.zeilen.assign(13, Nachbarzellen{});
     const std::string leer = NachbarnHtml(d);
     EXPECT_NE(leer.find("SAMSTAGSLOTTO:    3 2-er Zahlennachbarn seit der 1.Ziehung  1955<br></div>\r\n"),
@@ -148,7 +148,7 @@ td.list{width:190px;border:1px solid #333333;text-align:center;font-size:11px;fo
 TEST(NachbarnHtml, SeiteMehrererSerienBytegenau)
 {
     ZusammenNachbarSeite d;
-    d.serien = {{1, "Samstag"}, {3, "Mittwoch (B)"}};
+    d.serien = {{Spielart::Samstag, "Samstag"}, {Spielart::MittwochB, "Mittwoch (B)"}};
     d.anzahl = "2";
     d.listenart = 9;
     d.fuss = "Anzahl der ausgewerteten Ziehungen: 4352";
@@ -200,19 +200,30 @@ TEST(NachbarnHtml, UeberschriftUndDateinameJeListenart)
 {
     struct Fall {
         int listenart;
-        std::vector<std::pair<int, std::string>> serien;
+        std::vector<std::pair<Spielart, std::string>> serien;
         const char* anzahl;
         const char* titel;
         const char* datei;
     } faelle[] = {
-        {2, {{1, "Samstag"}, {2, "Mittwoch"}, {3, "Mittwoch (B)"}}, "17",
-         " - Samstagslotto - Mittwochslotto - Mittwoch (B) - 17 2-er Zahlennachbarn  ", "nachbarn-2er.htm"},
-        {3, {{1, "Samstag"}}, "120", " - Samstagslotto - 120 3-er Zahlennachbarn  ", "nachbarn-3er.htm"},
+        {2,
+         {{Spielart::Samstag, "Samstag"}, {Spielart::MittwochA, "Mittwoch"}, {Spielart::MittwochB, "Mittwoch (B)"}},
+         "17",
+         " - Samstagslotto - Mittwochslotto - Mittwoch (B) - 17 2-er Zahlennachbarn  ",
+         "nachbarn-2er.htm"},
+        {3,
+         {{Spielart::Samstag, "Samstag"}},
+         "120",
+         " - Samstagslotto - 120 3-er Zahlennachbarn  ",
+         "nachbarn-3er.htm"},
         {6, {}, "0", " - 0 6-er Zahlennachbarn  ", "nachbarn-6er.htm"},
-        {7, {{2, "Mittwoch"}}, "5", " - Mittwochslotto - 5 mal 2 Zwillinge", "2-Zwillinge.htm"},
-        {8, {{1, "Samstag"}}, "1", " - Samstagslotto - 1 mal 3 Zwillinge", "3-Zwillinge.htm"},
-        {10, {{1, "Samstag"}}, "4", " - Samstagslotto - 4 mal 2 Drillinge", "2-Drillinge.htm"},
-        {11, {{1, "Samstag"}}, "7", " - Samstagslotto - 7 mal 1 Zwill.+1 Vierl.", "1-Zwilling+1-Vierling.htm"},
+        {7, {{Spielart::MittwochA, "Mittwoch"}}, "5", " - Mittwochslotto - 5 mal 2 Zwillinge", "2-Zwillinge.htm"},
+        {8, {{Spielart::Samstag, "Samstag"}}, "1", " - Samstagslotto - 1 mal 3 Zwillinge", "3-Zwillinge.htm"},
+        {10, {{Spielart::Samstag, "Samstag"}}, "4", " - Samstagslotto - 4 mal 2 Drillinge", "2-Drillinge.htm"},
+        {11,
+         {{Spielart::Samstag, "Samstag"}},
+         "7",
+         " - Samstagslotto - 7 mal 1 Zwill.+1 Vierl.",
+         "1-Zwilling+1-Vierling.htm"},
     };
     for (const auto& f : faelle) {
         ZusammenNachbarSeite d;

@@ -61,8 +61,8 @@ TEST(Nachbarsuche, GleichDerSchleifeUeberAlleGruppenMitglieder)
     // The shipped history, searched by the plain loop over the group's members.
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    LOTTO1.Spielart = 1;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::Samstag;
+    ZiehungenLaden();
     const DrawHistory& h = LOTTO1;
     ASSERT_GT(h.AnzahlZiehungen, 3000);
     for (int k = 2; k <= 6; ++k) {
@@ -129,9 +129,9 @@ TEST(Nachbarsuche, ZeilenUndZellen)
     }
 
     // Only the members of the row's group are marked; before the first Superzahl draw "-".
-    EXPECT_EQ(NachbarZellen(h, 1, 3, {11, 1}),
+    EXPECT_EQ(NachbarZellen(h, Spielart::Samstag, 3, {11, 1}),
               (Nachbarzellen{"12 13 14", "2001", "23", "Sa, 1", "05", "11", " 12 ", " 13 ", " 14 ", "40", "-"}));
-    EXPECT_EQ(NachbarZellen(h, 1, 2, {47, 2}),
+    EXPECT_EQ(NachbarZellen(h, Spielart::Samstag, 2, {47, 2}),
               (Nachbarzellen{"48 49", "1999", "07", "Sa, 2", "01", "02", "17", "30", " 48 ", " 49 ", "-"}));
 }
 
@@ -139,18 +139,20 @@ TEST(Nachbarsuche, SuperzahlAbDerErstenSuperzahlziehungDerSerie)
 {
     const DrawHistory h = Historie({{1991, 49, {1, 2, 3, 4, 5, 6}, 0, 4}}, 1887);
     struct Fall {
-        int spielart;
+        Spielart spielart;
         int32_t i;
         const char* text;
-    } faelle[] = {{1, 1886, "-"}, {1, 1887, "0"}, {1, 1888, "4"}, {0, 1888, "4"},
-                  {2, 496, "-"},  {2, 497, "0"},  {3, 1888, "4"}};
+    } faelle[] = {{Spielart::Samstag, 1886, "-"},  {Spielart::Samstag, 1887, "0"},
+                  {Spielart::Samstag, 1888, "4"},  {Spielart::SamstagBeimStart, 1888, "4"},
+                  {Spielart::MittwochA, 496, "-"}, {Spielart::MittwochA, 497, "0"},
+                  {Spielart::MittwochB, 1888, "4"}};
     for (const auto& f : faelle) EXPECT_EQ(SuperzahlText(h, f.spielart, f.i), f.text) << f.spielart << "/" << f.i;
 }
 
 TEST(ZusammenNachbarsuche, SortierzeileUndIhreZellen)
 {
     const DrawHistory h = Historie({{1999, 7, {5, 11, 12, 13, 14, 40}, 0, 7}}, 1887);
-    const std::string z = Nachbarsortierzeile(h, 1, 4, {10, 1888});
+    const std::string z = Nachbarsortierzeile(h, Spielart::Samstag, 4, {10, 1888});
     EXPECT_EQ(z, "11 12 13 14|1999/07|Sa|Sa, 1888|05|11|12|13|14|40|7");
     EXPECT_EQ(SortierzeileZellen(z), (Nachbarzellen{"11 12 13 14", "1999/07", "Sa", "Sa, 1888", "05", " 11 ", " 12 ",
                                                     " 13 ", " 14 ", "40", "7"}));
@@ -164,7 +166,8 @@ TEST(ZusammenNachbarsuche, ReihenDerSerienGemischtNachGruppeJahrWocheSerie)
     const DrawHistory sa = Historie({{1990, 3, {21, 22, 30, 40, 41, 45}, 0, 0}, {1989, 50, {1, 2, 10, 21, 22, 33}, 0, 0}});
     const DrawHistory mi = Historie({{1990, 3, {3, 21, 22, 23, 30, 31}, 0, 0}});
     const DrawHistory mib = Historie({{1990, 3, {21, 22, 25, 27, 29, 31}, 0, 0}});
-    const auto e = ZusammenNachbarsuche({{1, &sa}, {2, &mi}, {3, &mib}}, 2);
+    const auto e =
+        ZusammenNachbarsuche({{Spielart::Samstag, &sa}, {Spielart::MittwochA, &mi}, {Spielart::MittwochB, &mib}}, 2);
     const std::vector<std::string> erwartet = {
         "01 02|1989/50|Sa|Sa, 2|01|02|10|21|22|33|-",
         "21 22|1989/50|Sa|Sa, 2|01|02|10|21|22|33|-",
@@ -186,10 +189,11 @@ TEST(ZusammenNachbarsuche, AbbruchImErstenDerSerien)
     const DrawHistory a = Historie({{2000, 1, {1, 2, 3, 4, 5, 6}, 0, 0}, {2000, 2, {40, 41, 42, 43, 44, 45}, 0, 0}});
     const DrawHistory b = Historie({{2000, 1, {1, 2, 3, 4, 5, 6}, 0, 0}});
     int gefragt = 0;
-    std::vector<int> serien;
+    std::vector<Spielart> serien;
     const auto e = ZusammenNachbarsuche(
-        {{1, &a}, {2, &b}, {3, &b}}, 3, [&] { return ++gefragt > 2; },
-        [&](int s, const NachbarStand& st) {
+        {{Spielart::Samstag, &a}, {Spielart::MittwochA, &b}, {Spielart::MittwochB, &b}}, 3,
+        [&] { return ++gefragt > 2; },
+        [&](Spielart s, const NachbarStand& st) {
             if (st.durchlaeufe == 1) serien.push_back(s);
         });
     // Passes 0 and 1 of the first series ran: 01 02 03 and 02 03 04.
@@ -198,7 +202,7 @@ TEST(ZusammenNachbarsuche, AbbruchImErstenDerSerien)
     EXPECT_EQ(e.stand.vergleiche, 2 * 2);
     EXPECT_EQ(e.stand.durchlaeufe, 47);
     EXPECT_EQ(e.ziehungen, 4);
-    EXPECT_EQ(serien, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(serien, (std::vector<Spielart>{Spielart::Samstag, Spielart::MittwochA, Spielart::MittwochB}));
 }
 
 // ---- Several separate runs ----
@@ -289,11 +293,12 @@ TEST(Mehrlinge, BeispieleAusDerZiehungsliste)
 TEST(Mehrlinge, ZeileEinerZiehung)
 {
     const DrawHistory h = Historie({{1998, 7, {5, 6, 12, 13, 14, 40}, 0, 3}}, 496);
-    EXPECT_EQ(MehrlingsZellen(h, 2, 23, 497), (Nachbarzellen{"1 Zwill. + 1 Drill.", "1998/07", "Mi", "Sa, 497", "05 ",
-                                                             "06 ", "12 ", "13  ", "14 ", "40", "3"}));
-    EXPECT_EQ(MehrlingsZellen(h, 1, 24, 497)[0], "1 Zwill. und 1 Vierl.");
-    EXPECT_EQ(MehrlingsZellen(h, 1, 24, 497)[2], "Sa");
-    EXPECT_EQ(MehrlingsZellen(h, 1, 24, 497)[10], "-");
+    EXPECT_EQ(MehrlingsZellen(h, Spielart::MittwochA, 23, 497),
+              (Nachbarzellen{"1 Zwill. + 1 Drill.", "1998/07", "Mi", "Sa, 497", "05 ", "06 ", "12 ", "13  ", "14 ",
+                             "40", "3"}));
+    EXPECT_EQ(MehrlingsZellen(h, Spielart::Samstag, 24, 497)[0], "1 Zwill. und 1 Vierl.");
+    EXPECT_EQ(MehrlingsZellen(h, Spielart::Samstag, 24, 497)[2], "Sa");
+    EXPECT_EQ(MehrlingsZellen(h, Spielart::Samstag, 24, 497)[10], "-");
     EXPECT_EQ(MehrlingsKeinTreffer(23), "1 Zwilling + 1 Drilling zusammen");
     EXPECT_EQ(MehrlingsKeinTreffer(24), "1 Zwilling +1 Vierling zusammen");
     EXPECT_EQ(MehrlingsKeinTreffer(22), "2 Zwillinge");

@@ -16,7 +16,7 @@ const std::vector<TestZiehung> Samstag = {
     {1955, 45, {11, 12, 25, 30, 38, 44}, 0, 0},
 };
 
-frmGROUP* Oeffnen(NachbarUmgebung& u, int spielart = 1)
+frmGROUP* Oeffnen(NachbarUmgebung& u, Spielart spielart = Spielart::Samstag)
 {
     u.ziehungsdatei(spielart, Samstag);
     u.laden(spielart);
@@ -78,7 +78,8 @@ TEST(frmGROUP, OeffnenSpaltenUndFarben)
 TEST(frmGROUP, SerientitelNachSpielart)
 {
     for (const auto& [spielart, titel] :
-         std::vector<std::pair<int, std::string>>{{2, "MITTWOCHSLOTTO "}, {3, "MITTWOCHSLOTTO (B)"}}) {
+         std::vector<std::pair<Spielart, std::string>>{{Spielart::MittwochA, "MITTWOCHSLOTTO "},
+                                                       {Spielart::MittwochB, "MITTWOCHSLOTTO (B)"}}) {
         NachbarUmgebung u;
         frmGROUP* f = Oeffnen(u, spielart);
         EXPECT_EQ(Text(f, "Bezeichnung12"), titel);

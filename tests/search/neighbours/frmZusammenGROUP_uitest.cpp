@@ -10,10 +10,11 @@ namespace {
 // One draw of the same game week in each series, and a second Saturday draw.
 frmZusammenGROUP* Oeffnen(NachbarUmgebung& u)
 {
-    u.ziehungsdatei(1, {{1990, 3, {21, 22, 30, 40, 41, 45}, 0, 0}, {1990, 4, {5, 6, 12, 13, 14, 40}, 0, 0}});
-    u.ziehungsdatei(2, {{1990, 3, {3, 21, 22, 23, 30, 31}, 0, 0}});
-    u.ziehungsdatei(3, {{1990, 3, {21, 22, 25, 27, 29, 31}, 0, 0}});
-    u.laden(1);
+    u.ziehungsdatei(Spielart::Samstag,
+                    {{1990, 3, {21, 22, 30, 40, 41, 45}, 0, 0}, {1990, 4, {5, 6, 12, 13, 14, 40}, 0, 0}});
+    u.ziehungsdatei(Spielart::MittwochA, {{1990, 3, {3, 21, 22, 23, 30, 31}, 0, 0}});
+    u.ziehungsdatei(Spielart::MittwochB, {{1990, 3, {21, 22, 25, 27, 29, 31}, 0, 0}});
+    u.laden(Spielart::Samstag);
     return Forms::Get<frmZusammenGROUP>("frmZusammenGROUP");
 }
 
@@ -60,14 +61,14 @@ TEST(frmZusammenGROUP, LaeufeDerSerienGemischt)
     EXPECT_EQ(l->ItemText(4, 12), "25");
     EXPECT_EQ(l->ItemText(4, 20), "-");
     DrawHistory mib;
-    ASSERT_TRUE(ZiehungenLesen(ProgrammOrdner(), 3, mib));
+    ASSERT_TRUE(ZiehungenLesen(ProgrammOrdner(), Spielart::MittwochB, mib));
     EXPECT_EQ(Kind<ListBox>(f, "Liste3")->ListS(4), "21 22|1990/03|MiB|" + mib.DatumVon(1) + "|21|22|25|27|29|31|-");
     EXPECT_EQ(Text(f, "txtZweier"), "9");
     EXPECT_EQ(Text(f, "Text7"), "192");
     EXPECT_EQ(Text(f, "Bezeichnung2"), "Anzahl der ausgewerteten Ziehungen: 4");
     EXPECT_EQ(Text(f, "Bezeichnung8"), "48");
     // The series were read beside the menu's, which stays loaded.
-    EXPECT_EQ(LOTTO1.Spielart, 1);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
 
     Klick(f, "Command2");

@@ -56,7 +56,7 @@ TEST(frmFUENFW, OpensWithDrawListRangeAndEmptySummary)
 {
     Statistikumgebung u;
     u.Serie(Ziehungen);
-    LOTTO1.Spielart = 0;
+    LOTTO1.Spielart = Spielart::SamstagBeimStart;
     auto* f = Forms::Get<frmFUENFW>("frmFÜNFW");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->objectName(), QString::fromUtf8("frmFÜNFW"));

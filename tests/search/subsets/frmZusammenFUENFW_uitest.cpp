@@ -22,8 +22,8 @@ const std::vector<TestZiehung> MittwochB = {{1986, 23, {1, 2, 25, 26, 27, 28}}, 
 struct Umgebung : Statistikumgebung {
     explicit Umgebung(const std::vector<TestZiehung>& samstag = Samstag3)
     {
-        Ziehungsdatei(2, MittwochA);
-        Ziehungsdatei(3, MittwochB);
+        Ziehungsdatei(Spielart::MittwochA, MittwochA);
+        Ziehungsdatei(Spielart::MittwochB, MittwochB);
         Serie(samstag);
         menue = MenueSerieStand();
         f = Forms::Get<frmZusammenFUENFW>("frmZusammenFÜNFW");
@@ -100,7 +100,7 @@ TEST(frmZusammenFUENFW, SeriesChoiceLoadsIntoTheWindowAndTheMenuSeriesStays)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Forms::Loaded("frmZusammenFÜNFW"));
     EXPECT_TRUE(u.MenueSichtbar());
-    EXPECT_EQ(LOTTO1.Spielart, 1);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     u.menue.Unveraendert("window closed");
 }

@@ -76,7 +76,7 @@ TEST(LetztesAuftreten, PrintLines)
     d.back().woche = 22;
     const DrawHistory h = Geschichte(d);
     const auto l = LetztesAuftreten(h, OhneZZ, 5123);
-    auto z = ZuletztDruckzeilen(h, 1, OhneZZ, 5123, ZuletztJahrWoche(h, l).beschriftung);
+    auto z = ZuletztDruckzeilen(h, Spielart::Samstag, OhneZZ, 5123, ZuletztJahrWoche(h, l).beschriftung);
     ASSERT_EQ(z.size(), 53u);
     EXPECT_EQ(z[0], std::string(25, ' '));
     EXPECT_EQ(z[1], "*** Samstagslotto ***");
@@ -84,12 +84,12 @@ TEST(LetztesAuftreten, PrintLines)
     EXPECT_EQ(z[3], std::string(26, ' '));
     EXPECT_EQ(z[4], "   Zahl 01 zuletzt gezogen in Spielwoche: 0000/00");
     EXPECT_EQ(z[44], "   Zahl 41 zuletzt gezogen in Spielwoche: 2024/22");
-    z = ZuletztDruckzeilen(h, 2, MitZZ, 5123, ZuletztWochen(h, l, 5123).beschriftung);
+    z = ZuletztDruckzeilen(h, Spielart::MittwochA, MitZZ, 5123, ZuletztWochen(h, l, 5123).beschriftung);
     EXPECT_EQ(z[1], "*** Mittwochslotto  ***");
     EXPECT_EQ(z[44], "   Zahl 41 zuletzt gezogen vor (Wochen): 0");
     EXPECT_EQ(z[4], "   Zahl 01 zuletzt gezogen vor (Wochen): 5123");
     // A reference outside 0..N prints no heading line.
-    EXPECT_EQ(ZuletztDruckzeilen(h, 3, NurZZ, -4, {}).size(), 52u);
+    EXPECT_EQ(ZuletztDruckzeilen(h, Spielart::MittwochB, NurZZ, -4, {}).size(), 52u);
 }
 
 TEST(GanzzahlLesen, ReferenceTexts)
@@ -198,7 +198,7 @@ TEST(LaengsterAbstand, TieBreakFirstOccurrenceAndEarlyZusatzzahl)
     std::vector<LaengsterAbstand> neu;
     std::vector<int32_t> zahlen;
     auto r = LaengsterAbstandSuchen(
-        h, 1, OhneZZ, [&](int32_t i) { zahlen.push_back(i); return true; },
+        h, Spielart::Samstag, OhneZZ, [&](int32_t i) { zahlen.push_back(i); return true; },
         [&](const LaengsterAbstand& x) { neu.push_back(x); });
     EXPECT_EQ(zahlen.size(), 49u);
     EXPECT_EQ(r.zahl, 7);
@@ -213,11 +213,11 @@ TEST(LaengsterAbstand, TieBreakFirstOccurrenceAndEarlyZusatzzahl)
     EXPECT_EQ(LaengsterAbstandSchluss(MitZZ), " *** L\xC3\xA4ngster Ausbleibezeitraum \xC3\xBC" "berhaupt (mit Zusatzzahl) ***");
 
     // Saturday: the Zusatzzahl of draw 2 does not count; Wednesday: it does.
-    r = LaengsterAbstandSuchen(h, 1, NurZZ);
+    r = LaengsterAbstandSuchen(h, Spielart::Samstag, NurZZ);
     EXPECT_EQ(r.zahl, 8);
     EXPECT_EQ(r.k, 38);
     EXPECT_EQ(r.wochen, 38);
-    r = LaengsterAbstandSuchen(h, 2, NurZZ);
+    r = LaengsterAbstandSuchen(h, Spielart::MittwochA, NurZZ);
     EXPECT_EQ(r.wochen, 36);
     EXPECT_EQ(LaengsterAbstandZeile(h, r, NurZZ).substr(0, 18), "Die Zusatzzahl 08 ");
 
@@ -229,13 +229,13 @@ TEST(LaengsterAbstand, TieBreakFirstOccurrenceAndEarlyZusatzzahl)
     d[37].zz = 0;
     d[39].zz = 8;
     const DrawHistory nurZZ = Geschichte(d);
-    r = LaengsterAbstandSuchen(nurZZ, 1, NurZZ);
+    r = LaengsterAbstandSuchen(nurZZ, Spielart::Samstag, NurZZ);
     EXPECT_EQ(r.zahl, 8);
     EXPECT_EQ(r.k, 37);
     EXPECT_EQ(r.wochen, 37);
 
     // Two numbers with the same longest gap: the smaller one wins; stopping early.
-    r = LaengsterAbstandSuchen(h, 1, OhneZZ, [](int32_t i) { return i <= 3; });
+    r = LaengsterAbstandSuchen(h, Spielart::Samstag, OhneZZ, [](int32_t i) { return i <= 3; });
     EXPECT_EQ(r.zahl, 1);
 }
 
@@ -247,7 +247,7 @@ TEST(InFolge, RunsBlocksAndClosingLines)
     d[11].zz = 9;                  // with ZZ draw 12 joins 9's runs
     d[10].sz = 4;
     const DrawHistory h = Geschichte(d);
-    auto z = InFolge(h, 3, false, 2);
+    auto z = InFolge(h, Spielart::MittwochB, false, 2);
     // Numbers 3, 10..13: one block for draws 10,11; number 9: blocks 10-11 and 13-14.
     const std::string kopf9 = "---------------------------- Gewinnzahlzahl 9 --------------------------------  ";
     ASSERT_GE(z.size(), 3u);
@@ -262,7 +262,7 @@ TEST(InFolge, RunsBlocksAndClosingLines)
     // Numbers 40..45 of the filler run through draws 1..9 and 12: their blocks come last.
     EXPECT_EQ(z.size(), 1u + 4 + 8 + 4 * 4 + 6 * (2 + 9));
 
-    z = InFolge(h, 3, true, 3);
+    z = InFolge(h, Spielart::MittwochB, true, 3);
     bool gefunden = false;
     for (size_t i = 0; i < z.size(); ++i)
         if (z[i] == kopf9) {
@@ -271,28 +271,28 @@ TEST(InFolge, RunsBlocksAndClosingLines)
         }
     EXPECT_TRUE(gefunden);
 
-    EXPECT_EQ(InFolge(h, 1, false, 100),
+    EXPECT_EQ(InFolge(h, Spielart::Samstag, false, 100),
               std::vector<std::string>{"---------------------- noch nicht aufgetreten -------------------------------------  "});
     // The Superzahl column from the limit on.
     DrawHistory m = Geschichte(Fueller(500));
     m.SZ[497] = 0;
-    EXPECT_EQ(Folgezeile(m, 497, 2).substr(35, 1), "0");
-    EXPECT_EQ(Folgezeile(m, 496, 2).substr(35, 1), "-");
-    EXPECT_EQ(Folgezeile(m, 497, 1).substr(35, 1), "-");
+    EXPECT_EQ(Folgezeile(m, 497, Spielart::MittwochA).substr(35, 1), "0");
+    EXPECT_EQ(Folgezeile(m, 496, Spielart::MittwochA).substr(35, 1), "-");
+    EXPECT_EQ(Folgezeile(m, 497, Spielart::Samstag).substr(35, 1), "-");
 }
 
 TEST(Ausbleiben, ShippedSaturdayHistory)
 {
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     const auto& h = LOTTO1;
     const auto l = LetztesAuftreten(h, OhneZZ, h.AnzahlZiehungen);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(l[static_cast<size_t>(h.Zahl(3693, i) - 1)], 3693);
     const auto w = WochenSeitLetztemZug(h, OhneZZ);
     for (size_t i = 0; i < 49; ++i) EXPECT_EQ(w[i], 3693 - l[i]);
     // The longest gap found by the search is the largest gap of the per-number tables.
-    const auto r = LaengsterAbstandSuchen(h, 1, OhneZZ);
+    const auto r = LaengsterAbstandSuchen(h, Spielart::Samstag, OhneZZ);
     int32_t groesster = 0;
     for (int n = 1; n <= 49; ++n)
         for (const auto& z : Abstaende(h, n, OhneZZ)) groesster = std::max(groesster, z.k == 1 ? 1 : z.wochen);

@@ -109,9 +109,9 @@ TEST(Diagramm, BarsLabelsAndTitles)
     EXPECT_EQ(Achsenwert(412 * 0.75), "309,00");
     EXPECT_EQ(Achsenwert(412 * 0.25), "103,00");
     EXPECT_EQ(Achsenwert(0.5), "0,50");
-    EXPECT_EQ(Diagrammtitel(1, OhneZZ, true, "1955", "2026", "500", 500),
+    EXPECT_EQ(Diagrammtitel(Spielart::Samstag, OhneZZ, true, "1955", "2026", "500", 500),
               "Samstagslotto: Auswertung von Ziehung 1 bis Ziehung 500 , ohne Zusatzzahl");
-    EXPECT_EQ(Diagrammtitel(2, NurZZ, false, "1990", "1995", "", 312),
+    EXPECT_EQ(Diagrammtitel(Spielart::MittwochA, NurZZ, false, "1990", "1995", "", 312),
               "Mittwochslotto : Auswertung von 1990 bis 1995 ; 312 Ziehungen; nur Zusatzzahl");
     EXPECT_EQ(DiagrammtitelAB(false, "1986", "2026", "", 4000),
               "Mittwochslotto (A+B): Auswertung von 1986 bis 2026 ; 4000 Ziehungen ohne Zusatzzahl");
@@ -126,7 +126,7 @@ TEST(Diagramm, BarsLabelsAndTitles)
 TEST(HaeufigkeitDruck, LinesAndHeadings)
 {
     HaeufigkeitDruck d;
-    d.spielart = 1;
+    d.spielart = Spielart::Samstag;
     d.modus = OhneZZ;
     d.text1 = "1955";
     d.text2 = "2026";
@@ -144,16 +144,21 @@ TEST(HaeufigkeitDruck, LinesAndHeadings)
     EXPECT_EQ(z[52], "   Zahl 49 wurde   480 mal gezogen");
 
     struct Fall {
-        int spielart, modus;
+        Spielart spielart;
+        int modus;
         bool ab;
         const char* von;
         const char* serie;
         const char* kopfAnfang;
     } faelle[] = {
-        {1, MitZZ, false, "1960", "*** Samstagslotto ***", "  -- H\xC3\xA4ufigkeit (mit ZZ) 1960/01 - "},
-        {2, NurZZ, false, "1986", "*** Mittwochslotto  ***", "  -- H\xC3\xA4ufigkeit (nur ZZ) 1986/23 - "},
-        {3, OhneZZ, false, "1987", "*** Mittwochslotto (B) ***", "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1987/01 - "},
-        {2, MitZZ, true, "1986", "*** Mittwochslotto (A+B) ***", "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - "},
+        {Spielart::Samstag, MitZZ, false, "1960", "*** Samstagslotto ***",
+         "  -- H\xC3\xA4ufigkeit (mit ZZ) 1960/01 - "},
+        {Spielart::MittwochA, NurZZ, false, "1986", "*** Mittwochslotto  ***",
+         "  -- H\xC3\xA4ufigkeit (nur ZZ) 1986/23 - "},
+        {Spielart::MittwochB, OhneZZ, false, "1987", "*** Mittwochslotto (B) ***",
+         "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1987/01 - "},
+        {Spielart::MittwochA, MitZZ, true, "1986", "*** Mittwochslotto (A+B) ***",
+         "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - "},
     };
     for (const auto& f : faelle) {
         d.spielart = f.spielart;
@@ -219,7 +224,7 @@ TEST(JahreZaehlen, YearAndWeekLinesAndMaxima)
         {1958, 1, {7, 2, 3, 4, 5, 6}, 0, 0},
         {1958, 53, {7, 2, 3, 4, 5, 6}, 0, 0},
     });
-    auto a = JahreZaehlen(h, 7, OhneZZ, 1);
+    auto a = JahreZaehlen(h, 7, OhneZZ, Spielart::Samstag);
     ASSERT_EQ(a.jahreszeilen.size(), 3u);
     EXPECT_EQ(a.jahreszeilen[0], "  1955        0");
     EXPECT_EQ(a.jahreszeilen[1], "  1957        1");
@@ -232,15 +237,15 @@ TEST(JahreZaehlen, YearAndWeekLinesAndMaxima)
     EXPECT_EQ(a.jahrMarkiert, std::vector<int32_t>{2});
     EXPECT_EQ(a.maxWoche, 2);
 
-    a = JahreZaehlen(h, 7, MitZZ, 1);  // two years tie at 2
+    a = JahreZaehlen(h, 7, MitZZ, Spielart::Samstag);  // two years tie at 2
     EXPECT_EQ(a.jahrMarkiert, (std::vector<int32_t>{1, 2}));
-    a = JahreZaehlen(h, 48, NurZZ, 1);  // never drawn: every line marked
+    a = JahreZaehlen(h, 48, NurZZ, Spielart::Samstag);  // never drawn: every line marked
     EXPECT_EQ(a.maxJahr, 0);
     EXPECT_EQ(a.jahrMarkiert.size(), 3u);
     EXPECT_EQ(a.wocheMarkiert.size(), 53u);
 
     int32_t gesamt = 0;
-    const auto d = JahreDetail(h, 7, OhneZZ, 1, gesamt);
+    const auto d = JahreDetail(h, 7, OhneZZ, Spielart::Samstag, gesamt);
     const std::vector<std::string> erwartet = {
         "----------------------------", "**1955 Summe=   0", "============================",
         "  1957   SW 01",
@@ -254,7 +259,8 @@ TEST(JahreZaehlen, YearAndWeekLinesAndMaxima)
 
 TEST(JahreZaehlen, ClipboardTexts)
 {
-    const std::string t = Haeufigkeitstabelle(true, 7, 2, OhneZZ, "2026/05", {"  1986        1", "  1987        0"}, "1");
+    const std::string t = Haeufigkeitstabelle(true, 7, Spielart::MittwochA, OhneZZ, "2026/05",
+                                              {"  1986        1", "  1987        0"}, "1");
     EXPECT_EQ(t,
               "*** WIE OFT WURDE DIE ZAHL 7 IM MITTWOCHSLOTTO  PRO JAHR GEZOGEN ? ***\r\n"
               "   (ohne Zusatzzahl,  Stand: 2026/05)\r\n\r\n"
@@ -264,7 +270,8 @@ TEST(JahreZaehlen, ClipboardTexts)
               "Ziehungen mit der ausgew\xC3\xA4hlten Gewinnzahl: 1 (ohne Zusatzzahl) \r\n\r\n"
               "Hinweis: Falls die Spalten der Tabelle nicht ordentlich dargestellt werden, \r\n"
               "w\xC3\xA4hlen sie f\xC3\xBCr die Ansicht eine nichtproportionale Schriftart (z.B. Courier).");
-    const std::string w = Haeufigkeitstabelle(false, 12, 3, NurZZ, "2000/48", {"    1         0"}, "0");
+    const std::string w =
+        Haeufigkeitstabelle(false, 12, Spielart::MittwochB, NurZZ, "2000/48", {"    1         0"}, "0");
     EXPECT_EQ(w.substr(0, 72), "*** WIE OFT WURDE DIE ZAHL 12 IM MITTWOCHSLOTTO (B) PRO SPIELWOCHE GEZOG");
     EXPECT_NE(w.find("   (nur die Zusatzzahl,  Stand: 2000/48)\r\n\r\nSpielwoche   H\xC3\xA4ufigkeit\r\n"), std::string::npos);
     EXPECT_NE(w.find("Gewinnzahl: 0 (nur die Zusatzzahl)\r\n"), std::string::npos);
@@ -274,7 +281,7 @@ TEST(Haeufigkeit, ShippedSaturdayHistory)
 {
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    ZiehungenLaden(0);
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3693);
     const auto z = Haeufigkeit(LOTTO1, OhneZZ, 1955, 2026, 3693);
     int64_t summe = 0;

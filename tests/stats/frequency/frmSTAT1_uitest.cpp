@@ -157,22 +157,22 @@ TEST(frmSTAT1, PrintoutAndUnload)
 TEST(frmSTAT1, WednesdayAPlusB)
 {
     Statistikumgebung u;
-    u.Ziehungsdatei(3, {{1986, 23, {1, 2, 3, 4, 5, 8}, 0, 0}, {2000, 48, {1, 2, 3, 4, 5, 6}, 0, 0}});
+    u.Ziehungsdatei(Spielart::MittwochB, {{1986, 23, {1, 2, 3, 4, 5, 8}, 0, 0}, {2000, 48, {1, 2, 3, 4, 5, 6}, 0, 0}});
     const std::vector<TestZiehung> a = {{1986, 23, {1, 2, 3, 4, 5, 6}, 9, 0}, {2026, 5, {1, 2, 3, 4, 5, 7}, 0, 0},
                                         {2026, 6, {1, 2, 3, 4, 5, 7}, 0, 0}};
     for (int start : {2, 3}) {
         SCOPED_TRACE(start);
         u.druck.clear();
-        u.Serie(a, 2);
+        u.Serie(a, Spielart::MittwochA);
         if (start == 3) {
-            LOTTO1.Spielart = 3;
-            ZiehungenLaden(0);
+            LOTTO1.Spielart = Spielart::MittwochB;
+            ZiehungenLaden();
         }
         auto* f = Forms::Get<frmSTAT1>("frmSTAT1");
         Klicken(f, "Befehl3");
         EXPECT_FALSE(f->Befehl8->isHidden());
         Klicken(f, "Befehl8");
-        EXPECT_EQ(LOTTO1.Spielart, 2);
+        EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
         EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
         EXPECT_EQ(LOTTO1.ZZModus, 1);
         // Started from B the range is B's years, so A counts only its 1986 draw.

@@ -125,9 +125,11 @@ TEST(Dekaden, LinesFiltersAndOverview)
     EXPECT_EQ(DekadenMusterFilter(h, 16 + 8 + 1), (std::vector<int32_t>{1}));
     EXPECT_EQ(DekadenMusterFilter(h, 31), (std::vector<int32_t>{4}));
     EXPECT_TRUE(DekadenMusterFilter(h, 0).empty());
-    EXPECT_EQ(DekadenKeinTreffer(1).size(), 2u);
-    EXPECT_EQ(DekadenKeinTreffer(1)[0], " Die Konstellationan alle \"6 Gewinnzahlen in nur einer Dekade\"");
-    EXPECT_EQ(DekadenKeinTreffer(3), std::vector<std::string>{" Die Konstellationan ist noch nicht aufgetreten."});
+    EXPECT_EQ(DekadenKeinTreffer(Spielart::Samstag).size(), 2u);
+    EXPECT_EQ(DekadenKeinTreffer(Spielart::Samstag)[0],
+              " Die Konstellationan alle \"6 Gewinnzahlen in nur einer Dekade\"");
+    EXPECT_EQ(DekadenKeinTreffer(Spielart::MittwochB),
+              std::vector<std::string>{" Die Konstellationan ist noch nicht aufgetreten."});
 
     // The fixed overview: 63 lines, every mask 1..31 exactly once, in the sections' order.
     const auto v = KonstellationsuebersichtVorlage();
@@ -231,15 +233,15 @@ TEST(Verteilungen, ExamplesLinesAndOverview)
     EXPECT_EQ(u[3], Verteilungszeile(0, false, 1, 2));
     EXPECT_EQ(u[15], " Verteilung der Gewinnzahlen auf die Tippfeld-Spalten");
     EXPECT_EQ(u[17].substr(0, 26), " 6 Zahlen in einer Spalte:");
-    EXPECT_EQ(VerteilungTitel(9), "Zeilen / Spalten Filter 2");
+    EXPECT_EQ(VerteilungTitel(static_cast<Spielart>(9)), "Zeilen / Spalten Filter 2");
 }
 
 TEST(Tabelle49, SortLinesMergeByDate)
 {
     ProgrammUmgebung u;
     u.echteSamstagsdatei();
-    LOTTO1.Spielart = 0;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::SamstagBeimStart;
+    ZiehungenLaden();
     std::vector<std::string> zeilen;
     Sortierzeilen49(LOTTO1, true, zeilen);
     ASSERT_EQ(zeilen.size(), 3693u);

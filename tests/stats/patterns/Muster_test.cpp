@@ -53,7 +53,7 @@ TEST(ZeileSpalte, CountLines)
     EXPECT_EQ(BereichZaehlzeile(0, 0), " 0 Ziehung (0%) von 0");
     EXPECT_EQ(BereichModusZaehlzeile(3693), " 0 Ziehungen  (0%) von 3693");
     EXPECT_NE(BereichBeschreibung(3693).find("Kombinationen erst 3693 gezogen wurden"), std::string::npos);
-    EXPECT_EQ(ZeileSpalteTitel(2), "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ");
+    EXPECT_EQ(ZeileSpalteTitel(Spielart::MittwochA), "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ");
 }
 
 TEST(Gerade, CountsNumbersIntoClassesAndGroups)
@@ -112,7 +112,7 @@ TEST(Gerade, YearInputAndReport)
     for (const auto& j : jahre) EXPECT_EQ(JahreszahlGueltig(j.text), j.gut) << j.text;
 
     GeradeDruckdaten d;
-    d.spielart = 2;
+    d.spielart = Spielart::MittwochA;
     d.modus = MitZZ;
     d.anfang = "1986";
     d.ende = "2000";
@@ -140,7 +140,7 @@ TEST(Gerade, YearInputAndReport)
         EXPECT_EQ(Zeichen(s.substr(0, s.find(": ") + 2)), 39u) << i;
     }
     for (int i : {5, 6, 7, 8, 10, 16, 17, 18, 28, 29}) EXPECT_EQ(z[static_cast<size_t>(i)], "") << i;
-    EXPECT_EQ(GeradeBereichsmeldung(1),
+    EXPECT_EQ(GeradeBereichsmeldung(Spielart::Samstag),
               "Anfang ->  nicht kleiner als 1955, Ende -> nicht größer als aktueller Erfassungsstand.");
 }
 

@@ -33,7 +33,7 @@ struct Umgebung : Fensterumgebung {
     Umgebung()
     {
         schreiben("SALOTTO.DAT", Fixture);
-        Laden(1);
+        Laden(Spielart::Samstag);
     }
 };
 
@@ -192,8 +192,8 @@ TEST(frmLquer, ListsTheLoadedDrawsBySum)
     EXPECT_EQ(u.msgBoxen.back().titel, QStringLiteral("Mögliche Summen max/min pro Lottoziehung 6 aus 49"));
 
     // After a failed load the arrays keep their size but hold no draw: nothing is listed.
-    LOTTO1.Spielart = 2;
-    ZiehungenLaden(0);
+    LOTTO1.Spielart = Spielart::MittwochA;
+    ZiehungenLaden();
     ASSERT_EQ(LOTTO1.AnzahlZiehungen, 0);
     Klicken(f, "Befehl1");
     EXPECT_EQ(f->Liste1->ListCount(), 0);

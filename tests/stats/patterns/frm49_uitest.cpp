@@ -24,7 +24,7 @@ struct Umgebung49 : Fensterumgebung {
         for (int i = 1; i <= 500; ++i)
             mi += Ziehungsdateizeile(1986 + i / 52, 1 + i % 52, {1, 2, 3, 4 + i % 40, 48, 49}, 0, i == 500 ? 0 : 1 + i % 9);
         schreiben("MALOTTO.DAT", mi);
-        Laden(1);
+        Laden(Spielart::Samstag);
         menue = MenueSerieStand();
     }
     MenueSerieStand menue;
@@ -54,7 +54,7 @@ TEST(frm49, ShowsTheLatestDrawsOfBothSeriesColoured)
     EXPECT_EQ(lv->ItemText(39, 124), "1");
     EXPECT_EQ(lv->ItemText(0, 124), "40");
     DrawHistory mittwoch;
-    ASSERT_TRUE(ZiehungenLesen(u.pfad(), 2, mittwoch));
+    ASSERT_TRUE(ZiehungenLesen(u.pfad(), Spielart::MittwochA, mittwoch));
     EXPECT_EQ(lv->ItemText(39, 0), mittwoch.Datum[500]);
     EXPECT_EQ(lv->ItemText(39, 122), mittwoch.Datum[500]);
 
@@ -97,7 +97,7 @@ TEST(frm49, ShowsTheLatestDrawsOfBothSeriesColoured)
 
     // After closing the menu's series is loaded as before.
     f->Unload();
-    EXPECT_EQ(LOTTO1.Spielart, 1);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
     EXPECT_EQ(LOTTO1.Datum[1], "So, 09.10.1955");
     u.menue.Unveraendert("window closed");

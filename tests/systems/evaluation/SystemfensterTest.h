@@ -42,7 +42,7 @@ struct SystemfensterUmgebung : Fensterumgebung {
         SetzeZiehung(497, {1, 2, 40, 41, 42, 43}, 5, 1995, 49);
         SetzeZiehung(498, {1, 2, 3, 4, 5, 6}, 5, 2026, 5);
         LOTTO1.AnzahlZiehungen = n;
-        LOTTO1.Spielart = 2;
+        LOTTO1.Spielart = Spielart::MittwochA;
         LOTTO1.MaskenBilden();
         f = Forms::Get<F>(name);
         if (f) f->Show();

@@ -570,7 +570,7 @@ TEST(frmGewinnliste, ListingTitleOfEveryBlockOfAHandedOverSystem)
     for (const Fall& fall : faelle) {
         Fensterumgebung u;
         DreiSerienSchreiben(u);
-        u.Laden(1);
+        u.Laden(Spielart::Samstag);
         Form* sender = AusDemMenue(fall.knopf, fall.fenster, fall.zusammen);
         ASSERT_TRUE(sender) << fall.fenster;
         fall.uebergeben(u, sender);

@@ -48,7 +48,7 @@ const int32_t Tipp[6] = {3, 9, 17, 25, 30, 44};
 TEST(Zeitreise, KlassenUmDieErsteSuperzahlZiehungJederSerie)
 {
     struct Fall {
-        int spielart;
+        Spielart spielart;
         int32_t index;           // relative to the series' first Superzahl draw
         std::array<int32_t, 6> zahlen;
         int32_t sz;
@@ -58,15 +58,15 @@ TEST(Zeitreise, KlassenUmDieErsteSuperzahlZiehungJederSerie)
     const std::array<int32_t, 6> sechs{3, 9, 17, 25, 30, 44}, zwei{3, 9, 40, 41, 42, 43},
         drei{3, 9, 17, 40, 41, 42};
     const Fall faelle[] = {
-        {1, -1, sechs, 5, "Sechser", "-"},      {1, 0, sechs, 5, "Sechser+SZ", " 5 "},
-        {1, 0, sechs, 4, "Sechser", "4"},       {1, -1, zwei, 5, "", ""},
-        {1, 0, zwei, 5, "Zweier+SZ", " 5 "},    {1, 0, zwei, 4, "", ""},
-        {2, -1, sechs, 5, "Sechser", "-"},      {2, 0, sechs, 5, "Sechser+SZ", " 5 "},
-        {2, 0, drei, 5, "Dreier+SZ", " 5 "},    {2, -1, drei, 5, "Dreier", "-"},
-        {3, -1, sechs, 5, "Sechser", "-"},      {3, 0, zwei, 5, "Zweier+SZ", " 5 "},
+        {Spielart::Samstag, -1, sechs, 5, "Sechser", "-"},     {Spielart::Samstag, 0, sechs, 5, "Sechser+SZ", " 5 "},
+        {Spielart::Samstag, 0, sechs, 4, "Sechser", "4"},      {Spielart::Samstag, -1, zwei, 5, "", ""},
+        {Spielart::Samstag, 0, zwei, 5, "Zweier+SZ", " 5 "},   {Spielart::Samstag, 0, zwei, 4, "", ""},
+        {Spielart::MittwochA, -1, sechs, 5, "Sechser", "-"},   {Spielart::MittwochA, 0, sechs, 5, "Sechser+SZ", " 5 "},
+        {Spielart::MittwochA, 0, drei, 5, "Dreier+SZ", " 5 "}, {Spielart::MittwochA, -1, drei, 5, "Dreier", "-"},
+        {Spielart::MittwochB, -1, sechs, 5, "Sechser", "-"},   {Spielart::MittwochB, 0, zwei, 5, "Zweier+SZ", " 5 "},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.spielart) + "/" + std::to_string(f.index) + " " + f.klasse);
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.spielart)) + "/" + std::to_string(f.index) + " " + f.klasse);
         const int32_t erste = ErsteSuperzahlZiehung(f.spielart);
         const int32_t i = erste + f.index;
         const DrawHistory h = Reihe(erste + 2, {{i, {f.zahlen, f.sz}}});
@@ -87,7 +87,7 @@ TEST(Zeitreise, KlassenUmDieErsteSuperzahlZiehungJederSerie)
 TEST(Zeitreise, ZeileTraegtDieTreffermarkenUndZaehltJedeZiehungEinmal)
 {
     const DrawHistory sa = Reihe(1900, {{1890, {{3, 8, 9, 17, 22, 35}, 5, 1998, 3}}, {10, {{3, 9, 1, 2, 4, 5}, 5}}});
-    const ZeitreiseAuswertung e = ZeitreiseAuswerten({{1, &sa}}, Tipp, 5);
+    const ZeitreiseAuswertung e = ZeitreiseAuswerten({{Spielart::Samstag, &sa}}, Tipp, 5);
     ASSERT_EQ(e.Zeilen.size(), 1u);
     const std::vector<std::string> erwartet = {"1998/03", "", "Sa", "", "Sa, 1890", "", " 03", "", "08", "", " 09",
                                                "", " 17", "", "22", "", "35", "", " 5 ", "", "Dreier+SZ"};
@@ -111,7 +111,8 @@ TEST(Zeitreise, SerienGemischtUndSpanneNachZahlen)
     const DrawHistory sa = Reihe(3, {{1, {drei, 0, 2023, 50}}, {2, {drei, 0, 2024, 2}}, {3, {drei, 0, 2024, 10}}});
     const DrawHistory mi = Reihe(2, {{1, {drei, 0, 2022, 7}}, {2, {drei, 0, 2024, 9}}});
     const DrawHistory leer;  // a series whose file was missing
-    const ZeitreiseAuswertung e = ZeitreiseAuswerten({{1, &sa}, {2, &mi}, {3, &leer}}, Tipp, 0);
+    const ZeitreiseAuswertung e = ZeitreiseAuswerten(
+        {{Spielart::Samstag, &sa}, {Spielart::MittwochA, &mi}, {Spielart::MittwochB, &leer}}, Tipp, 0);
     std::vector<std::string> folge;
     for (const auto& z : e.Zeilen) folge.push_back(z[0] + " " + z[2]);
     EXPECT_EQ(folge, (std::vector<std::string>{"2022/07 Mi", "2023/50 Sa", "2024/02 Sa", "2024/09 Mi", "2024/10 Sa"}));
@@ -121,7 +122,7 @@ TEST(Zeitreise, SerienGemischtUndSpanneNachZahlen)
     EXPECT_EQ(Zeitreisetitel(e.Spanne),
               "Lottozeitreise - Die Treffer der ausgewählten Tippkombination von 2022/7 bis 2024/10");
 
-    const ZeitreiseAuswertung nichts = ZeitreiseAuswerten({{3, &leer}}, Tipp, 0);
+    const ZeitreiseAuswertung nichts = ZeitreiseAuswerten({{Spielart::MittwochB, &leer}}, Tipp, 0);
     EXPECT_EQ(nichts.Ausgewertet, 0);
     EXPECT_EQ(Zeitreisetitel(nichts.Spanne),
               "Lottozeitreise - Die Treffer der ausgewählten Tippkombination von 9999/99 bis 0000/00");
@@ -134,7 +135,7 @@ TEST(Zeitreise, KombinationssucheUeberMehrereSerien)
     const DrawHistory mi = Reihe(e, {{e - 1, {mit, 4, 2000, 5}}, {e, {mit, 7, 2000, 6}}, {3, {ohne, 1}}});
     const DrawHistory mb = Reihe(4, {{2, {mit, 2, 1990, 1}}});
     const int32_t wahl[6] = {8, 22, 0, 0, 0, 0};
-    const ZeitreiseSuche s = ZeitreiseSuchen({{2, &mi}, {3, &mb}}, wahl, 2);
+    const ZeitreiseSuche s = ZeitreiseSuchen({{Spielart::MittwochA, &mi}, {Spielart::MittwochB, &mb}}, wahl, 2);
     ASSERT_EQ(s.Zeilen.size(), 3u);
     EXPECT_EQ(s.Zeilen[0][0], "1990/01");
     EXPECT_EQ(s.Zeilen[0][2], "Mi(B)");
@@ -150,7 +151,7 @@ TEST(Zeitreise, KombinationssucheUeberMehrereSerien)
     EXPECT_EQ(s.Ausgewertet, e + 4);
     EXPECT_EQ(Suchueberschrift(wahl, 2, 3), "Ziehungen mit der gesuchten Kombination 8 22:   3 mal");
     const int32_t nie[6] = {1, 2, 3, 4, 5, 6};
-    EXPECT_TRUE(ZeitreiseSuchen({{2, &mi}}, nie, 6).Zeilen.empty());
+    EXPECT_TRUE(ZeitreiseSuchen({{Spielart::MittwochA, &mi}}, nie, 6).Zeilen.empty());
     EXPECT_EQ(Suchueberschrift(nie, 6, 0),
               "Ziehungen mit der gesuchten Kombination 1 2 3 4 5 6: 0 (noch nicht gezogen)");
 }

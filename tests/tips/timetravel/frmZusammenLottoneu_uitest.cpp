@@ -17,10 +17,11 @@ namespace {
 struct Zeitreiseumgebung : Fensterumgebung {
     Zeitreiseumgebung()
     {
-        Ziehungsdatei(2, {{1986, 23, {3, 9, 17, 40, 41, 42}, 1, 4},
+        Ziehungsdatei(Spielart::MittwochA, {{1986, 23, {3, 9, 17, 40, 41, 42}, 1, 4},
                           {2024, 9, {8, 22, 30, 31, 32, 33}, 1, 4},
                           {2024, 10, {1, 2, 3, 4, 5, 6}, 1, 4}});
-        Ziehungsdatei(3, {{1990, 7, {3, 9, 17, 25, 30, 44}, 1, 7}, {1990, 8, {8, 22, 45, 46, 47, 48}, 1, 2}});
+        Ziehungsdatei(Spielart::MittwochB,
+                      {{1990, 7, {3, 9, 17, 25, 30, 44}, 1, 7}, {1990, 8, {8, 22, 45, 46, 47, 48}, 1, 2}});
         Serie({{1955, 41, {3, 9, 17, 25, 43, 45}, 7, 0},
                {1955, 42, {8, 22, 30, 40, 41, 42}, 7, 0},
                {2024, 9, {3, 9, 11, 12, 13, 17}, 7, 0}});
@@ -63,7 +64,7 @@ TEST(frmZusammenLottoneu, OeffnetFrischUndVerlaesstDieSerieDesMenues)
 
         // An evaluation over all three series reads them without replacing the menu's series.
         for (int z : {17, 3, 44, 9, 25, 30}) u.klick(z);
-        EXPECT_EQ(LOTTO1.Spielart, 1);
+        EXPECT_EQ(LOTTO1.Spielart, Spielart::Samstag);
         EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
         Klicken(f, "Befehl2");
         QApplication::processEvents();
