@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     ZiehungenLesen(FuzzOrdner(), Spielart::Samstag, h);
     for (int32_t k = 0; k <= h.AnzahlZiehungen + 1; ++k) {
         ZiehungszeileMitDatum(h, k);
-        Ziehungslistenzeile(h, k, 1);
-        ZiehungAnzeigen(h, k, 1);
+        Ziehungslistenzeile(h, k, Spielart::Samstag);
+        ZiehungAnzeigen(h, k, Spielart::Samstag);
     }
     NaechsteSpielwoche(h);
-    GespeicherteZiehungen(h, 1);
+    GespeicherteZiehungen(h, Spielart::Samstag);
     DrawHistory alle;
-    ZiehungenLesenAlle(FuzzOrdner(), 3, alle);
+    ZiehungenLesenAlle(FuzzOrdner(), SerieSamstag | SerieMittwochA, alle);
     for (int32_t k = 0; k <= alle.AnzahlZiehungen + 1; ++k) Ziehungszeile(alle, k);
     DownloadGeprueft(inhalt);
     return 0;

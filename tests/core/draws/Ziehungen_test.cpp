@@ -364,3 +364,45 @@ TEST(DrawHistory, ExtraNumbersAsStoredAndZeroOutsideTheArrays)
     EXPECT_EQ(DrawHistory().Zusatzzahl(1), 0);
     EXPECT_EQ(DrawHistory().Superzahl(0), 0);
 }
+
+// Each value of the series reads its own file into its own block, with its mask bit
+// and its date table; both Saturday values read the Saturday series.
+TEST(ZiehungenLesen, EachSeriesItsFileBlockBitAndDates)
+{
+    ProgrammUmgebung u;
+    u.schreiben("SALOTTO.DAT", zeilen(3));
+    u.schreiben("MALOTTO.DAT", zeilen(4, 1999));
+    u.schreiben("MBLOTTO.DAT", zeilen(5, 1998));
+    struct Fall {
+        Spielart spielart;
+        bool samstag, mittwoch;
+        size_t block;
+        uint8_t bit;
+        int32_t anzahl;
+        const char* datum;
+    } faelle[] = {
+        {Spielart::SamstagBeimStart, true, false, 0, SerieSamstag, 3, "So, 09.10.1955"},
+        {Spielart::Samstag, true, false, 0, SerieSamstag, 3, "So, 09.10.1955"},
+        {Spielart::MittwochA, false, true, 1, SerieMittwochA, 4, "Mi, 04.06.1986"},
+        {Spielart::MittwochB, false, true, 2, SerieMittwochB, 5, "Mi, 04.06.1986"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.spielart));
+        EXPECT_EQ(IstSamstag(f.spielart), f.samstag);
+        EXPECT_EQ(IstMittwoch(f.spielart), f.mittwoch);
+        EXPECT_EQ(Serienblock(f.spielart), f.block);
+        EXPECT_EQ(SerienbitVon(f.spielart), f.bit);
+        if (!f.samstag) {
+            EXPECT_EQ(Serienfolge[f.block], f.spielart);
+        }
+        DrawHistory h;
+        ASSERT_TRUE(ZiehungenLesen(u.pfad(), f.spielart, h));
+        EXPECT_EQ(h.AnzahlZiehungen, f.anzahl);
+        EXPECT_EQ(h.GeladeneSerien, f.bit);
+        std::array<int32_t, 3> bloecke{};
+        bloecke[f.block] = f.anzahl;
+        EXPECT_EQ(h.Blockgroesse, bloecke);
+        EXPECT_EQ(h.DatumVon(1), f.datum);
+    }
+    EXPECT_EQ(Serienfolge[0], Spielart::Samstag);
+}
