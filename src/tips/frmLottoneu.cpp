@@ -299,7 +299,8 @@ void frmLottoneu::Option3_Click(int Index)
             const int32_t erste = ErsteSuperzahlZiehung(LOTTO1.Spielart);
             ListView1->Redraw(false);
             ListView1->Clear();
-            for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) {
+            const int32_t n = LOTTO1.GehalteneZiehungen();
+            for (int32_t i = 1; i <= n; ++i) {
                 const int32_t r = ListView1->AddItem();
                 ZeileSchreiben(r, ErgebniszeileNeu(LOTTO1, i, erste, 0, 0));
                 ListView1->ItemTag(r, i);

@@ -34,7 +34,8 @@ struct DrawHistory {
     int32_t Zahl(int32_t k, int i) const;
     // The six numbers of draw k (zeros when k is out of range).
     void Zahlen(int32_t k, int32_t out[6]) const;
-    // True when k is a draw index 1..AnzahlZiehungen that the arrays hold.
+    // True when k is a draw index 1..AnzahlZiehungen that every one of the ten draw
+    // arrays holds: 1 <= k <= GehalteneZiehungen().
     bool Gueltig(int32_t k) const;
     // How many draws are held: AnzahlZiehungen, but never more than every one of the
     // ten draw arrays holds (indexes 1..n can be read in each of them); 0 for none.
