@@ -386,6 +386,7 @@ void frmLottoneu::treffer()
 void frmLottoneu::Auswerten(bool alleZiehungen)
 {
     Lauf lauf(*this);
+    if (!lauf) return;
     setUpdatesEnabled(false);
     Sanduhr s;
     for (int j = 0; j < 6; ++j) Text[j]->setText(QStringLiteral("0"));
@@ -433,7 +434,7 @@ void frmLottoneu::Auswerten(bool alleZiehungen)
     Label2->setText(alleZiehungen ? QStringLiteral("Alle %1 Ziehungen mit ihren Treffern").arg(ListView1->ItemCount())
                                   : QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
     ListView1->Redraw(true);
-    Bezeichnung8->setText(Q(SuchzeitText(ms)));
+    Bezeichnung8->setText(Q(SuchzeitTextMs(ms)));
     const auto& z = e.Zaehler;
     GrundzaehlerZeigen(z);
     QLineEdit* boxen[10] = {nullptr, txtSechser_SZ, txtSechser, txtFZ, txtFuenfer, txtVZ, txtVierer, txtDZ, txtDreier, txtZZ};
@@ -448,6 +449,7 @@ void frmLottoneu::Auswerten(bool alleZiehungen)
 void frmLottoneu::kombination_suchen()
 {
     Lauf lauf(*this);
+    if (!lauf) return;
     Frame1->setEnabled(false);
     setUpdatesEnabled(false);
     ZaehlerLeeren(true);

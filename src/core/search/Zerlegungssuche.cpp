@@ -136,7 +136,7 @@ std::string LeereZusammenfassung()
            "   noch nie gezogene: -" + CRLF + "     einmal gezogene: -" + CRLF + "   mehrfach gezogene: -" + CRLF;
 }
 
-std::string Suchzeittext(double millisekunden)
+std::string SuchzeitTextSekunden(double millisekunden)
 {
     return "Suchzeit = " + ZahlText(Round(millisekunden / 1000.0, 2)) + " s";
 }

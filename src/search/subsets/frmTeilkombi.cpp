@@ -344,6 +344,7 @@ void frmTeilkombi::Suchen(int k)
                           abbruch_ = 1;
                       },
                       .sperren = [this](bool an) { sperren(an); }});
+    if (!lauf) return;
     Kombigroesse = static_cast<int16_t>(k);
     zerlegen();
     lauf.Entsperren();
@@ -374,7 +375,7 @@ void frmTeilkombi::zerlegen()
     for (const std::string& s : e.Zeilen) q.push_back(Q(s));
     ergebnis->SetzeZeilen(q);
     uhr.StopTimer();
-    Bezeichnung2->setText(Q(Suchzeittext(uhr.Elapsed())));
+    Bezeichnung2->setText(Q(SuchzeitTextSekunden(uhr.Elapsed())));
     sanduhr.Ende();
     abbruch_ = 0;
 }
