@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "combined/DreiSerien.h"
 #include "core/kit/Cp1252.h"
 #include "core/draws/LOTTO1.h"
@@ -290,7 +291,7 @@ TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
     GewinntabellenErstellen(s, a, st, {});
     const std::vector<std::string> tabelle = st.lstDetail.Alle();
     ASSERT_GT(tabelle.size(), 1000u);
-    EXPECT_EQ(t.zeilen("lstDetail"), tabelle);
+    EXPECT_TRUE(GleicheFolge(t.zeilen("lstDetail"), tabelle));
     ListBox* detail = Kind<ListBox>(t.f, "lstDetail");
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
@@ -301,7 +302,7 @@ TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
     std::vector<std::string> d = t.zeilen("lstDetail");
     ASSERT_EQ(d.size(), tabelle.size() + 21);
     EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 21), garantie);
-    EXPECT_EQ(std::vector<std::string>(d.begin() + 21, d.end()), tabelle);
+    EXPECT_TRUE(GleicheFolge(std::vector<std::string>(d.begin() + 21, d.end()), tabelle));
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
     // Cancelled at its first progress point: the pairs counted up to it.

@@ -3,7 +3,7 @@
 #include "TestHelfer.h"
 #include "core/stats/Ausbleiben.h"
 #include "core/kit/Format.h"
-#include "stats/frequency/Statistikfixture.h"
+#include "Statistikfixture.h"
 
 TEST(LetztesAuftreten, ScansFromTheFirstDrawUpToTheReference)
 {

@@ -2,7 +2,7 @@
 
 #include "TestHelfer.h"
 #include "core/stats/Haeufigkeit.h"
-#include "stats/frequency/Statistikfixture.h"
+#include "Statistikfixture.h"
 
 namespace {
 // Three years: 1999 (two draws), 2000 (two draws, ZZ given up in the second), 2001 (one draw).
