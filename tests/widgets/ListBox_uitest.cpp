@@ -543,7 +543,8 @@ TEST(ListBox, ZeilenAufAbrufZeigenIhrenNeuenText)
     const QString abgebrochen = titel + QStringLiteral("  (Prüfung abgebrochen)");
     (*zeilen_)[0] = abgebrochen;
     l.ZeilenGeaendert(3);
-    EXPECT_TRUE(GemaltAbwarten(*maler, QStringLiteral("0:") + abgebrochen)) << maler->gemalt.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(GemaltAbwarten(*maler, QStringLiteral("0:") + abgebrochen))
+        << maler->gemalt.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(maler->gemalt.contains(QStringLiteral("0:") + titel));
 }
 
