@@ -49,7 +49,7 @@ TEST(frmTippformat, StartSchreibtJedesSpieljahrUndOeffnetDasLetzte)
         for (const auto& z : TippformatSeite(LOTTO1, 1, jahr, 8)) d.Zeile(z);
         EXPECT_TRUE(GleicherText(Lesen(Seite(QStringLiteral("%1sa.html").arg(jahr))).toStdString(), d.Bytes())) << jahr;
     }
-    EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("fr\xc3\xbcher ausgespielte"));
+    EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("früher ausgespielte"));
     EXPECT_EQ(Text(f, "Label1"), "Erzeuge: 1957sa.html");
     EXPECT_EQ(u.geoeffnet, QStringList{Seite(QStringLiteral("1957sa.html"))});
     EXPECT_TRUE(u.Meldungen().isEmpty());

@@ -442,7 +442,7 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     std::filesystem::rename(t.datei("systeme/System-10Z-in-2R.txt"), t.datei("systeme/SYSTEM.TXT"));
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
     EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
-    EXPECT_EQ(t.zeilen("List2")[6], "# Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(t.zeilen("List2")[6], "# Größe");
     EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: SYSTEM.TXT"));
     // Saved again, the file comes back byte for byte: no second header, no "##".
     for (int runde = 0; runde < 2; ++runde) {
