@@ -143,7 +143,7 @@ TEST(Schreibziele, TheTemporaryFileOfALongNameIsAValidNameWithinTheLimit)
     // Target names of 255 bytes in letters of two, three and four bytes: the temporary
     // file, as it lies beside the target while it is written, has a name the folder
     // takes, cut from the target's name between two letters, never inside one.
-    for (const char* buchstabe : {"\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x8D\x80"}) {
+    for (const char* buchstabe : {"ä", "€", "🍀"}) {
         SCOPED_TRACE(buchstabe);
         std::string name;
         while (name.size() + std::strlen(buchstabe) + 4 <= 255) name += buchstabe;
