@@ -79,7 +79,8 @@ struct Lotto1State : DrawHistory {
 
 extern Lotto1State LOTTO1;
 
-// The program's start procedure: loads the Saturday series and shows the main menu.
+// The program's start procedure: makes a file-size limit a write error (SIGXFSZ
+// ignored), loads the Saturday series and shows the main menu.
 // Defined by the user interface library.
 void Main();
 
