@@ -60,7 +60,7 @@ inline void link(const std::string& ziel, const std::string& pfad)
 inline std::string langerName(size_t laenge, bool umlaute)
 {
     std::string n;
-    while (n.size() + 4 + (umlaute ? 2 : 1) <= laenge) n += umlaute ? "\xC3\xA4" : "n";
+    while (n.size() + 4 + (umlaute ? 2 : 1) <= laenge) n += umlaute ? "ä" : "n";
     while (n.size() + 4 < laenge) n += 'n';
     return n + ".txt";
 }

@@ -232,7 +232,7 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     EXPECT_FALSE(list12->Selected(2));
 
     Knopf(f, "cmdClip7")->click();
-    EXPECT_TRUE(ZwischenablageText().startsWith("Die ausgew\xC3\xA4hlten 3 Ziehungen:\r\n1955/41   01 02 03"));
+    EXPECT_TRUE(ZwischenablageText().startsWith("Die ausgewählten 3 Ziehungen:\r\n1955/41   01 02 03"));
 
     // Week 1 of every year: one draw; "C" keeps the results; "A" takes all.
     f->cmbMonat->setCurrentIndex(0);
