@@ -108,15 +108,15 @@ std::string DateiFinden(const std::string& ordner, const std::string& name)
     if (DateiExistiert(o + name)) return o + name;
     DIR* d = ::opendir(o.c_str());
     if (!d) return {};
+    // Of several spellings the first in byte order, whatever the order of the folder's
+    // entries, so that every lookup of a name finds the same file.
     std::string treffer;
     while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0 && DateiExistiert(o + e->d_name)) {
-            treffer = o + e->d_name;
-            break;
-        }
+        const bool frueher = treffer.empty() || std::strcmp(e->d_name, treffer.c_str()) < 0;
+        if (frueher && ::strcasecmp(e->d_name, name.c_str()) == 0 && DateiExistiert(o + e->d_name)) treffer = e->d_name;
     }
     ::closedir(d);
-    return treffer;
+    return treffer.empty() ? treffer : o + treffer;
 }
 
 std::string DateiPfad(const std::string& ordner, const std::string& name)

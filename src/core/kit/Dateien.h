@@ -3,8 +3,10 @@
 
 #include <string>
 
-// The path of the file `name` in `ordner`, found ignoring case (an exact match is
-// preferred); empty when there is none. `ordner` may lack the trailing "/".
+// The path of the file `name` in `ordner`, found ignoring case; empty when there is
+// none. The exact spelling comes first, otherwise the first of the spellings in byte
+// order (so "SALOTTO.DAT" before "Salotto.dat"), whatever the order of the folder's
+// entries. `ordner` may lack the trailing "/".
 std::string DateiFinden(const std::string& ordner, const std::string& name);
 // The path to use for `name` in `ordner`: the existing file found ignoring case,
 // otherwise `ordner` + `name` with the given spelling.
