@@ -160,6 +160,11 @@ void frmOnline::cmdStart_Click(int index)
     auto datei = [&](const std::string& o) {
         return d.serie ? ZiehungsdateiFinden(o, d.serie) : DateiFinden(o, name);
     };
+    // What an update killed before it could tidy up left behind goes first.
+    for (const std::string& o : {programm, S(ordner)}) {
+        SchreibresteEntfernen(o, name);
+        SchreibresteEntfernen(o, d.kopie);
+    }
     int32_t vorher = 0;
     if (d.serie) {
         MenueSerieWaehlen(d.serie);

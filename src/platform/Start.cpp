@@ -16,6 +16,9 @@ void PlattformEinrichten()
 void Main()
 {
     PlattformEinrichten();
+    // A draw file's write that was cut short (the program killed during an update)
+    // leaves its temporary file; the draw file itself is whole.
+    ZiehungsdateiResteEntfernen(ProgrammOrdner());
     MenueSerieLaden();
     Forms::Show("frmLSTART");
 }

@@ -110,6 +110,25 @@ TEST(frmOnline, UpdatesTheFileTheLoaderReadsBesideAnotherSpelling)
     }
 }
 
+TEST(frmOnline, LeftoversOfAKilledUpdateGoAtTheNextOne)
+{
+    // Killed during the transfer, an update leaves the temporary file of its download
+    // (or of its backup) in the program folder; the next update removes exactly those.
+    Umgebung u;
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
+    const std::vector<std::string> reste = {"SALOTTO.DAT.tmpk1Ll3d", "Salotto.dat.tmpABCDEF",
+                                            "Salotto-kopie.dat.tmp4x5y6z"};
+    const std::vector<std::string> andere = {"SALOTTO.DAT.tmpk1Ll3", "Salotto.dat.tmpABCDEF.txt", "Salotto.tmpABCDEF",
+                                             "Tipps.dat.tmpk1Ll3d"};
+    for (const std::string& n : reste) u.schreiben(n, "2024,01,03,1");
+    for (const std::string& n : andere) u.schreiben(n, "meins");
+    u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+    Klicken(u.fenster(), "cmdStart", 1);
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
+    for (const std::string& n : reste) EXPECT_FALSE(std::filesystem::exists(u.datei(n))) << n;
+    for (const std::string& n : andere) EXPECT_EQ(u.lesen(n), "meins") << n;
+}
+
 TEST(frmOnline, RejectsAnOlderFileAndRestores)
 {
     Umgebung u;

@@ -119,3 +119,6 @@ std::string Ziehungsdateiname(int Spielart);
 // "salotto.dat"); empty when there is none. The loaders read this file, and the update replaces, backs up and
 // checks this one, so that two files whose names differ only in case never split them.
 std::string ZiehungsdateiFinden(const std::string& ordner, int Spielart);
+// Removes in `ordner` what interrupted writes of the three draw files left behind
+// (see SchreibresteEntfernen).
+void ZiehungsdateiResteEntfernen(const std::string& ordner);

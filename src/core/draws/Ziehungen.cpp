@@ -23,6 +23,11 @@ std::string ZiehungsdateiFinden(const std::string& ordner, int spielart)
     return DateiFinden(ordner, Ziehungsdateiname(spielart));
 }
 
+void ZiehungsdateiResteEntfernen(const std::string& ordner)
+{
+    for (int spielart = 1; spielart <= 3; ++spielart) SchreibresteEntfernen(ordner, Ziehungsdateiname(spielart));
+}
+
 namespace {
 // The ten fields of record k in file order.
 int32_t* feld(DrawHistory& L, int32_t k, int i)

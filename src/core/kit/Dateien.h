@@ -20,6 +20,13 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // link is written through: the file it names is replaced (in that file's folder) and
 // the link stays. A folder, also one behind a link, is refused.
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt);
+// Removes what writes to the file `name` in `ordner` left behind when the program was
+// killed before it could tidy up: the plain files that AtomareDatei names as its
+// temporary file for `name` in any case of its letters (for "SALOTTO.DAT", for
+// example "Salotto.dat.tmpa1B2c3"), and, when that file is a link, those beside the
+// file it names. Every other name stays, and so does the temporary file of a writer
+// still at work (in this or another process).
+void SchreibresteEntfernen(const std::string& ordner, const std::string& name);
 // The message for a failed write where the window has no text of its own.
 extern const char* const SchreibfehlerText;
 

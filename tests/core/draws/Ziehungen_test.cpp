@@ -110,6 +110,20 @@ TEST(ZiehungenLaden, OfNamesThatDifferOnlyInCaseOneFileForEverySeries)
     }
 }
 
+TEST(ZiehungenLaden, LeftoversOfInterruptedWritesOfTheDrawFilesGo)
+{
+    ProgrammUmgebung u;
+    for (const char* n : {"SALOTTO.DAT", "SALOTTO.DAT.tmpa1B2c3", "Malotto.dat.tmpZZZZZZ", "MBLOTTO.DAT.tmp000000",
+                          "SALOTTO.DAT.tmpa1B2c", "Tipps.dat.tmpa1B2c3", "SALOTTO.DAT.kopie"})
+        u.schreiben(n, "x");
+    ZiehungsdateiResteEntfernen(u.pfad());
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(u.pfad())) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"SALOTTO.DAT", "SALOTTO.DAT.kopie", "SALOTTO.DAT.tmpa1B2c",
+                                               "Tipps.dat.tmpa1B2c3"}));
+}
+
 struct LeseFall {
     const char* name;
     std::string inhalt;

@@ -1,6 +1,9 @@
-// The file helpers: which spelling a lookup finds.
+// The file helpers: which spelling a lookup finds, what tidying up after a killed
+// writer removes.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +12,16 @@
 
 #include "TestHelfer.h"
 #include "core/kit/Dateien.h"
+
+namespace {
+std::vector<std::string> namenIn(const std::string& ordner)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+}  // namespace
 
 TEST(DateiFinden, OfSeveralSpellingsTheExactOneElseTheFirstInByteOrder)
 {
@@ -30,4 +43,80 @@ TEST(DateiFinden, OfSeveralSpellingsTheExactOneElseTheFirstInByteOrder)
         for (const char* n : f.namen) t.schreiben(n, n);
         EXPECT_EQ(DateiFinden(t.pfad(), f.gesucht), *f.gefunden ? t.datei(f.gefunden) : std::string());
     }
+}
+
+TEST(SchreibresteEntfernen, OnlyTheWritersOwnTemporaryNamesGo)
+{
+    namespace fs = std::filesystem;
+    TempOrdner t;
+    fs::create_directory(t.datei("ort"));
+    fs::create_directory(t.datei("dort"));
+    const std::string o = t.datei("ort/");
+    auto datei = [&](const std::string& name) { t.schreiben("ort/" + name, "teil"); };
+    datei("SALOTTO.DAT");
+    const std::vector<std::string> reste = {
+        "SALOTTO.DAT.tmpAb12Cd",
+        "Salotto.dat.tmpxyz789",  // the same file written under another spelling
+        "salotto.DAT.tmp000000",
+    };
+    for (const std::string& n : reste) datei(n);
+    std::vector<std::string> bleiben = {
+        "SALOTTO.DAT",
+        "SALOTTO.DAT.tmpAb12C",     // one letter short
+        "SALOTTO.DAT.tmpAb12Cde",   // one too many
+        "SALOTTO.DAT.tmpAb-2Cd",    // a letter mkstemp never puts
+        "SALOTTO.DAT.tmpAb12\xC3\xA4",  // six bytes, one letter no ASCII
+        "SALOTTO.DAT.TMPAb12Cd",    // the writer's ending is lower case
+        "SALOTTO.DAT.tmp",
+        "SALOTTO.DAT.bakAb12Cd",
+        "SALOTTO.DATtmpAb12Cd",
+        "XSALOTTO.DAT.tmpAb12Cd",
+        "SALOTTO.DA.tmpAb12Cd",
+        "MALOTTO.DAT.tmpAb12Cd",    // another file's leftover
+        "Tipps.dat",
+    };
+    for (size_t i = 1; i < bleiben.size(); ++i) datei(bleiben[i]);
+    // Of the pattern, but no plain file: a folder and a link (with the file it names).
+    fs::create_directory(o + "SALOTTO.DAT.tmpOrdnr");
+    t.schreiben("ort/SALOTTO.DAT.tmpOrdnr/drin", "x");
+    t.schreiben("dort/genannt", "x");
+    fs::create_symlink("../dort/genannt", o + "SALOTTO.DAT.tmpLinkXY");
+    bleiben.push_back("SALOTTO.DAT.tmpOrdnr");
+    bleiben.push_back("SALOTTO.DAT.tmpLinkXY");
+    // The temporary file of a writer still at work.
+    const std::vector<std::string> vorDemSchreiben = namenIn(o);
+    AtomareDatei laufend;
+    ASSERT_TRUE(laufend.Oeffnen(o + "SALOTTO.DAT"));
+    ASSERT_TRUE(laufend.Schreiben("neu", 3));
+    for (const std::string& n : namenIn(o))
+        if (std::find(vorDemSchreiben.begin(), vorDemSchreiben.end(), n) == vorDemSchreiben.end()) bleiben.push_back(n);
+    ASSERT_EQ(bleiben.size(), 16u);
+
+    SchreibresteEntfernen(o, "Salotto.dat");
+
+    std::sort(bleiben.begin(), bleiben.end());
+    EXPECT_EQ(namenIn(o), bleiben);
+    EXPECT_EQ(t.lesen("dort/genannt"), "x");
+    EXPECT_EQ(t.lesen("ort/SALOTTO.DAT.tmpOrdnr/drin"), "x");
+    // The writer still finishes its file.
+    EXPECT_TRUE(laufend.Schliessen());
+    EXPECT_EQ(t.lesen("ort/SALOTTO.DAT"), "neu");
+}
+
+TEST(SchreibresteEntfernen, BesideTheFileALinkNames)
+{
+    // The writer writes beside the file a link names, under that file's own name.
+    namespace fs = std::filesystem;
+    TempOrdner t;
+    fs::create_directory(t.datei("programm"));
+    fs::create_directory(t.datei("daten"));
+    t.schreiben("daten/lotto-samstag.txt", "alt");
+    fs::create_symlink("../daten/lotto-samstag.txt", t.datei("programm/SALOTTO.DAT"));
+    t.schreiben("daten/lotto-samstag.txt.tmpQw3rTy", "teil");
+    t.schreiben("daten/LOTTO-SAMSTAG.TXT.tmpQw3rTy", "eines anderen");  // another file there
+    t.schreiben("daten/SALOTTO.DAT.tmpQw3rTy", "eines anderen");
+    SchreibresteEntfernen(t.datei("programm"), "SALOTTO.DAT");
+    EXPECT_EQ(namenIn(t.datei("daten")),
+              (std::vector<std::string>{"LOTTO-SAMSTAG.TXT.tmpQw3rTy", "SALOTTO.DAT.tmpQw3rTy", "lotto-samstag.txt"}));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(t.datei("programm/SALOTTO.DAT"))));
 }
