@@ -235,6 +235,12 @@ bool AtomareDatei::Oeffnen(const std::string& pfad)
     // Held while it is written, so that tidying up after a killed writer never takes
     // the temporary file of one still running.
     ::flock(fd_, LOCK_EX | LOCK_NB);
+    // The replaced file keeps its owner and group where this process may give them
+    // (saved by root over a user's file); a refusal leaves the writer's own. Before
+    // the mode, since a change of owner may clear the set-id bits.
+    if (vorhanden && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+        // Not allowed (another user's file): the file becomes the writer's, as before.
+    }
     ::fchmod(fd_, vorhanden ? (st.st_mode & 07777) : 0644);
     return true;
 }

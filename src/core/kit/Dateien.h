@@ -36,7 +36,8 @@ extern const char* const SchreibfehlerText;
 // over the target. Until then (and after any failure) the old file stays as it was;
 // a file not closed is discarded, also by the destructor. Links and folders are
 // handled as by DateiAtomarSchreiben; the temporary name fits the folder's limit for
-// a name whatever the length of the target's name.
+// a name whatever the length of the target's name. A replaced file keeps its mode,
+// and its owner and group where the process may set them.
 class AtomareDatei {
 public:
     AtomareDatei() = default;

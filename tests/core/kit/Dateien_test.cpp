@@ -1,6 +1,7 @@
 // The file helpers: which spelling a lookup finds, what tidying up after a killed
-// writer removes.
+// writer removes, and what a replaced file keeps.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,4 +120,41 @@ TEST(SchreibresteEntfernen, BesideTheFileALinkNames)
     EXPECT_EQ(namenIn(t.datei("daten")),
               (std::vector<std::string>{"LOTTO-SAMSTAG.TXT.tmpQw3rTy", "SALOTTO.DAT.tmpQw3rTy", "lotto-samstag.txt"}));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(t.datei("programm/SALOTTO.DAT"))));
+}
+
+TEST(AtomareDatei, AReplacedFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    TempOrdner t;
+    const std::string pfad = t.datei("Tipps.dat");
+    t.schreiben("Tipps.dat", "alt");
+    ASSERT_EQ(::chown(pfad.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0640), 0);
+    ASSERT_TRUE(DateiAtomarSchreiben(pfad, "neu"));
+    struct stat st {};
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(t.lesen("Tipps.dat"), "neu");
+
+    // A user who may write the file but not give it away writes it all the same, and
+    // it becomes that user's.
+    ASSERT_EQ(::chmod(t.pfad().c_str(), 0777), 0);
+    ASSERT_EQ(::chown(pfad.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+        ::_exit(DateiAtomarSchreiben(pfad, "vom Benutzer") ? 0 : 11);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(t.lesen("Tipps.dat"), "vom Benutzer");
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
