@@ -118,8 +118,9 @@ TEST(AlleKombis, RowCountsEqualTheDetailView)
             // Row order 6-SZ, 6, 5-SZ, 5, 4-SZ, 4, 3-SZ, 3, 2-SZ; detail order 3..6, 2-SZ..6-SZ.
             const std::array<int32_t, 9> alsZeile = {klassen[8], klassen[3], klassen[7], klassen[2], klassen[6],
                                                      klassen[1], klassen[5], klassen[0], klassen[4]};
-            EXPECT_EQ(t.klasse, alsZeile);
-            EXPECT_EQ(t.GF, static_cast<int32_t>(faelle.size()));
+            EXPECT_EQ(t.klasse, alsZeile) << "Rang " << Positionszahl(k.data(), 6) << ", Superzahl " << sz;
+            EXPECT_EQ(t.GF, static_cast<int32_t>(faelle.size())) << "Rang " << Positionszahl(k.data(), 6);
+            if (::testing::Test::HasFailure()) return;  // the first difference is enough
         }
     }
 }

@@ -40,24 +40,67 @@ TEST(Trefferbilanz, FastCountsEqualTheLoopOnMalformedHistories)
     } faelle[] = {{24, 5, 0}, {30, 6, 6}};
     for (const Fall& f : faelle) {
         const DrawHistory h = Zufallshistorie(f.n, f.saat, f.verschiedene);
+        // The counts packed into 10, 7, 7 and 8 bits; a count outside its field is
+        // a difference by itself.
         auto packen = [](const Trefferzahlen& t) {
             return static_cast<uint32_t>(t.dreier) | static_cast<uint32_t>(t.vierer) << 10 |
                    static_cast<uint32_t>(t.fuenfer) << 17 | static_cast<uint32_t>(t.sechser) << 24;
         };
+        auto auspacken = [](uint32_t p) {
+            return Trefferzahlen{static_cast<int32_t>(p & 1023), static_cast<int32_t>(p >> 10 & 127),
+                                 static_cast<int32_t>(p >> 17 & 127), static_cast<int32_t>(p >> 24)};
+        };
+        auto passt = [](const Trefferzahlen& t) {
+            return t.dreier >= 0 && t.dreier < 1024 && t.vierer >= 0 && t.vierer < 128 && t.fuenfer >= 0 &&
+                   t.fuenfer < 128 && t.sechser >= 0 && t.sechser < 256;
+        };
+        auto zahlen = [](const Trefferzahlen& t) {
+            return std::to_string(t.dreier) + "/" + std::to_string(t.vierer) + "/" + std::to_string(t.fuenfer) + "/" +
+                   std::to_string(t.sechser);
+        };
+        auto abweichung = [&](int64_t rang, const Trefferzahlen& schnell, const std::string& sonst) {
+            int32_t k[6] = {};
+            AusPositionszahl(rang, 6, k);
+            ADD_FAILURE() << "saat " << f.saat << ", erste abweichende Kombination " << rang << " (" << k[0] << " "
+                          << k[1] << " " << k[2] << " " << k[3] << " " << k[4] << " " << k[5]
+                          << "): Dreier/Vierer/Fünfer/Sechser schnell " << zahlen(schnell) << ", " << sonst;
+        };
+        // Both walks stop at their first difference and report that one.
         std::vector<uint32_t> schnell;
         schnell.reserve(13983816);
-        int64_t sechser = 0;
+        int64_t sechser = 0, falscherRang = 0;
+        Trefferzahlen ausserhalb;
         TrefferzahlenAlle(h, [&](int64_t rang, const Trefferzahlen& t) {
-            EXPECT_EQ(rang, static_cast<int64_t>(schnell.size()) + 1);
+            if (rang != static_cast<int64_t>(schnell.size()) + 1 || !passt(t)) {
+                falscherRang = rang;
+                ausserhalb = t;
+                return true;
+            }
             schnell.push_back(packen(t));
             sechser += t.sechser;
+            return false;
         });
+        if (falscherRang != 0) {
+            const int64_t soll = static_cast<int64_t>(schnell.size()) + 1;
+            if (falscherRang != soll)
+                ADD_FAILURE() << "saat " << f.saat << ": die Kombination " << soll << " kam mit dem Rang " << falscherRang;
+            else
+                abweichung(falscherRang, ausserhalb, "eine Zahl außerhalb ihres Bereichs");
+            continue;
+        }
         ASSERT_EQ(schnell.size(), 13983816u);
-        int64_t falsch = 0, erster = 0;
+        int64_t erster = 0;
+        Trefferzahlen schleife;
         TrefferzahlenSchleife(h, [&](int64_t rang, const Trefferzahlen& t) {
-            if (schnell[static_cast<size_t>(rang - 1)] != packen(t) && falsch++ == 0) erster = rang;
+            if (rang >= 1 && rang <= 13983816 && schnell[static_cast<size_t>(rang - 1)] == packen(t)) return false;
+            erster = rang;
+            schleife = t;
+            return true;
         });
-        EXPECT_EQ(falsch, 0) << "saat " << f.saat << ", erste abweichende Kombination " << erster;
+        if (erster >= 1 && erster <= 13983816)
+            abweichung(erster, auspacken(schnell[static_cast<size_t>(erster - 1)]), "Schleife " + zahlen(schleife));
+        else
+            EXPECT_EQ(erster, 0) << "saat " << f.saat << ": die Schleife kam mit dem Rang " << erster;
         // Every draw of six different numbers is one Sechser.
         EXPECT_GT(sechser, 0);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "Zufallsfixtur.h"
 #include "core/search/BruteForce.h"
 
@@ -42,8 +43,8 @@ void vergleichen(const DrawHistory& h, int k, bool animation, int stoppBei)
     EXPECT_EQ(schnell.z.Suchlaeufe, schleife.z.Suchlaeufe) << fall;
     EXPECT_EQ(schnell.z.AnzahlNie, schleife.z.AnzahlNie) << fall;
     EXPECT_EQ(schnell.z.AnzahlEinmal, schleife.z.AnzahlEinmal) << fall;
-    EXPECT_EQ(schnell.mehrfach, schleife.mehrfach) << fall;
-    EXPECT_EQ(schnell.nie, schleife.nie) << fall;
+    EXPECT_TRUE(GleicheFolge(schnell.mehrfach, schleife.mehrfach)) << fall;
+    EXPECT_TRUE(GleicheFolge(schnell.nie, schleife.nie)) << fall;
     EXPECT_EQ(schnell.ausweichen, schleife.ausweichen) << fall;
     EXPECT_EQ(schnell.animationen, schleife.animationen) << fall;
 }
