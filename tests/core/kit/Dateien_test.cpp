@@ -66,7 +66,7 @@ TEST(SchreibresteEntfernen, OnlyTheWritersOwnTemporaryNamesGo)
         "SALOTTO.DAT.tmpAb12C",     // one letter short
         "SALOTTO.DAT.tmpAb12Cde",   // one too many
         "SALOTTO.DAT.tmpAb-2Cd",    // a letter mkstemp never puts
-        "SALOTTO.DAT.tmpAb12\xC3\xA4",  // six bytes, one letter no ASCII
+        "SALOTTO.DAT.tmpAb12ä",  // six bytes, one letter no ASCII
         "SALOTTO.DAT.TMPAb12Cd",    // the writer's ending is lower case
         "SALOTTO.DAT.tmp",
         "SALOTTO.DAT.bakAb12Cd",
