@@ -104,8 +104,7 @@ TEST(BruteForce, CountsOnlyDrawsThatSpanTheCombination)
     // The second draw is out of order: 40 is its first number, so it is examined
     // for no combination starting below 40, and 2 is its last.
     DrawHistory h = TestHistorie({{2000, 1, {2, 3, 10, 20, 30, 40}}, {2000, 2, {40, 3, 10, 20, 30, 2}},
-                                  {2000, 3, {2, 3, 10, 20, 30, 45}}, {2000, 4, {3, 10, 11, 12, 13, 14}}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+                                  {2000, 3, {2, 3, 10, 20, 30, 45}}, {2000, 4, {3, 10, 11, 12, 13, 14}}});
     Lauf l;
     BruteForceSuche(h, 2, l.z, l.rueckmeldung(false));
     // Pairs of 2 3 10 20 30 held by draws 1 and 3 (twice each), 3 10 also by draw 4.

@@ -93,8 +93,7 @@ TEST(AlleKombis, PageRows)
     // A draw with the chosen Superzahl and exactly two of the numbers counts in
     // 2-SZ; under another Superzahl it counts nowhere. Draws without a Superzahl
     // (11) only count from three hits on, never with SZ.
-    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 10, 11, 12, 13}, 0, 4}, {2000, 2, {1, 2, 3, 4, 5, 6}, 0, 11}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 10, 11, 12, 13}, 0, 4}, {2000, 2, {1, 2, 3, 4, 5, 6}, 0, 11}});
     const Kombizaehler z(h);
     const int32_t k[6] = {1, 2, 3, 4, 5, 6};
     EXPECT_EQ(Kombinationszeile(1, k, z.Zaehlen(k, 4)),

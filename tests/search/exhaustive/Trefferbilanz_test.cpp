@@ -111,8 +111,7 @@ TEST(Trefferbilanz, StopAtAProgressUpdateCountsThatCombination)
     // The stop comes at the 1000th and at the 2000th combination; both searches
     // end there with the same partial lists; the combination of the stop is still
     // listed, the one after it is not generated.
-    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 3, 4, 5, 44}}, {2000, 2, {1, 2, 3, 9, 10, 11}}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 3, 4, 5, 44}}, {2000, 2, {1, 2, 3, 9, 10, 11}}});
     const TrefferSchwellen s{1, 1, 1, 1};
     for (int64_t stopp : {1000, 2000}) {
         TrefferListen schnell, schleife;
@@ -248,8 +247,7 @@ TEST(Trefferbilanz, DetailRowsMarkHitsAndClasses)
     DrawHistory h = TestHistorie({{1998, 3, {1, 2, 3, 4, 5, 6}, 0, 7},
                                   {1998, 3, {1, 2, 10, 11, 12, 13}, 0, 7},
                                   {1998, 4, {1, 2, 3, 20, 21, 22}, 0, KeineSuperzahl},
-                                  {1998, 5, {1, 2, 3, 3, 30, 31}, 0, 2}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+                                  {1998, 5, {1, 2, 3, 3, 30, 31}, 0, 2}});
     h.DatumZusammen = {"", "Sa, 17.01.1998", "Mi, 14.01.1998", "Mo, 19.01.1998", "Di, 27.01.1998 (B)"};
     const int32_t k[6] = {1, 2, 3, 4, 5, 6};
     int32_t klassen[9];
