@@ -1,7 +1,7 @@
 // The targets a writer meets on a user's disk, one table for every writer of the
 // program: a plain file, links to a file (also through another link, also to one that
-// does not exist yet), links to a read-only file and to a folder, a folder, a loop of
-// links and names at the length limit. A writer's test hands each target to the writer
+// does not exist yet), links to a read-only file (whose mode stays) and to a folder, a
+// folder, a loop of links and names at the length limit. A writer's test hands each target to the writer
 // and checks the outcome with Pruefen:
 //
 //     for (const Schreibziel& z : Schreibziele()) {
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 
 // What a target is made of.
 struct Zielanlage {
@@ -33,6 +34,7 @@ struct Zielanlage {
     std::string vorher;   // the file's bytes before, when it exists
     std::vector<std::string> links;  // paths that must still be symbolic links afterwards
     std::string ordner;   // a folder in the way that must stay a folder with its content
+    unsigned modus = 0;   // the mode `datei` keeps whatever the writer does (0: not checked)
 };
 
 struct Schreibziel {
@@ -59,7 +61,7 @@ inline void link(const std::string& ziel, const std::string& pfad)
 inline std::string langerName(size_t laenge, bool umlaute)
 {
     std::string n;
-    while (n.size() + 4 + (umlaute ? 2 : 1) <= laenge) n += umlaute ? "\xC3\xA4" : "n";
+    while (n.size() + 4 + (umlaute ? 2 : 1) <= laenge) n += umlaute ? "ä" : "n";
     while (n.size() + 4 < laenge) n += 'n';
     return n + ".txt";
 }
@@ -102,7 +104,7 @@ inline const std::vector<Schreibziel>& Schreibziele()
              datei(dort + "echt.dat", Alt);
              ::chmod((dort + "echt.dat").c_str(), 0444);
              link(dort + "echt.dat", hier + name);
-             return Zielanlage{hier + name, dort + "echt.dat", Alt, {hier + name}, ""};
+             return Zielanlage{hier + name, dort + "echt.dat", Alt, {hier + name}, "", 0444};
          }},
         {"a folder", false, false,
          [](const std::string& hier, const std::string&, const std::string& name) {
@@ -169,19 +171,24 @@ public:
         if (!a.ordner.empty()) {
             EXPECT_TRUE(fs::is_directory(fs::symlink_status(a.ordner))) << a.ordner;
         }
+        if (a.modus) {
+            struct stat st {};
+            ASSERT_EQ(::stat(a.datei.c_str(), &st), 0) << a.datei;
+            EXPECT_EQ(st.st_mode & 07777, a.modus) << a.datei;
+        }
         if (z.gelingt) {
             // Under the name the writer was given: a writer of a fixed name writes that one.
             const std::string vergleich = datei("vergleich/") + fs::path(a.pfad).filename().string();
             if (!a.vorher.empty()) schreibziele_detail::datei(vergleich, a.vorher);
             ASSERT_TRUE(schreiben(vergleich));
             if (kern) {
-                EXPECT_EQ(kern(inhalt(a.datei)), kern(inhalt(vergleich)));
+                EXPECT_TRUE(GleicherText(kern(inhalt(a.datei)), kern(inhalt(vergleich))));
             } else {
-                EXPECT_EQ(inhalt(a.datei), inhalt(vergleich));
+                EXPECT_TRUE(GleicherText(inhalt(a.datei), inhalt(vergleich)));
             }
             EXPECT_FALSE(fs::is_symlink(fs::symlink_status(a.datei)));
         } else if (!a.datei.empty()) {
-            EXPECT_EQ(inhalt(a.datei), a.vorher);
+            EXPECT_TRUE(GleicherText(inhalt(a.datei), a.vorher));
         }
         for (const char* o : {"hier", "dort"})
             for (const auto& e : fs::recursive_directory_iterator(datei(o), fs::directory_options::none))

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "combinations/UmbruchKaestchenWidget.h"
+#include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
 #include "core/kit/Ini.h"
 #include "core/kit/Programm.h"
@@ -16,6 +17,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/Sanduhr.h"
+#include "platform/Schreiben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -328,8 +330,10 @@ void frmKombiAscii::schreiben(int k)
     Label1->setText(Q(KombiEndtext(a, e.zeilen)));
     cmdOpen->setEnabled(true);
     if (e.schreibfehler)
-        MsgBox(QString::fromUtf8(Schreibfehler) + QStringLiteral("\r\n\r\n") + Q(e.fehlerDatei), vbOKOnly | vbExclamation,
-               QString(), this);
+        MsgBox(DatentraegerVoll(e.fehlerNummer)
+                   ? DatentraegerVollText(Q(e.fehlerDatei))
+                   : QString::fromUtf8(Schreibfehler) + QStringLiteral("\r\n\r\n") + Q(e.fehlerDatei),
+               vbOKOnly | vbExclamation, QString(), this);
 }
 
 void frmKombiAscii::cmdStart_Click()
@@ -347,6 +351,7 @@ void frmKombiAscii::cmdStart_Click()
                           fensterGeschlossen_ = true;
                       },
                       .sperren = [this](bool an) { eingabenSperren(an); }});
+    if (!lauf) return;
     if (optK[6]->isChecked()) alle_sechser();
     else if (optK[5]->isChecked()) alle_fuenfer();
     else if (optK[4]->isChecked()) alle_vierer();

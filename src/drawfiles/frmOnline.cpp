@@ -11,6 +11,7 @@
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
 #include "platform/Laufkit.h"
 #include "platform/Menue.h"
@@ -139,12 +140,18 @@ void frmOnline::knoepfe(bool an)
     for (QPushButton* b : cmdStart) b->setEnabled(an);
 }
 
-void frmOnline::cmdStart_Click(int index)
+void frmOnline::statusLeeren()
 {
-    if (Laeuft() || index < 0 || index > 2) return;
     for (int i = 0; i <= 6; ++i) lblStatus[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0 %"));
     Picture1->Leeren();
+}
+
+void frmOnline::cmdStart_Click(int index)
+{
+    if (Laeuft() || index < 0 || index > 2) return;
+    statusLeeren();
+    gestoppt_ = false;
 
     QString ordner = txtFolder->text();
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
@@ -155,12 +162,23 @@ void frmOnline::cmdStart_Click(int index)
 
     const Download& d = downloads[index];
     const std::string programm = ProgrammOrdner();
+    // The file that is replaced, backed up and checked: of a series the very file its
+    // loader reads, whatever other spellings of its name the folder holds.
+    const std::string name = d.serie ? Ziehungsdateiname(*d.serie) : std::string(d.datei);
+    auto datei = [&](const std::string& o) {
+        return d.serie ? ZiehungsdateiFinden(o, *d.serie) : DateiFinden(o, name);
+    };
+    // What an update killed before it could tidy up left behind goes first.
+    for (const std::string& o : {programm, S(ordner)}) {
+        SchreibresteEntfernen(o, name);
+        SchreibresteEntfernen(o, d.kopie);
+    }
     int32_t vorher = 0;
     if (d.serie) {
         MenueSerieWaehlen(*d.serie);
         vorher = LOTTO1.AnzahlZiehungen;
     }
-    if (!SicherungskopieAnlegen(programm, d.datei, d.kopie)) {
+    if (!SicherungskopieAnlegen(programm, name, d.kopie)) {
         // Without a backup the old file could be lost: nothing is downloaded.
         MsgBox(QStringLiteral("Die Sicherungskopie ") + QLatin1String(d.kopie) +
                    QStringLiteral(" konnte nicht angelegt werden. Die Aktualisierung wird nicht gestartet."),
@@ -168,24 +186,30 @@ void frmOnline::cmdStart_Click(int index)
         return;
     }
     // Which file the program folder holds now: only a download that replaced it is checked.
-    const Dateistand vorDemLaden = DateistandLesen(DateiFinden(programm, d.datei));
+    const Dateistand vorDemLaden = DateistandLesen(datei(programm));
     knoepfe(false);
     // Closed during the update, the transfer stops after its current block, the menu
     // comes back and the window goes when the click has finished its steps.
+    // Opened again before that, it shows no transfer: the stopped one is over for the
+    // user, and its last block must not bring its progress back.
     Lauf lauf(*this, {.abbrechen = [this] {
         dl.StopDownload(true);
+        gestoppt_ = true;
+        statusLeeren();
         MenueZeigen();
     }});
+    if (!lauf) return;
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
-    dl.Download(adresse, ordner);
+    dl.Download(adresse, ordner, Q(datei(S(ordner))));
+    if (gestoppt_) statusLeeren();
 
-    const std::string geladen = DateiFinden(programm, d.datei);
+    const std::string geladen = datei(programm);
     const bool ersetzt = !geladen.empty() && DateistandLesen(geladen) != vorDemLaden;
     if (!ersetzt) {
         // Failed, stopped or written to another folder: the file in use stays as it was.
-        KopieZurueck(programm, d.datei, d.kopie);
+        KopieZurueck(programm, name, d.kopie);
     } else if (!d.serie) {
         // The archive's copy stays until the next download of it.
     } else {
@@ -195,7 +219,7 @@ void frmOnline::cmdStart_Click(int index)
         const bool geprueft = DateiLesen(geladen, inhalt) && DownloadGeprueft(inhalt);
         MenueSerieLaden();
         if (!geprueft || LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
-            Wiederherstellen(programm, d.datei, d.kopie);
+            Wiederherstellen(programm, name, d.kopie);
             // Work goes on with the restored file, never with the rejected one.
             MenueSerieLaden();
             MsgBox(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "
@@ -214,6 +238,7 @@ void frmOnline::cmdStart_Click(int index)
 
 void frmOnline::dl_Update()
 {
+    if (gestoppt_) return;
     if (dl.ErrorNumber() != 0) {
         lblStatus[6]->setText(QStringLiteral("Status: Fehler ") + QString::number(dl.ErrorNumber()) + QStringLiteral(", ") +
                               dl.ErrorDescription());

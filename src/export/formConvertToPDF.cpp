@@ -8,6 +8,7 @@
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Ziehungen.h"
 #include "export/SchreibfehlerQt.h"
 #include "platform/Dialoge.h"
 #include "platform/Knopfklick.h"
@@ -116,8 +117,8 @@ formConvertToPDF::formConvertToPDF() : Form(QStringLiteral("formConvertToPDF"))
                          QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt")},
                         QRect(links + 94, listenY, 60, 24));
     cmbRotation = Liste(this, QStringLiteral("cmbRotation"),
-                        {QStringLiteral("0\u00BA"), QStringLiteral("90\u00BA"), QStringLiteral("180\u00BA"),
-                         QStringLiteral("270\u00BA")},
+                        {QStringLiteral("0º"), QStringLiteral("90º"), QStringLiteral("180º"),
+                         QStringLiteral("270º")},
                         QRect(links + 158, listenY, 60, 24));
     cmbPageSize = Liste(this, QStringLiteral("cmbPageSize"),
                         {QStringLiteral("8.5\" x 11\""), QStringLiteral("8.5\" x 14\""), QStringLiteral("14\" x 11\"")},
@@ -214,8 +215,9 @@ void formConvertToPDF::btnConvert_Click()
         eingabe = "Mblotto.dat";
         name = QStringLiteral("Mittwochslotto-B");
     }
-    // The draw file is found whatever the case of its name.
-    const QString eingabePfad = Q(DateiPfad(ProgrammOrdner(), eingabe));
+    // The file the loader reads, found whatever the case of its name.
+    const std::string gefunden = ZiehungsdateiFinden(ProgrammOrdner(), LOTTO1.Spielart);
+    const QString eingabePfad = Q(gefunden.empty() ? DateiPfad(ProgrammOrdner(), eingabe) : gefunden);
     const QString ausgabePfad = QDir(AusgabeOrdner()).filePath(name + QStringLiteral(".pdf"));
 
     auto ganzzahl = [](const QString& text) {

@@ -1,15 +1,24 @@
 #include "platform/Laufkit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
 
 void Weiterlaufen(Eingaben eingaben)
 {
-    QCoreApplication::processEvents(eingaben == Eingaben::Zurueckhalten ? QEventLoop::ExcludeUserInputEvents
-                                                                        : QEventLoop::AllEvents);
+    if (eingaben == Eingaben::Annehmen) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The clicks and keys held back stay in the window system's queue. The GLib event
+    // loop looks into that queue again only when it is woken: without this they would
+    // wait after the run until the window system sends something new (a move of the
+    // mouse), and the user's click would seem lost.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
-Takt::Takt(Beginn beginn, Eingaben eingaben, Uhr uhr) : uhr_(uhr), eingaben_(eingaben)
+Takt::Takt(Beginn beginn, Eingaben eingaben) : eingaben_(eingaben)
 {
     Neu(beginn);
 }
@@ -17,12 +26,12 @@ Takt::Takt(Beginn beginn, Eingaben eingaben, Uhr uhr) : uhr_(uhr), eingaben_(ein
 void Takt::Neu(Beginn beginn)
 {
     faellig_ = beginn == Beginn::Sofort;
-    letzte_ = uhr_();
+    letzte_ = Millisekunden();
 }
 
 bool Takt::Faellig() const
 {
-    return faellig_ || uhr_() - letzte_ >= Abstand;
+    return faellig_ || Millisekunden() - letzte_ >= Abstand;
 }
 
 bool Takt::Zwischendurch()
@@ -34,7 +43,7 @@ bool Takt::Zwischendurch(const std::function<void()>& vorher)
 {
     if (!Faellig()) return false;
     faellig_ = false;
-    letzte_ = uhr_();
+    letzte_ = Millisekunden();
     if (vorher) vorher();
     Weiterlaufen(eingaben_);
     return true;

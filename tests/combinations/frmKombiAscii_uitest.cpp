@@ -15,6 +15,7 @@
 #include "Fenstertest.h"
 #include "combinations/frmKombiAscii.h"
 #include "core/kit/Ini.h"
+#include "core/kit/clsTimer.h"
 #include "platform/TestHooks.h"
 
 namespace {
@@ -238,6 +239,8 @@ TEST(frmKombiAscii, ClosingDuringARunKeepsTheCompletedPartsAndNoCutOne)
 {
     // An earlier complete run left its 70 parts; the window is closed once a new part
     // is complete. Every part is then whole: a new one of 200,000 lines or the old one.
+    // On the test clock the run yields every 30 progress points, on any machine.
+    Testuhr testuhr(1);
     KombiUmgebung t;
     frmKombiAscii* w = t.fenster();
     w->Speicherpfad = t.ordner();
@@ -282,6 +285,18 @@ TEST(frmKombiAscii, AFailedWriteIsReported)
     EXPECT_TRUE(t.p.msgBoxen[0].text.endsWith(QString::fromStdString(t.u.datei("Kombi/3aus49.txt"))));
     EXPECT_EQ(t.p.msgBoxen[0].flags, vbOKOnly | vbExclamation);
     EXPECT_EQ(w->Label1->text(), QStringLiteral("Generierte Kombinationen: 0"));
+    EXPECT_EQ(t.u.lesen("Kombi/3aus49.txt"), "alt");
+
+    // A full disk is named as the cause, with the file, as every window says it.
+    ::chmod(t.u.datei("Kombi/3aus49.txt").c_str(), 0644);
+    {
+        VollerDatentraeger voll(1000);
+        t.klicken("cmdStart");
+    }
+    ASSERT_EQ(t.p.msgBoxen.size(), 2u);
+    EXPECT_EQ(t.p.msgBoxen[1].text, QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") +
+                                        QString::fromStdString(t.u.datei("Kombi/3aus49.txt")));
+    EXPECT_EQ(t.p.msgBoxen[1].flags, vbOKOnly | vbExclamation);
     EXPECT_EQ(t.u.lesen("Kombi/3aus49.txt"), "alt");
 }
 

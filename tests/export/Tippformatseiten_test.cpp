@@ -4,6 +4,7 @@
 
 #include "HtmlZiehungen.h"
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "export/Tippformatseiten.h"
 
 using namespace htmltest;
@@ -126,11 +127,8 @@ TEST(Tippformatseiten, HinweiseNachSerieUndJahr)
         Spielart spielart;
         int32_t jahr;
         bool superzahl, zusatzzahl, mittwochB;
-    } faelle[] = {{Spielart::Samstag, 1955, true, true, false},
-                  {Spielart::SamstagBeimStart, 1956, true, true, false},
-                  {Spielart::Samstag, 1957, true, false, false},
-                  {Spielart::MittwochA, 1956, false, false, false},
-                  {Spielart::MittwochB, 1956, true, false, true}};
+    } faelle[] = {{Spielart::Samstag, 1955, true, true, false}, {Spielart::SamstagBeimStart, 1956, true, true, false}, {Spielart::Samstag, 1957, true, false, false},
+                  {Spielart::MittwochA, 1956, false, false, false}, {Spielart::MittwochB, 1956, true, false, true}};
     for (const Fall& f : faelle) {
         const std::string s = Verbinden(TippformatSeite(Fixture, f.spielart, f.jahr, 16));
         EXPECT_EQ(s.find(sz) != std::string::npos, f.superzahl) << f.spielart << " " << f.jahr;
@@ -143,7 +141,8 @@ TEST(Tippformatseiten, HinweiseNachSerieUndJahr)
     const auto a = TippformatSeite(Fixture, Spielart::Samstag, 1957, 16),
                c = TippformatSeite(Fixture, Spielart::Samstag, 1957, 8);
     ASSERT_EQ(a.size(), c.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i] == c[i], i != 26) << i;
+    // Only line 26 (the font size) differs.
+    EXPECT_TRUE(GleicheWerte(a.size(), [&](size_t i) { return a[i] == c[i]; }, [](size_t i) { return i != 26; }));
 }
 
 // The Superzahl shows from the series' first Superzahl draw on.

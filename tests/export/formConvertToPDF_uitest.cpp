@@ -40,6 +40,9 @@ TEST(formConvertToPDF, TheMenuButtonConvertsTheDrawFileOfTheSeries)
         {Spielart::MittwochB, "mblotto.dat", "Mittwochslotto-B.pdf"},
     };
     Pdffenster u;
+    // Beside the files the loader reads, names that differ only in case: never converted.
+    u.schreiben("Salotto.dat", "Salotto.dat\r\n");
+    u.schreiben("Malotto.dat", "Malotto.dat\r\n");
     Form* menue = Forms::Get("frmLSTART");
     ASSERT_NE(menue, nullptr);
     menue->Show();
@@ -77,7 +80,7 @@ TEST(formConvertToPDF, TheListsChooseFontSizeRotationAndPage)
     EXPECT_EQ(u.Kind<QLineEdit>(f, "txtCreator")->text(), QStringLiteral("Dura-REV v1.0"));
     EXPECT_EQ(u.Kind<QComboBox>(f, "cmbFont")->currentText(), QStringLiteral("Courier"));
     EXPECT_EQ(u.Kind<QComboBox>(f, "cmbFontSize")->currentText(), QStringLiteral("10pt"));
-    EXPECT_EQ(u.Kind<QComboBox>(f, "cmbRotation")->currentText(), QStringLiteral("0\u00BA"));
+    EXPECT_EQ(u.Kind<QComboBox>(f, "cmbRotation")->currentText(), QStringLiteral("0º"));
     EXPECT_EQ(u.Kind<QComboBox>(f, "cmbPageSize")->currentText(), QStringLiteral("8.5\" x 11\""));
 
     u.Kind<QComboBox>(f, "cmbFont")->setCurrentIndex(2);

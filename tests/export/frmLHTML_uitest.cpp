@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "platform/VB.h"
 #include "core/kit/Exportdatei.h"
 #include "core/stats/Infotext.h"
@@ -49,14 +50,25 @@ TEST(frmLHTML, StartSchreibtDieSeiteDerSerie)
     EXPECT_EQ(Text(f, "Label3"), "Mittwochslotto");
     EXPECT_FALSE(Kind<QPushButton>(f, "Befehl2")->isEnabled());
 
+    // The page holds the day of the run: read around it, so that a midnight during
+    // the run cannot fail the test.
+    const Datumswert vorher = Heute();
     Klicken(f, "Befehl1");
-    Kompaktwerte w;
-    ASSERT_TRUE(KompaktwerteBerechnen(LOTTO1, Spielart::MittwochA,
-                                      S(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), Heute().jahr, w));
-    Exportdatei d;
-    for (const auto& z : Kompaktseite(w)) d.Zeile(z);
+    const Datumswert nachher = Heute();
+    auto seiteVom = [](const Datumswert& tag) {
+        Kompaktwerte w;
+        EXPECT_TRUE(KompaktwerteBerechnen(LOTTO1, Spielart::MittwochA, TagText(tag), tag.jahr, w));
+        Exportdatei d;
+        for (const auto& z : Kompaktseite(w)) d.Zeile(z);
+        return d;
+    };
+    const Exportdatei d = seiteVom(vorher);
     const QByteArray bytes = Lesen(Seite("Lottokma.htm"));
-    EXPECT_EQ(bytes.toStdString(), d.Bytes());
+    if (TagText(nachher) == TagText(vorher) || bytes.toStdString() == d.Bytes()) {
+        EXPECT_TRUE(GleicherText(bytes.toStdString(), d.Bytes()));
+    } else {
+        EXPECT_TRUE(GleicherText(bytes.toStdString(), seiteVom(nachher).Bytes()));
+    }
     EXPECT_TRUE(bytes.contains("insgesamt 18424 m\xf6glichen"));
     EXPECT_TRUE(bytes.contains("&laquo; zur\xfc" "ck</a>"));
     EXPECT_FALSE(QFile::exists(Seite("Lottoksa.htm")));
@@ -110,6 +122,19 @@ TEST(frmLHTML, SchreibfehlerNenntDieDatei)
                              "ist schreibgeschützt.\r\n2. Sie besitzen nicht die erforderlichen Rechte um in diesen "
                              "Ordner zu schreiben.\r\n3. Der aktuelle Ordner befindet sich auf einen schreibgeschützten "
                              "Datenträger."));
+    EXPECT_EQ(Lesen(Seite("Lottokmb.htm")), QByteArray("alt"));
+    EXPECT_TRUE(u.geoeffnet.isEmpty());
+
+    // On a full disk it says that the disk is full, and names the page.
+    QFile::setPermissions(Q(u.datei("Lottokmb.htm")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        VollerDatentraeger voll(100);
+        Klicken(f, "Befehl1");
+    }
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[1].text,
+              QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") + Seite("Lottokmb.htm"));
+    EXPECT_EQ(u.msgBoxen[1].flags, vbExclamation);
     EXPECT_EQ(Lesen(Seite("Lottokmb.htm")), QByteArray("alt"));
     EXPECT_TRUE(u.geoeffnet.isEmpty());
 }

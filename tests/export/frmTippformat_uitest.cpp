@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "platform/VB.h"
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Programm.h"
@@ -46,9 +47,9 @@ TEST(frmTippformat, StartSchreibtJedesSpieljahrUndOeffnetDasLetzte)
     for (int jahr = 1955; jahr <= 1957; ++jahr) {
         Exportdatei d(Exportdatei::Utf8);
         for (const auto& z : TippformatSeite(LOTTO1, Spielart::Samstag, jahr, 8)) d.Zeile(z);
-        EXPECT_EQ(Lesen(Seite(QStringLiteral("%1sa.html").arg(jahr))).toStdString(), d.Bytes()) << jahr;
+        EXPECT_TRUE(GleicherText(Lesen(Seite(QStringLiteral("%1sa.html").arg(jahr))).toStdString(), d.Bytes())) << jahr;
     }
-    EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("fr\xc3\xbcher ausgespielte"));
+    EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("früher ausgespielte"));
     EXPECT_EQ(Text(f, "Label1"), "Erzeuge: 1957sa.html");
     EXPECT_EQ(u.geoeffnet, QStringList{Seite(QStringLiteral("1957sa.html"))});
     EXPECT_TRUE(u.Meldungen().isEmpty());
@@ -101,8 +102,13 @@ TEST(frmTippformat, FehlerHaltenDenLaufAn)
     }
     QFile::setPermissions(gesperrt, QFileDevice::ReadOwner);
     Klicken(f, "Command1");
+    // The page is named, not the draw files.
     ASSERT_EQ(u.msgBoxen.size(), 2u);
-    EXPECT_TRUE(u.msgBoxen[1].text.startsWith(QStringLiteral("Fehler beim Schreiben!")));
+    EXPECT_EQ(u.msgBoxen[1].text,
+              QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der Ordner befindet sich auf einem "
+                             "schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte um in "
+                             "diesen Ordner zu schreiben.\r\n3. Die Datei ist schreibgeschützt.\r\n\r\nDatei: ") +
+                  gesperrt);
     EXPECT_EQ(Lesen(gesperrt), QByteArray("alt"));
     EXPECT_FALSE(QFile::exists(Seite(QStringLiteral("1957sa.html"))));
     EXPECT_TRUE(u.geoeffnet.isEmpty());

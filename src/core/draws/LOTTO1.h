@@ -41,7 +41,8 @@ struct DrawHistory {
     int32_t Superzahl(int32_t k) const;
     // The six numbers of draw k (zeros when k is out of range).
     void Zahlen(int32_t k, int32_t out[6]) const;
-    // True when k is a draw index 1..AnzahlZiehungen that the arrays hold.
+    // True when k is a draw index 1..AnzahlZiehungen that every one of the ten draw
+    // arrays holds: 1 <= k <= GehalteneZiehungen().
     bool Gueltig(int32_t k) const;
     // How many draws are held: AnzahlZiehungen, but never more than every one of the
     // ten draw arrays holds (indexes 1..n can be read in each of them); 0 for none.
@@ -71,6 +72,7 @@ struct Lotto1State : DrawHistory {
     int32_t ZZModus = 0;
     // The menu's series; only the menu's seam (platform/Menue.h) sets it.
     ::Spielart Spielart = ::Spielart::SamstagBeimStart;
+    // Nothing sets it (the tip-row generator uses the engines); it stays for the statistics windows' unseen run.
     int16_t VorschlagAktiv = 0;
     int16_t TippsGeaendert = 0;
     std::string Pfad;  // program folder with trailing "/"
@@ -82,6 +84,7 @@ struct Lotto1State : DrawHistory {
 
 extern Lotto1State LOTTO1;
 
-// The program's start procedure: loads the Saturday series and shows the main menu.
+// The program's start procedure: makes a file-size limit a write error (SIGXFSZ
+// ignored), loads the Saturday series and shows the main menu.
 // Defined by the user interface library.
 void Main();

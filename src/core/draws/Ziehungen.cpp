@@ -18,6 +18,16 @@ std::string Ziehungsdateiname(Spielart spielart)
     }
 }
 
+std::string ZiehungsdateiFinden(const std::string& ordner, Spielart spielart)
+{
+    return DateiFinden(ordner, Ziehungsdateiname(spielart));
+}
+
+void ZiehungsdateiResteEntfernen(const std::string& ordner)
+{
+    for (Spielart spielart : Serienfolge) SchreibresteEntfernen(ordner, Ziehungsdateiname(spielart));
+}
+
 namespace {
 // The ten fields of record k in file order.
 int32_t* feld(DrawHistory& L, int32_t k, int i)
@@ -57,7 +67,7 @@ bool ZiehungenLesen(const std::string& ordner, Spielart spielart, DrawHistory& L
     L.GeladeneSerien = 0;
     L.Blockgroesse = {};
 
-    const std::string pfad = DateiFinden(ordner, name);
+    const std::string pfad = ZiehungsdateiFinden(ordner, spielart);
     std::string inhalt;
     if (pfad.empty()) {
         Meldung("ERROR 53: Die Ziehungsdatei " + name + " wurde nicht gefunden. Die Datei " + name +
@@ -123,7 +133,7 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
         const Spielart spielart = Serienfolge[s];
         if (!(maske & SerienbitVon(spielart))) continue;
         const std::string name = Ziehungsdateiname(spielart);
-        const std::string pfad = DateiFinden(ordner, name);
+        const std::string pfad = ZiehungsdateiFinden(ordner, spielart);
         std::string inhalt;
         if (pfad.empty() || !DateiLesen(pfad, inhalt)) {
             Meldung("Die Datei " + ordner + name + " wurde nicht gefunden!", vbOKOnly);
@@ -150,6 +160,7 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
         if (IstMittwoch(spielart)) DatumMittwoch(L);
         else DatumSamstag(L);
         if (anzahl > 0) L.DatumZusammen.resize(static_cast<size_t>(k) + 1);
+        // The block just read: its own dates, placed behind the blocks before it.
         for (int32_t i = 1; i <= anzahl; ++i) {
             std::string t = static_cast<size_t>(i) < L.Datum.size() ? L.Datum[static_cast<size_t>(i)] : std::string();
             if (spielart == Spielart::MittwochB) t += " (B)";
@@ -210,6 +221,7 @@ void DatumSamstag(DrawHistory& L)
     if (n > 955) {
         L.Datum.resize(static_cast<size_t>(n) + 1);
         const int64_t basis = TagesNummer(1974, 1, 26);
+        // The dates are computed, not read from the arrays: one for every draw the loader counted.
         for (int32_t k = 956; k <= n; ++k) L.Datum[static_cast<size_t>(k)] = DatumText(basis + 7 * int64_t(k - 955));
     }
 }
@@ -222,6 +234,7 @@ void DatumMittwoch(DrawHistory& L)
     if (n > 1) {
         L.Datum.resize(static_cast<size_t>(n) + 1);
         const int64_t basis = TagesNummer(1986, 6, 4);
+        // The dates are computed, not read from the arrays: one for every draw the loader counted.
         for (int32_t k = 2; k <= n; ++k) L.Datum[static_cast<size_t>(k)] = DatumText(basis + 7 * int64_t(k - 1));
     }
 }

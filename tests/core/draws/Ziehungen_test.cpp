@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
 
@@ -72,6 +76,54 @@ TEST(ZiehungenLaden, FileNameIgnoresCaseAndSeries)
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 5);
     EXPECT_EQ(LOTTO1.Datum.size(), 956u);
     EXPECT_TRUE(u.meldungen.empty());
+}
+
+TEST(ZiehungenLaden, OfNamesThatDifferOnlyInCaseOneFileForEverySeries)
+{
+    // Every reader and writer of a series' file finds it by one rule: the loader's own
+    // spelling first, otherwise the first spelling in byte order.
+    const struct {
+        Spielart spielart;
+        std::vector<std::pair<const char*, int>> dateien;  // name, draws
+        const char* gefunden;
+    } faelle[] = {
+        {Spielart::Samstag, {{"Salotto.dat", 2}, {"SALOTTO.DAT", 3}, {"salotto.dat", 4}}, "SALOTTO.DAT"},
+        {Spielart::Samstag, {{"salotto.dat", 4}, {"Salotto.dat", 2}}, "Salotto.dat"},
+        {Spielart::MittwochA, {{"Malotto.dat", 2}, {"MALOTTO.DAT", 3}}, "MALOTTO.DAT"},
+        {Spielart::MittwochA, {{"malotto.DAT", 2}, {"Malotto.dat", 5}, {"MAlotto.dat", 3}}, "MAlotto.dat"},
+        {Spielart::MittwochB, {{"Mblotto.dat", 2}, {"MBLOTTO.DAT", 3}}, "MBLOTTO.DAT"},
+        {Spielart::MittwochB, {{"mblotto.dat", 2}, {"Mblotto.dat", 4}}, "Mblotto.dat"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.spielart) + ": " + f.gefunden);
+        ProgrammUmgebung u;
+        int anzahl = 0;
+        for (const auto& [name, n] : f.dateien) {
+            u.schreiben(name, zeilen(n));
+            if (std::string(name) == f.gefunden) anzahl = n;
+        }
+        EXPECT_EQ(ZiehungsdateiFinden(u.pfad(), f.spielart), u.datei(f.gefunden));
+        DrawHistory h;
+        EXPECT_TRUE(ZiehungenLesen(u.pfad(), f.spielart, h));
+        EXPECT_EQ(h.AnzahlZiehungen, anzahl);
+        DrawHistory alle;
+        ZiehungenLesenAlle(u.pfad(), SerienbitVon(f.spielart), alle);
+        EXPECT_EQ(alle.AnzahlZiehungen, anzahl);
+    }
+}
+
+TEST(ZiehungenLaden, LeftoversOfInterruptedWritesOfTheDrawFilesGo)
+{
+    ProgrammUmgebung u;
+    for (const char* n : {"SALOTTO.DAT", "SALOTTO.DAT.tmpa1B2c3", "Malotto.dat.tmpZZZZZZ", "MBLOTTO.DAT.tmp000000",
+                          "SALOTTO.DAT.tmpa1B2c", "Tipps.dat.tmpa1B2c3", "SALOTTO.DAT.kopie"})
+        u.schreiben(n, "x");
+    ZiehungsdateiResteEntfernen(u.pfad());
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(u.pfad())) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"SALOTTO.DAT", "SALOTTO.DAT.kopie", "SALOTTO.DAT.tmpa1B2c",
+                                               "Tipps.dat.tmpa1B2c3"}));
 }
 
 struct LeseFall {
@@ -175,7 +227,7 @@ TEST(Datum, SaturdayTable)
     EXPECT_EQ(LOTTO1.Datum[0], "");
     for (auto [k, t] : faelle) EXPECT_EQ(LOTTO1.Datum[k], t) << k;
     // No week holds two draws, and every text has 14 characters.
-    for (int k = 1; k <= 955; ++k) EXPECT_EQ(LOTTO1.Datum[k].size(), 14u);
+    EXPECT_TRUE(GleicheWerte(955, [](size_t i) { return LOTTO1.Datum[i + 1].size(); }, [](size_t) { return size_t{14}; }));
     LOTTO1.AnzahlZiehungen = 956;
     DatumSamstag();
     EXPECT_EQ(LOTTO1.Datum.size(), 957u);
@@ -328,8 +380,13 @@ TEST(DrawHistory, DrawsHeldNeverPassAnArray)
     EXPECT_EQ(h.GehalteneZiehungen(), 5);
     h.AnzahlZiehungen = 3;
     EXPECT_EQ(h.GehalteneZiehungen(), 3);
+    EXPECT_TRUE(h.Gueltig(3));
+    EXPECT_FALSE(h.Gueltig(4));
     h.AnzahlZiehungen = 9;
     EXPECT_EQ(h.GehalteneZiehungen(), 5);
+    EXPECT_TRUE(h.Gueltig(5));
+    EXPECT_FALSE(h.Gueltig(6));
+    EXPECT_FALSE(h.Gueltig(0));
     // Each of the ten arrays bounds the count when it is the shortest.
     for (auto feld : {&DrawHistory::Z1, &DrawHistory::Z2, &DrawHistory::Z3, &DrawHistory::Z4, &DrawHistory::Z5,
                       &DrawHistory::Z6, &DrawHistory::ZZ, &DrawHistory::SZ, &DrawHistory::Spieljahr,
@@ -337,7 +394,11 @@ TEST(DrawHistory, DrawsHeldNeverPassAnArray)
         DrawHistory k = h;
         (k.*feld).resize(3);
         EXPECT_EQ(k.GehalteneZiehungen(), 2);
+        // A valid index can be read in every array: callers index them directly after it.
+        EXPECT_TRUE(k.Gueltig(2));
+        EXPECT_FALSE(k.Gueltig(3));
         (k.*feld).clear();
+        EXPECT_FALSE(k.Gueltig(1));
         EXPECT_EQ(k.GehalteneZiehungen(), 0);
     }
     h.AnzahlZiehungen = -4;

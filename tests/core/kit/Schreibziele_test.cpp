@@ -1,15 +1,20 @@
 // Every engine writer that replaces a file, over the shared table of targets: links
 // are written through and stay links, folders (also behind a link) are refused, long
-// names are written, and no temporary file stays. And a process limit on file sizes is
+// names are written (their temporary files under whole-letter names the folder
+// takes), and no temporary file stays. And a process limit on file sizes is
 // a write error, not the end of the program.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,7 @@
 #include "core/kit/Dateien.h"
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Ini.h"
+#include "core/kit/Utf8.h"
 #include "core/systems/Systemdatei.h"
 #include "drawfiles/Aktualisierung.h"
 #include "export/ConvertToPDF.h"
@@ -47,7 +53,7 @@ std::vector<Schreiber> Schreibende()
         {"an export", nullptr,
          [](const std::string& p) {
              Exportdatei e;
-             e.Zeile("<p>Gr\xC3\xB6\xC3\x9F" "e</p>");
+             e.Zeile("<p>Größe</p>");
              return e.Schreiben(p);
          }},
         {"the settings", nullptr,
@@ -80,6 +86,12 @@ std::vector<Schreiber> Schreibende()
              a.ordner = ordnerVon(p);
              const KombiErgebnis e = KombinationenSchreiben(a);
              return !e.schreibfehler && e.dateien.size() == 1;
+         }},
+        {"the update's backup of the draw file", "Salotto-kopie.dat",
+         [](const std::string& p) {
+             const std::string o = ordnerVon(p);
+             return DateiAtomarSchreiben(o + "Salotto.dat", "2024,01,03,11,23,34,40,47,00,5\r\n") &&
+                    SicherungskopieAnlegen(o, "Salotto.dat", "Salotto-kopie.dat");
          }},
         {"a draw file restored after a rejected update", "Salotto.dat",
          [](const std::string& p) {
@@ -132,6 +144,42 @@ TEST(Schreibziele, AFolderInTheWayIsRefusedBeforeTheCombinationsAreWritten)
     }
 }
 
+TEST(Schreibziele, TheTemporaryFileOfALongNameIsAValidNameWithinTheLimit)
+{
+    // Target names of 255 bytes in letters of two, three and four bytes: the temporary
+    // file, as it lies beside the target while it is written, has a name the folder
+    // takes, cut from the target's name between two letters, never inside one.
+    for (const char* buchstabe : {"ä", "€", "🍀"}) {
+        SCOPED_TRACE(buchstabe);
+        std::string name;
+        while (name.size() + std::strlen(buchstabe) + 4 <= 255) name += buchstabe;
+        while (name.size() + 4 < 255) name += 'n';
+        name += ".txt";
+        ASSERT_EQ(name.size(), 255u);
+        TempOrdner t;
+        AtomareDatei d;
+        ASSERT_TRUE(d.Oeffnen(t.datei(name)));
+        ASSERT_TRUE(d.Schreiben("neu\r\n", 5));
+        std::vector<std::string> liegen;
+        for (const auto& e : std::filesystem::directory_iterator(t.pfad())) liegen.push_back(e.path().filename().string());
+        ASSERT_EQ(liegen.size(), 1u);
+        const std::string& tmp = liegen[0];
+        EXPECT_TRUE(Utf8Gueltig(tmp)) << tmp;
+        EXPECT_LE(tmp.size(), size_t(NAME_MAX));
+        EXPECT_LE(long(tmp.size()), ::pathconf(t.pfad().c_str(), _PC_NAME_MAX));
+        const size_t ende = tmp.rfind(".tmp");
+        ASSERT_NE(ende, std::string::npos);
+        EXPECT_EQ(tmp.size() - ende, 10u) << tmp;
+        EXPECT_EQ(name.substr(0, ende), tmp.substr(0, ende));
+        // Renamed, it is the target.
+        ASSERT_TRUE(d.Schliessen());
+        liegen.clear();
+        for (const auto& e : std::filesystem::directory_iterator(t.pfad())) liegen.push_back(e.path().filename().string());
+        EXPECT_EQ(liegen, std::vector<std::string>{name});
+        EXPECT_EQ(t.lesen(name), "neu\r\n");
+    }
+}
+
 TEST(Schreibziele, AFileSizeLimitIsAWriteError)
 {
     // In a child with the signal's default action, as the program starts: the setup the
@@ -164,4 +212,46 @@ TEST(Schreibziele, AFileSizeLimitIsAWriteError)
     size_t dateien = 0;
     for (const auto& e : std::filesystem::directory_iterator(t.pfad())) dateien += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(dateien, 1u);
+}
+
+TEST(Schreibziele, AFullDiskIsTheErrorItIs)
+{
+    // The disk takes ten more bytes: the writers fail with ENOSPC, keep the old file and
+    // leave no temporary file; the window can tell the user that the disk is full.
+    Zielordner o;
+    const std::string alt = "alt\r\n";
+    {
+        std::FILE* f = std::fopen((o.hier() + "ziel.txt").c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fputs(alt.c_str(), f);
+        std::fclose(f);
+    }
+    int fehler = 0;
+    KombiErgebnis e;
+    {
+        VollerDatentraeger voll(10);
+        EXPECT_FALSE(DateiAtomarSchreiben(o.hier() + "ziel.txt", std::string(100, 'x'), &fehler));
+        KombiAuftrag a;
+        a.k = 2;
+        a.ordner = o.hier();
+        e = KombinationenSchreiben(a);
+    }
+    EXPECT_EQ(fehler, ENOSPC);
+    EXPECT_EQ(o.inhalt(o.hier() + "ziel.txt"), alt);
+    EXPECT_TRUE(e.schreibfehler);
+    EXPECT_EQ(e.fehlerNummer, ENOSPC);
+    EXPECT_EQ(e.fehlerDatei, o.hier() + "2aus49.txt");
+    for (const auto& d : std::filesystem::directory_iterator(o.hier()))
+        EXPECT_EQ(d.path().filename().string(), "ziel.txt");
+
+    // With room again the same write succeeds and says so.
+    EXPECT_TRUE(DateiAtomarSchreiben(o.hier() + "ziel.txt", "neu", &fehler));
+    EXPECT_EQ(fehler, 0);
+
+    // Only a disk without room is full: a read-only file, missing rights, a read-only
+    // medium or a file-size limit are not.
+    EXPECT_FALSE(DateiAtomarSchreiben(o.hier(), "neu", &fehler));
+    EXPECT_EQ(fehler, EISDIR);
+    for (int f : {ENOSPC, EDQUOT}) EXPECT_TRUE(DatentraegerVoll(f)) << f;
+    for (int f : {0, EACCES, EPERM, EROFS, EFBIG, EISDIR, EIO}) EXPECT_FALSE(DatentraegerVoll(f)) << f;
 }

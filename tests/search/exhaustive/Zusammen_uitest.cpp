@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Vergleiche.h"
 #include "combined/DreiSerien.h"
 #include "search/exhaustive/Fensterhilfen.h"
 #include "search/exhaustive/Trefferbilanz.h"
@@ -21,6 +22,7 @@
 #include "search/exhaustive/frmZusammenHGDV.h"
 #include "widgets/Spielartenwahl.h"
 #include "TestHelfer.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
 #include "platform/Zwischenablage.h"
@@ -144,6 +146,7 @@ TEST(frmZusammenHGDV, BothBruteForceWindowsOpenWithoutAFullStop)
 TEST(frmTreffer, FullRunOverTheSaturdayHistory)
 {
     Umgebung u(true);
+    Testuhr uhr;  // stands still: the search time shown is 0
     Form* f = Forms::Show("frmTreffer");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehugen: 3696");
@@ -158,7 +161,7 @@ TEST(frmTreffer, FullRunOverTheSaturdayHistory)
     klick(f, "Command1");
     EXPECT_EQ(text(f, "Label1"), "13.983.816 von 13.983.816");
     EXPECT_EQ(text(f, "lblVergleich"), "51.642.232.488");
-    EXPECT_TRUE(text(f, "lbl8").startsWith("Suchzeit: 00:00:"));
+    EXPECT_EQ(text(f, "lbl8"), "Suchzeit: 00:00:00");
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehungen: 3693");
     EXPECT_EQ(text(f, "lblDrei"), QString::fromUtf8("Kombinationen, die die meisten Dreier erbracht hätten (>=90):"));
     EXPECT_EQ(text(f, "lblCount(0)"), "35355");
@@ -172,11 +175,11 @@ TEST(frmTreffer, FullRunOverTheSaturdayHistory)
     const QStringList auf = zeilen(drei);
     QStringList sortiert = auf;
     std::sort(sortiert.begin(), sortiert.end());
-    EXPECT_EQ(auf, sortiert);
+    EXPECT_TRUE(GleicheFolge(auf, sortiert));
     klick(f, "cmdSortAb");
     EXPECT_EQ(drei->List(0), auf.back());
     klick(f, "cmdSortAuf");
-    EXPECT_EQ(zeilen(drei), auf);
+    EXPECT_TRUE(GleicheFolge(zeilen(drei), auf));
 
     // A pick in the Vierer list after one in the Dreier list: the detail view
     // shows the draws with three hits or more, only one list keeps a selection.
@@ -218,15 +221,19 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
     const DrawHistory& h = qobject_cast<frmTreffer*>(f)->serien->Ziehungen();
     ASSERT_EQ(h.AnzahlZiehungen, 3693 + MittwochAZiehungen + 757);
     const std::array<const char*, 5> namen = {"lstDrei", "lstVier", "lstFuenf", "lstSechs", "lstLoser"};
-    int32_t waehrendDerSuche = 0;
+    // On the test clock the search yields every 30 progress points, on any machine.
+    Testuhr uhr(1);
+    int32_t waehrendDerSuche = 0, beobachtet = 0;
     QTimer beobachter;
     beobachter.setInterval(0);
     QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        ++beobachtet;
         for (const char* n : namen) waehrendDerSuche += Kind<ListBox>(f, n)->model()->rowCount();
     });
     beobachter.start();
     klick(f, "Command1");
     beobachter.stop();
+    EXPECT_GT(beobachtet, 100);
     EXPECT_EQ(waehrendDerSuche, 0);
     EXPECT_EQ(text(f, "Label1"), "13.983.816 von 13.983.816");
 
@@ -238,7 +245,7 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
         for (const Treffereintrag& t : *gefunden[i]) soll << QString::fromStdString(Trefferzeile(t));
         std::sort(soll.begin(), soll.end());
         ListBox* l = Kind<ListBox>(f, namen[i]);
-        EXPECT_EQ(zeilen(l), soll) << namen[i];
+        EXPECT_TRUE(GleicheFolge(zeilen(l), soll)) << namen[i];
         EXPECT_EQ(l->ListIndex(), -1) << namen[i];
         if (i < 4) {
             EXPECT_EQ(text(f, QStringLiteral("lblCount(%1)").arg(i)), QString::number(soll.size()));
@@ -252,10 +259,10 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
     klick(f, "cmdSortAb");
     QStringList ab = auf;
     std::reverse(ab.begin(), ab.end());
-    EXPECT_EQ(zeilen(drei), ab);
+    EXPECT_TRUE(GleicheFolge(zeilen(drei), ab));
     EXPECT_EQ(drei->ListIndex(), -1);
     klick(f, "cmdSortAuf");
-    EXPECT_EQ(zeilen(drei), auf);
+    EXPECT_TRUE(GleicheFolge(zeilen(drei), auf));
 }
 
 TEST(frmTreffer, StopAndNoSeries)
@@ -268,11 +275,12 @@ TEST(frmTreffer, StopAndNoSeries)
     EXPECT_EQ(text(f, "Label1"), "0");
 
     klick(f, "chkArt(0)");
+    // On the test clock the first yield comes at the 30th progress point (every
+    // 1,000 combinations), on any machine; the stop pressed there ends the search.
+    Testuhr uhr(1);
     QTimer::singleShot(0, [f] { klick(f, "cmdAbbruch"); });
     klick(f, "Command1");
-    const QString gen = text(f, "Label1");
-    EXPECT_NE(gen, "13.983.816 von 13.983.816");
-    EXPECT_TRUE(gen.endsWith("000 von 13.983.816"));
+    EXPECT_EQ(text(f, "Label1"), "30.000 von 13.983.816");
     // After a stop the Sechser list gets no notice.
     ListBox* sechs = Kind<ListBox>(f, "lstSechs");
     EXPECT_TRUE(sechs->ListCount() == 0 || !sechs->List(0).startsWith("   Es gabe"));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "combined/DreiSerien.h"
 #include "core/kit/Cp1252.h"
 #include "core/draws/LOTTO1.h"
@@ -58,6 +59,19 @@ struct Umgebung : Fensterumgebung {
 const std::vector<std::string> AchtReihen = {"03|11|15|18|28|31|", "03|11|15|18|40|44|", "03|11|28|31|40|44|",
                                              "15|18|28|31|40|44|"};
 const std::vector<std::string> Kopf = {" ***********", " *** Teilsystem 8 Zahlen ***", " ***********", "", " 4 Reihen"};
+
+// The guarantee table a check of its own gives for `s` (lines 0..20 of the detailed view).
+std::vector<std::string> Garantietabelle(const Gewinnsystem& s)
+{
+    std::vector<std::string> garantie = {" "};
+    GarantierahmenEinsetzen(garantie);
+    garantie.resize(19);
+    for (int m = 2; m <= 6; ++m)
+        for (const auto& [nr, text] : Abdeckungszeilen(AbdeckungPruefen(s, m, {}))) garantie[size_t(nr)] = text;
+    garantie.push_back("  |--------|-------------|-------------|------------|-------------|------------|");
+    garantie.push_back("\t\t");
+    return garantie;
+}
 
 }  // namespace gewinnliste_test
 
@@ -177,6 +191,55 @@ TEST(frmGewinnliste, AbbruchWaehrendDerGewinntabelle)
     EXPECT_TRUE(Kind<QWidget>(t.f, "Command14")->isEnabled());
 }
 
+// The guarantee check takes the counts of the last win table only for the system that
+// table was made of: after the table of system A, another system B of the same eight
+// Systemzahlen and as many rows, handed over or imported, is checked itself.
+TEST(frmGewinnliste, GarantieNachDerGewinntabelleEinesAnderenSystems)
+{
+    const std::vector<std::string> a = {"01|02|03|04|05|06|", "01|02|03|04|07|08|", "01|02|05|06|07|08|",
+                                        "03|04|05|06|07|08|"};
+    const std::vector<std::string> b = {"01|02|03|04|05|06|", "01|02|03|04|05|07|", "01|02|03|04|05|08|",
+                                        "01|02|03|06|07|08|"};
+    const auto system = [](const std::vector<std::string>& reihen) {
+        return Gewinnsystem{{1, 2, 3, 4, 5, 6, 7, 8}, ReihenLesen(reihen)};
+    };
+    const std::vector<std::string> garantieB = Garantietabelle(system(b));
+    ASSERT_NE(Garantietabelle(system(a)), garantieB);
+
+    struct Weg {
+        const char* name;
+        std::function<void(Umgebung&, const std::vector<std::string>&)> laden;
+    };
+    const Weg wege[] = {
+        {"übergeben", [](Umgebung& t, const std::vector<std::string>& r) { t.uebergeben("8:1|2|3|4|5|6|7|8|", Kopf, r); }},
+        {"importiert",
+         [](Umgebung& t, const std::vector<std::string>& r) {
+             std::string inhalt;
+             for (std::string z : r) {
+                 std::replace(z.begin(), z.end(), '|', ' ');
+                 inhalt += z + "\r\n";
+             }
+             t.schreiben("system.txt", inhalt);
+             t.dialogAntworten = {QString::fromStdString(t.datei("system.txt"))};
+             t.klick("Command14");
+         }},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Umgebung t;
+        weg.laden(t, a);
+        t.klick("Command19");
+        ASSERT_EQ(t.label("Label101").rfind("Fertig!", 0), 0u);
+        weg.laden(t, b);
+        ASSERT_EQ(t.f->AnzahlSystemzahlen, 8);
+        t.klick("Command4");
+        EXPECT_EQ(t.label("Label101").rfind("Fertig!", 0), 0u);
+        const std::vector<std::string> d = t.zeilen("lstDetail");
+        ASSERT_GE(d.size(), garantieB.size());
+        EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 21), garantieB);
+    }
+}
+
 TEST(frmGewinnliste, AbbruchWaehrendDerGarantiepruefung)
 {
     Umgebung t;
@@ -228,24 +291,18 @@ TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
     GewinntabellenErstellen(s, a, st, {});
     const std::vector<std::string> tabelle = st.lstDetail.Alle();
     ASSERT_GT(tabelle.size(), 1000u);
-    EXPECT_EQ(t.zeilen("lstDetail"), tabelle);
+    EXPECT_TRUE(GleicheFolge(t.zeilen("lstDetail"), tabelle));
     ListBox* detail = Kind<ListBox>(t.f, "lstDetail");
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
     // The guarantee table a check of its own gives.
-    std::vector<std::string> garantie = {" "};
-    GarantierahmenEinsetzen(garantie);
-    garantie.resize(19);
-    for (int m = 2; m <= 6; ++m)
-        for (const auto& [nr, text] : Abdeckungszeilen(AbdeckungPruefen(s, m, {}))) garantie[size_t(nr)] = text;
-    garantie.push_back("  |--------|-------------|-------------|------------|-------------|------------|");
-    garantie.push_back("\t\t");
+    const std::vector<std::string> garantie = Garantietabelle(s);
     t.klick("Command4");
     EXPECT_EQ(t.label("Label101").rfind("Fertig! Bearbeitungszeit: ", 0), 0u);
     std::vector<std::string> d = t.zeilen("lstDetail");
     ASSERT_EQ(d.size(), tabelle.size() + 21);
     EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 21), garantie);
-    EXPECT_EQ(std::vector<std::string>(d.begin() + 21, d.end()), tabelle);
+    EXPECT_TRUE(GleicheFolge(std::vector<std::string>(d.begin() + 21, d.end()), tabelle));
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
     // Cancelled at its first progress point: the pairs counted up to it.
@@ -385,7 +442,7 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     std::filesystem::rename(t.datei("systeme/System-10Z-in-2R.txt"), t.datei("systeme/SYSTEM.TXT"));
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
     EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
-    EXPECT_EQ(t.zeilen("List2")[6], "# Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(t.zeilen("List2")[6], "# Größe");
     EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: SYSTEM.TXT"));
     // Saved again, the file comes back byte for byte: no second header, no "##".
     for (int runde = 0; runde < 2; ++runde) {
@@ -408,6 +465,25 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     t.klick("Command7");
     const std::string verschoben = t.lesen("systeme/verschoben.txt");
     EXPECT_EQ(verschoben.substr(verschoben.find("\r\n0")), "\r\n03 04 08 16 23 49 \r\n02 03 04 05 06 07 \r\n");
+}
+
+// The user's own file, saved over itself: comments before the first row stay, also
+// those that speak of tips; the file comes back byte for byte.
+TEST(frmGewinnliste, KommentareMitTippBleibenBeimZurueckspeichern)
+{
+    Umgebung t;
+    const std::string eigen = "#        System mit \r\n#    7 Systemzahlen in 2 Reihen \r\n#" + std::string(37, '-') +
+                              "\r\n# Tipps f\xFCr Samstag\r\n# Tipp von Oma: nicht \xE4ndern\r\n# Ende\r\n"
+                              "01 02 03 04 05 06\r\n02 03 04 05 06 07\r\n";
+    t.schreiben("Omas System.txt", eigen);
+    t.f->DateiFallenLassen(QString::fromStdString(t.datei("Omas System.txt")));
+    ASSERT_EQ(t.f->AnzahlSystemzahlen, 7);
+    t.dialogAntworten = {QString::fromStdString(t.datei("Omas System.txt"))};
+    t.klick("Command7");
+    EXPECT_EQ(t.lesen("Omas System.txt"), eigen);
+    // The only box is the dialog's question before the file is replaced.
+    ASSERT_EQ(t.Meldungen().size(), 1);
+    EXPECT_TRUE(t.Meldungen()[0].startsWith(QStringLiteral("Omas System.txt ist bereits vorhanden.")));
 }
 
 TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)

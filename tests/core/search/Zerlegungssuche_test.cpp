@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "Vergleiche.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/search/Zerlegungssuche.h"
 #include "TestZiehungen.h"
@@ -75,8 +76,8 @@ TEST(Zusammenfassung, CountsAndEmptyForm)
     EXPECT_EQ(LeereZusammenfassung(),
               "      Kombinationen\r\n--------------------------------\r\n  überhaupt mögliche: -\r\n"
               "   noch nie gezogene: -\r\n     einmal gezogene: -\r\n   mehrfach gezogene: -\r\n");
-    EXPECT_EQ(Suchzeittext(2471), "Suchzeit = 2,47 s");
-    EXPECT_EQ(Suchzeittext(12000), "Suchzeit = 12 s");
+    EXPECT_EQ(SuchzeitTextSekunden(2471), "Suchzeit = 2,47 s");
+    EXPECT_EQ(SuchzeitTextSekunden(12000), "Suchzeit = 12 s");
 }
 
 TEST(Zerlegungssuche, LinesSummaryAndNoRepeatedSix)
@@ -128,7 +129,7 @@ TEST(Zerlegungssuche, SameLinesAsTextKeys)
                     const Zerlegungsart art{breite, alle};
                     const Zerlegungsergebnis schnell = Zerlegungssuche(zeilen, k, art);
                     const Zerlegungsergebnis text = ZerlegungssucheText(zeilen, k, art);
-                    ASSERT_EQ(schnell.Zeilen, text.Zeilen);
+                    ASSERT_TRUE(GleicheFolge(schnell.Zeilen, text.Zeilen));
                     EXPECT_EQ(schnell.Nie, text.Nie);
                     EXPECT_EQ(schnell.Einmal, text.Einmal);
                     EXPECT_EQ(schnell.Mehrfach, text.Mehrfach);
