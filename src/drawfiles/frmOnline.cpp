@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
@@ -232,7 +233,7 @@ void frmOnline::dl_Update()
     const double anteil = s > 0 ? r / s : 0;
     lblStatus[6]->setText(QStringLiteral("Status: Download  ") + Q(Prozent(anteil, false)) + QStringLiteral(" empfangen"));
     Label3->setText(Q(Prozent(anteil, true)));
-    Picture1->Setzen(static_cast<int32_t>(RundenGerade(s > 0 ? r * 100 / s : 0)), QColor(192, 192, 0), 100);
+    Picture1->Setzen(static_cast<int32_t>(RundenGerade(s > 0 ? r * 100 / s : 0)), VBFarbe(FarbeDunkelgelb), 100);
     Weiterlaufen();
 }
 
