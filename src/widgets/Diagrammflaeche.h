@@ -34,7 +34,7 @@ public:
 
     struct Balken {
         QRectF rechteck;     // the filled bar, pixels
-        uint32_t farbe = 0;  // &H00BBGGRR
+        uint32_t farbe = FarbeSchwarz;  // &H00BBGGRR
         QString text;        // written over the bar, empty for none
         QPointF textOrt;     // top-left corner of the text
     };

@@ -19,7 +19,7 @@ Rasterfenster::Rasterfenster(const QString& name, Rasteraufbau aufbau) : Form(na
     HintergrundSetzen(this, FarbeHellgrau);
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->BackColor(0xFFFFC0);
+    ListView1->BackColor(0xFFFFC0);  // RGB(192, 255, 255)
     raster = std::make_unique<Haeufigkeitsraster>(*ListView1, std::move(aufbau));
     // The window answers the colour callback itself (and asks the grid).
     ListView1->DrawCallback(this);

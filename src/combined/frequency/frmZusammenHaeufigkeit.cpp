@@ -52,7 +52,7 @@ frmZusammenHaeufigkeit::frmZusammenHaeufigkeit() : Form(QStringLiteral("frmZusam
 
     Line1 = Steuerelement<QFrame>(Frame5, QStringLiteral("Line1"), TwRect(285, 6030, 7215, 15));
     Line1->setFrameShape(QFrame::HLine);
-    HintergrundSetzen(Line1, 0x808080);
+    HintergrundSetzen(Line1, 0x808080);  // RGB(128, 128, 128)
 
     chkArt3 = Steuerelement<QCheckBox>(Frame5, ArrayName("chkArt", 3), TwRect(285, 6405, 4800, 285));
     chkArt3->setText(QStringLiteral("Die alten Ziehungen der Spielart 7 aus 38"));

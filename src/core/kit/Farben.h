@@ -37,12 +37,15 @@ inline constexpr uint32_t FarbeDunkelbraun = 0x000220;  // RGB(32, 2, 0): the re
 inline constexpr uint32_t FarbeScheinpapier = 0xF0F4FF; // RGB(255, 244, 240)
 inline constexpr uint32_t FarbeScheinrot = 0x281EC8;    // RGB(200, 30, 40)
 
-// System colours: the scroll bars, the background of a window's text areas, the
-// border of an inactive window, the face and the caption of a button, the light edge
-// of 3D elements.
+// System colours: the scroll bars, the background and the text of a window's text
+// areas, the border of an inactive window, a selection and its text, the face and the
+// caption of a button, the light edge of 3D elements.
 inline constexpr uint32_t FarbeBildlaufleiste = 0x80000000;
 inline constexpr uint32_t FarbeFensterHintergrund = 0x80000005;
+inline constexpr uint32_t FarbeFenstertext = 0x80000008;
 inline constexpr uint32_t FarbeInaktiverRahmen = 0x8000000B;
+inline constexpr uint32_t FarbeMarkierung = 0x8000000D;
+inline constexpr uint32_t FarbeMarkierungstext = 0x8000000E;
 inline constexpr uint32_t FarbeKnopfflaeche = 0x8000000F;
 inline constexpr uint32_t FarbeKnopftext = 0x80000012;
 inline constexpr uint32_t Farbe3DHell = 0x80000016;
