@@ -11,6 +11,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "platform/Form.h"
+#include "platform/Menue.h"
 
 inline int FensterbenchMain(int argc, char** argv, const std::function<void()>& danach = {})
 {
@@ -19,7 +20,7 @@ inline int FensterbenchMain(int argc, char** argv, const std::function<void()>& 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (danach) danach();
-    LOTTO1.VorschlagAktiv = 1;  // no window brings the menu back while all close
+    MenueZeigenAussetzen(true);  // no window brings the menu back while all close
     Forms::UnloadAll();
     benchmark::Shutdown();
     return 0;

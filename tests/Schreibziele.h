@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 
 // What a target is made of.
 struct Zielanlage {
@@ -59,7 +60,7 @@ inline void link(const std::string& ziel, const std::string& pfad)
 inline std::string langerName(size_t laenge, bool umlaute)
 {
     std::string n;
-    while (n.size() + 4 + (umlaute ? 2 : 1) <= laenge) n += umlaute ? "\xC3\xA4" : "n";
+    while (n.size() + 4 + (umlaute ? 2 : 1) <= laenge) n += umlaute ? "ä" : "n";
     while (n.size() + 4 < laenge) n += 'n';
     return n + ".txt";
 }
@@ -175,13 +176,13 @@ public:
             if (!a.vorher.empty()) schreibziele_detail::datei(vergleich, a.vorher);
             ASSERT_TRUE(schreiben(vergleich));
             if (kern) {
-                EXPECT_EQ(kern(inhalt(a.datei)), kern(inhalt(vergleich)));
+                EXPECT_TRUE(GleicherText(kern(inhalt(a.datei)), kern(inhalt(vergleich))));
             } else {
-                EXPECT_EQ(inhalt(a.datei), inhalt(vergleich));
+                EXPECT_TRUE(GleicherText(inhalt(a.datei), inhalt(vergleich)));
             }
             EXPECT_FALSE(fs::is_symlink(fs::symlink_status(a.datei)));
         } else if (!a.datei.empty()) {
-            EXPECT_EQ(inhalt(a.datei), a.vorher);
+            EXPECT_TRUE(GleicherText(inhalt(a.datei), a.vorher));
         }
         for (const char* o : {"hier", "dort"})
             for (const auto& e : fs::recursive_directory_iterator(datei(o), fs::directory_options::none))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/draws/LOTTO1.h"
@@ -38,6 +39,40 @@ DrawHistory TestHistorie(const std::vector<TestZiehung>& ziehungen, Datum datum)
     h.AnzahlZiehungen = n;
     h.MaskenBilden();
     return h;
+}
+
+// The same with empty date texts.
+inline DrawHistory TestHistorie(const std::vector<TestZiehung>& ziehungen)
+{
+    return TestHistorie(ziehungen, [](int32_t, const TestZiehung&) { return std::string(); });
+}
+
+// One draw of a combined load with its date texts: `datumZusammen` as DatumZusammen
+// holds it (" (B)" after a Wednesday B date), `datum` as Datum holds it (empty where
+// a test reads none).
+struct TestZiehungZusammen {
+    TestZiehung ziehung;
+    std::string datumZusammen;
+    std::string datum = {};
+};
+
+// A history as a combined load leaves it: the draws as indexes 1..n, their dates in
+// DatumZusammen and Datum.
+inline DrawHistory TestHistorieZusammen(const std::vector<TestZiehungZusammen>& ziehungen)
+{
+    std::vector<TestZiehung> z;
+    for (const TestZiehungZusammen& t : ziehungen) z.push_back(t.ziehung);
+    DrawHistory h = TestHistorie(z, [&](int32_t i, const TestZiehung&) { return ziehungen[size_t(i - 1)].datum; });
+    h.DatumZusammen.assign(ziehungen.size() + 1, std::string());
+    for (size_t i = 1; i <= ziehungen.size(); ++i) h.DatumZusammen[i] = ziehungen[i - 1].datumZusammen;
+    return h;
+}
+
+// LOTTO1 holds the draws of `h` (with their dates and masks); its other state
+// (Spielart, Pfad, the flags) stays.
+inline void ZiehungenInLOTTO1(DrawHistory h)
+{
+    static_cast<DrawHistory&>(LOTTO1) = std::move(h);
 }
 
 // Whether two histories hold the same draws, dates, masks, counts and series blocks.

@@ -114,8 +114,8 @@ formConvertToPDF::formConvertToPDF() : Form(QStringLiteral("formConvertToPDF"))
                          QStringLiteral("16pt"), QStringLiteral("18pt"), QStringLiteral("20pt")},
                         QRect(links + 94, listenY, 60, 24));
     cmbRotation = Liste(this, QStringLiteral("cmbRotation"),
-                        {QStringLiteral("0\u00BA"), QStringLiteral("90\u00BA"), QStringLiteral("180\u00BA"),
-                         QStringLiteral("270\u00BA")},
+                        {QStringLiteral("0º"), QStringLiteral("90º"), QStringLiteral("180º"),
+                         QStringLiteral("270º")},
                         QRect(links + 158, listenY, 60, 24));
     cmbPageSize = Liste(this, QStringLiteral("cmbPageSize"),
                         {QStringLiteral("8.5\" x 11\""), QStringLiteral("8.5\" x 14\""), QStringLiteral("14\" x 11\"")},

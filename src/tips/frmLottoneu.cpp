@@ -21,8 +21,8 @@
 using namespace Tippfenster;
 
 namespace {
-const QString Voll = QStringLiteral("\u25C9");   // selected choice
-const QString Leer = QStringLiteral("\u25CB");   // other choice
+const QString Voll = QStringLiteral("◉");   // selected choice
+const QString Leer = QStringLiteral("○");   // other choice
 }  // namespace
 
 frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "combinations/Kombinationsdateien.h"
 #include "core/kit/Format.h"
 #include "core/kit/Ini.h"
@@ -160,7 +161,7 @@ TEST(Kombinationsdateien, PlainFilesHoldEveryCombinationInTheirLayout)
         ASSERT_EQ(z.size(), static_cast<size_t>(Binom(49, f.k)));
         EXPECT_EQ(z.front(), f.erste);
         EXPECT_EQ(z.back(), f.letzte);
-        EXPECT_EQ(z, naiveZeilen(a));
+        EXPECT_TRUE(GleicheFolge(z, naiveZeilen(a)));
         EXPECT_EQ(dateienMitZeilen(t).size(), static_cast<size_t>(f.teile));
     }
 }
@@ -230,7 +231,7 @@ TEST(Kombinationsdateien, FilteredFilesHoldWhatTheNaiveFilterKeeps)
             const auto naiv = naiveZeilen(a, kombinationen);
             EXPECT_EQ(e.zeilen, KombiZeilenzahl(a));
             const int teile = static_cast<int>(e.dateien.size());
-            EXPECT_EQ(geschriebeneZeilen(t, a, teile), naiv);
+            EXPECT_TRUE(GleicheFolge(geschriebeneZeilen(t, a, teile), naiv));
         }
     }
 }

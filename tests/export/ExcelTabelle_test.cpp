@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "TestZiehungen.h"
 #include "Werkzeuge.h"
 #include "core/draws/LOTTO1.h"
 #include "export/ExcelTabelle.h"
@@ -47,19 +48,10 @@ std::vector<std::string> Gelesen(const std::string& datei, const std::vector<int
 // A history of n draws whose values follow from the index.
 DrawHistory Kuenstlich(int32_t n)
 {
-    DrawHistory h;
-    h.Groesse(n);
-    h.Datum.assign(static_cast<size_t>(n) + 1, "Mi, 04.06.1986");
-    for (int32_t i = 1; i <= n; ++i) {
-        const auto k = static_cast<size_t>(i);
-        h.Spieljahr[k] = 1986 + i / 52;
-        h.Spielwoche[k] = i % 52 + 1;
-        h.Z1[k] = 1; h.Z2[k] = 2; h.Z3[k] = 3; h.Z4[k] = 4; h.Z5[k] = 5; h.Z6[k] = 6 + i % 40;
-        h.ZZ[k] = i % 2 == 0 ? 0 : 49;
-        h.SZ[k] = i % 10;
-    }
-    h.AnzahlZiehungen = n;
-    return h;
+    std::vector<TestZiehung> d;
+    for (int32_t i = 1; i <= n; ++i)
+        d.push_back({1986 + i / 52, i % 52 + 1, {1, 2, 3, 4, 5, 6 + i % 40}, i % 2 == 0 ? 0 : 49, i % 10});
+    return TestHistorie(d, [](int32_t, const TestZiehung&) { return std::string("Mi, 04.06.1986"); });
 }
 }  // namespace
 

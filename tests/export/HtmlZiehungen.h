@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 
 namespace htmltest {
@@ -19,23 +20,9 @@ struct Zug {
 
 inline DrawHistory Historie(const std::vector<Zug>& zuege)
 {
-    DrawHistory h;
-    const auto n = static_cast<int32_t>(zuege.size());
-    h.Groesse(n);
-    h.Datum.assign(static_cast<size_t>(n) + 1, std::string());
-    for (size_t k = 1; k <= zuege.size(); ++k) {
-        const Zug& t = zuege[k - 1];
-        h.Spieljahr[k] = t.jahr;
-        h.Spielwoche[k] = t.woche;
-        for (auto [v, i] : {std::pair{&h.Z1, 0}, {&h.Z2, 1}, {&h.Z3, 2}, {&h.Z4, 3}, {&h.Z5, 4}, {&h.Z6, 5}})
-            (*v)[k] = t.z[static_cast<size_t>(i)];
-        h.ZZ[k] = t.zz;
-        h.SZ[k] = t.sz;
-        h.Datum[k] = t.datum;
-    }
-    h.AnzahlZiehungen = n;
-    h.MaskenBilden();
-    return h;
+    std::vector<TestZiehung> z;
+    for (const Zug& t : zuege) z.push_back({t.jahr, t.woche, t.z, t.zz, t.sz});
+    return TestHistorie(z, [&](int32_t i, const TestZiehung&) { return zuege[static_cast<size_t>(i - 1)].datum; });
 }
 
 inline std::string Verbinden(const std::vector<std::string>& zeilen)

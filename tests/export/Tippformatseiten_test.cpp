@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HtmlZiehungen.h"
+#include "Vergleiche.h"
 #include "export/Tippformatseiten.h"
 
 using namespace htmltest;
@@ -138,7 +139,8 @@ TEST(Tippformatseiten, HinweiseNachSerieUndJahr)
     EXPECT_EQ(TippformatDateiname(2, 2001), "2001ma.html");
     const auto a = TippformatSeite(Fixture, 1, 1957, 16), c = TippformatSeite(Fixture, 1, 1957, 8);
     ASSERT_EQ(a.size(), c.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i] == c[i], i != 26) << i;
+    // Only line 26 (the font size) differs.
+    EXPECT_TRUE(GleicheWerte(a.size(), [&](size_t i) { return a[i] == c[i]; }, [](size_t i) { return i != 26; }));
 }
 
 // The Superzahl shows from the series' first Superzahl draw on.

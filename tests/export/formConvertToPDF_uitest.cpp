@@ -77,7 +77,7 @@ TEST(formConvertToPDF, TheListsChooseFontSizeRotationAndPage)
     EXPECT_EQ(u.Kind<QLineEdit>(f, "txtCreator")->text(), QStringLiteral("Dura-REV v1.0"));
     EXPECT_EQ(u.Kind<QComboBox>(f, "cmbFont")->currentText(), QStringLiteral("Courier"));
     EXPECT_EQ(u.Kind<QComboBox>(f, "cmbFontSize")->currentText(), QStringLiteral("10pt"));
-    EXPECT_EQ(u.Kind<QComboBox>(f, "cmbRotation")->currentText(), QStringLiteral("0\u00BA"));
+    EXPECT_EQ(u.Kind<QComboBox>(f, "cmbRotation")->currentText(), QStringLiteral("0º"));
     EXPECT_EQ(u.Kind<QComboBox>(f, "cmbPageSize")->currentText(), QStringLiteral("8.5\" x 11\""));
 
     u.Kind<QComboBox>(f, "cmbFont")->setCurrentIndex(2);

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "platform/VB.h"
 #include "core/kit/Exportdatei.h"
 #include "core/stats/Infotext.h"
@@ -56,7 +57,7 @@ TEST(frmLHTML, StartSchreibtDieSeiteDerSerie)
     Exportdatei d;
     for (const auto& z : Kompaktseite(w)) d.Zeile(z);
     const QByteArray bytes = Lesen(Seite("Lottokma.htm"));
-    EXPECT_EQ(bytes.toStdString(), d.Bytes());
+    EXPECT_TRUE(GleicherText(bytes.toStdString(), d.Bytes()));
     EXPECT_TRUE(bytes.contains("insgesamt 18424 m\xf6glichen"));
     EXPECT_TRUE(bytes.contains("&laquo; zur\xfc" "ck</a>"));
     EXPECT_FALSE(QFile::exists(Seite("Lottoksa.htm")));

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "platform/VB.h"
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Programm.h"
@@ -46,9 +47,9 @@ TEST(frmTippformat, StartSchreibtJedesSpieljahrUndOeffnetDasLetzte)
     for (int jahr = 1955; jahr <= 1957; ++jahr) {
         Exportdatei d(Exportdatei::Utf8);
         for (const auto& z : TippformatSeite(LOTTO1, 1, jahr, 8)) d.Zeile(z);
-        EXPECT_EQ(Lesen(Seite(QStringLiteral("%1sa.html").arg(jahr))).toStdString(), d.Bytes()) << jahr;
+        EXPECT_TRUE(GleicherText(Lesen(Seite(QStringLiteral("%1sa.html").arg(jahr))).toStdString(), d.Bytes())) << jahr;
     }
-    EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("fr\xc3\xbcher ausgespielte"));
+    EXPECT_TRUE(Lesen(Seite(QStringLiteral("1956sa.html"))).contains("früher ausgespielte"));
     EXPECT_EQ(Text(f, "Label1"), "Erzeuge: 1957sa.html");
     EXPECT_EQ(u.geoeffnet, QStringList{Seite(QStringLiteral("1957sa.html"))});
     EXPECT_TRUE(u.Meldungen().isEmpty());

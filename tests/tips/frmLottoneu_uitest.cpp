@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "Fenstertest.h"
+#include "TestZiehungen.h"
 #include "combined/DreiSerien.h"
 #include "core/draws/LOTTO1.h"
 #include "platform/MsgBox.h"
@@ -22,30 +24,23 @@
 
 namespace {
 
-void Setze(int i, std::array<int, 6> z, int zz, int sz, int jahr, int woche, const char* datum)
-{
-    auto& h = LOTTO1;
-    h.Z1[i] = z[0]; h.Z2[i] = z[1]; h.Z3[i] = z[2]; h.Z4[i] = z[3]; h.Z5[i] = z[4]; h.Z6[i] = z[5];
-    h.ZZ[i] = zz; h.SZ[i] = sz; h.Spieljahr[i] = jahr; h.Spielwoche[i] = woche;
-    h.Datum[size_t(i)] = datum;
-}
-
 // A Wednesday series of 498 draws: the Superzahl counts from draw 497.
 struct Umgebung : Fensterumgebung {
     Umgebung()
     {
-        const int n = 498;
-        LOTTO1.Groesse(n);
-        LOTTO1.Datum.assign(n + 1, "");
-        for (int i = 1; i <= n; ++i) Setze(i, {10, 20, 30, 40, 44, 45}, 0, 0, 1986, 23, "Mi, 04.06.1986");
-        LOTTO1.AnzahlZiehungen = n;
+        std::vector<TestZiehung> d(498, {1986, 23, {10, 20, 30, 40, 44, 45}});
+        d[3 - 1] = {1986, 25, {1, 11, 12, 13, 14, 15}};
+        d[496 - 1] = {1995, 47, {1, 2, 3, 4, 5, 6}, 9, 5};
+        d[497 - 1] = {1995, 49, {1, 2, 40, 41, 42, 43}, 0, 5};
+        d[498 - 1] = {2026, 5, {1, 2, 3, 4, 5, 6}, 0, 5};
+        const std::map<int32_t, std::string> daten = {
+            {3, "Mi, 18.06.1986"}, {496, "Mi, 22.11.1995"}, {497, "Mi, 06.12.1995"}, {498, "Mi, 04.02.2026"}};
+        ZiehungenInLOTTO1(TestHistorie(d, [&daten](int32_t i, const TestZiehung&) {
+            const auto t = daten.find(i);
+            return t != daten.end() ? t->second : std::string("Mi, 04.06.1986");
+        }));
         LOTTO1.Spielart = 2;
         LOTTO1.Pfad = pfad();
-        Setze(3, {1, 11, 12, 13, 14, 15}, 0, 0, 1986, 25, "Mi, 18.06.1986");
-        Setze(496, {1, 2, 3, 4, 5, 6}, 9, 5, 1995, 47, "Mi, 22.11.1995");
-        Setze(497, {1, 2, 40, 41, 42, 43}, 0, 5, 1995, 49, "Mi, 06.12.1995");
-        Setze(498, {1, 2, 3, 4, 5, 6}, 0, 5, 2026, 5, "Mi, 04.02.2026");
-        LOTTO1.MaskenBilden();
         desktop = S(Desktop()) + "/";
         f = Forms::Get<frmLottoneu>("frmLottoneu");
     }

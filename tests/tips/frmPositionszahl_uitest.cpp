@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 #include "platform/VB.h"
 #include "tips/frmPOSKOM.h"
@@ -13,19 +14,11 @@ namespace {
 struct Serie : Fensterumgebung {
     Serie()
     {
-        const int n = 4;
-        LOTTO1.Groesse(n);
-        LOTTO1.Datum.assign(n + 1, "");
-        const int z[4][6] = {{44, 45, 46, 47, 48, 49}, {5, 10, 20, 30, 40, 49}, {1, 2, 3, 4, 5, 7}, {5, 10, 20, 30, 40, 49}};
-        for (int i = 1; i <= n; ++i) {
-            LOTTO1.Z1[i] = z[i - 1][0]; LOTTO1.Z2[i] = z[i - 1][1]; LOTTO1.Z3[i] = z[i - 1][2];
-            LOTTO1.Z4[i] = z[i - 1][3]; LOTTO1.Z5[i] = z[i - 1][4]; LOTTO1.Z6[i] = z[i - 1][5];
-            LOTTO1.Spieljahr[i] = 2000 + i;
-            LOTTO1.Spielwoche[i] = i;
-        }
-        LOTTO1.AnzahlZiehungen = n;
+        ZiehungenInLOTTO1(TestHistorie({{2001, 1, {44, 45, 46, 47, 48, 49}},
+                                        {2002, 2, {5, 10, 20, 30, 40, 49}},
+                                        {2003, 3, {1, 2, 3, 4, 5, 7}},
+                                        {2004, 4, {5, 10, 20, 30, 40, 49}}}));
         LOTTO1.Spielart = 3;
-        LOTTO1.MaskenBilden();
     }
 };
 

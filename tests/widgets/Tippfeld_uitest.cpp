@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungszeile.h"
 #include "platform/VB.h"
@@ -99,11 +100,7 @@ TEST(Tippfeld, KlickAufZeileMarkiertGenauSechsZahlen)
     EXPECT_EQ(markierte(f.feld), (std::vector<int>{1, 2, 3, 4, 5, 49}));
     EXPECT_EQ(f.feld.AnzeigeIndex, 1);
     // A line built by the engine is read back the same way.
-    DrawHistory h;
-    h.Groesse(1);
-    h.AnzahlZiehungen = 1;
-    h.Z1[1] = 3, h.Z2[1] = 17, h.Z3[1] = 25, h.Z4[1] = 31, h.Z5[1] = 40, h.Z6[1] = 49;
-    h.Spieljahr[1] = 2024, h.Spielwoche[1] = 1;
+    const DrawHistory h = TestHistorie({{2024, 1, {3, 17, 25, 31, 40, 49}}});
     f.feld.List1->AddItem(QString::fromStdString(Ziehungszeile(h, 1)));
     f.feld.List1->SetListIndex(2);
     EXPECT_EQ(markierte(f.feld), (std::vector<int>{3, 17, 25, 31, 40, 49}));

@@ -66,6 +66,7 @@ std::string Serienname(int spielart);
 struct Lotto1State : DrawHistory {
     int32_t ZZModus = 0;
     int16_t Spielart = 0;
+    // Nothing sets it (the tip-row generator uses the engines); it stays for the statistics windows' unseen run.
     int16_t VorschlagAktiv = 0;
     int16_t TippsGeaendert = 0;
     std::string Pfad;  // program folder with trailing "/"

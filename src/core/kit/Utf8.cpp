@@ -67,14 +67,6 @@ size_t Utf8Zeichen(const std::string& s)
     return anzahl;
 }
 
-size_t Utf16Laenge(const std::string& s)
-{
-    size_t anzahl = 0, pos = 0;
-    char32_t z;
-    while (Utf8Lesen(s, pos, z)) anzahl += z >= 0x10000 ? 2 : 1;
-    return anzahl;
-}
-
 std::string Utf8Anfang(const std::string& s, size_t n)
 {
     size_t pos = 0;

@@ -11,8 +11,6 @@ bool Utf8Lesen(const std::string& s, size_t& pos, char32_t& zeichen);
 void Utf8Anhaengen(std::string& s, char32_t zeichen);
 // The number of characters (code points) of the text.
 size_t Utf8Zeichen(const std::string& s);
-// The number of 16-bit units the text takes in UTF-16.
-size_t Utf16Laenge(const std::string& s);
 // The first `n` characters of the text (the whole text when it is shorter).
 std::string Utf8Anfang(const std::string& s, size_t n);
 // True when the text is well-formed UTF-8.

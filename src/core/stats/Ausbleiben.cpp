@@ -146,17 +146,17 @@ std::string Ausbleibetabelle(const AusbleibetabelleDaten& d)
 {
     const std::string crlf = "\r\n";
     std::string t = crlf + "*** " + statfmt::Gross(d.fenstertitel) + " ***" + crlf + crlf + crlf;
-    t += "Statistik f\xC3\xBCr die Gewinnzahl: " + std::to_string(d.zahl) + "  " + d.serie + " (" + d.modus + ")" +
+    t += "Statistik für die Gewinnzahl: " + std::to_string(d.zahl) + "  " + d.serie + " (" + d.modus + ")" +
          crlf + crlf;
     t += " ZNr. Jahr  SW  Datum           Z1  Z2  Z3  Z4  Z5  Z6  ZZ   Wochen" + crlf;
     for (const auto& z : d.zeilen) t += AusbleibetabelleZeile(z) + crlf;
     t += crlf;
     t += "Erfassungsstand: " + d.stand + "  " + d.datumLetzte + crlf;
     t += "Anzahl der ausgewerteten Ziehungen: " + d.anzahl + crlf;
-    t += "Anzahl der Ziehungen mit der ausgew\xC3\xA4hlten Gewinnzahl: " + d.treffer + "  " + d.serie + " (" +
+    t += "Anzahl der Ziehungen mit der ausgewählten Gewinnzahl: " + d.treffer + "  " + d.serie + " (" +
          d.modus + ")" + crlf + crlf;
     t += "Hinweis: Falls die Spalten der Tabelle nicht ordentlich dargestellt werden, " + crlf;
-    t += "w\xC3\xA4hlen sie f\xC3\xBCr die Ansicht eine nichtproportionale Schriftart (z.B. Courier).";
+    t += "wählen sie für die Ansicht eine nichtproportionale Schriftart (z.B. Courier).";
     return t;
 }
 
@@ -204,7 +204,7 @@ std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& 
 
 std::string LaengsterAbstandSchluss(int modus)
 {
-    return std::string(" *** L\xC3\xA4ngster Ausbleibezeitraum \xC3\xBC" "berhaupt") +
+    return std::string(" *** Längster Ausbleibezeitraum überhaupt") +
            (modus == MitZZ ? " (mit Zusatzzahl) ***" : modus == NurZZ ? " (nur Zusatzzahl) ***" : " (ohne Zusatzzahl) ***");
 }
 

@@ -166,10 +166,10 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
     const std::string art = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
     std::string kopf;
     if (d.jahresbereich)
-        kopf = "  -- H\xC3\xA4ufigkeit " + art + " " + d.text1 + "/" + startwoche + " - " + d.jahrBis + "/" +
+        kopf = "  -- Häufigkeit " + art + " " + d.text1 + "/" + startwoche + " - " + d.jahrBis + "/" +
                std::to_string(d.endWoche) + ", " + d.gezaehlt + " Ziehungen --";
     else
-        kopf = "  -- H\xC3\xA4ufigkeit " + art + ", nach " + d.text3 + " Ziehungen --";
+        kopf = "  -- Häufigkeit " + art + ", nach " + d.text3 + " Ziehungen --";
     z.push_back(std::string(25, ' '));
     z.push_back(serie);
     z.push_back(kopf);
@@ -228,10 +228,10 @@ Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& z
 std::string SpielwochenInfo(const DrawHistory& h)
 {
     const std::string lb = "\n\r";
-    return "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
+    return "1. Es werden alle Ziehungen der ausgewählten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
            "-" + Null(h.Jahr(h.GehalteneZiehungen()), 4) + ")" + lb +
-           "2. Es wird berechnet welche Gewinnzahlen in der ausgew\xC3\xA4hlten (z.B. in der n\xC3\xA4" "chsten) " + lb +
-           "    Spielwoche am h\xC3\xA4ufigsten gezogen wurden." + lb + lb +
+           "2. Es wird berechnet welche Gewinnzahlen in der ausgewählten (z.B. in der nächsten) " + lb +
+           "    Spielwoche am häufigsten gezogen wurden." + lb + lb +
            "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)";
 }
 
@@ -322,13 +322,13 @@ std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, int spielart, int mo
     t += modus == MitZZ ? "   (mit Zusatzzahl, " : modus == NurZZ ? "   (nur die Zusatzzahl, " : "   (ohne Zusatzzahl, ";
     t += " Stand: " + stand + ")";
     t += crlf + crlf;
-    t += (proJahr ? "  Jahr   H\xC3\xA4ufigkeit" : "Spielwoche   H\xC3\xA4ufigkeit") + crlf;
+    t += (proJahr ? "  Jahr   Häufigkeit" : "Spielwoche   Häufigkeit") + crlf;
     for (const auto& z : zeilen) t += z + crlf;
     t += crlf + crlf;
-    t += "Ziehungen mit der ausgew\xC3\xA4hlten Gewinnzahl: " + treffer +
+    t += "Ziehungen mit der ausgewählten Gewinnzahl: " + treffer +
          (modus == MitZZ ? " (mit Zusatzzahl) " : modus == NurZZ ? " (nur die Zusatzzahl)" : " (ohne Zusatzzahl) ") +
          crlf + crlf;
     t += "Hinweis: Falls die Spalten der Tabelle nicht ordentlich dargestellt werden, " + crlf;
-    t += "w\xC3\xA4hlen sie f\xC3\xBCr die Ansicht eine nichtproportionale Schriftart (z.B. Courier).";
+    t += "wählen sie für die Ansicht eine nichtproportionale Schriftart (z.B. Courier).";
     return t;
 }

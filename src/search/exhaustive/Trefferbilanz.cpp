@@ -236,18 +236,12 @@ void TrefferSchleife(const DrawHistory& h, const TrefferSchwellen& s, bool hoehe
 
 void TrefferzahlenAlle(const DrawHistory& h, const TrefferJe& je)
 {
-    schnellZaehlen(h, [&](int64_t rang, const Trefferzahlen& t) {
-        je(rang, t);
-        return false;
-    });
+    schnellZaehlen(h, je);
 }
 
 void TrefferzahlenSchleife(const DrawHistory& h, const TrefferJe& je)
 {
-    schleifeZaehlen(h, [&](int64_t rang, const Trefferzahlen& t) {
-        je(rang, t);
-        return false;
-    });
+    schleifeZaehlen(h, je);
 }
 
 namespace {

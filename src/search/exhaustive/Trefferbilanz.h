@@ -62,8 +62,8 @@ void TrefferSuchen(const DrawHistory& h, const TrefferSchwellen& s, bool hoeher,
 void TrefferSchleife(const DrawHistory& h, const TrefferSchwellen& s, bool hoeher, TrefferListen& ergebnis,
                      const TrefferFortschritt& fortschritt);
 // The hits of every combination in lexicographic order (rank 1..13,983,816), by
-// the fast counting and by the plain loop.
-using TrefferJe = std::function<void(int64_t rang, const Trefferzahlen& t)>;
+// the fast counting and by the plain loop, until `je` returns true.
+using TrefferJe = std::function<bool(int64_t rang, const Trefferzahlen& t)>;
 void TrefferzahlenAlle(const DrawHistory& h, const TrefferJe& je);
 void TrefferzahlenSchleife(const DrawHistory& h, const TrefferJe& je);
 // The entries of a result list in the order their lines take in a list box

@@ -8,7 +8,7 @@
 QLabel* Zahlwahlfenster::ZahlwahlBauen(const QString& serie, const QString& erste, const QString& letzte,
                                        const QString& anzahl)
 {
-    Frame = Rahmen(this, QStringLiteral("Frame"), QString::fromUtf8("Bitte eine Zahl ausw\xC3\xA4hlen:"), TwRect(240, 120, 3500, 3100));
+    Frame = Rahmen(this, QStringLiteral("Frame"), QString::fromUtf8("Bitte eine Zahl auswählen:"), TwRect(240, 120, 3500, 3100));
     Feld = new Zahlenfeld(Frame, 240, 360, 390, 345, 28, 35, [this](int k) { zahl_waehlen(k); });
     Bezeichnung6 = Feld->Bezeichnung6;
 
@@ -54,5 +54,5 @@ void Zahlwahlfenster::optZ_Click(int i)
     if (zahl > 0)
         Auswerten();
     else
-        MsgBox(QStringLiteral("Bitte zun\u00e4chst eine Gewinnzahl ausw\u00e4hlen."), vbInformation, QString(), this);
+        MsgBox(QStringLiteral("Bitte zunächst eine Gewinnzahl auswählen."), vbInformation, QString(), this);
 }

@@ -39,10 +39,10 @@ frmABSTAND::frmABSTAND() : Zahlwahlfenster(QStringLiteral("frmABSTAND"))
     lblmax = Beschriftung(this, QStringLiteral("lblmax"), QString(), TwRect(3960, 6500, 9000, 600));
     lblmax->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
     cmdMax = Knopf(this, QStringLiteral("cmdMax"), QStringLiteral("&Maximum suchen"), TwRect(240, 7500, 1800, 420));
-    cmdMax->setToolTip(QStringLiteral("Es wird der \u00fcberhaupt gr\u00f6\u00dfte Ausbleibezeitraum gesucht (f\u00fcr alle "
+    cmdMax->setToolTip(QStringLiteral("Es wird der überhaupt größte Ausbleibezeitraum gesucht (für alle "
                                       "Gewinnzahlen 1-49 in einem Lauf)."));
     cmdClip = Knopf(this, QStringLiteral("cmdClip"), QStringLiteral("ClipBoard"), TwRect(2160, 7500, 1500, 420));
-    cmdClip->setToolTip(QStringLiteral("\u00dcbertr\u00e4gt die Ergebnisse in die Zwischenablage."));
+    cmdClip->setToolTip(QStringLiteral("Überträgt die Ergebnisse in die Zwischenablage."));
     cmdClip->setEnabled(false);
     Befehl5 = Knopf(this, QStringLiteral("Befehl5"), QStringLiteral("&Info"), TwRect(9600, 7500, 1400, 420));
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< "), TwRect(11400, 7500, 1500, 420));
@@ -212,9 +212,9 @@ void frmABSTAND::cmdClip_Click()
 void frmABSTAND::Befehl5_Click()
 {
     MsgBox(QStringLiteral("Das Programm ermittelt wieviele Wochen eine bestimmte Gewinnzahl in der Vergangenheit nicht "
-                          "gezogen wurde, bzw. nach wievielen Wochen die Zahl wieder gezogen wurde. Der gr\u00f6\u00dfte "
+                          "gezogen wurde, bzw. nach wievielen Wochen die Zahl wieder gezogen wurde. Der größte "
                           "Ausbleibezeitraum wird in der Liste markiert.\r\n\r\nButton \"Maximum suchen\" -> Es wird der "
-                          "\u00fcberhaupt gr\u00f6\u00dfte Ausbleibezeitraum gesucht (f\u00fcr alle Gewinnzahlen 1-49 in "
+                          "überhaupt größte Ausbleibezeitraum gesucht (für alle Gewinnzahlen 1-49 in "
                           "einem Lauf)."),
            vbInformation, QString(), this);
 }

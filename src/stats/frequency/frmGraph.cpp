@@ -19,7 +19,7 @@
 #include "platform/TitelHinweise.h"
 
 namespace {
-const char* const Titel = "Graphische Darstellung der H\xC3\xA4ufigkeitsverteilung";
+const char* const Titel = "Graphische Darstellung der Häufigkeitsverteilung";
 
 // Fill colours of the bars (#RRGGBB) by number.
 constexpr uint32_t Balkenfarben[49] = {
@@ -159,7 +159,7 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
 
     auto* hinweise = new TitelHinweise(this);
     hinweise->Grundtitel(QString::fromUtf8(Titel));
-    hinweise->Setzen(Befehl1, QStringLiteral("Zur numerischen Darstellung der H\u00e4ufigkeitsverteilung."));
+    hinweise->Setzen(Befehl1, QStringLiteral("Zur numerischen Darstellung der Häufigkeitsverteilung."));
     hinweise->Setzen(Befehl2, QStringLiteral("Die Differenzen werden deutlicher (gezoomt) dargestellt."));
     hinweise->Setzen(Befehl3, QStringLiteral("Normale Darstellung der Differenzen."));
 }

@@ -15,12 +15,12 @@
 #include "widgets/ListBox.h"
 
 namespace {
-const char* const Ergebnistitel = "Ziehungsh\xC3\xA4ufigkeit pro Jahr  /  Ziehungsh\xC3\xA4ufigkeit pro Spielwoche";
+const char* const Ergebnistitel = "Ziehungshäufigkeit pro Jahr  /  Ziehungshäufigkeit pro Spielwoche";
 }
 
 frmSJAHR::frmSJAHR() : Zahlwahlfenster(QStringLiteral("frmSJAHR"))
 {
-    setWindowTitle(QString::fromUtf8("Ziehungsh\xC3\xA4ufigkeit einer Gewinnzahl pro Jahr  /   pro Spielwoche"));
+    setWindowTitle(QString::fromUtf8("Ziehungshäufigkeit einer Gewinnzahl pro Jahr  /   pro Spielwoche"));
     setFixedSize(Tw(10200), Tw(7800));
     setMouseTracking(true);
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
@@ -28,12 +28,12 @@ frmSJAHR::frmSJAHR() : Zahlwahlfenster(QStringLiteral("frmSJAHR"))
     Bezeichnung11 = ZahlwahlBauen(QStringLiteral("Bezeichnung11"), QStringLiteral("Erste Ziehung:"),
                                   QStringLiteral("Letzte Ziehung:"), QStringLiteral(" Anzahl der Ziehungen "));
 
-    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString::fromUtf8("       Jahr            H\xC3\xA4ufigkeit            "), TwRect(3960, 120, 3000, 255));
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString::fromUtf8("       Jahr            Häufigkeit            "), TwRect(3960, 120, 3000, 255));
     Liste1 = new ListBox(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));
     Liste1->setGeometry(TwRect(3960, 420, 2900, 5400));
     lblMaximum = Beschriftung(this, QStringLiteral("lblMaximum"), QStringLiteral("-"), TwRect(3960, 5900, 2900, 255));
-    Bezeichnung10 = Beschriftung(this, QStringLiteral("Bezeichnung10"), QString::fromUtf8("   Spielwoche     H\xC3\xA4ufigkeit"), TwRect(7080, 120, 2900, 255));
+    Bezeichnung10 = Beschriftung(this, QStringLiteral("Bezeichnung10"), QString::fromUtf8("   Spielwoche     Häufigkeit"), TwRect(7080, 120, 2900, 255));
     Liste2 = new ListBox(this);
     Liste2->setObjectName(QStringLiteral("Liste2"));
     Liste2->setGeometry(TwRect(7080, 420, 2900, 5400));
@@ -49,16 +49,16 @@ frmSJAHR::frmSJAHR() : Zahlwahlfenster(QStringLiteral("frmSJAHR"))
     Befehl6 = Knopf(this, QStringLiteral("Befehl6"), QStringLiteral("Clip&Board"), TwRect(7080, 6300, 1200, 375));
     Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("Info"), TwRect(8400, 6300, 600, 375));
     Befehl7 = Knopf(this, QStringLiteral("Befehl7"), QStringLiteral("&Info"), TwRect(6600, 7100, 1400, 420));
-    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< &Zur\u00fcck"), TwRect(8400, 7100, 1500, 420));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< &Zurück"), TwRect(8400, 7100, 1500, 420));
 
     KlicksVerbinden(this, {{Befehl2, &frmSJAHR::Befehl2_Click}, {Befehl3, &frmSJAHR::Befehl3_Click},
                            {Befehl4, &frmSJAHR::Befehl4_Click}, {Befehl5, &frmSJAHR::Befehl5_Click},
                            {Befehl6, &frmSJAHR::Befehl6_Click}, {Befehl7, &frmSJAHR::Befehl7_Click}});
 
     auto* h = new TitelHinweise(this);
-    h->Grundtitel(QString::fromUtf8("Ziehungsh\xC3\xA4ufigkeit einer Gewinnzahl pro Jahr / pro Spielwoche."));
-    h->Setzen(Befehl5, QStringLiteral("Druckt H\u00e4ufigkeit pro Jahr."));
-    h->Setzen(Befehl6, QStringLiteral("Druckt H\u00e4ufigkeit pro Spielwoche."));
+    h->Grundtitel(QString::fromUtf8("Ziehungshäufigkeit einer Gewinnzahl pro Jahr / pro Spielwoche."));
+    h->Setzen(Befehl5, QStringLiteral("Druckt Häufigkeit pro Jahr."));
+    h->Setzen(Befehl6, QStringLiteral("Druckt Häufigkeit pro Spielwoche."));
 }
 
 void frmSJAHR::Form_Load()
@@ -149,13 +149,13 @@ void frmSJAHR::Befehl6_Click() { clip2(); }
 
 void frmSJAHR::Befehl3_Click()
 {
-    MsgBox(QStringLiteral("Alle ca. f\u00fcnf Jahre hat das Spieljahr\n53 Spielwochen."), vbInformation,
+    MsgBox(QStringLiteral("Alle ca. fünf Jahre hat das Spieljahr\n53 Spielwochen."), vbInformation,
            QStringLiteral("DEZAZ-IZER"), this);
 }
 
 void frmSJAHR::Befehl7_Click()
 {
-    MsgBox(QStringLiteral("Das Programm ermittelt wie h\u00e4ufig eine bestimmte Gewinnzahl seit 9.10.1955 (im "
+    MsgBox(QStringLiteral("Das Programm ermittelt wie häufig eine bestimmte Gewinnzahl seit 9.10.1955 (im "
                           "Mittwochslotto ab 04.06.1986) pro Jahr und pro Spielwoche gezogen wurde. Das Maximum ist in "
                           "der Liste markiert. In der Detailansicht wird ermittelt an welchen Spielwochen die Zahl in "
                           "jedem Jahr gezogen wurde."),

@@ -21,8 +21,8 @@
 #include "platform/TitelHinweise.h"
 
 namespace {
-const char* const Fenstertitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Gewinnzahlen";
-const char* const Ergebnistitel = "H\xC3\xA4ufigkeitsverteilung der einzelnen Zahlen";
+const char* const Fenstertitel = "Häufigkeitsverteilung der einzelnen Gewinnzahlen";
+const char* const Ergebnistitel = "Häufigkeitsverteilung der einzelnen Zahlen";
 
 }  // namespace
 
@@ -45,7 +45,7 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     Bezeichnung6 = Beschriftung(this, QStringLiteral("Bezeichnung6"), QString(), TwRect(240, 480, 8800, 255));
 
     Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"), QString(), TwRect(240, 780, 5900, 4650));
-    Label1 = Beschriftung(Rahmen7, QStringLiteral("Label1"), QString::fromUtf8("Gewinnzahlen und ihre Ziehungsh\xC3\xA4ufigkeit"), TwRect(120, 60, 5600, 255));
+    Label1 = Beschriftung(Rahmen7, QStringLiteral("Label1"), QString::fromUtf8("Gewinnzahlen und ihre Ziehungshäufigkeit"), TwRect(120, 60, 5600, 255));
     for (int n = 1; n <= 49; ++n) {
         const int r = (n - 1) / 7, c = (n - 1) % 7;
         QLabel* z = Beschriftung(Rahmen7, ArrayName("bezeichnung59", n), n == 1 ? QStringLiteral(" 1") : QString::number(n), TwRect(240 + c * 800, 360 + r * 585, 760, 225));
@@ -74,7 +74,7 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
     Befehl4 = Knopf(Rahmen8, QStringLiteral("Befehl4"), QStringLiteral("&nur ZZ"), TwRect(240, 1400, 2200, 420));
 
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QString(), TwRect(6360, 2880, 2700, 1500));
-    Label2 = Beschriftung(Rahmen1, QStringLiteral("Label2"), QString::fromUtf8("Auswertebereich w\xC3\xA4hlen"), TwRect(120, 60, 2400, 255));
+    Label2 = Beschriftung(Rahmen1, QStringLiteral("Label2"), QString::fromUtf8("Auswertebereich wählen"), TwRect(120, 60, 2400, 255));
     Bezeichnung1 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung1"), QStringLiteral("Von:"), TwRect(120, 420, 600, 255));
     cmbVon = Kombi(Rahmen1, QStringLiteral("cmbVon"), 780, 380, 1200, 315);
     Bezeichnung2 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("Bis:"), TwRect(120, 900, 600, 255));
@@ -116,14 +116,14 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
 
     auto* h = new TitelHinweise(this);
     h->Grundtitel(QString::fromUtf8(Fenstertitel));
-    h->Setzen(Befehl1, QStringLiteral("<- zur\u00fcck"));
-    h->Setzen(Befehl2, QStringLiteral("H\u00e4ufigkeitsverteilung ohne Zusatzzahl."));
-    h->Setzen(Befehl3, QStringLiteral("H\u00e4ufigkeitsverteilung mit Zusatzzahl."));
-    h->Setzen(Befehl4, QStringLiteral("H\u00e4ufigkeitsverteilung nur Zusatzzahl."));
-    h->Setzen(Befehl5, QStringLiteral("Zeigt die H\u00e4ufigkeitsverteilung in einer Graphik an."));
+    h->Setzen(Befehl1, QStringLiteral("<- zurück"));
+    h->Setzen(Befehl2, QStringLiteral("Häufigkeitsverteilung ohne Zusatzzahl."));
+    h->Setzen(Befehl3, QStringLiteral("Häufigkeitsverteilung mit Zusatzzahl."));
+    h->Setzen(Befehl4, QStringLiteral("Häufigkeitsverteilung nur Zusatzzahl."));
+    h->Setzen(Befehl5, QStringLiteral("Zeigt die Häufigkeitsverteilung in einer Graphik an."));
     h->Setzen(Befehl7, QStringLiteral("Info"));
-    h->Setzen(Befehl9, QStringLiteral("Erm\u00f6glicht die Auswertung bis zu einer bestimmten Ziehung."));
-    h->Setzen(Befehl10, QStringLiteral("Zur\u00fcck zur Auswertem\u00f6glichkeit \"von Jahr / bis Jahr.\""));
+    h->Setzen(Befehl9, QStringLiteral("Ermöglicht die Auswertung bis zu einer bestimmten Ziehung."));
+    h->Setzen(Befehl10, QStringLiteral("Zurück zur Auswertemöglichkeit \"von Jahr / bis Jahr.\""));
     h->Setzen(Rahmen1, QString::fromUtf8(Fenstertitel));
     h->Setzen(Rahmen2, QString::fromUtf8(Fenstertitel));
 }
@@ -226,7 +226,7 @@ void frmSTAT1::auswertung()
     labelsZuruecksetzen();
     const int32_t von = Text1->text().toInt(), bis = Text2->text().toInt();
     if (bis < von) {
-        MsgBox(QStringLiteral("\"Bis\" muss gr\u00f6sser \"Von\" sein!"), vbOKOnly, QString(), this);
+        MsgBox(QStringLiteral("\"Bis\" muss grösser \"Von\" sein!"), vbOKOnly, QString(), this);
         setWindowTitle(QString::fromUtf8(Ergebnistitel));
         return;
     }
@@ -298,9 +298,9 @@ void frmSTAT1::Befehl10_Click()
 
 void frmSTAT1::Befehl11_Click()
 {
-    MsgBox(QStringLiteral("Bei ausgew\u00e4hlter Spielart Mittwochslotto wird die zus\u00e4tzliche "
-                          "Befehlsschaltfl\u00e4che Mittwochslotto (A+B) sichtbar. Mit dieser Befehlsschaltfl\u00e4che "
-                          "werden zus\u00e4tzlich die Ziehungen der Ziehung B ausgewertet. Die Ziehung B wurde im "
+    MsgBox(QStringLiteral("Bei ausgewählter Spielart Mittwochslotto wird die zusätzliche "
+                          "Befehlsschaltfläche Mittwochslotto (A+B) sichtbar. Mit dieser Befehlsschaltfläche "
+                          "werden zusätzlich die Ziehungen der Ziehung B ausgewertet. Die Ziehung B wurde im "
                           "Mittwochslotto bis 29.11.2000 ausgespielt. Ausgewertet wird dabei ohne Zusatzzahl."),
            vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
 }

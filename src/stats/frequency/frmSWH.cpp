@@ -13,17 +13,17 @@
 
 frmSWH::frmSWH() : Form(QStringLiteral("frmSWH"))
 {
-    setWindowTitle(QString::fromUtf8("H\xC3\xA4ufigkeit der Gewinnzahlen f\xC3\xBCr ausgew\xC3\xA4hlte Spielwochen"));
+    setWindowTitle(QString::fromUtf8("Häufigkeit der Gewinnzahlen für ausgewählte Spielwochen"));
     setFixedSize(Tw(9600), Tw(6600));
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
     Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
     VordergrundSetzen(Bezeichnung5, FarbeRot);
-    Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString::fromUtf8("Ziehungen der ausgew\xC3\xA4hlten Spielwoche"), TwRect(240, 540, 3750, 255));
+    Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString::fromUtf8("Ziehungen der ausgewählten Spielwoche"), TwRect(240, 540, 3750, 255));
     Liste1 = new ListBox(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));
     Liste1->setGeometry(TwRect(240, 840, 3900, 4800));
-    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString::fromUtf8("Gewinnzahlen geordnet nach H\xC3\xA4ufigkeit"), TwRect(4170, 540, 2940, 255));
+    Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QString::fromUtf8("Gewinnzahlen geordnet nach Häufigkeit"), TwRect(4170, 540, 2940, 255));
     Liste2 = new ListBox(this);
     Liste2->setObjectName(QStringLiteral("Liste2"));
     Liste2->SetSorted(true);
@@ -34,7 +34,7 @@ frmSWH::frmSWH() : Form(QStringLiteral("frmSWH"))
     Liste3->setGeometry(TwRect(6900, 840, 2500, 4800));
     for (ListBox* l : {Liste1, Liste2, Liste3}) l->setFont(mono);
 
-    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString::fromUtf8("Spielwoche ausw\xC3\xA4hlen"), TwRect(240, 5820, 1900, 255));
+    Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString::fromUtf8("Spielwoche auswählen"), TwRect(240, 5820, 1900, 255));
     Kombi1 = Kombi(this, QStringLiteral("Kombi1"), 2160, 5780, 900, 315);
     option1 = Option(this, QStringLiteral("option1"), QStringLiteral("ohne Zusatzzahl"), 3300, 5700, 1900, 255);
     Option2 = Option(this, QStringLiteral("Option2"), QStringLiteral("mit Zusatzzahl"), 3300, 6000, 1900, 255);

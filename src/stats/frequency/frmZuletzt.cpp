@@ -98,7 +98,7 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
     Befehl8 = Knopf(this, QStringLiteral("Befehl8"), QStringLiteral("Info"), TwRect(3760, 6900, 1600, 420));
     Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("Mittwoch (A+B) zusammen"), TwRect(5520, 6900, 2600, 420));
     Befehl1->hide();
-    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< &Zur\u00fcck"), TwRect(10800, 6900, 1600, 420));
+    Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("<< &Zurück"), TwRect(10800, 6900, 1600, 420));
 
     KlicksVerbinden(this, {{Befehl2, &frmZuletzt::Befehl2_Click}, {Befehl3, &frmZuletzt::Befehl3_Click},
                            {Befehl4, &frmZuletzt::Befehl4_Click}, {Befehl5, &frmZuletzt::Befehl5_Click},
@@ -215,8 +215,8 @@ void frmZuletzt::ZuletztDrucken(int16_t links, int16_t rechts, int16_t zeilen)
 
 void frmZuletzt::Befehl8_Click()
 {
-    MsgBox(QStringLiteral("\n\rMit dem Auswahlfeld \"Letzte Ziehung\" kann auch eine fr\u00fchere Ziehung aus der "
-                          "Vergangenheit ausgew\u00e4hlt werden.\n\rDann wird f\u00fcr diese Ziehung ermittelt, wann die "
+    MsgBox(QStringLiteral("\n\rMit dem Auswahlfeld \"Letzte Ziehung\" kann auch eine frühere Ziehung aus der "
+                          "Vergangenheit ausgewählt werden.\n\rDann wird für diese Ziehung ermittelt, wann die "
                           "Gewinnzahlen bis zum Zeitpunkt dieser Ziehung zuletzt gezogen wurden."),
            vbInformation, QStringLiteral("Dezaz-Izer"), this);
 }

@@ -14,7 +14,7 @@ frmInfoGewinnliste::frmInfoGewinnliste() : Form(QStringLiteral("frmInfoGewinnlis
 {
     setWindowTitle(QStringLiteral("Tessaril - Gewinnlisten erstellen"));
     setFixedSize(Tw(9240), Tw(6600));
-    Picture1 = Beschriftung(this, QStringLiteral("Picture1"), QStringLiteral("\u2618"), TwRect(240, 180, 600, 600));
+    Picture1 = Beschriftung(this, QStringLiteral("Picture1"), QStringLiteral("☘"), TwRect(240, 180, 600, 600));
     Picture1->setFont(VBSchrift(QStringLiteral("Arial"), 24));
     Picture1->setAlignment(Qt::AlignCenter);
     Label3 = Beschriftung(this, QStringLiteral("Label3"), QStringLiteral("Gewinnlisten erstellen"),

@@ -24,8 +24,8 @@ using namespace Tippfenster;
 
 namespace {
 // The mode marks: a circle with a dot for the chosen mode, an empty one for the other.
-const QString Voll = QStringLiteral("\u25C9");
-const QString Leer = QStringLiteral("\u25CB");
+const QString Voll = QStringLiteral("◉");
+const QString Leer = QStringLiteral("○");
 const QString Grundtitel = QStringLiteral("Lottozeitreise, die Treffer einer ausgewählten Tippkombination");
 const QString Null = QStringLiteral("0");
 

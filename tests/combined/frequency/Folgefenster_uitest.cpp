@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "Vergleiche.h"
 #include "combined/FensterUmgebung.h"
 #include "combined/frequency/Folgeziehung.h"
 #include "combined/frequency/ZusammenJahr.h"
@@ -71,8 +72,8 @@ TEST(frmZusammenWiederholungenInFolgeziehung, SearchesOverThreeSeriesAndTheirRep
     EXPECT_EQ(f->lstSort().size(), static_cast<size_t>(3693 + MittwochAZiehungen));
     std::vector<std::string> uebersicht, details;
     berechnung_folge(f->lstSort(), 3, false, uebersicht, details);
-    EXPECT_EQ(Zeilen(f->List1), details);
-    EXPECT_EQ(Zeilen(f->List2), uebersicht);
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->List1), details));
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->List2), uebersicht));
 
     // The run panel empties both lists; a series change then presses the run button
     // of the last count button's index, "6 mal in Folge".
@@ -82,15 +83,15 @@ TEST(frmZusammenWiederholungenInFolgeziehung, SearchesOverThreeSeriesAndTheirRep
     EXPECT_EQ(f->List2->ListCount(), 0);
     Bild(f, "frmZusammenWiederholungenInFolgeziehung_Lauf");
     u.Kind<QCheckBox>(f, Z("chkArt", 2))->click();
-    EXPECT_EQ(Zeilen(f->List1), eins(f->lstSort(), 6));
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->List1), eins(f->lstSort(), 6)));
     EXPECT_EQ(f->List2->ListCount(), 0);
     // A combination button is repeated whichever panel is shown.
     u.Kind<QPushButton>(f, QStringLiteral("cmdZwei"))->click();
-    EXPECT_EQ(Zeilen(f->List1), berechnung_multi_folge(f->lstSort(), 2, 3));
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->List1), berechnung_multi_folge(f->lstSort(), 2, 3)));
     u.Kind<QRadioButton>(f, Z("option1", 0))->click();
     u.Kind<QCheckBox>(f, Z("chkArt", 1))->click();
     EXPECT_EQ(f->lstSort().size(), static_cast<size_t>(3693 + 757));
-    EXPECT_EQ(Zeilen(f->List1), berechnung_multi_folge(f->lstSort(), 2, 3));
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->List1), berechnung_multi_folge(f->lstSort(), 2, 3)));
 
     // The info panel shows and hides; the hint is a message box.
     auto* info = u.Kind<QGroupBox>(f, QStringLiteral("frameInfo"));
@@ -138,7 +139,7 @@ TEST(frmZusammenWiederholungenInFolgeziehung, SaturdayOnlyTheReportAndTheExactLa
     b.lblZ = {u.Text(f, Z("lblZ", 0)).toStdString(), "-", "-"};
     std::string inhalt;
     ASSERT_TRUE(DateiLesen(pfad.toStdString(), inhalt));
-    EXPECT_EQ(inhalt, FolgeziehungsberichtText(b));
+    EXPECT_TRUE(GleicherText(inhalt, FolgeziehungsberichtText(b)));
     EXPECT_NE(inhalt.find("Samstagslotto      \t 3693  [2026/29]\r\n"), std::string::npos);
     // A read-only file is refused with a message and nothing is opened.
     QFile::setPermissions(pfad, QFileDevice::ReadOwner);
@@ -155,7 +156,7 @@ TEST(frmZusammenWiederholungenInFolgeziehung, SaturdayOnlyTheReportAndTheExactLa
     u.Kind<QCheckBox>(f, Z("chkArt", 0))->click();
     EXPECT_EQ(f->lstSort().size(), 3693u);
     EXPECT_EQ(u.Text(f, QStringLiteral("lblTipp")), QStringLiteral("Anzahl der auszuwertenden Ziehugen: 3693"));
-    EXPECT_EQ(Zeilen(f->List2), liste2);
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->List2), liste2));
     for (const char* n : {"cmdAnz(6)", "cmdZwei", "cmdDrei", "cmdSechs"}) {
         u.Kind<QPushButton>(f, Z("cmdAnz", 0))->click();  // nothing ticked: empties only
         EXPECT_EQ(f->List1->ListCount(), 0);

@@ -22,15 +22,7 @@ std::string zeile(int tag, bool samstag, std::array<int, 6> z, int zz = 0,
 {
     const Datumswert d = AusTagesNummer(TagesNummer(2001, 1, 1) + tag);
     const std::string datum = std::string(samstag ? "Sa" : "Mi") + DatumText(d.jahr, d.monat, d.tag).substr(2);
-    DrawHistory h;
-    h.Groesse(1);
-    h.AnzahlZiehungen = 1;
-    h.Z1[1] = z[0]; h.Z2[1] = z[1]; h.Z3[1] = z[2]; h.Z4[1] = z[3]; h.Z5[1] = z[4]; h.Z6[1] = z[5];
-    h.ZZ[1] = zz;
-    h.Spieljahr[1] = d.jahr;
-    h.Spielwoche[1] = 1 + tag / 7 % 52;
-    h.DatumZusammen = {"", datum};
-    return Sortierzeile(h, 1, layout);
+    return Sortierzeile(TestHistorieZusammen({{{d.jahr, 1 + tag / 7 % 52, z, zz}, datum}}), 1, layout);
 }
 
 // The chart table's quicksort written out as the old program has it: 1-based rows,
@@ -302,11 +294,9 @@ TEST(SuperzahlZusammen, CountsFromTheFirstSuperzahlDrawOfEachSeries)
 TEST(SuperzahlZusammen, EqualCountsAreMaximumAndMinimum)
 {
     // Ten Saturday draws from the first Superzahl draw on, one per Superzahl.
-    DrawHistory h;
-    const int32_t n = ErsteSuperzahlZiehungSamstag + 9;
-    h.Groesse(n);
-    h.AnzahlZiehungen = n;
-    for (int32_t i = ErsteSuperzahlZiehungSamstag; i <= n; ++i) h.SZ[static_cast<size_t>(i)] = i - ErsteSuperzahlZiehungSamstag;
+    std::vector<TestZiehung> d(static_cast<size_t>(ErsteSuperzahlZiehungSamstag + 9));
+    for (int sz = 0; sz <= 9; ++sz) d[static_cast<size_t>(ErsteSuperzahlZiehungSamstag - 1 + sz)].sz = sz;
+    const DrawHistory h = TestHistorie(d);
     SZSerien s;
     s.samstag = &h;
     const SZErgebnis r = SuperzahlAuswerten(s);

@@ -1,37 +1,8 @@
 // Class counts of the combined pattern windows on a small history.
 #include <gtest/gtest.h>
 
-
+#include "TestZiehungen.h"
 #include "combined/patterns/Klassenzaehlung.h"
-
-namespace {
-struct Ziehung {
-    int jahr, woche;
-    std::array<int32_t, 6> z;
-    const char* datum;
-};
-
-DrawHistory Geschichte(std::initializer_list<Ziehung> ziehungen)
-{
-    DrawHistory h;
-    h.Groesse(static_cast<int32_t>(ziehungen.size()));
-    h.DatumZusammen.resize(ziehungen.size() + 1);
-    h.Datum.resize(ziehungen.size() + 1);
-    int32_t k = 0;
-    for (const Ziehung& d : ziehungen) {
-        ++k;
-        const auto i = static_cast<size_t>(k);
-        h.Spieljahr[i] = d.jahr;
-        h.Spielwoche[i] = d.woche;
-        std::vector<int32_t>* spalten[6] = {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6};
-        for (size_t j = 0; j < 6; ++j) (*spalten[j])[i] = d.z[j];
-        h.DatumZusammen[i] = d.datum;
-    }
-    h.AnzahlZiehungen = k;
-    h.MaskenBilden();
-    return h;
-}
-}  // namespace
 
 TEST(Klassenzaehlung, BoundariesOfEachSet)
 {
@@ -50,18 +21,18 @@ TEST(Klassenzaehlung, BoundariesOfEachSet)
         {Klassenart::GeradeUngerade, {0, 50, 2, 4, 6, 8}, 4},  // numbers outside 1..49 count nowhere
     };
     for (const Fall& f : faelle) {
-        const DrawHistory h = Geschichte({{2020, 1, f.z, "Sa, 04.01.2020"}});
+        const DrawHistory h = TestHistorieZusammen({{{2020, 1, f.z}, "Sa, 04.01.2020"}});
         EXPECT_EQ(KlasseVon(h, f.art, 1), f.klasse) << f.z[0] << " " << static_cast<int>(f.art);
     }
 }
 
 TEST(Klassenzaehlung, CountsAddUpAndChosenClassIsListed)
 {
-    const DrawHistory h = Geschichte({
-        {2020, 12, {1, 2, 3, 4, 5, 6}, "Sa, 21.03.2020"},
-        {2020, 5, {1, 2, 3, 30, 31, 32}, "Mi, 29.01.2020 (B)"},
-        {2020, 5, {25, 26, 27, 28, 29, 30}, "Sa, 01.02.2020"},
-        {2019, 40, {7, 8, 9, 40, 41, 42}, "Mi, 02.10.2019"},
+    const DrawHistory h = TestHistorieZusammen({
+        {{2020, 12, {1, 2, 3, 4, 5, 6}}, "Sa, 21.03.2020"},
+        {{2020, 5, {1, 2, 3, 30, 31, 32}}, "Mi, 29.01.2020 (B)"},
+        {{2020, 5, {25, 26, 27, 28, 29, 30}}, "Sa, 01.02.2020"},
+        {{2019, 40, {7, 8, 9, 40, 41, 42}}, "Mi, 02.10.2019"},
     });
     const Klassenergebnis r = KlassenZaehlen(h, Klassenart::HochTief, 3);
     EXPECT_EQ(r.anzahl, (std::array<int32_t, 7>{1, 0, 0, 2, 0, 0, 1}));

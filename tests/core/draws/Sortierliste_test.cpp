@@ -146,10 +146,7 @@ TEST(Sortierliste, KeysTagsAndUnreadableDates)
         EXPECT_EQ(Serienkennung(f.datum), f.kennung) << f.datum;
     }
     // A draw whose date cannot be read gets no line; the others do.
-    DrawHistory h;
-    h.Groesse(3);
-    h.AnzahlZiehungen = 3;
-    h.DatumZusammen = {"", "Sa, 01.01.2000", "kaputt", "Sa, 08.01.2000"};
+    DrawHistory h = TestHistorieZusammen({{{}, "Sa, 01.01.2000"}, {{}, "kaputt"}, {{}, "Sa, 08.01.2000"}});
     const auto z = Sortierliste(h);
     ASSERT_EQ(z.size(), 2u);
     EXPECT_EQ(z[1].substr(0, 10), "2000-01-08");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "core/draws/LOTTO1.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST(Datum, SaturdayTable)
     EXPECT_EQ(LOTTO1.Datum[0], "");
     for (auto [k, t] : faelle) EXPECT_EQ(LOTTO1.Datum[k], t) << k;
     // No week holds two draws, and every text has 14 characters.
-    for (int k = 1; k <= 955; ++k) EXPECT_EQ(LOTTO1.Datum[k].size(), 14u);
+    EXPECT_TRUE(GleicheWerte(955, [](size_t i) { return LOTTO1.Datum[i + 1].size(); }, [](size_t) { return size_t{14}; }));
     LOTTO1.AnzahlZiehungen = 956;
     DatumSamstag();
     EXPECT_EQ(LOTTO1.Datum.size(), 957u);

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungszeile.h"
 
 namespace {
 DrawHistory historie()
 {
-    DrawHistory h;
-    h.Groesse(2);
-    h.AnzahlZiehungen = 2;
-    const int32_t z1[6] = {2, 8, 10, 12, 22, 35};
-    const int32_t z2[6] = {1, 7, 19, 33, 41, 49};
-    std::vector<int32_t>* spalten[6] = {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6};
-    for (int i = 0; i < 6; ++i) {
-        (*spalten[i])[1] = z1[i];
-        (*spalten[i])[2] = z2[i];
-    }
-    h.Spieljahr[1] = 1955;
-    h.Spielwoche[1] = 41;
-    h.Spieljahr[2] = 2024;
-    h.Spielwoche[2] = 3;
-    return h;
+    return TestHistorie({{1955, 41, {2, 8, 10, 12, 22, 35}}, {2024, 3, {1, 7, 19, 33, 41, 49}}});
 }
 }  // namespace
 

@@ -47,7 +47,7 @@ std::vector<Schreiber> Schreibende()
         {"an export", nullptr,
          [](const std::string& p) {
              Exportdatei e;
-             e.Zeile("<p>Gr\xC3\xB6\xC3\x9F" "e</p>");
+             e.Zeile("<p>Größe</p>");
              return e.Schreiben(p);
          }},
         {"the settings", nullptr,

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "core/kit/clsTimer.h"
-#include "core/kit/concat.h"
 
 TEST(clsTimer, MeasuresFromResetToTheLastStop)
 {
@@ -26,52 +25,4 @@ TEST(clsTimer, MeasuresFromResetToTheLastStop)
     clsTimer neu;
     neu.ResetTimer();
     EXPECT_LT(neu.Elapsed(), 0.0);  // no StopTimer yet
-}
-
-TEST(concat, GrowthRuleOfTheWorkedExample)
-{
-    concat c;
-    EXPECT_EQ(c.Value(), "");
-    EXPECT_EQ(c.Length(), 0);
-    EXPECT_EQ(c.Kapazitaet(), 0);
-    c.Concat("abc");
-    EXPECT_EQ(c.Kapazitaet(), 7);
-    c.Concat("defg");
-    EXPECT_EQ(c.Kapazitaet(), 22);
-    c.Concat("h");
-    EXPECT_EQ(c.Kapazitaet(), 22);
-    EXPECT_EQ(c.Length(), 8);
-    EXPECT_EQ(c.Value(), "abcdefgh");
-
-    concat leer;
-    leer.Concat("");
-    EXPECT_EQ(leer.Kapazitaet(), 1);
-    EXPECT_EQ(leer.Value(), "");
-}
-
-TEST(concat, ClearAndLongTexts)
-{
-    concat c;
-    c.Concat("eine lange Zeile\r\n");
-    c.Clear();
-    c.Concat("kurz");
-    EXPECT_EQ(c.Value(), "kurz");
-    EXPECT_EQ(c.Length(), 4);
-    EXPECT_EQ(c.Kapazitaet(), 2 * 18 + 1);  // the capacity stays after Clear
-
-    c.Clear();
-    c.Concat("Häufigkeit €");  // 12 characters in 15 bytes
-    EXPECT_EQ(c.Length(), 12);
-
-    concat gross;
-    std::string erwartet;
-    for (int i = 0; i < 10000; ++i) {
-        std::string zeile = std::to_string(i);
-        zeile.resize(78, '-');
-        zeile += "\r\n";
-        gross.Concat(zeile);
-        erwartet += zeile;
-    }
-    EXPECT_EQ(gross.Length(), 800000);
-    EXPECT_EQ(gross.Value(), erwartet);
 }

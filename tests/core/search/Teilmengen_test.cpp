@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "TestZiehungen.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/search/Teilmengen.h"
 
@@ -174,15 +175,7 @@ TEST(TeilmengenListe, MalformedDrawsCountOncePerDrawOrAreLeftToTheCaller)
 
 TEST(TeilmengenListe, DrawHistoryAndEmptyInput)
 {
-    DrawHistory h;
-    h.Groesse(2);
-    const int32_t a[6] = {1, 2, 3, 4, 5, 6}, b[6] = {1, 2, 3, 4, 5, 7};
-    for (int i = 0; i < 6; ++i) {
-        std::vector<int32_t>* z[6] = {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6};
-        (*z[i])[1] = a[i];
-        (*z[i])[2] = b[i];
-    }
-    h.AnzahlZiehungen = 2;
+    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 3, 4, 5, 6}}, {2000, 2, {1, 2, 3, 4, 5, 7}}});
     const Teilmengenliste l5 = TeilmengenListe(h, 5);
     EXPECT_EQ(l5.Mehrfach(), 1);   // 1 2 3 4 5
     EXPECT_EQ(l5.Einmal(), 10);

@@ -104,8 +104,7 @@ TEST(Haeufigkeitsraster, CountsPerRowInTheThreeZusatzzahlModes)
     // number out of range never count.
     const DrawHistory h = TestHistorie(
         {{2000, 1, {1, 2, 3, 4, 5, 6}, 7, 0}, {2001, 1, {1, 2, 3, 4, 5, 60}, 0, 0},
-         {2000, 2, {10, 20, 30, 40, 41, 49}, 1, 0}, {2000, 54, {1, 2, 3, 4, 5, 6}, 7, 0}},
-        [](int32_t, const TestZiehung&) { return std::string(); });
+         {2000, 2, {10, 20, 30, 40, 41, 49}, 1, 0}, {2000, 54, {1, 2, 3, 4, 5, 6}, 7, 0}});
     const auto woche = [&](int32_t i) { return h.Spielwoche[static_cast<size_t>(i)] - 1; };
     const auto ohne = ZahlenProZeile(h, 53, ZZ_Ohne, woche);
     ASSERT_EQ(ohne.size(), 53u);

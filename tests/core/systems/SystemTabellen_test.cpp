@@ -308,6 +308,7 @@ TEST(SystemTabellen, Textform)
             } else {
                 EXPECT_EQ(text, voll) << Name(tab) << " row " << i + 1;
             }
+            if (HasFailure()) return;  // the first wrong row is enough
         }
     }
     EXPECT_GT(ersteOhneLeerzeichen, 19) << "most first rows lack the leading blank";
@@ -315,7 +316,7 @@ TEST(SystemTabellen, Textform)
         for (int i = 0; i < tab.r; ++i) {
             std::string erwartet;
             for (int p : Lesen(tab, tab.reihen[i])) erwartet += (erwartet.empty() ? "" : ",") + std::to_string(p);
-            EXPECT_EQ(tab.reihen[i], erwartet) << Name(tab);
+            ASSERT_EQ(tab.reihen[i], erwartet) << Name(tab) << " row " << i + 1;
         }
     }
 }
@@ -330,9 +331,10 @@ TEST(SystemTabellen, ReihenSindGueltig)
         EXPECT_EQ((int)verschieden.size(), tab->r) << Name(*tab) << ": a row occurs twice";
         uint32_t benutzt = 0;
         for (const Reihe& r : rs) {
-            EXPECT_GE(r[0], 1) << Name(*tab);
-            EXPECT_LE(r[5], tab->n) << Name(*tab);
-            for (int j = 1; j < 6; ++j) EXPECT_LT(r[j - 1], r[j]) << Name(*tab);
+            const bool gueltig = r[0] >= 1 && r[5] <= tab->n && std::is_sorted(r.begin(), r.end()) &&
+                                 std::adjacent_find(r.begin(), r.end()) == r.end();
+            ASSERT_TRUE(gueltig) << Name(*tab) << ": row " << &r - rs.data() + 1 << " is " << r[0] << " " << r[1] << " "
+                                 << r[2] << " " << r[3] << " " << r[4] << " " << r[5];
             benutzt |= Maske(r);
         }
         EXPECT_EQ(benutzt, ((1u << (tab->n + 1)) - 1) & ~1u) << Name(*tab) << ": a position is unused";

@@ -93,8 +93,7 @@ TEST(AlleKombis, PageRows)
     // A draw with the chosen Superzahl and exactly two of the numbers counts in
     // 2-SZ; under another Superzahl it counts nowhere. Draws without a Superzahl
     // (11) only count from three hits on, never with SZ.
-    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 10, 11, 12, 13}, 0, 4}, {2000, 2, {1, 2, 3, 4, 5, 6}, 0, 11}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 10, 11, 12, 13}, 0, 4}, {2000, 2, {1, 2, 3, 4, 5, 6}, 0, 11}});
     const Kombizaehler z(h);
     const int32_t k[6] = {1, 2, 3, 4, 5, 6};
     EXPECT_EQ(Kombinationszeile(1, k, z.Zaehlen(k, 4)),
@@ -118,8 +117,9 @@ TEST(AlleKombis, RowCountsEqualTheDetailView)
             // Row order 6-SZ, 6, 5-SZ, 5, 4-SZ, 4, 3-SZ, 3, 2-SZ; detail order 3..6, 2-SZ..6-SZ.
             const std::array<int32_t, 9> alsZeile = {klassen[8], klassen[3], klassen[7], klassen[2], klassen[6],
                                                      klassen[1], klassen[5], klassen[0], klassen[4]};
-            EXPECT_EQ(t.klasse, alsZeile);
-            EXPECT_EQ(t.GF, static_cast<int32_t>(faelle.size()));
+            EXPECT_EQ(t.klasse, alsZeile) << "Rang " << Positionszahl(k.data(), 6) << ", Superzahl " << sz;
+            EXPECT_EQ(t.GF, static_cast<int32_t>(faelle.size())) << "Rang " << Positionszahl(k.data(), 6);
+            if (::testing::Test::HasFailure()) return;  // the first difference is enough
         }
     }
 }

@@ -40,24 +40,67 @@ TEST(Trefferbilanz, FastCountsEqualTheLoopOnMalformedHistories)
     } faelle[] = {{24, 5, 0}, {30, 6, 6}};
     for (const Fall& f : faelle) {
         const DrawHistory h = Zufallshistorie(f.n, f.saat, f.verschiedene);
+        // The counts packed into 10, 7, 7 and 8 bits; a count outside its field is
+        // a difference by itself.
         auto packen = [](const Trefferzahlen& t) {
             return static_cast<uint32_t>(t.dreier) | static_cast<uint32_t>(t.vierer) << 10 |
                    static_cast<uint32_t>(t.fuenfer) << 17 | static_cast<uint32_t>(t.sechser) << 24;
         };
+        auto auspacken = [](uint32_t p) {
+            return Trefferzahlen{static_cast<int32_t>(p & 1023), static_cast<int32_t>(p >> 10 & 127),
+                                 static_cast<int32_t>(p >> 17 & 127), static_cast<int32_t>(p >> 24)};
+        };
+        auto passt = [](const Trefferzahlen& t) {
+            return t.dreier >= 0 && t.dreier < 1024 && t.vierer >= 0 && t.vierer < 128 && t.fuenfer >= 0 &&
+                   t.fuenfer < 128 && t.sechser >= 0 && t.sechser < 256;
+        };
+        auto zahlen = [](const Trefferzahlen& t) {
+            return std::to_string(t.dreier) + "/" + std::to_string(t.vierer) + "/" + std::to_string(t.fuenfer) + "/" +
+                   std::to_string(t.sechser);
+        };
+        auto abweichung = [&](int64_t rang, const Trefferzahlen& schnell, const std::string& sonst) {
+            int32_t k[6] = {};
+            AusPositionszahl(rang, 6, k);
+            ADD_FAILURE() << "saat " << f.saat << ", erste abweichende Kombination " << rang << " (" << k[0] << " "
+                          << k[1] << " " << k[2] << " " << k[3] << " " << k[4] << " " << k[5]
+                          << "): Dreier/Vierer/Fünfer/Sechser schnell " << zahlen(schnell) << ", " << sonst;
+        };
+        // Both walks stop at their first difference and report that one.
         std::vector<uint32_t> schnell;
         schnell.reserve(13983816);
-        int64_t sechser = 0;
+        int64_t sechser = 0, falscherRang = 0;
+        Trefferzahlen ausserhalb;
         TrefferzahlenAlle(h, [&](int64_t rang, const Trefferzahlen& t) {
-            EXPECT_EQ(rang, static_cast<int64_t>(schnell.size()) + 1);
+            if (rang != static_cast<int64_t>(schnell.size()) + 1 || !passt(t)) {
+                falscherRang = rang;
+                ausserhalb = t;
+                return true;
+            }
             schnell.push_back(packen(t));
             sechser += t.sechser;
+            return false;
         });
+        if (falscherRang != 0) {
+            const int64_t soll = static_cast<int64_t>(schnell.size()) + 1;
+            if (falscherRang != soll)
+                ADD_FAILURE() << "saat " << f.saat << ": die Kombination " << soll << " kam mit dem Rang " << falscherRang;
+            else
+                abweichung(falscherRang, ausserhalb, "eine Zahl außerhalb ihres Bereichs");
+            continue;
+        }
         ASSERT_EQ(schnell.size(), 13983816u);
-        int64_t falsch = 0, erster = 0;
+        int64_t erster = 0;
+        Trefferzahlen schleife;
         TrefferzahlenSchleife(h, [&](int64_t rang, const Trefferzahlen& t) {
-            if (schnell[static_cast<size_t>(rang - 1)] != packen(t) && falsch++ == 0) erster = rang;
+            if (rang >= 1 && rang <= 13983816 && schnell[static_cast<size_t>(rang - 1)] == packen(t)) return false;
+            erster = rang;
+            schleife = t;
+            return true;
         });
-        EXPECT_EQ(falsch, 0) << "saat " << f.saat << ", erste abweichende Kombination " << erster;
+        if (erster >= 1 && erster <= 13983816)
+            abweichung(erster, auspacken(schnell[static_cast<size_t>(erster - 1)]), "Schleife " + zahlen(schleife));
+        else
+            EXPECT_EQ(erster, 0) << "saat " << f.saat << ": die Schleife kam mit dem Rang " << erster;
         // Every draw of six different numbers is one Sechser.
         EXPECT_GT(sechser, 0);
     }
@@ -68,8 +111,7 @@ TEST(Trefferbilanz, StopAtAProgressUpdateCountsThatCombination)
     // The stop comes at the 1000th and at the 2000th combination; both searches
     // end there with the same partial lists; the combination of the stop is still
     // listed, the one after it is not generated.
-    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 3, 4, 5, 44}}, {2000, 2, {1, 2, 3, 9, 10, 11}}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+    DrawHistory h = TestHistorie({{2000, 1, {1, 2, 3, 4, 5, 44}}, {2000, 2, {1, 2, 3, 9, 10, 11}}});
     const TrefferSchwellen s{1, 1, 1, 1};
     for (int64_t stopp : {1000, 2000}) {
         TrefferListen schnell, schleife;
@@ -205,8 +247,7 @@ TEST(Trefferbilanz, DetailRowsMarkHitsAndClasses)
     DrawHistory h = TestHistorie({{1998, 3, {1, 2, 3, 4, 5, 6}, 0, 7},
                                   {1998, 3, {1, 2, 10, 11, 12, 13}, 0, 7},
                                   {1998, 4, {1, 2, 3, 20, 21, 22}, 0, KeineSuperzahl},
-                                  {1998, 5, {1, 2, 3, 3, 30, 31}, 0, 2}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+                                  {1998, 5, {1, 2, 3, 3, 30, 31}, 0, 2}});
     h.DatumZusammen = {"", "Sa, 17.01.1998", "Mi, 14.01.1998", "Mo, 19.01.1998", "Di, 27.01.1998 (B)"};
     const int32_t k[6] = {1, 2, 3, 4, 5, 6};
     int32_t klassen[9];

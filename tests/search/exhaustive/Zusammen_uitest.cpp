@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Vergleiche.h"
 #include "combined/DreiSerien.h"
 #include "search/exhaustive/Fensterhilfen.h"
 #include "search/exhaustive/Trefferbilanz.h"
@@ -172,11 +173,11 @@ TEST(frmTreffer, FullRunOverTheSaturdayHistory)
     const QStringList auf = zeilen(drei);
     QStringList sortiert = auf;
     std::sort(sortiert.begin(), sortiert.end());
-    EXPECT_EQ(auf, sortiert);
+    EXPECT_TRUE(GleicheFolge(auf, sortiert));
     klick(f, "cmdSortAb");
     EXPECT_EQ(drei->List(0), auf.back());
     klick(f, "cmdSortAuf");
-    EXPECT_EQ(zeilen(drei), auf);
+    EXPECT_TRUE(GleicheFolge(zeilen(drei), auf));
 
     // A pick in the Vierer list after one in the Dreier list: the detail view
     // shows the draws with three hits or more, only one list keeps a selection.
@@ -238,7 +239,7 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
         for (const Treffereintrag& t : *gefunden[i]) soll << QString::fromStdString(Trefferzeile(t));
         std::sort(soll.begin(), soll.end());
         ListBox* l = Kind<ListBox>(f, namen[i]);
-        EXPECT_EQ(zeilen(l), soll) << namen[i];
+        EXPECT_TRUE(GleicheFolge(zeilen(l), soll)) << namen[i];
         EXPECT_EQ(l->ListIndex(), -1) << namen[i];
         if (i < 4) {
             EXPECT_EQ(text(f, QStringLiteral("lblCount(%1)").arg(i)), QString::number(soll.size()));
@@ -252,10 +253,10 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
     klick(f, "cmdSortAb");
     QStringList ab = auf;
     std::reverse(ab.begin(), ab.end());
-    EXPECT_EQ(zeilen(drei), ab);
+    EXPECT_TRUE(GleicheFolge(zeilen(drei), ab));
     EXPECT_EQ(drei->ListIndex(), -1);
     klick(f, "cmdSortAuf");
-    EXPECT_EQ(zeilen(drei), auf);
+    EXPECT_TRUE(GleicheFolge(zeilen(drei), auf));
 }
 
 TEST(frmTreffer, StopAndNoSeries)

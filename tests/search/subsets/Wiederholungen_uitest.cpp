@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QTimer>
 
+#include "Vergleiche.h"
 #include "search/subsets/Teilkombinationen.h"
 #include "core/search/Zerlegungssuche.h"
 #include "search/subsets/frmFUENFW.h"
@@ -97,7 +98,7 @@ TEST(frmFUENFW, SearchesDetailsAndClipboard)
     Knopf(f, "Befehl16")->click();  // Dreier
     ListBox* liste8 = Liste(f, "Liste8");
     const Zerlegungsergebnis dreier = Zerlegungssuche(LOTTO1, 3);
-    EXPECT_EQ(Zeilen(liste8), dreier.Zeilen);
+    EXPECT_TRUE(GleicheFolge(Zeilen(liste8), dreier.Zeilen));
     EXPECT_EQ(liste8->ListS(liste8->ListCount() - 1), " 3 mal ->   1  2  3");
     EXPECT_EQ(Ding<QLabel>(f, "Bezeichnung12")->text(), QString::number(liste8->ListCount()));
     EXPECT_EQ(f->TextH(), Q(Zusammenfassung(3, dreier.Nie, dreier.Einmal, dreier.Mehrfach)));
@@ -112,12 +113,12 @@ TEST(frmFUENFW, SearchesDetailsAndClipboard)
     EXPECT_EQ(f->Kombigroesse, 3);
     EXPECT_EQ(f->Text15->text(), "Bei diesen Lottoziehungen wurde die 3-er Kombination gezogen");
     const std::string zeile = liste8->ListS(liste8->ListCount() - 1);
-    EXPECT_EQ(Zeilen(f->Liste3), Detailblock(LOTTO1, &zeile, 3, false));
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->Liste3), Detailblock(LOTTO1, &zeile, 3, false)));
     EXPECT_EQ(f->Liste3->ListCount(), 2 + 3 + 1);
     EXPECT_FALSE(Knopf(f, "Befehl18")->isEnabled());
 
     Knopf(f, "Befehl17")->click();  // Details of all triples
-    EXPECT_EQ(Zeilen(f->Liste3), Detailliste(LOTTO1, dreier.Zeilen, 3, false));
+    EXPECT_TRUE(GleicheFolge(Zeilen(f->Liste3), Detailliste(LOTTO1, dreier.Zeilen, 3, false)));
     EXPECT_EQ(f->Text15->text(), "Bei diesen Lottoziehungen wurden die 3-er Kombinationen gezogen");
     EXPECT_EQ(liste8->ListIndex(), -1);
     ASSERT_TRUE(Knopf(f, "Befehl18")->isEnabled());
@@ -219,7 +220,7 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     ListBox* liste7 = Liste(f, "Liste7");
     std::vector<Sechser> gewaehlt;
     for (int i = 0; i < 3; ++i) gewaehlt.push_back(ZeilenNummern(list12->ListS(i)));
-    EXPECT_EQ(Zeilen(liste7), Zerlegungssuche(gewaehlt, 2, {2, true}).Zeilen);
+    EXPECT_TRUE(GleicheFolge(Zeilen(liste7), Zerlegungssuche(gewaehlt, 2, {2, true}).Zeilen));
     EXPECT_EQ(f->Bezeichnung11->text(), QString::number(liste7->ListCount()));
     // (1 2) with count 2 marks the first two chosen draws.
     const auto z7 = Zeilen(liste7);
@@ -231,7 +232,7 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     EXPECT_FALSE(list12->Selected(2));
 
     Knopf(f, "cmdClip7")->click();
-    EXPECT_TRUE(ZwischenablageText().startsWith("Die ausgew\xC3\xA4hlten 3 Ziehungen:\r\n1955/41   01 02 03"));
+    EXPECT_TRUE(ZwischenablageText().startsWith("Die ausgewählten 3 Ziehungen:\r\n1955/41   01 02 03"));
 
     // Week 1 of every year: one draw; "C" keeps the results; "A" takes all.
     f->cmbMonat->setCurrentIndex(0);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Vergleiche.h"
 #include "platform/VB.h"
 #include "platform/Zwischenablage.h"
 #include "core/search/Zerlegungssuche.h"
@@ -115,7 +116,7 @@ TEST(frmZusammenFUENFW, SearchesDetailsAndClipsOverTheSeriesTogether)
     u.knopf("Befehl11")->click();
     ListBox* liste7 = u.liste("Liste7");
     const Zerlegungsergebnis zweier = Zerlegungssuche(f->serien->Ziehungen(), 2, {3, false});
-    EXPECT_EQ(Zeilen(liste7), zweier.Zeilen);
+    EXPECT_TRUE(GleicheFolge(Zeilen(liste7), zweier.Zeilen));
     // Pair and triple counts stand in three characters.
     ASSERT_EQ(liste7->ListS(liste7->ListCount() - 1), "  4 mal ->   1  2");
     EXPECT_EQ(liste7->ListS(0).substr(0, 3), "  2");
@@ -149,7 +150,7 @@ TEST(frmZusammenFUENFW, SearchesDetailsAndClipsOverTheSeriesTogether)
     ListBox* liste5 = u.liste("Liste5");
     ASSERT_EQ(Zeilen(liste5), std::vector<std::string>{" 2 mal ->   1  3  4  5  6"});
     u.knopf("Befehl7")->click();
-    EXPECT_EQ(Zeilen(liste3), Detailliste(f->serien->Ziehungen(), Zeilen(liste5), 5, true));
+    EXPECT_TRUE(GleicheFolge(Zeilen(liste3), Detailliste(f->serien->Ziehungen(), Zeilen(liste5), 5, true)));
     EXPECT_EQ(liste3->ListCount(), 5);
     u.box(2)->click();
     u.knopf("Befehl7")->click();

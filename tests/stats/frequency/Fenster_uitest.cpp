@@ -46,7 +46,7 @@ TEST(frmSWH, DefaultWeekListsAndModes)
     Klicken(f, "Befehl1");
     ASSERT_EQ(u.msgBoxen.size(), 1u);
     EXPECT_EQ(u.msgBoxen[0].titel, "Dezaz-Izer");
-    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(T("1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von 1955-1956)\n\r")));
+    EXPECT_TRUE(u.msgBoxen[0].text.startsWith(T("1. Es werden alle Ziehungen der ausgewählten Spielwoche angezeigt. (von 1955-1956)\n\r")));
 
     Klicken(f, "Befehl2");
     Aufraeumen();
@@ -161,7 +161,7 @@ TEST(frmSJAHR, CountsDetailMarksAndClipboard)
 
     Klicken(f, "optZ", 1);
     ASSERT_EQ(u.msgBoxen.size(), 1u);
-    EXPECT_EQ(u.msgBoxen[0].text, T("Bitte zun\xC3\xA4" "chst eine Gewinnzahl ausw\xC3\xA4hlen."));
+    EXPECT_EQ(u.msgBoxen[0].text, T("Bitte zunächst eine Gewinnzahl auswählen."));
     EXPECT_EQ(f->Liste1->ListCount(), 0);
     Klicken(f, "optZ", 0);
     EXPECT_EQ(u.msgBoxen.size(), 2u);
@@ -196,7 +196,7 @@ TEST(frmSJAHR, CountsDetailMarksAndClipboard)
     Klicken(f, "Befehl5");
     const QString t = ZwischenablageText();
     EXPECT_TRUE(t.startsWith(T("*** WIE OFT WURDE DIE ZAHL 7 IM SAMSTAGSLOTTO PRO JAHR GEZOGEN ? ***\r\n"
-                               "   (mit Zusatzzahl,  Stand: 1956/02)\r\n\r\n  Jahr   H\xC3\xA4ufigkeit\r\n"
+                               "   (mit Zusatzzahl,  Stand: 1956/02)\r\n\r\n  Jahr   Häufigkeit\r\n"
                                "  1955   SW 41\r\n")))
         << t.toStdString();
     Klicken(f, "Befehl6");

@@ -7,7 +7,7 @@
 
 #include "Fenstertest.h"
 #include "platform/VB.h"
-#include "stats/frequency/Statistikfixture.h"
+#include "Statistikfixture.h"
 
 // Four Saturday draws over a change of year, with Zusatzzahl 7 and 49 in two of them.
 inline const std::vector<TestZiehung> Samstag = {

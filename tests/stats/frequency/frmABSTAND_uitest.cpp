@@ -23,7 +23,7 @@ TEST(frmABSTAND, TableMarksColoursAndClipboard)
 
     Klicken(f, "optZ", 1);
     ASSERT_EQ(u.msgBoxen.size(), 1u);
-    EXPECT_EQ(u.msgBoxen[0].text, T("Bitte zun\xC3\xA4" "chst eine Gewinnzahl ausw\xC3\xA4hlen."));
+    EXPECT_EQ(u.msgBoxen[0].text, T("Bitte zunächst eine Gewinnzahl auswählen."));
     EXPECT_EQ(f->modus, 2);
     EXPECT_EQ(f->ListView1->ItemCount(), 0);
 
@@ -63,7 +63,7 @@ TEST(frmABSTAND, TableMarksColoursAndClipboard)
     Klicken(f, "cmdClip");
     const QString t = ZwischenablageText();
     EXPECT_TRUE(t.startsWith("\r\n*** AUSBLEIBESTATISTIK, NACH WIEVIEL WOCHEN WURDE EINE GEWINNZAHL WIEDER GEZOGEN? ***\r\n"));
-    EXPECT_TRUE(t.contains(T("Statistik f\xC3\xBCr die Gewinnzahl: 7  SAMSTAGSLOTTO (mit Zusatzzahl)\r\n")));
+    EXPECT_TRUE(t.contains(T("Statistik für die Gewinnzahl: 7  SAMSTAGSLOTTO (mit Zusatzzahl)\r\n")));
     EXPECT_TRUE(t.contains("   1  1955  41  So, 09.10.1955  01  02  03  04  05  06  07     0  \r\n"));
     EXPECT_TRUE(t.contains("   2  1955  42  So, 16.10.1955  01  02  03  04  05  07   -     1  \r\n"));
     EXPECT_TRUE(t.contains("Erfassungsstand: 1956/02  So, 30.10.1955\r\n"));

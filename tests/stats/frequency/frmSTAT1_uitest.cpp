@@ -37,7 +37,7 @@ TEST(frmSTAT1, LoadShowsRangeAndCountFillsLabelsMarksAndChart)
     EXPECT_EQ(f->Bezeichnung58->text(), "4");
     EXPECT_FALSE(f->Befehl5->isHidden());
     EXPECT_TRUE(f->Befehl6->isEnabled());
-    EXPECT_EQ(f->windowTitle(), T("H\xC3\xA4ufigkeitsverteilung der einzelnen Zahlen"));
+    EXPECT_EQ(f->windowTitle(), T("Häufigkeitsverteilung der einzelnen Zahlen"));
 
     // The chart was loaded unseen and filled.
     auto* g = Forms::Find<frmGraph>("frmGraph");
@@ -114,7 +114,7 @@ TEST(frmSTAT1, RangesAndInputMessages)
     f->Text2->setText("1955");
     Klicken(f, "Befehl2");
     ASSERT_EQ(u.msgBoxen.size(), 2u);
-    EXPECT_EQ(u.msgBoxen[1].text, T("\"Bis\" muss gr\xC3\xB6sser \"Von\" sein!"));
+    EXPECT_EQ(u.msgBoxen[1].text, T("\"Bis\" muss grösser \"Von\" sein!"));
     EXPECT_EQ(f->bezeichnung114[0]->text(), "0");
     EXPECT_EQ(Hintergrund(f->bezeichnung114[0]), 0x80000005u);
 }
@@ -129,7 +129,7 @@ TEST(frmSTAT1, PrintoutAndUnload)
     auto z = u.Druckzeilen();
     ASSERT_EQ(z.size(), 53);
     EXPECT_EQ(z[1], "*** Samstagslotto ***");
-    EXPECT_EQ(z[2], T("  -- H\xC3\xA4ufigkeit (mit ZZ) 1955/41 - 1956/2, 4 Ziehungen --"));
+    EXPECT_EQ(z[2], T("  -- Häufigkeit (mit ZZ) 1955/41 - 1956/2, 4 Ziehungen --"));
     EXPECT_EQ(z[4], "   Zahl 01 wurde     4 mal gezogen");
     EXPECT_EQ(z[10], "   Zahl 07 wurde     2 mal gezogen");
     bool ende = false;
@@ -140,7 +140,7 @@ TEST(frmSTAT1, PrintoutAndUnload)
     Klicken(f, "Befehl9");
     Klicken(f, "Befehl2");
     Klicken(f, "Befehl6");
-    EXPECT_EQ(u.Druckzeilen()[2], T("  -- H\xC3\xA4ufigkeit (ohne ZZ), nach 4 Ziehungen --"));
+    EXPECT_EQ(u.Druckzeilen()[2], T("  -- Häufigkeit (ohne ZZ), nach 4 Ziehungen --"));
 
     // Closing unloads the chart and shows the menu, unless the tip generator drives the window.
     LOTTO1.VorschlagAktiv = 1;
@@ -194,8 +194,8 @@ TEST(frmSTAT1, WednesdayAPlusB)
         ASSERT_GE(z.size(), 3);
         EXPECT_EQ(z[1], "*** Mittwochslotto (A+B) ***");
         // The heading names the latest draw counted, whichever series was counted last.
-        EXPECT_EQ(z[2], start == 2 ? T("  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - 2026/6, 5 Ziehungen --")
-                                   : T("  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - 2000/48, 3 Ziehungen --"));
+        EXPECT_EQ(z[2], start == 2 ? T("  -- Häufigkeit (ohne ZZ) 1986/23 - 2026/6, 5 Ziehungen --")
+                                   : T("  -- Häufigkeit (ohne ZZ) 1986/23 - 2000/48, 3 Ziehungen --"));
         f->Form_Activate();
         EXPECT_EQ(f->Bezeichnung7->text(), "MITTWOCHSLOTTO ");
         MenueZeigenAussetzen(true);

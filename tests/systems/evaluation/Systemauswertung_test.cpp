@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "TestZiehungen.h"
 #include "systems/evaluation/Systemauswertung.h"
 
 namespace {
@@ -15,18 +16,9 @@ struct Ziehung {
 
 DrawHistory Verlauf(const std::vector<Ziehung>& ziehungen)
 {
-    DrawHistory h;
-    const int32_t n = int32_t(ziehungen.size());
-    h.Groesse(n);
-    for (int32_t i = 1; i <= n; ++i) {
-        const Ziehung& d = ziehungen[size_t(i - 1)];
-        h.Z1[size_t(i)] = d.z[0]; h.Z2[size_t(i)] = d.z[1]; h.Z3[size_t(i)] = d.z[2];
-        h.Z4[size_t(i)] = d.z[3]; h.Z5[size_t(i)] = d.z[4]; h.Z6[size_t(i)] = d.z[5];
-        h.SZ[size_t(i)] = d.sz;
-    }
-    h.AnzahlZiehungen = n;
-    h.MaskenBilden();
-    return h;
+    std::vector<TestZiehung> z;
+    for (const Ziehung& d : ziehungen) z.push_back({0, 0, d.z, 0, d.sz});
+    return TestHistorie(z);
 }
 
 DrawHistory Zufallsverlauf(std::mt19937& g, int n)

@@ -1,6 +1,7 @@
 // The merged draw list and the frequency list of the system-file evaluation window.
 #include <gtest/gtest.h>
 
+#include "TestZiehungen.h"
 #include "systems/evaluation/Systemdateiauswertung.h"
 
 TEST(Systemdateiauswertung, MergedListInDateOrder)
@@ -15,20 +16,13 @@ TEST(Systemdateiauswertung, MergedListInDateOrder)
         {"Mi, 04.06.1986", 1986, 23, 3, KeineSuperzahl}, {"Mi, 11.06.1986", 1986, 24, 4, 2},
         {"Mi, 04.06.1986 (B)", 1986, 23, 5, KeineSuperzahl}, {"Mi, 11.06.1986 (B)", 1986, 24, 6, 5},
     };
-    DrawHistory h;
-    h.Groesse(6);
-    h.DatumZusammen.assign(7, "");
-    for (size_t i = 1; i <= 6; ++i) {
-        const Ziehung& d = geladen[i - 1];
-        h.DatumZusammen[i] = d.datum;
-        h.Spieljahr[i] = d.jahr;
-        h.Spielwoche[i] = d.woche;
-        std::vector<int32_t>* z[6] = {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6};
-        for (size_t j = 0; j < 6; ++j) (*z[j])[i] = d.erste + 7 * int32_t(j);
-        h.ZZ[i] = 49;
-        h.SZ[i] = d.sz;
+    std::vector<TestZiehungZusammen> z;
+    for (const Ziehung& d : geladen) {
+        TestZiehung t{d.jahr, d.woche, {}, 49, d.sz};
+        for (size_t j = 0; j < 6; ++j) t.z[j] = d.erste + 7 * int32_t(j);
+        z.push_back({t, d.datum});
     }
-    h.AnzahlZiehungen = 6;
+    const DrawHistory h = TestHistorieZusammen(z);
 
     std::vector<std::string> zeilen;
     const DrawHistory a = Auswertungsliste(h, &zeilen);

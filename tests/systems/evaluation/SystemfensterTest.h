@@ -16,34 +16,23 @@
 #include <vector>
 
 #include "Fenstertest.h"
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 #include "platform/SystemEmpfaengerAttrappe.h"
 #include "systems/evaluation/SystemfensterQt.h"
-
-inline void SetzeZiehung(int i, std::array<int, 6> z, int sz, int jahr, int woche)
-{
-    auto& h = LOTTO1;
-    h.Z1[size_t(i)] = z[0]; h.Z2[size_t(i)] = z[1]; h.Z3[size_t(i)] = z[2];
-    h.Z4[size_t(i)] = z[3]; h.Z5[size_t(i)] = z[4]; h.Z6[size_t(i)] = z[5];
-    h.SZ[size_t(i)] = sz; h.Spieljahr[size_t(i)] = jahr; h.Spielwoche[size_t(i)] = woche;
-    h.Datum[size_t(i)] = "Mi, 04.02.2026";
-}
 
 template <class F>
 struct SystemfensterUmgebung : Fensterumgebung {
     explicit SystemfensterUmgebung(const char* name) : name_(name)
     {
-        const int n = 498;
-        LOTTO1.Groesse(n);
-        LOTTO1.Datum.assign(n + 1, "");
-        for (int i = 1; i <= n; ++i) SetzeZiehung(i, {10, 20, 30, 40, 44, 45}, 0, 1990, 1 + i % 52);
-        SetzeZiehung(3, {1, 11, 12, 13, 14, 15}, 0, 1986, 25);
-        SetzeZiehung(496, {1, 2, 3, 4, 5, 6}, 5, 1995, 47);
-        SetzeZiehung(497, {1, 2, 40, 41, 42, 43}, 5, 1995, 49);
-        SetzeZiehung(498, {1, 2, 3, 4, 5, 6}, 5, 2026, 5);
-        LOTTO1.AnzahlZiehungen = n;
+        std::vector<TestZiehung> d;
+        for (int i = 1; i <= 498; ++i) d.push_back({1990, 1 + i % 52, {10, 20, 30, 40, 44, 45}});
+        d[3 - 1] = {1986, 25, {1, 11, 12, 13, 14, 15}};
+        d[496 - 1] = {1995, 47, {1, 2, 3, 4, 5, 6}, 0, 5};
+        d[497 - 1] = {1995, 49, {1, 2, 40, 41, 42, 43}, 0, 5};
+        d[498 - 1] = {2026, 5, {1, 2, 3, 4, 5, 6}, 0, 5};
+        ZiehungenInLOTTO1(TestHistorie(d, [](int32_t, const TestZiehung&) { return std::string("Mi, 04.02.2026"); }));
         LOTTO1.Spielart = 2;
-        LOTTO1.MaskenBilden();
         f = Forms::Get<F>(name);
         if (f) f->Show();
     }

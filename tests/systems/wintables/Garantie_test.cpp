@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "systems/wintables/Vollsystem.h"
+
 namespace {
 
 Gewinnsystem System(int n, std::vector<Reihe6> reihen)
@@ -16,18 +18,6 @@ Gewinnsystem System(int n, std::vector<Reihe6> reihen)
 
 // Each row leaves out one of 7, 6, 5, 4.
 Gewinnsystem Sieben() { return System(7, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7}, {1, 2, 3, 5, 6, 7}}); }
-
-Gewinnsystem Voll(int n)
-{
-    Gewinnsystem s = System(n, {});
-    for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b)
-            for (int c = b + 1; c <= n; ++c)
-                for (int d = c + 1; d <= n; ++d)
-                    for (int e = d + 1; e <= n; ++e)
-                        for (int f = e + 1; f <= n; ++f) s.Reihen.push_back({a, b, c, d, e, f});
-    return s;
-}
 
 std::vector<std::string> Tabelle(const Gewinnsystem& s)
 {
@@ -117,8 +107,8 @@ TEST(Garantie, SechserpruefungBeispiele)
     };
     const Fall faelle[] = {
         {Sieben(), 7, {0, 0, 24, 4}},
-        {Voll(7), 7, {0, 0, 42, 7}},
-        {Voll(8), 28, {0, 420, 336, 28}},
+        {Vollsystem(7), 7, {0, 0, 42, 7}},
+        {Vollsystem(8), 28, {0, 420, 336, 28}},
         {System(6, {{1, 2, 3, 4, 5, 6}}), 1, {0, 0, 0, 1}},
     };
     for (const Fall& f : faelle) {
@@ -128,7 +118,7 @@ TEST(Garantie, SechserpruefungBeispiele)
             EXPECT_EQ((std::array<int64_t, 4>{p.treffer[3], p.treffer[4], p.treffer[5], p.treffer[6]}), f.treffer);
         }
     }
-    const Sechserpruefung p = Checker6(Voll(8), {});
+    const Sechserpruefung p = Checker6(Vollsystem(8), {});
     EXPECT_EQ(Checker6Zeilen(p), (std::vector<std::string>{"  Dreier:             ", "  Vierer:          420",
                                                           "  Fünfer:          336", " Sechser:           28"}));
 }

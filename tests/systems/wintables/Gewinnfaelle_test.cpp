@@ -7,6 +7,7 @@
 
 #include "systems/wintables/Gewinntabelle.h"
 #include "systems/wintables/Gruppierung.h"
+#include "systems/wintables/Vollsystem.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ Gewinnsystem Achter()
 Gewinnsystem Neuner()
 {
     return {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}, {1, 2, 4, 5, 7, 8}}};
-}
-
-Gewinnsystem Voll(int n)
-{
-    Gewinnsystem s;
-    for (int i = 1; i <= n; ++i) s.Systemzahlen.push_back(i);
-    for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b)
-            for (int c = b + 1; c <= n; ++c)
-                for (int d = c + 1; d <= n; ++d)
-                    for (int e = d + 1; e <= n; ++e)
-                        for (int f = e + 1; f <= n; ++f) s.Reihen.push_back({a, b, c, d, e, f});
-    return s;
 }
 
 // A case as "sechser/fuenfer/vierer/dreier[/zweier]:anzahl".
@@ -189,8 +177,8 @@ TEST(Gewinnfaelle, GruppierteAnsichten)
     EXPECT_EQ(bloecke(Achter(), 4, true, true, 1), achter);
     EXPECT_EQ(bloecke(Achter(), 4, true, true, 2), achter);
     const V voll = {"| 3 SZ          | -  | -  |   - |   - |    -  |    -  |     4   |     -   |     3   |100,000000|       35 |"};
-    EXPECT_EQ(bloecke(Voll(7), 3, true, true, 1), voll);
-    EXPECT_EQ(bloecke(Voll(7), 3, true, true, 2), voll);
+    EXPECT_EQ(bloecke(Vollsystem(7), 3, true, true, 1), voll);
+    EXPECT_EQ(bloecke(Vollsystem(7), 3, true, true, 2), voll);
     // Values 1, 2 and 12 in the grouping field come in text order 2, 12, 1.
     const V ordnung =
         GruppiertBlock(2, "3   ", Auflisten("3", {{0, 0, 0, 1, 0, 1}, {0, 0, 0, 12, 0, 1}, {0, 0, 0, 2, 0, 1}}, 3, false, false), 3, false);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Vergleiche.h"
 #include "TestHelfer.h"
 #include "systems/wintables/Garantie.h"
 #include "systems/wintables/Gewinntabelle.h"
@@ -138,9 +139,9 @@ TEST(Gewinntabellenlauf, GleicheZeilenMitDerSchleife)
             Gewinntabellenstand a, b;
             GewinntabellenErstellen(s, schnell, a, {});
             GewinntabellenErstellen(s, naiv, b, {});
-            EXPECT_EQ(a.lstDetail.Alle(), b.lstDetail.Alle()) << n << mitSZ;
-            EXPECT_EQ(a.lstG1, b.lstG1) << n << mitSZ;
-            EXPECT_EQ(a.lstG2, b.lstG2) << n << mitSZ;
+            EXPECT_TRUE(GleicheFolge(a.lstDetail.Alle(), b.lstDetail.Alle())) << n << mitSZ;
+            EXPECT_TRUE(GleicheFolge(a.lstG1, b.lstG1)) << n << mitSZ;
+            EXPECT_TRUE(GleicheFolge(a.lstG2, b.lstG2)) << n << mitSZ;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "core/kit/Kombinatorik.h"
 
 namespace {
@@ -81,10 +82,10 @@ TEST(Trefferzaehlung, AlleVerfahrenGleichDerDefinition)
         for (int k = 1; k <= 6; ++k) {
             SCOPED_TRACE(testing::Message() << "n=" << f.n << " k=" << k);
             const auto d = Definition(s, k);
-            EXPECT_EQ(Mit(s, k, Zaehlverfahren::Naiv), d);
-            EXPECT_EQ(Mit(s, k, Zaehlverfahren::Masken), d);
-            EXPECT_EQ(Mit(s, k, Zaehlverfahren::Tabellen), d);
-            EXPECT_EQ(Mit(s, k, Zaehlverfahren::Sechser), d);
+            EXPECT_TRUE(GleicheFolge(Mit(s, k, Zaehlverfahren::Naiv), d));
+            EXPECT_TRUE(GleicheFolge(Mit(s, k, Zaehlverfahren::Masken), d));
+            EXPECT_TRUE(GleicheFolge(Mit(s, k, Zaehlverfahren::Tabellen), d));
+            EXPECT_TRUE(GleicheFolge(Mit(s, k, Zaehlverfahren::Sechser), d));
         }
     }
 }
@@ -109,9 +110,9 @@ TEST(Trefferzaehlung, GrosseSystemeGleichMitBeidenSchnellenVerfahren)
     for (int k : {4, 6}) {
         std::vector<Verteilung> a = Mit(s, k, Zaehlverfahren::Masken), b = Mit(s, k, Zaehlverfahren::Tabellen);
         EXPECT_EQ(a.size(), size_t(Teilmengenzahl(24, k)));
-        EXPECT_TRUE(a == b) << k;
+        EXPECT_TRUE(GleicheFolge(a, b)) << k;
         if (k == 6) {
-            EXPECT_TRUE(Mit(s, k, Zaehlverfahren::Sechser) == a);
+            EXPECT_TRUE(GleicheFolge(Mit(s, k, Zaehlverfahren::Sechser), a));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "Vergleiche.h"
 #include "combined/DreiSerien.h"
 #include "core/kit/Cp1252.h"
 #include "core/draws/LOTTO1.h"
@@ -228,7 +229,7 @@ TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
     GewinntabellenErstellen(s, a, st, {});
     const std::vector<std::string> tabelle = st.lstDetail.Alle();
     ASSERT_GT(tabelle.size(), 1000u);
-    EXPECT_EQ(t.zeilen("lstDetail"), tabelle);
+    EXPECT_TRUE(GleicheFolge(t.zeilen("lstDetail"), tabelle));
     ListBox* detail = Kind<ListBox>(t.f, "lstDetail");
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
@@ -245,7 +246,7 @@ TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
     std::vector<std::string> d = t.zeilen("lstDetail");
     ASSERT_EQ(d.size(), tabelle.size() + 21);
     EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 21), garantie);
-    EXPECT_EQ(std::vector<std::string>(d.begin() + 21, d.end()), tabelle);
+    EXPECT_TRUE(GleicheFolge(std::vector<std::string>(d.begin() + 21, d.end()), tabelle));
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
     // Cancelled at its first progress point: the pairs counted up to it.
@@ -385,7 +386,7 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     std::filesystem::rename(t.datei("systeme/System-10Z-in-2R.txt"), t.datei("systeme/SYSTEM.TXT"));
     t.f->DateiFallenLassen(QString::fromStdString(t.datei("systeme/SYSTEM.TXT")));
     EXPECT_EQ(t.zeilen("List3"), (std::vector<std::string>{"02|03|07|15|22|48", "01|02|03|04|05|06"}));
-    EXPECT_EQ(t.zeilen("List2")[6], "# Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(t.zeilen("List2")[6], "# Größe");
     EXPECT_EQ(Kind<QGroupBox>(t.f, "Frame7")->title(), QStringLiteral("Gewinntabelle für Systemdatei: SYSTEM.TXT"));
     // Saved again, the file comes back byte for byte: no second header, no "##".
     for (int runde = 0; runde < 2; ++runde) {

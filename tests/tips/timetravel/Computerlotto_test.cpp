@@ -3,6 +3,7 @@
 #include <bit>
 #include <string>
 
+#include "Vergleiche.h"
 #include "tips/timetravel/Computerlotto.h"
 
 TEST(Computerlotto, KandidatBleibtIn1Bis49)
@@ -68,7 +69,7 @@ TEST(Computerlotto, ZaehltUeberDieListengrenzeHinaus)
         }
         EXPECT_EQ(summeC, summeH);
         EXPECT_LT(mitTreffer, n);
-        EXPECT_EQ(a.Liste1, b.Liste1);
+        EXPECT_TRUE(GleicheFolge(a.Liste1, b.Liste1));
         EXPECT_EQ(a.Liste2.size(), b.Liste2.size());
         EXPECT_EQ(a.Liste1.size(), size_t(std::min<int64_t>(n, Listengrenze)));
         EXPECT_EQ(a.Liste1Voll, n > Listengrenze);

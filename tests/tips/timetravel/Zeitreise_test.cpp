@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 #include "tips/timetravel/Zeitreise.h"
 
@@ -20,23 +21,13 @@ struct Gezogen {
 // `besondere` at their index. Year 1900 + i / 50, week i % 50 + 1 unless given.
 DrawHistory Reihe(int32_t n, const std::map<int32_t, Gezogen>& besondere = {})
 {
-    DrawHistory h;
-    h.Groesse(n);
-    h.Datum.assign(static_cast<size_t>(n) + 1, std::string());
+    std::vector<TestZiehung> d;
     for (int32_t i = 1; i <= n; ++i) {
         Gezogen g{{43, 45, 46, 47, 48, 49}, 9};
         if (auto it = besondere.find(i); it != besondere.end()) g = it->second;
-        const size_t k = static_cast<size_t>(i);
-        h.Z1[k] = g.z[0]; h.Z2[k] = g.z[1]; h.Z3[k] = g.z[2];
-        h.Z4[k] = g.z[3]; h.Z5[k] = g.z[4]; h.Z6[k] = g.z[5];
-        h.SZ[k] = g.sz;
-        h.Spieljahr[k] = g.jahr ? g.jahr : 1900 + i / 50;
-        h.Spielwoche[k] = g.woche ? g.woche : i % 50 + 1;
-        h.Datum[k] = "Sa, " + std::to_string(i);
+        d.push_back({g.jahr ? g.jahr : 1900 + i / 50, g.woche ? g.woche : i % 50 + 1, g.z, 0, g.sz});
     }
-    h.AnzahlZiehungen = n;
-    h.MaskenBilden();
-    return h;
+    return TestHistorie(d, [](int32_t i, const TestZiehung&) { return "Sa, " + std::to_string(i); });
 }
 
 const int32_t Tipp[6] = {3, 9, 17, 25, 30, 44};

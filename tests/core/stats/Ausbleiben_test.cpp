@@ -3,7 +3,7 @@
 #include "TestHelfer.h"
 #include "core/stats/Ausbleiben.h"
 #include "core/kit/Format.h"
-#include "stats/frequency/Statistikfixture.h"
+#include "Statistikfixture.h"
 
 TEST(LetztesAuftreten, ScansFromTheFirstDrawUpToTheReference)
 {
@@ -173,7 +173,7 @@ TEST(Abstaende, ClipboardText)
     d.treffer = "3";
     EXPECT_EQ(Ausbleibetabelle(d),
               "\r\n*** AUSBLEIBESTATISTIK, NACH WIEVIEL WOCHEN WURDE EINE GEWINNZAHL WIEDER GEZOGEN? ***\r\n\r\n\r\n"
-              "Statistik f\xC3\xBCr die Gewinnzahl: 7  MITTWOCHSLOTTO  (ohne Zusatzzahl)\r\n\r\n"
+              "Statistik für die Gewinnzahl: 7  MITTWOCHSLOTTO  (ohne Zusatzzahl)\r\n\r\n"
               " ZNr. Jahr  SW  Datum           Z1  Z2  Z3  Z4  Z5  Z6  ZZ   Wochen\r\n"
               "   1  1955  41  Sa, 1  07  08  09  10  11  12         0  \r\n"
               "   3  1955  43  Sa, 3  01  02  03  04  05  07         2  \r\n"
@@ -181,9 +181,9 @@ TEST(Abstaende, ClipboardText)
               "\r\n"
               "Erfassungsstand: 1955/46  Sa, 6\r\n"
               "Anzahl der ausgewerteten Ziehungen: 6\r\n"
-              "Anzahl der Ziehungen mit der ausgew\xC3\xA4hlten Gewinnzahl: 3  MITTWOCHSLOTTO  (ohne Zusatzzahl)\r\n\r\n"
+              "Anzahl der Ziehungen mit der ausgewählten Gewinnzahl: 3  MITTWOCHSLOTTO  (ohne Zusatzzahl)\r\n\r\n"
               "Hinweis: Falls die Spalten der Tabelle nicht ordentlich dargestellt werden, \r\n"
-              "w\xC3\xA4hlen sie f\xC3\xBCr die Ansicht eine nichtproportionale Schriftart (z.B. Courier).");
+              "wählen sie für die Ansicht eine nichtproportionale Schriftart (z.B. Courier).");
 }
 
 TEST(LaengsterAbstand, TieBreakFirstOccurrenceAndEarlyZusatzzahl)
@@ -210,7 +210,7 @@ TEST(LaengsterAbstand, TieBreakFirstOccurrenceAndEarlyZusatzzahl)
     EXPECT_EQ(neu[1].zahl, 6);
     EXPECT_EQ(neu[1].wochen, 2);
     EXPECT_EQ(LaengsterAbstandZeile(h, r, OhneZZ), "Die Gewinnzahl 07 wurde mit Zieh.Nr.   30 1955/31, nach   30 Wochen wieder gezogen\n");
-    EXPECT_EQ(LaengsterAbstandSchluss(MitZZ), " *** L\xC3\xA4ngster Ausbleibezeitraum \xC3\xBC" "berhaupt (mit Zusatzzahl) ***");
+    EXPECT_EQ(LaengsterAbstandSchluss(MitZZ), " *** Längster Ausbleibezeitraum überhaupt (mit Zusatzzahl) ***");
 
     // Saturday: the Zusatzzahl of draw 2 does not count; Wednesday: it does.
     r = LaengsterAbstandSuchen(h, 1, NurZZ);

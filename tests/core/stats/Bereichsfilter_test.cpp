@@ -2,47 +2,18 @@
 // info text names the three series.
 #include <gtest/gtest.h>
 
+#include "TestZiehungen.h"
 #include "core/stats/Bereichsfilter.h"
-
-namespace {
-struct Ziehung {
-    int jahr, woche;
-    std::array<int32_t, 6> z;
-    const char* datum;          // of the series itself
-    const char* datumZusammen;  // of the combined load
-};
-
-DrawHistory ZusammenGeladen(std::initializer_list<Ziehung> ziehungen)
-{
-    DrawHistory h;
-    h.Groesse(static_cast<int32_t>(ziehungen.size()));
-    h.DatumZusammen.resize(ziehungen.size() + 1);
-    h.Datum.resize(ziehungen.size() + 1);
-    int32_t k = 0;
-    for (const Ziehung& d : ziehungen) {
-        const auto i = static_cast<size_t>(++k);
-        h.Spieljahr[i] = d.jahr;
-        h.Spielwoche[i] = d.woche;
-        std::vector<int32_t>* spalten[6] = {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6};
-        for (size_t j = 0; j < 6; ++j) (*spalten[j])[i] = d.z[j];
-        h.Datum[i] = d.datum;
-        h.DatumZusammen[i] = d.datumZusammen;
-    }
-    h.AnzahlZiehungen = k;
-    h.MaskenBilden();
-    return h;
-}
-}  // namespace
 
 TEST(BereichsfilterZusammen, LinesOfAllSeriesCarryTheCombinedDates)
 {
     // A Saturday and a Wednesday B draw in rows 2, 5 and 7, a Wednesday A draw
     // with one number in row 1, a damaged record whose 0 is never chosen.
-    const DrawHistory h = ZusammenGeladen({
-        {2020, 1, {8, 9, 29, 30, 43, 49}, "Mi, 01.01.2020", "Sa, 04.01.2020"},
-        {2020, 1, {1, 9, 29, 30, 43, 49}, "Mi, 01.01.2020", "Mi, 01.01.2020"},
-        {2020, 1, {10, 11, 12, 13, 14, 35}, "Mi, 01.01.2020", "Mi, 01.01.2020 (B)"},
-        {2020, 2, {0, 8, 9, 10, 11, 12}, "Mi, 08.01.2020", "Mi, 08.01.2020 (B)"},
+    const DrawHistory h = TestHistorieZusammen({
+        {{2020, 1, {8, 9, 29, 30, 43, 49}}, "Sa, 04.01.2020", "Mi, 01.01.2020"},
+        {{2020, 1, {1, 9, 29, 30, 43, 49}}, "Mi, 01.01.2020", "Mi, 01.01.2020"},
+        {{2020, 1, {10, 11, 12, 13, 14, 35}}, "Mi, 01.01.2020 (B)", "Mi, 01.01.2020"},
+        {{2020, 2, {0, 8, 9, 10, 11, 12}}, "Mi, 08.01.2020 (B)", "Mi, 08.01.2020"},
     });
     const uint64_t auswahl = ZeilenBits(2) | ZeilenBits(5) | ZeilenBits(7);
     ASSERT_EQ(BereichSuchen(h, auswahl), (std::vector<int32_t>{1, 3}));

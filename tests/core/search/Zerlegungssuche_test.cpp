@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "Vergleiche.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/search/Zerlegungssuche.h"
 #include "TestZiehungen.h"
@@ -128,7 +129,7 @@ TEST(Zerlegungssuche, SameLinesAsTextKeys)
                     const Zerlegungsart art{breite, alle};
                     const Zerlegungsergebnis schnell = Zerlegungssuche(zeilen, k, art);
                     const Zerlegungsergebnis text = ZerlegungssucheText(zeilen, k, art);
-                    ASSERT_EQ(schnell.Zeilen, text.Zeilen);
+                    ASSERT_TRUE(GleicheFolge(schnell.Zeilen, text.Zeilen));
                     EXPECT_EQ(schnell.Nie, text.Nie);
                     EXPECT_EQ(schnell.Einmal, text.Einmal);
                     EXPECT_EQ(schnell.Mehrfach, text.Mehrfach);

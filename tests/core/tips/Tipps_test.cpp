@@ -5,6 +5,7 @@
 #include <random>
 
 #include "TestHelfer.h"
+#include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
 #include "core/tips/Tippauswertung.h"
 #include "core/kit/Kombinatorik.h"
@@ -23,24 +24,17 @@ void Setze(DrawHistory& h, int i, std::array<int, 6> z, int zz, int sz, int jahr
 // 1889 draws: the ones at 1884..1889 are chosen, all others have no hit on 1..6.
 DrawHistory UmErsteSuperzahl()
 {
-    DrawHistory h;
-    const int n = 1889;
-    h.Groesse(n);
-    h.Datum.assign(n + 1, "");
-    for (int i = 1; i <= n; ++i) {
-        Setze(h, i, {10, 20, 30, 40, 44, 45}, 0, 5, 1955 + i / 52, i % 52 + 1);
-        h.Datum[i] = "Sa, 01.01.2000";
-    }
-    h.AnzahlZiehungen = n;
-    Setze(h, 1884, {1, 20, 30, 40, 44, 45}, 2, 5);           // one hit
-    Setze(h, 1885, {1, 2, 3, 4, 5, 6}, 7, 5, 1991, 46);       // six before the first Superzahl draw
-    Setze(h, 1886, {1, 2, 40, 41, 42, 43}, 0, 5, 1991, 47);   // two hits, Superzahl 5 not yet drawn
-    Setze(h, 1887, {1, 2, 40, 41, 42, 43}, 0, 5, 1991, 49);   // two hits, Superzahl matches
-    Setze(h, 1888, {1, 2, 3, 4, 5, 6}, 0, 5, 1991, 50);       // six and Superzahl
-    Setze(h, 1889, {1, 2, 3, 7, 41, 42}, 0, 4, 1991, 51);     // three, other Superzahl
-    h.Datum[1887] = "Sa, 07.12.1991";
-    h.MaskenBilden();
-    return h;
+    std::vector<TestZiehung> d;
+    for (int i = 1; i <= 1883; ++i) d.push_back({1955 + i / 52, i % 52 + 1, {10, 20, 30, 40, 44, 45}, 0, 5});
+    d.push_back({1991, 48, {1, 20, 30, 40, 44, 45}, 2, 5});  // 1884: one hit
+    d.push_back({1991, 46, {1, 2, 3, 4, 5, 6}, 7, 5});       // 1885: six before the first Superzahl draw
+    d.push_back({1991, 47, {1, 2, 40, 41, 42, 43}, 0, 5});   // 1886: two hits, Superzahl 5 not yet drawn
+    d.push_back({1991, 49, {1, 2, 40, 41, 42, 43}, 0, 5});   // 1887: two hits, Superzahl matches
+    d.push_back({1991, 50, {1, 2, 3, 4, 5, 6}, 0, 5});       // 1888: six and Superzahl
+    d.push_back({1991, 51, {1, 2, 3, 7, 41, 42}, 0, 4});     // 1889: three, other Superzahl
+    return TestHistorie(d, [](int32_t i, const TestZiehung&) {
+        return std::string(i == 1887 ? "Sa, 07.12.1991" : "Sa, 01.01.2000");
+    });
 }
 
 const int32_t Tipp123456[6] = {1, 2, 3, 4, 5, 6};
@@ -145,21 +139,18 @@ TEST(GewinnklassenNeu, FastMatchesTheMarkerTableOnDamagedRecords)
 {
     // The record of a hand-edited file that repeats a number: the comparison loop
     // counts 3 three times, so the tip 3 12 13 16 23 41 has a "Dreier".
-    DrawHistory h;
-    const int n = 400;
-    h.Groesse(n);
-    h.Datum.assign(n + 1, "");
-    Setze(h, 1, {3, 3, 3, 10, 20, 30}, 0, 0, 2024, 1);
+    std::vector<TestZiehung> d = {{2024, 1, {3, 3, 3, 10, 20, 30}}};
     std::mt19937 rng(11);
     // Draws with repeats, zeros and numbers beyond 49 among ordinary ones.
     const int werte[] = {0, 1, 2, 3, 7, 12, 13, 16, 23, 41, 48, 49, 50, 99, -1};
-    for (int i = 2; i <= n; ++i) {
+    for (int i = 2; i <= 400; ++i) {
         std::array<int, 6> z{};
         for (int& x : z) x = werte[rng() % std::size(werte)];
-        Setze(h, i, z, werte[rng() % std::size(werte)], static_cast<int>(rng() % 12));
+        const int sz = static_cast<int>(rng() % 12);
+        const int zz = werte[rng() % std::size(werte)];
+        d.push_back({1991, 48, z, zz, sz});
     }
-    h.AnzahlZiehungen = n;
-    h.MaskenBilden();
+    const DrawHistory h = TestHistorie(d);
     const int32_t tipp[6] = {3, 12, 13, 16, 23, 41};
     const auto erste = GewinneNeuEinfach(h, 1, tipp, 0, true);
     EXPECT_EQ(erste.Klasse[0], 8);  // "Dreier"

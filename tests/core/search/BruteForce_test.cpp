@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "Vergleiche.h"
 #include "Zufallsfixtur.h"
 #include "core/search/BruteForce.h"
 
@@ -42,8 +43,8 @@ void vergleichen(const DrawHistory& h, int k, bool animation, int stoppBei)
     EXPECT_EQ(schnell.z.Suchlaeufe, schleife.z.Suchlaeufe) << fall;
     EXPECT_EQ(schnell.z.AnzahlNie, schleife.z.AnzahlNie) << fall;
     EXPECT_EQ(schnell.z.AnzahlEinmal, schleife.z.AnzahlEinmal) << fall;
-    EXPECT_EQ(schnell.mehrfach, schleife.mehrfach) << fall;
-    EXPECT_EQ(schnell.nie, schleife.nie) << fall;
+    EXPECT_TRUE(GleicheFolge(schnell.mehrfach, schleife.mehrfach)) << fall;
+    EXPECT_TRUE(GleicheFolge(schnell.nie, schleife.nie)) << fall;
     EXPECT_EQ(schnell.ausweichen, schleife.ausweichen) << fall;
     EXPECT_EQ(schnell.animationen, schleife.animationen) << fall;
 }
@@ -103,8 +104,7 @@ TEST(BruteForce, CountsOnlyDrawsThatSpanTheCombination)
     // The second draw is out of order: 40 is its first number, so it is examined
     // for no combination starting below 40, and 2 is its last.
     DrawHistory h = TestHistorie({{2000, 1, {2, 3, 10, 20, 30, 40}}, {2000, 2, {40, 3, 10, 20, 30, 2}},
-                                  {2000, 3, {2, 3, 10, 20, 30, 45}}, {2000, 4, {3, 10, 11, 12, 13, 14}}},
-                                 [](int32_t, const TestZiehung&) { return std::string(); });
+                                  {2000, 3, {2, 3, 10, 20, 30, 45}}, {2000, 4, {3, 10, 11, 12, 13, 14}}});
     Lauf l;
     BruteForceSuche(h, 2, l.z, l.rueckmeldung(false));
     // Pairs of 2 3 10 20 30 held by draws 1 and 3 (twice each), 3 10 also by draw 4.

@@ -2,7 +2,7 @@
 
 #include "TestHelfer.h"
 #include "core/stats/Haeufigkeit.h"
-#include "stats/frequency/Statistikfixture.h"
+#include "Statistikfixture.h"
 
 namespace {
 // Three years: 1999 (two draws), 2000 (two draws, ZZ given up in the second), 2001 (one draw).
@@ -138,7 +138,7 @@ TEST(HaeufigkeitDruck, LinesAndHeadings)
     ASSERT_EQ(z.size(), 53u);
     EXPECT_EQ(z[0], std::string(25, ' '));
     EXPECT_EQ(z[1], "*** Samstagslotto ***");
-    EXPECT_EQ(z[2], "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1955/41 - 2026/5, 3693 Ziehungen --");
+    EXPECT_EQ(z[2], "  -- Häufigkeit (ohne ZZ) 1955/41 - 2026/5, 3693 Ziehungen --");
     EXPECT_EQ(z[3], std::string(26, ' '));
     EXPECT_EQ(z[4], "   Zahl 01 wurde     0 mal gezogen");
     EXPECT_EQ(z[52], "   Zahl 49 wurde   480 mal gezogen");
@@ -150,10 +150,10 @@ TEST(HaeufigkeitDruck, LinesAndHeadings)
         const char* serie;
         const char* kopfAnfang;
     } faelle[] = {
-        {1, MitZZ, false, "1960", "*** Samstagslotto ***", "  -- H\xC3\xA4ufigkeit (mit ZZ) 1960/01 - "},
-        {2, NurZZ, false, "1986", "*** Mittwochslotto  ***", "  -- H\xC3\xA4ufigkeit (nur ZZ) 1986/23 - "},
-        {3, OhneZZ, false, "1987", "*** Mittwochslotto (B) ***", "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1987/01 - "},
-        {2, MitZZ, true, "1986", "*** Mittwochslotto (A+B) ***", "  -- H\xC3\xA4ufigkeit (ohne ZZ) 1986/23 - "},
+        {1, MitZZ, false, "1960", "*** Samstagslotto ***", "  -- Häufigkeit (mit ZZ) 1960/01 - "},
+        {2, NurZZ, false, "1986", "*** Mittwochslotto  ***", "  -- Häufigkeit (nur ZZ) 1986/23 - "},
+        {3, OhneZZ, false, "1987", "*** Mittwochslotto (B) ***", "  -- Häufigkeit (ohne ZZ) 1987/01 - "},
+        {2, MitZZ, true, "1986", "*** Mittwochslotto (A+B) ***", "  -- Häufigkeit (ohne ZZ) 1986/23 - "},
     };
     for (const auto& f : faelle) {
         d.spielart = f.spielart;
@@ -168,7 +168,7 @@ TEST(HaeufigkeitDruck, LinesAndHeadings)
     d.jahresbereich = false;
     d.modus = MitZZ;
     d.text3 = "500";
-    EXPECT_EQ(HaeufigkeitDruckzeilen(d)[2], "  -- H\xC3\xA4ufigkeit (mit ZZ), nach 500 Ziehungen --");
+    EXPECT_EQ(HaeufigkeitDruckzeilen(d)[2], "  -- Häufigkeit (mit ZZ), nach 500 Ziehungen --");
 }
 
 TEST(Spielwoche, DefaultWeekLinesCountsAndOrder)
@@ -204,9 +204,9 @@ TEST(Spielwoche, DefaultWeekLinesCountsAndOrder)
     EXPECT_EQ(a.liste2.size(), 49u);
     EXPECT_EQ(a.liste3[48], " Zahl 49 ->   0 mal");
     EXPECT_EQ(SpielwochenInfo(h),
-              "1. Es werden alle Ziehungen der ausgew\xC3\xA4hlten Spielwoche angezeigt. (von 1999-2001)\n\r"
-              "2. Es wird berechnet welche Gewinnzahlen in der ausgew\xC3\xA4hlten (z.B. in der n\xC3\xA4" "chsten) \n\r"
-              "    Spielwoche am h\xC3\xA4ufigsten gezogen wurden.\n\r\n\r"
+              "1. Es werden alle Ziehungen der ausgewählten Spielwoche angezeigt. (von 1999-2001)\n\r"
+              "2. Es wird berechnet welche Gewinnzahlen in der ausgewählten (z.B. in der nächsten) \n\r"
+              "    Spielwoche am häufigsten gezogen wurden.\n\r\n\r"
               "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)");
 }
 
@@ -258,15 +258,15 @@ TEST(JahreZaehlen, ClipboardTexts)
     EXPECT_EQ(t,
               "*** WIE OFT WURDE DIE ZAHL 7 IM MITTWOCHSLOTTO  PRO JAHR GEZOGEN ? ***\r\n"
               "   (ohne Zusatzzahl,  Stand: 2026/05)\r\n\r\n"
-              "  Jahr   H\xC3\xA4ufigkeit\r\n"
+              "  Jahr   Häufigkeit\r\n"
               "  1986        1\r\n  1987        0\r\n"
               "\r\n\r\n"
-              "Ziehungen mit der ausgew\xC3\xA4hlten Gewinnzahl: 1 (ohne Zusatzzahl) \r\n\r\n"
+              "Ziehungen mit der ausgewählten Gewinnzahl: 1 (ohne Zusatzzahl) \r\n\r\n"
               "Hinweis: Falls die Spalten der Tabelle nicht ordentlich dargestellt werden, \r\n"
-              "w\xC3\xA4hlen sie f\xC3\xBCr die Ansicht eine nichtproportionale Schriftart (z.B. Courier).");
+              "wählen sie für die Ansicht eine nichtproportionale Schriftart (z.B. Courier).");
     const std::string w = Haeufigkeitstabelle(false, 12, 3, NurZZ, "2000/48", {"    1         0"}, "0");
     EXPECT_EQ(w.substr(0, 72), "*** WIE OFT WURDE DIE ZAHL 12 IM MITTWOCHSLOTTO (B) PRO SPIELWOCHE GEZOG");
-    EXPECT_NE(w.find("   (nur die Zusatzzahl,  Stand: 2000/48)\r\n\r\nSpielwoche   H\xC3\xA4ufigkeit\r\n"), std::string::npos);
+    EXPECT_NE(w.find("   (nur die Zusatzzahl,  Stand: 2000/48)\r\n\r\nSpielwoche   Häufigkeit\r\n"), std::string::npos);
     EXPECT_NE(w.find("Gewinnzahl: 0 (nur die Zusatzzahl)\r\n"), std::string::npos);
 }
 
