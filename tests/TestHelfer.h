@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Dateien.h"
 #include "core/kit/Programm.h"
 
 class TempOrdner {
@@ -113,6 +114,16 @@ private:
     struct rlimit vorher_ {};
     void (*signal_)(int) = SIG_DFL;
     bool aktiv_ = false, gesetzt_ = false;
+};
+
+// While it lives, the program's file writer finds the disk full after `frei` more
+// bytes: the write fails with ENOSPC, as on a disk without room.
+class VollerDatentraeger {
+public:
+    explicit VollerDatentraeger(long long frei = 0) { DatentraegerPlatzVortaeuschen(frei); }
+    ~VollerDatentraeger() { DatentraegerPlatzVortaeuschen(-1); }
+    VollerDatentraeger(const VollerDatentraeger&) = delete;
+    VollerDatentraeger& operator=(const VollerDatentraeger&) = delete;
 };
 
 // True unless the slow exhaustive checks are switched off (the sanitizer run does).

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "combinations/UmbruchKaestchenWidget.h"
+#include "core/kit/Dateien.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/kit/Ini.h"
@@ -17,6 +18,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Shell.h"
 #include "platform/Sanduhr.h"
+#include "platform/Schreiben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -320,8 +322,10 @@ void frmKombiAscii::schreiben(int k)
     Label1->setText(Q(KombiEndtext(a, e.zeilen)));
     cmdOpen->setEnabled(true);
     if (e.schreibfehler)
-        MsgBox(QString::fromUtf8(Schreibfehler) + QStringLiteral("\r\n\r\n") + Q(e.fehlerDatei), vbOKOnly | vbExclamation,
-               QString(), this);
+        MsgBox(DatentraegerVoll(e.fehlerNummer)
+                   ? DatentraegerVollText(Q(e.fehlerDatei))
+                   : QString::fromUtf8(Schreibfehler) + QStringLiteral("\r\n\r\n") + Q(e.fehlerDatei),
+               vbOKOnly | vbExclamation, QString(), this);
 }
 
 void frmKombiAscii::cmdStart_Click()

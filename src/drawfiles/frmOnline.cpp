@@ -139,12 +139,18 @@ void frmOnline::knoepfe(bool an)
     for (QPushButton* b : cmdStart) b->setEnabled(an);
 }
 
-void frmOnline::cmdStart_Click(int index)
+void frmOnline::statusLeeren()
 {
-    if (Laeuft() || index < 0 || index > 2) return;
     for (int i = 0; i <= 6; ++i) lblStatus[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0 %"));
     Picture1->Leeren();
+}
+
+void frmOnline::cmdStart_Click(int index)
+{
+    if (Laeuft() || index < 0 || index > 2) return;
+    statusLeeren();
+    gestoppt_ = false;
 
     QString ordner = txtFolder->text();
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
@@ -172,14 +178,19 @@ void frmOnline::cmdStart_Click(int index)
     knoepfe(false);
     // Closed during the update, the transfer stops after its current block, the menu
     // comes back and the window goes when the click has finished its steps.
+    // Opened again before that, it shows no transfer: the stopped one is over for the
+    // user, and its last block must not bring its progress back.
     Lauf lauf(*this, {.abbrechen = [this] {
         dl.StopDownload(true);
+        gestoppt_ = true;
+        statusLeeren();
         MenueZeigen();
     }});
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
     dl.Download(adresse, ordner);
+    if (gestoppt_) statusLeeren();
 
     const std::string geladen = DateiFinden(programm, d.datei);
     const bool ersetzt = !geladen.empty() && DateistandLesen(geladen) != vorDemLaden;
@@ -214,6 +225,7 @@ void frmOnline::cmdStart_Click(int index)
 
 void frmOnline::dl_Update()
 {
+    if (gestoppt_) return;
     if (dl.ErrorNumber() != 0) {
         lblStatus[6]->setText(QStringLiteral("Status: Fehler ") + QString::number(dl.ErrorNumber()) + QStringLiteral(", ") +
                               dl.ErrorDescription());

@@ -9,6 +9,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
 #include "export/Jahreshaeufigkeit.h"
+#include "export/SchreibfehlerQt.h"
 #include "platform/Knopfklick.h"
 #include "platform/Laufkit.h"
 #include "platform/Menue.h"
@@ -159,6 +160,6 @@ void frmHJAHR::html_print()
     for (const auto& z : seite) datei.Zeile(z);
     const QString pfad = QDir(ordner).filePath(Q(JahreshaeufigkeitDateiname(spielart, ZZArt)));
     sanduhr.Ende();
-    if (!DateiSchreibenOderMelden(S(pfad), datei.Bytes(), this)) return;
+    if (!ExportdateiSchreiben(pfad, datei.Bytes(), this)) return;
     ShellOeffnen(pfad);
 }

@@ -6,6 +6,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
 #include "export/Tippformatseiten.h"
+#include "export/SchreibfehlerQt.h"
 #include "platform/Knopfklick.h"
 #include "platform/Laufkit.h"
 #include "platform/Menue.h"
@@ -117,7 +118,7 @@ void frmTippformat::Command1_Click()
         Exportdatei datei(Exportdatei::Utf8);
         for (auto& z : TippformatSeite(LOTTO1, spielart, jahr, schrift)) datei.Zeile(std::move(z));
         const QString pfad = QDir(ordner).filePath(name);
-        if (!DateiSchreibenOderMelden(S(pfad), datei.Bytes(), this)) return;
+        if (!ExportdateiSchreiben(pfad, datei.Bytes(), this)) return;
         zuletzt = pfad;
     }
     if (!zuletzt.isEmpty()) ShellOeffnen(zuletzt);

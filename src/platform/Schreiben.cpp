@@ -14,12 +14,19 @@ void SchreibfehlerMelden(QWidget* fenster, const QString& text, const QString& t
     MsgBox(text.isEmpty() ? QString::fromUtf8(SchreibfehlerText) : text, vbExclamation, titel, fenster);
 }
 
+QString DatentraegerVollText(const QString& pfad)
+{
+    return QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") +
+           QDir::toNativeSeparators(pfad);
+}
+
 bool DateiSchreibenOderMelden(const std::string& pfad, const std::string& inhalt, QWidget* fenster,
                               const QString& text, const QString& titel)
 {
     // DateiAtomarSchreiben also refuses a write-protected file.
-    if (DateiAtomarSchreiben(pfad, inhalt)) return true;
-    SchreibfehlerMelden(fenster, text, titel);
+    int fehler = 0;
+    if (DateiAtomarSchreiben(pfad, inhalt, &fehler)) return true;
+    SchreibfehlerMelden(fenster, DatentraegerVoll(fehler) ? DatentraegerVollText(Q(pfad)) : text, titel);
     return false;
 }
 

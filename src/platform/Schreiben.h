@@ -8,7 +8,9 @@
 // The file is replaced through a temporary file in its folder (the old one stays
 // when writing fails); a write-protected file is refused, not renamed over; a
 // failure shows a message box, by default the program's
-// "Fehler beim Schreiben!" text (SchreibfehlerText), or the window's own text.
+// "Fehler beim Schreiben!" text (SchreibfehlerText), or the window's own text. When
+// the disk is full, the message says so with the file's path instead of naming
+// causes that do not apply (DatentraegerVollText).
 #pragma once
 
 #include <QString>
@@ -17,6 +19,9 @@
 
 class QWidget;
 
+// The message of a write that failed on a full disk (DatentraegerVoll of
+// core/kit/Dateien.h), naming the file: every window says it so.
+QString DatentraegerVollText(const QString& pfad);
 // Shows the message of a failed write.
 void SchreibfehlerMelden(QWidget* fenster, const QString& text = QString(), const QString& titel = QString());
 // Replaces `pfad` by `inhalt`; on failure shows the message and returns false.

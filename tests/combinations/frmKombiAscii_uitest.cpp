@@ -283,6 +283,18 @@ TEST(frmKombiAscii, AFailedWriteIsReported)
     EXPECT_EQ(t.p.msgBoxen[0].flags, vbOKOnly | vbExclamation);
     EXPECT_EQ(w->Label1->text(), QStringLiteral("Generierte Kombinationen: 0"));
     EXPECT_EQ(t.u.lesen("Kombi/3aus49.txt"), "alt");
+
+    // A full disk is named as the cause, with the file, as every window says it.
+    ::chmod(t.u.datei("Kombi/3aus49.txt").c_str(), 0644);
+    {
+        VollerDatentraeger voll(1000);
+        t.klicken("cmdStart");
+    }
+    ASSERT_EQ(t.p.msgBoxen.size(), 2u);
+    EXPECT_EQ(t.p.msgBoxen[1].text, QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") +
+                                        QString::fromStdString(t.u.datei("Kombi/3aus49.txt")));
+    EXPECT_EQ(t.p.msgBoxen[1].flags, vbOKOnly | vbExclamation);
+    EXPECT_EQ(t.u.lesen("Kombi/3aus49.txt"), "alt");
 }
 
 TEST(frmKombiAscii, OptionsAreStoredAndRestored)

@@ -140,3 +140,35 @@ TEST(frmOnline, NoUpdateWithoutABackup)
     EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(2));
     EXPECT_TRUE(f->cmdStart[1]->isEnabled());
 }
+
+TEST(frmOnline, OpenedAgainAfterItsCloseStoppedTheTransferItShowsNone)
+{
+    // Closed while the body comes in and opened again from the menu before the
+    // transfer has stopped: the window shows what it shows before a first start, and
+    // the draw file stays as it was.
+    Umgebung u;
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
+    u.server.setzeDatei(QByteArray(100000, 'x'));
+    u.MenueVerstecken();
+    frmOnline* f = u.fenster();
+    f->Show();
+    int updates = 0;
+    QObject::connect(&f->dl, &clsDownload::Update, f, [&] {
+        if (++updates > 1) return;
+        EXPECT_TRUE(f->lblStatus[6]->text().endsWith(QStringLiteral("empfangen")));
+        f->close();
+        EXPECT_EQ(AusDemMenue("Command5", "frmOnline"), f);
+    });
+    Klicken(f, "cmdStart", 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Forms::Find("frmOnline"), f);
+    EXPECT_GE(updates, 1);
+    EXPECT_TRUE(f->isVisible());
+    for (QLabel* l : f->lblStatus) EXPECT_EQ(l->text(), QStringLiteral("0")) << l->objectName().toStdString();
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("0 %"));
+    EXPECT_EQ(f->Picture1->Wert(), 0);
+    EXPECT_TRUE(f->cmdStart[1]->isEnabled());
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(2));
+    EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
+    EXPECT_TRUE(u.msgBoxen.empty());
+}

@@ -99,8 +99,25 @@ TEST(frmHJAHR, FehlerWerdenGemeldetUndNichtsGeoeffnet)
     }
     QFile::setPermissions(alt, QFileDevice::ReadOwner);
     Klicken(f, "Befehl3");
+    // The page is named, not the draw files.
     ASSERT_EQ(u.msgBoxen.size(), 2u);
-    EXPECT_EQ(u.msgBoxen[1].text, QString::fromUtf8(SchreibfehlerText));
+    EXPECT_EQ(u.msgBoxen[1].text,
+              QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der Ordner befindet sich auf einem "
+                             "schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte um in "
+                             "diesen Ordner zu schreiben.\r\n3. Die Datei ist schreibgeschützt.\r\n\r\nDatei: ") +
+                  alt);
+    EXPECT_EQ(u.msgBoxen[1].titel, QStringLiteral("Tessaril"));
+    EXPECT_EQ(Lesen(alt), QByteArray("alt"));
+    EXPECT_TRUE(u.geoeffnet.isEmpty());
+
+    // On a full disk the message says so, with the page.
+    QFile::setPermissions(alt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        VollerDatentraeger voll;
+        Klicken(f, "Befehl3");
+    }
+    ASSERT_EQ(u.msgBoxen.size(), 3u);
+    EXPECT_EQ(u.msgBoxen[2].text, QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") + alt);
     EXPECT_EQ(Lesen(alt), QByteArray("alt"));
     EXPECT_TRUE(u.geoeffnet.isEmpty());
 }

@@ -113,4 +113,17 @@ TEST(frmLHTML, SchreibfehlerNenntDieDatei)
                              "Datenträger."));
     EXPECT_EQ(Lesen(Seite("Lottokmb.htm")), QByteArray("alt"));
     EXPECT_TRUE(u.geoeffnet.isEmpty());
+
+    // On a full disk it says that the disk is full, and names the page.
+    QFile::setPermissions(Q(u.datei("Lottokmb.htm")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        VollerDatentraeger voll(100);
+        Klicken(f, "Befehl1");
+    }
+    ASSERT_EQ(u.msgBoxen.size(), 2u);
+    EXPECT_EQ(u.msgBoxen[1].text,
+              QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") + Seite("Lottokmb.htm"));
+    EXPECT_EQ(u.msgBoxen[1].flags, vbExclamation);
+    EXPECT_EQ(Lesen(Seite("Lottokmb.htm")), QByteArray("alt"));
+    EXPECT_TRUE(u.geoeffnet.isEmpty());
 }

@@ -102,8 +102,13 @@ TEST(frmTippformat, FehlerHaltenDenLaufAn)
     }
     QFile::setPermissions(gesperrt, QFileDevice::ReadOwner);
     Klicken(f, "Command1");
+    // The page is named, not the draw files.
     ASSERT_EQ(u.msgBoxen.size(), 2u);
-    EXPECT_TRUE(u.msgBoxen[1].text.startsWith(QStringLiteral("Fehler beim Schreiben!")));
+    EXPECT_EQ(u.msgBoxen[1].text,
+              QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n1. Der Ordner befindet sich auf einem "
+                             "schreibgeschützten Datenträger.\r\n2. Sie besitzen nicht die erforderlichen Rechte um in "
+                             "diesen Ordner zu schreiben.\r\n3. Die Datei ist schreibgeschützt.\r\n\r\nDatei: ") +
+                  gesperrt);
     EXPECT_EQ(Lesen(gesperrt), QByteArray("alt"));
     EXPECT_FALSE(QFile::exists(Seite(QStringLiteral("1957sa.html"))));
     EXPECT_TRUE(u.geoeffnet.isEmpty());

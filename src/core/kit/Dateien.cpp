@@ -1,5 +1,6 @@
 #include "core/kit/Dateien.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -17,6 +18,9 @@ const char* const SchreibfehlerText =
     "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben";
 
 namespace {
+// What DatentraegerPlatzVortaeuschen leaves; negative: no pretence.
+long long vorgetaeuschterPlatz = -1;
+
 std::string mitSchraegstrich(const std::string& ordner)
 {
     if (ordner.empty()) return "./";
@@ -138,10 +142,22 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt)
     return ok;
 }
 
-bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt)
+bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt, int* fehler)
 {
     AtomareDatei d;
-    return d.Oeffnen(pfad) && d.Schreiben(inhalt.data(), inhalt.size()) && d.Schliessen();
+    const bool ok = d.Oeffnen(pfad) && d.Schreiben(inhalt.data(), inhalt.size()) && d.Schliessen();
+    if (fehler) *fehler = ok ? 0 : d.Fehler();
+    return ok;
+}
+
+bool DatentraegerVoll(int fehler)
+{
+    return fehler == ENOSPC || fehler == EDQUOT;
+}
+
+void DatentraegerPlatzVortaeuschen(long long bytes)
+{
+    vorgetaeuschterPlatz = bytes < 0 ? -1 : bytes;
 }
 
 AtomareDatei::~AtomareDatei()
@@ -181,6 +197,12 @@ bool AtomareDatei::Oeffnen(const std::string& pfad)
 bool AtomareDatei::Schreiben(const char* daten, size_t laenge)
 {
     if (fd_ < 0) return scheitern(EBADF);
+    if (vorgetaeuschterPlatz >= 0) {
+        const size_t passt = std::min(laenge, static_cast<size_t>(vorgetaeuschterPlatz));
+        if (!allesSchreiben(fd_, daten, passt)) return scheitern(errno);
+        vorgetaeuschterPlatz -= static_cast<long long>(passt);
+        return passt == laenge || scheitern(ENOSPC);
+    }
     return allesSchreiben(fd_, daten, laenge) || scheitern(errno);
 }
 

@@ -16,10 +16,18 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // renamed over it, so a failed write leaves the old file. Returns false on failure,
 // also when `pfad` exists and is read-only (it is then left as it is). A symbolic
 // link is written through: the file it names is replaced (in that file's folder) and
-// the link stays. A folder, also one behind a link, is refused.
-bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt);
+// the link stays. A folder, also one behind a link, is refused. `fehler`, when given,
+// receives the errno of a failure (0 on success).
+bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt, int* fehler = nullptr);
 // The message for a failed write where the window has no text of its own.
 extern const char* const SchreibfehlerText;
+// True when a write failed because the medium has no room left (ENOSPC, or the
+// user's quota on it is used up): the one cause the user can be told for certain.
+bool DatentraegerVoll(int fehler);
+// For tests of what the program says on a full disk: from now on the atomic writer
+// takes `bytes` more bytes in all and then fails as a full disk does (ENOSPC). A
+// negative value ends it (the default: the disk decides).
+void DatentraegerPlatzVortaeuschen(long long bytes);
 
 
 // A file written piece by piece that replaces `pfad` only when it is complete: the

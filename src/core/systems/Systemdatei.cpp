@@ -22,6 +22,14 @@ int64_t Dezimalwert(const std::string& feld)
 
 std::string Zweistellig(int32_t z) { return MitNullen(z, 2); }
 
+// Digits from `i` on; moves `i` behind them. False when there is none.
+bool ziffernUeberspringen(const std::string& s, size_t& i)
+{
+    const size_t anfang = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > anfang;
+}
+
 }  // namespace
 
 std::vector<std::string> SystemdateiZeilen(const std::string& inhalt)
@@ -119,6 +127,18 @@ std::string Systemanzeigezeile(int32_t k, const Systemreihe& r)
     std::string s = " Tipp" + Rechtsbuendig(std::to_string(k), 5) + ":";
     for (int32_t z : r) s += " " + Zweistellig(z);
     return s;
+}
+
+bool IstReihenanzeigezeile(const std::string& zeile)
+{
+    if (zeile.find('#') != std::string::npos || zeile.compare(0, 5, " Tipp") != 0) return false;
+    size_t i = 5;
+    if (i < zeile.size() && zeile[i] == ':') {
+        ++i;
+        return ziffernUeberspringen(zeile, i) && (i == zeile.size() || zeile[i] == ' ');
+    }
+    while (i < zeile.size() && zeile[i] == ' ') ++i;
+    return ziffernUeberspringen(zeile, i) && i < zeile.size() && zeile[i] == ':';
 }
 
 std::vector<std::string> ImportierterSystemkopf(int32_t n, int32_t r)
@@ -236,14 +256,6 @@ std::string kopfAlsKommentar(const std::string& zeile)
     return z;
 }
 
-// Digits from `i` on; moves `i` behind them. False when there is none.
-bool ziffernUeberspringen(const std::string& s, size_t& i)
-{
-    const size_t anfang = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    return i > anfang;
-}
-
 // True when `l` holds, from `i` on, the three header lines an earlier save wrote for
 // an imported system (with any counts): a file saved, imported and saved again gets
 // the current header in their place instead of a second one.
@@ -266,7 +278,9 @@ std::string SystemdateiText(const std::vector<std::string>& list2, const std::ve
     std::string text;
     for (size_t i = 0; i < list2.size(); ++i) {
         const std::string& zeile = list2[i];
-        if (zeile.find("Tipp") != std::string::npos) break;
+        // The head ends at the first row; a comment of the user's ("# Tipps für
+        // Samstag") is no row, whatever it says.
+        if (IstReihenanzeigezeile(zeile)) break;
         if (zeile.find('#') == std::string::npos) {
             text += kopfAlsKommentar(zeile) + "\r\n";
         } else if (gespeicherterImportkopf(list2, i)) {

@@ -62,6 +62,11 @@ std::string Systemzeile(const Systemreihe& r);
 // Display line of row k (from 1): " Tipp" + k right-aligned in 5 + ": " + the six
 // numbers as two digits joined by a blank (" Tipp    1: 03 11 15 18 28 31").
 std::string Systemanzeigezeile(int32_t k, const Systemreihe& r);
+// True for a row line of a held system's List2, in each form the windows write it:
+// " Tipp" + the row number right-aligned in 5 + ":" (a system file, a renumbered
+// system) or " Tipp:" + the number as four digits (the system windows). A line holding
+// "#" is a comment and never a row line, whatever words it holds.
+bool IstReihenanzeigezeile(const std::string& zeile);
 // The three header lines of a system read from a file, N numbers in R rows.
 std::vector<std::string> ImportierterSystemkopf(int32_t n, int32_t r);
 
@@ -119,12 +124,13 @@ struct GehaltenesSystem {
 
 // The text of a system file for the held lists (a window writes it with
 // DateiSchreibenOderMelden of platform/Schreiben.h, which reports a failed write):
-// the List2 lines before the first one holding "Tipp": a header line as "#" + the
-// line with every "Importiertes" replaced by five blanks and every "*" removed, a
-// comment line (one holding "#") unchanged, except the three header lines an earlier
-// save wrote, which the current header replaces; then each List3 line with every "|"
-// replaced by a blank. CR LF after every line, Windows-1252. So a saved file, imported
-// and saved again, comes back byte for byte.
+// the List2 lines before the first row line (IstReihenanzeigezeile): a header line as
+// "#" + the line with every "Importiertes" replaced by five blanks and every "*"
+// removed, a comment line (one holding "#") unchanged, except the three header lines
+// an earlier save wrote, which the current header replaces; comments after the first
+// row are left out. Then each List3 line with every "|" replaced by a blank. CR LF
+// after every line, Windows-1252. So a saved file, imported and saved again, comes
+// back byte for byte, every comment before its first row with it.
 std::string SystemdateiText(const std::vector<std::string>& list2, const std::vector<std::string>& list3);
 // Writes that text to `pfad`, replacing an older file only when the whole text was
 // written (a read-only file is refused and kept). False on any failure.

@@ -13,7 +13,7 @@ struct Systemuebergabe {
     // reads N and the numbers from it while SystemGeaendert is 0.
     std::string Tag;
     // The lines for the receiver's display list List2: first the header lines of the
-    // system (Systemkopf; it ends before the first line holding "Tipp"), then one
+    // system (Systemkopf; it ends before the first row line), then one
     // line per row (" Tipp:0001 03 11 15 18 28 31 " from the system windows).
     std::vector<std::string> List2;
     // The lines for the receiver's row list List3, one per row: the six numbers as

@@ -165,3 +165,45 @@ TEST(Schreibziele, AFileSizeLimitIsAWriteError)
     for (const auto& e : std::filesystem::directory_iterator(t.pfad())) dateien += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(dateien, 1u);
 }
+
+TEST(Schreibziele, AFullDiskIsTheErrorItIs)
+{
+    // The disk takes ten more bytes: the writers fail with ENOSPC, keep the old file and
+    // leave no temporary file; the window can tell the user that the disk is full.
+    Zielordner o;
+    const std::string alt = "alt\r\n";
+    {
+        std::FILE* f = std::fopen((o.hier() + "ziel.txt").c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fputs(alt.c_str(), f);
+        std::fclose(f);
+    }
+    int fehler = 0;
+    KombiErgebnis e;
+    {
+        VollerDatentraeger voll(10);
+        EXPECT_FALSE(DateiAtomarSchreiben(o.hier() + "ziel.txt", std::string(100, 'x'), &fehler));
+        KombiAuftrag a;
+        a.k = 2;
+        a.ordner = o.hier();
+        e = KombinationenSchreiben(a);
+    }
+    EXPECT_EQ(fehler, ENOSPC);
+    EXPECT_EQ(o.inhalt(o.hier() + "ziel.txt"), alt);
+    EXPECT_TRUE(e.schreibfehler);
+    EXPECT_EQ(e.fehlerNummer, ENOSPC);
+    EXPECT_EQ(e.fehlerDatei, o.hier() + "2aus49.txt");
+    for (const auto& d : std::filesystem::directory_iterator(o.hier()))
+        EXPECT_EQ(d.path().filename().string(), "ziel.txt");
+
+    // With room again the same write succeeds and says so.
+    EXPECT_TRUE(DateiAtomarSchreiben(o.hier() + "ziel.txt", "neu", &fehler));
+    EXPECT_EQ(fehler, 0);
+
+    // Only a disk without room is full: a read-only file, missing rights, a read-only
+    // medium or a file-size limit are not.
+    EXPECT_FALSE(DateiAtomarSchreiben(o.hier(), "neu", &fehler));
+    EXPECT_EQ(fehler, EISDIR);
+    for (int f : {ENOSPC, EDQUOT}) EXPECT_TRUE(DatentraegerVoll(f)) << f;
+    for (int f : {0, EACCES, EPERM, EROFS, EFBIG, EISDIR, EIO}) EXPECT_FALSE(DatentraegerVoll(f)) << f;
+}

@@ -246,6 +246,9 @@ TEST(Systemdatei, ImportAndSaveGiveTheSameFileBack)
          "#        System mit \r\n#    3 Systemzahlen in 9 Reihen \r\n" + dashes + "\r\n# eigen\r\n1 2 3 4 5 6\r\n",
          {"# eigen"}},
         {"a lone dash line is the user's own", dashes + "\r\n# unten\r\n1 2 3 4 5 6\r\n", {dashes, "# unten"}},
+        {"comments that speak of tips",
+         "# Tipps f\xFCr Samstag\r\n# Tipp von Oma: nicht \xE4ndern\r\n# danach\r\n1 2 3 4 5 6\r\n",
+         {"# Tipps f\xFCr Samstag", "# Tipp von Oma: nicht \xE4ndern", "# danach"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -261,4 +264,48 @@ TEST(Systemdatei, ImportAndSaveGiveTheSameFileBack)
         EXPECT_EQ(erste.substr(0, erwartet.size()), erwartet);
         EXPECT_EQ(erste.substr(erwartet.size(), 1), "0");
     }
+}
+
+TEST(Systemdatei, TheHeadEndsAtTheFirstRowNotAtAWord)
+{
+    // The user's own file as this program saved it, with comments that hold "Tipp":
+    // imported and saved over itself, it comes back byte for byte.
+    const std::string dashes = "#" + std::string(37, '-');
+    const std::string eigen = "#        System mit \r\n#    7 Systemzahlen in 2 Reihen \r\n" + dashes +
+                              "\r\n# Tipps f\xFCr Samstag\r\n# Tipp von Oma: nicht \xE4ndern\r\n"
+                              "01 02 03 04 05 06\r\n02 03 04 05 06 07\r\n";
+    Systemdatei s = SystemdateiLesen(eigen, true);
+    ASSERT_TRUE(s.Geladen());
+    EXPECT_EQ(SystemdateiText(s.List2, s.List3), eigen);
+
+    // Comments after the first row stay out, also one that holds "Tipp".
+    s = SystemdateiLesen("# vorn\r\n1 2 3 4 5 6\r\n# Tipp von Oma: nicht \xE4ndern\r\n# hinten\r\n2 3 4 5 6 7\r\n", true);
+    ASSERT_TRUE(s.Geladen());
+    EXPECT_EQ(SystemdateiText(s.List2, s.List3),
+              "#        System mit \r\n#    7 Systemzahlen in 2 Reihen \r\n" + dashes +
+                  "\r\n# vorn\r\n01 02 03 04 05 06\r\n02 03 04 05 06 07\r\n");
+
+    // The row lines of every window end the head; nothing else does.
+    const struct {
+        const char* zeile;
+        bool reihe;
+    } faelle[] = {
+        {" Tipp    1: 03 11 15 18 28 31", true},    // a system file
+        {" Tipp18564: 03 11 15 18 28 31", true},
+        {" Tipp    1:  3 11 15 18 28 31 ", true},   // a renumbered system
+        {" Tipp:0001 03 11 15 18 28 31 ", true},    // a system window's hand-over
+        {" Tipp:0001", true},
+        {"# Tipps f\xC3\xBCr Samstag", false},
+        {"# Tipp von Oma: nicht \xC3\xA4ndern", false},
+        {" Tipp    1: 03 11 15 18 28 31 # mit Kommentar", false},
+        {"#Tipp:0001 03 11 15 18 28 31", false},
+        {"    9 Systemzahlen in 12 Tippreihen", false},
+        {" Tipps: 3", false},
+        {" Tipp:", false},
+        {" Tipp    : 03", false},
+        {" Tipp    1 03 11", false},
+        {"Tipp    1: 03 11 15 18 28 31", false},
+        {"", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(IstReihenanzeigezeile(f.zeile), f.reihe) << '"' << f.zeile << '"';
 }

@@ -411,6 +411,25 @@ TEST(frmGewinnliste, SystemdateiImportierenUndZurueckspeichern)
     EXPECT_EQ(verschoben.substr(verschoben.find("\r\n0")), "\r\n03 04 08 16 23 49 \r\n02 03 04 05 06 07 \r\n");
 }
 
+// The user's own file, saved over itself: comments before the first row stay, also
+// those that speak of tips; the file comes back byte for byte.
+TEST(frmGewinnliste, KommentareMitTippBleibenBeimZurueckspeichern)
+{
+    Umgebung t;
+    const std::string eigen = "#        System mit \r\n#    7 Systemzahlen in 2 Reihen \r\n#" + std::string(37, '-') +
+                              "\r\n# Tipps f\xFCr Samstag\r\n# Tipp von Oma: nicht \xE4ndern\r\n# Ende\r\n"
+                              "01 02 03 04 05 06\r\n02 03 04 05 06 07\r\n";
+    t.schreiben("Omas System.txt", eigen);
+    t.f->DateiFallenLassen(QString::fromStdString(t.datei("Omas System.txt")));
+    ASSERT_EQ(t.f->AnzahlSystemzahlen, 7);
+    t.dialogAntworten = {QString::fromStdString(t.datei("Omas System.txt"))};
+    t.klick("Command7");
+    EXPECT_EQ(t.lesen("Omas System.txt"), eigen);
+    // The only box is the dialog's question before the file is replaced.
+    ASSERT_EQ(t.Meldungen().size(), 1);
+    EXPECT_TRUE(t.Meldungen()[0].startsWith(QStringLiteral("Omas System.txt ist bereits vorhanden.")));
+}
+
 TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)
 {
     Umgebung t;
