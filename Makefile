@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 JOBS ?= $(shell nproc)
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev \
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-liberation2 fonts-dejavu-core libgl-dev locales \
 	qpdf poppler-utils python3-xlrd
 

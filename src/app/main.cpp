@@ -1,12 +1,10 @@
 #include <QApplication>
 
-#include "core/kit/Dateien.h"
 #include "core/draws/LOTTO1.h"
 #include "platform/Oberflaeche.h"
 
 int main(int argc, char* argv[])
 {
-    DateigrenzeAlsSchreibfehler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaril"));
     OberflaecheEinrichten();

@@ -343,6 +343,7 @@ void frmKombiAscii::cmdStart_Click()
                           fensterGeschlossen_ = true;
                       },
                       .sperren = [this](bool an) { eingabenSperren(an); }});
+    if (!lauf) return;
     if (optK[6]->isChecked()) alle_sechser();
     else if (optK[5]->isChecked()) alle_fuenfer();
     else if (optK[4]->isChecked()) alle_vierer();

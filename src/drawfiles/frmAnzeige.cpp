@@ -231,8 +231,8 @@ void frmAnzeige::ListeFuellen()
 {
     Sanduhr sanduhr;
     std::vector<std::string> zeilen;
-    const int32_t n = LOTTO1.AnzahlZiehungen;
-    zeilen.reserve(static_cast<size_t>(std::max(0, n)));
+    const int32_t n = LOTTO1.GehalteneZiehungen();
+    zeilen.reserve(static_cast<size_t>(n));
     for (int32_t k = 1; k <= n; ++k) zeilen.push_back(Ziehungslistenzeile(LOTTO1, k, LOTTO1.Spielart));
     Liste1->Clear();
     Liste1->AddItems(zeilen);

@@ -186,6 +186,7 @@ void frmOnline::cmdStart_Click(int index)
         statusLeeren();
         MenueZeigen();
     }});
+    if (!lauf) return;
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();

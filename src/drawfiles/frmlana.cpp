@@ -140,6 +140,7 @@ void frmlana::Befehl2_Click()
     {
         // Closed during the check, the window hides and goes when the check has returned.
         Lauf lauf(*this, {.abbrechen = [this] { abbrechen_ = true; }});
+        if (!lauf) return;
         abbrechen_ = false;
         Takt takt(Takt::Beginn::NachAbstand);
         r = DateiPruefen(inhalt, [&](const std::string& jahrWoche) {

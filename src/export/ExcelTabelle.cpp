@@ -46,7 +46,8 @@ int16_t ZiehungenAlsExcel(const DrawHistory& h, int spielart, const std::string&
     auto text = [&](int32_t zeile, int32_t spalte, const std::string& wert) {
         pruefen(x.WriteValue(ExcelFile::xlsText, 0, 2, 0, zeile, spalte, wert));
     };
-    for (int32_t i = 1; i <= h.AnzahlZiehungen && h.Gueltig(i) && status == 0; ++i) {
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= n && status == 0; ++i) {
         const auto k = static_cast<size_t>(i);
         const int32_t zeile = i + 1;
         text(zeile, 1, h.DatumVon(i));

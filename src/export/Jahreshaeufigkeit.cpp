@@ -44,12 +44,12 @@ int32_t Jahr(const DrawHistory& h, int32_t i, bool nachDatum)
 Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, int zzArt, bool nachDatum)
 {
     Zahlhaeufigkeit z{};
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i) || Jahr(h, i, nachDatum) != jahr) continue;
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= n; ++i) {
+        if (Jahr(h, i, nachDatum) != jahr) continue;
         if (zzArt != JahrNurZZ)
             for (int s = 1; s <= 6; ++s) Zaehlen(z, h.Zahl(i, s));
-        if ((zzArt == JahrMitZZ || zzArt == JahrNurZZ) && static_cast<size_t>(i) < h.ZZ.size())
-            Zaehlen(z, h.ZZ[static_cast<size_t>(i)]);
+        if (zzArt == JahrMitZZ || zzArt == JahrNurZZ) Zaehlen(z, h.ZZ[static_cast<size_t>(i)]);
     }
     int32_t max = z[0].Anzahl, min = z[0].Anzahl;
     for (const auto& e : z) {

@@ -27,7 +27,8 @@ namespace {
 void Jahreslinks(std::vector<std::string>& s, const DrawHistory& h, int spielart)
 {
     const std::string& endung = TippformatSerie(spielart).endung;
-    for (int32_t k = h.Jahr(1); k <= h.Jahr(h.AnzahlZiehungen); ++k) {
+    const int32_t letztes = h.Jahr(h.GehalteneZiehungen());
+    for (int32_t k = h.Jahr(1); k <= letztes; ++k) {
         const std::string j = std::to_string(k);
         s.push_back("<a href=\"" + j + endung + "\">[" + j + "]</a>");
     }
@@ -133,7 +134,8 @@ std::vector<std::string> TippformatSeite(const DrawHistory& h, int spielart, int
     Jahreslinks(s, h, spielart);
     s.insert(s.end(), {"</font></div>", "</center>", "<div id='main'>"});
     // The draw file runs in ascending game years: the scan ends at the first later year.
-    for (int32_t i = 1; i <= h.AnzahlZiehungen && h.Gueltig(i) && h.Jahr(i) <= jahr; ++i)
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= n && h.Jahr(i) <= jahr; ++i)
         if (h.Jahr(i) == jahr) Ziehungsblock(s, h, spielart, i);
     s.insert(s.end(), {"</div>", "<center><div>Spieljahre:"});
     Jahreslinks(s, h, spielart);

@@ -1,12 +1,21 @@
 #include "platform/Laufkit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
 
 void Weiterlaufen(Eingaben eingaben)
 {
-    QCoreApplication::processEvents(eingaben == Eingaben::Zurueckhalten ? QEventLoop::ExcludeUserInputEvents
-                                                                        : QEventLoop::AllEvents);
+    if (eingaben == Eingaben::Annehmen) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The clicks and keys held back stay in the window system's queue. The GLib event
+    // loop looks into that queue again only when it is woken: without this they would
+    // wait after the run until the window system sends something new (a move of the
+    // mouse), and the user's click would seem lost.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
 Takt::Takt(Beginn beginn, Eingaben eingaben, Uhr uhr) : uhr_(uhr), eingaben_(eingaben)

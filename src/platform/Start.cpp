@@ -1,6 +1,7 @@
-// The program's start: the engine reports through message boxes, the Saturday
-// series is loaded and the main menu shown.
+// The program's start: a file-size limit becomes a write error, the engine reports
+// through message boxes, the Saturday series is loaded and the main menu shown.
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Dateien.h"
 #include "core/kit/Programm.h"
 #include "platform/Form.h"
 #include "platform/Menue.h"
@@ -15,6 +16,8 @@ void PlattformEinrichten()
 
 void Main()
 {
+    // First of all, before anything is written: a file-size limit is a write error.
+    DateigrenzeAlsSchreibfehler();
     PlattformEinrichten();
     MenueSerieLaden();
     Forms::Show("frmLSTART");

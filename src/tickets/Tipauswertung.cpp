@@ -112,7 +112,8 @@ void Tipauswertung::ZeileAuswerten(const std::string& roh)
     const std::string trenn(eine ? 46 : 40, '-');
     liste3.push_back(trenn);
 
-    for (int32_t i = std::max(erste_, 1); i <= h_.AnzahlZiehungen; ++i) {
+    const int32_t gehalten = h_.GehalteneZiehungen();
+    for (int32_t i = std::max(erste_, 1); i <= gehalten; ++i) {
         int32_t z[6];
         h_.Zahlen(i, z);
         int treffer = 0;

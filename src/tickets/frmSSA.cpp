@@ -415,6 +415,7 @@ void frmSSA::Befehl4_Click()
 {
     if (Laeuft()) return;
     Lauf lauf(*this, Auswertungslauf());
+    if (!lauf) return;
     schliessen_ = false;
     setWindowTitle(QStringLiteral("Bitte warten !"));
     TippHaeufigkeit.fill(0);

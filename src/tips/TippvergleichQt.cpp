@@ -407,7 +407,7 @@ void Tippvergleich::ErgebnislisteLeeren()
 void Tippvergleich::KombinationZeigen(const KombinationsTreffer& e, int k, const std::string& such,
                                       double millisekunden, QLabel* ueberschrift)
 {
-    Bezeichnung8->setText(Q(SuchzeitText(millisekunden)));
+    Bezeichnung8->setText(Q(SuchzeitTextMs(millisekunden)));
     const int gefunden = int(e.Ziehung.size());
     if (gefunden > 0)
         ueberschrift->setText(

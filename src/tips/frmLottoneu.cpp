@@ -300,7 +300,8 @@ void frmLottoneu::Option3_Click(int Index)
             const int32_t erste = ErsteSuperzahlZiehung(LOTTO1.Spielart);
             ListView1->Redraw(false);
             ListView1->Clear();
-            for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) {
+            const int32_t n = LOTTO1.GehalteneZiehungen();
+            for (int32_t i = 1; i <= n; ++i) {
                 const int32_t r = ListView1->AddItem();
                 ZeileSchreiben(r, ErgebniszeileNeu(LOTTO1, i, erste, 0, 0));
                 ListView1->ItemTag(r, i);
@@ -386,6 +387,7 @@ void frmLottoneu::treffer()
 void frmLottoneu::Auswerten(bool alleZiehungen)
 {
     Lauf lauf(*this);
+    if (!lauf) return;
     setUpdatesEnabled(false);
     Sanduhr s;
     for (int j = 0; j < 6; ++j) Text[j]->setText(QStringLiteral("0"));
@@ -433,7 +435,7 @@ void frmLottoneu::Auswerten(bool alleZiehungen)
     Label2->setText(alleZiehungen ? QStringLiteral("Alle %1 Ziehungen mit ihren Treffern").arg(ListView1->ItemCount())
                                   : QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
     ListView1->Redraw(true);
-    Bezeichnung8->setText(Q(SuchzeitText(ms)));
+    Bezeichnung8->setText(Q(SuchzeitTextMs(ms)));
     const auto& z = e.Zaehler;
     GrundzaehlerZeigen(z);
     QLineEdit* boxen[10] = {nullptr, txtSechser_SZ, txtSechser, txtFZ, txtFuenfer, txtVZ, txtVierer, txtDZ, txtDreier, txtZZ};
@@ -448,6 +450,7 @@ void frmLottoneu::Auswerten(bool alleZiehungen)
 void frmLottoneu::kombination_suchen()
 {
     Lauf lauf(*this);
+    if (!lauf) return;
     Frame1->setEnabled(false);
     setUpdatesEnabled(false);
     ZaehlerLeeren(true);

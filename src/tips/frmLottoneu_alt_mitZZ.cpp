@@ -278,6 +278,7 @@ void frmLottoneu_alt_mitZZ::ZahlUmschalten(int Index)
 void frmLottoneu_alt_mitZZ::gewinne()
 {
     Lauf lauf(*this);
+    if (!lauf) return;
     setUpdatesEnabled(false);
     Sanduhr s;
     for (QLineEdit* e : {Text[0], Text[1], Text[2], Text[3], Text[4], Text[5], txtNull, txtEiner, txtZweier, txtDreier,
@@ -301,7 +302,7 @@ void frmLottoneu_alt_mitZZ::gewinne()
     // With no winning draw the heading stays as it was.
     if (ListView1->ItemCount() > 0)
         Label7->setText(QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
-    Bezeichnung8->setText(Q(SuchzeitText(ms)));
+    Bezeichnung8->setText(Q(SuchzeitTextMs(ms)));
     const auto& z = e.Zaehler;
     GrundzaehlerZeigen(z);
     txtDreier->setText(QString::number(z.Klasse[AltDreier]));
@@ -319,6 +320,7 @@ void frmLottoneu_alt_mitZZ::gewinne()
 void frmLottoneu_alt_mitZZ::kombination_suchen()
 {
     Lauf lauf(*this);
+    if (!lauf) return;
     setUpdatesEnabled(false);
     Bezeichnung8->clear();
     txtNull->setText(QStringLiteral("0"));

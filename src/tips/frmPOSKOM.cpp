@@ -150,7 +150,8 @@ void frmPOSKOM::auflisten()
     struct Z { int64_t pos; QString text; };
     std::vector<Z> zeilen;
     int32_t intervall = 25;  // the wait caption shows at draw 25, then the loop runs every 2000 draws
-    for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) {
+    const int32_t gehalten = LOTTO1.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         if (i % intervall == 0) {
             Weiterlaufen();
             intervall = 2000;

@@ -1,7 +1,10 @@
 // The run kit: a window's run guard (locks, busy pointer, unload after a close) and
 // the yields of a long run, paced by the clock.
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,60 @@ TEST(Weiterlaufen, LaesstDieWartendenEreignisseLaufen)
         QMetaObject::invokeMethod(qApp, [&] { gelaufen = true; }, Qt::QueuedConnection);
         Weiterlaufen(e);
         EXPECT_TRUE(gelaufen);
+    }
+}
+
+namespace {
+// A click of the left button on `knopf` as a user makes it: queued by the window system,
+// it reaches the window only when the event loop takes it.
+void KlickEinreihen(QWidget* knopf)
+{
+    QWidget* fenster = knopf->window();
+    const QPointF innen = knopf->mapTo(fenster, QPointF(knopf->rect().center()));
+    const QPointF global = fenster->mapToGlobal(innen);
+    for (const auto& [art, knoepfe] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                       std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+        ASSERT_TRUE(QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            fenster->windowHandle(), innen, global, knoepfe, Qt::LeftButton, art));
+}
+}  // namespace
+
+TEST(Weiterlaufen, DerKlickAufHaltKommtImLaufOderNachIhm)
+{
+    // The user clicks the window's stop button during a run. A run that takes input
+    // gets the click at one of its yields; a run that holds input back gets it at none,
+    // and the click comes once the run is over and the event loop runs again.
+    struct Fall {
+        const char* name;
+        Eingaben eingaben;
+        bool imLauf;
+    };
+    for (const Fall& fall : {Fall{"nimmt Eingaben an", Eingaben::Annehmen, true},
+                             Fall{"hält Eingaben zurück", Eingaben::Zurueckhalten, false}}) {
+        SCOPED_TRACE(fall.name);
+        Form* f = Forms::Show("frmLaufTest");
+        ASSERT_NE(f, nullptr);
+        f->resize(200, 100);
+        auto* halt = new QPushButton(QStringLiteral("Halt"), f);
+        halt->setGeometry(50, 30, 100, 30);
+        halt->show();
+        int geklickt = 0;
+        QObject::connect(halt, &QPushButton::clicked, [&] { ++geklickt; });
+        // Shown before the click: the window system delivers to a window that is there.
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        ASSERT_TRUE(f->windowHandle() && f->windowHandle()->isExposed());
+        {
+            Form::Lauf lauf(*f, {});
+            ASSERT_TRUE(lauf);
+            KlickEinreihen(halt);
+            // The run's steps, each with its yield; a click that comes ends the run.
+            for (int schritt = 0; schritt < 100 && geklickt == 0; ++schritt) Weiterlaufen(fall.eingaben);
+            EXPECT_EQ(geklickt, fall.imLauf ? 1 : 0);
+        }
+        for (int i = 0; i < 100 && geklickt == 0; ++i) QApplication::processEvents();
+        EXPECT_EQ(geklickt, 1);
+        f->Unload();
+        loeschenAbwarten();
     }
 }
 

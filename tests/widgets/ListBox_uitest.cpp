@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <algorithm>
@@ -210,6 +211,23 @@ TEST(ListBox, MehrfachauswahlUndHaekchen)
     EXPECT_TRUE(c.Selected(2));
     EXPECT_EQ(c.SelCount(), 2);
     EXPECT_EQ(ec.folge, (QStringList{"ItemCheck1", "ItemCheck2"}));
+}
+
+TEST(ListBox, ZeilenMarkierenInEinfacherAuswahlMarkiertEineZeile)
+{
+    // A list of single selection holds one selected line after the step, also when it
+    // had one before: the last line named that is in the list, as selecting the lines
+    // one by one leaves it.
+    ListBox l;
+    ASSERT_EQ(l.MultiSelect(), 0);
+    for (int i = 0; i < 10; ++i) l.AddItem(QString::number(i));
+    l.SetListIndex(1);
+    l.ZeilenMarkieren({2, 3, 4, 7, -1, 12});
+    EXPECT_EQ(l.SelCount(), 1);
+    QList<int> markiert;
+    for (const QModelIndex& i : l.selectionModel()->selectedIndexes()) markiert << i.row();
+    EXPECT_EQ(markiert, QList<int>{7});
+    EXPECT_EQ(l.ListIndex(), 7);
 }
 
 TEST(ListBox, VieleZeilenOhneEinzelneWidgets)
@@ -480,6 +498,54 @@ TEST(ListBox, ZeilenAufAbrufVerhaltenSichWieGehalteneZeilen)
     EXPECT_EQ(s.ListCount(), 0);
     l.SetzeZeilen(3, nullptr);
     EXPECT_EQ(l.ListCount(), 0);
+}
+
+namespace {
+// Notes each line the view paints, as "row:text".
+class Maler : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        gemalt << QStringLiteral("%1:%2").arg(i.row()).arg(i.data().toString());
+        QStyledItemDelegate::paint(p, o, i);
+    }
+    mutable QStringList gemalt;
+};
+
+// Lets the event loop run until the view has painted `zeile` (or a hundred times,
+// when it never does).
+bool GemaltAbwarten(const Maler& m, const QString& zeile)
+{
+    for (int i = 0; i < 100 && !m.gemalt.contains(zeile); ++i) QApplication::processEvents();
+    return m.gemalt.contains(zeile);
+}
+}  // namespace
+
+TEST(ListBox, ZeilenAufAbrufZeigenIhrenNeuenText)
+{
+    // A window changes a line written on demand in place (the title of the guarantee
+    // table after its check was cancelled) and says so: the view paints it anew, with
+    // the new text.
+    const QString titel = QStringLiteral("   *** G A R A N T I E T A B E L L E ***");
+    auto zeilen_ = std::make_shared<std::vector<QString>>(
+        std::vector<QString>{titel, QStringLiteral("  |  2aus2 |"), QStringLiteral("  |  2aus3 |")});
+    ListBox l;
+    auto* maler = new Maler(&l);
+    l.setItemDelegate(maler);
+    l.resize(300, 100);
+    l.show();
+    l.SetzeZeilen(3, [z = zeilen_](int32_t i) { return (*z)[static_cast<size_t>(i)]; });
+    ASSERT_TRUE(GemaltAbwarten(*maler, QStringLiteral("0:") + titel));
+    QApplication::processEvents();
+    maler->gemalt.clear();
+
+    const QString abgebrochen = titel + QStringLiteral("  (Prüfung abgebrochen)");
+    (*zeilen_)[0] = abgebrochen;
+    l.ZeilenGeaendert(3);
+    EXPECT_TRUE(GemaltAbwarten(*maler, QStringLiteral("0:") + abgebrochen))
+        << maler->gemalt.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(maler->gemalt.contains(QStringLiteral("0:") + titel));
 }
 
 TEST(ListBox, ZeilenAufAbrufAendernSichUndWachsen)

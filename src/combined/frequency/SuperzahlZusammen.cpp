@@ -29,7 +29,8 @@ Serienlauf auswerten(const DrawHistory& h, int32_t erste, int32_t listeAb, std::
     Serienlauf s;
     s.gesamt = h.AnzahlZiehungen;
     std::array<int32_t, 10> zuletzt{};
-    for (int32_t i = std::max(erste, 1); i <= h.AnzahlZiehungen && h.Gueltig(i); ++i) {
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t i = std::max(erste, 1); i <= n; ++i) {
         ++s.ausgewertet;
         const int32_t sz = h.SZ[static_cast<size_t>(i)];
         if (sz < 0 || sz > 9) continue;

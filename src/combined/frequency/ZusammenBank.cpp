@@ -17,11 +17,13 @@ Bankergebnis bank_berechnung(const DrawHistory& h, int32_t gruppengroesse, int32
     const bool zwei = gruppengroesse == 3;
     const uint64_t gewaehlt = bit(a) | (zwei ? bit(b) : 0);
     const std::string kopf = MitNullen(a, 2) + " " + (zwei ? MitNullen(b, 2) + " " : std::string());
+    // The masks are built from the numbers and may be missing for a history never masked.
+    const int32_t gehalten = h.GehalteneZiehungen();
     for (int32_t k = 1; k <= 49; ++k) {
         if (k == a || (zwei && k == b)) continue;
         const uint64_t gesucht = gewaehlt | bit(k);
         int32_t n = 0;
-        for (int32_t i = 1; i <= h.AnzahlZiehungen && static_cast<size_t>(i) < h.Maske.size(); ++i)
+        for (int32_t i = 1; i <= gehalten && static_cast<size_t>(i) < h.Maske.size(); ++i)
             n += (h.Maske[static_cast<size_t>(i)] & gesucht) == gesucht;
         const std::string anzahl = Rechtsbuendig(std::to_string(n), 3);
         r.List3.push_back(kopf + MitNullen(k, 2) + "  -> " + anzahl);

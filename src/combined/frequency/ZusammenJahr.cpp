@@ -16,7 +16,8 @@ int32_t JahrDerZiehung(const DrawHistory& h, int32_t i, bool nachDatum)
 Jahresbereich JahreDerZiehungen(const DrawHistory& h, bool nachDatum)
 {
     Jahresbereich b;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen && h.Gueltig(i); ++i) {
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= n; ++i) {
         const int32_t j = JahrDerZiehung(h, i, nachDatum);
         if (j <= 0) continue;
         b.erstes = b.leer ? j : std::min(b.erstes, j);
@@ -37,8 +38,9 @@ std::vector<std::vector<Zaehlwert>> SuperzahlenProZeile(const DrawHistory& h, in
                                                        const std::function<int32_t(int32_t)>& zeileVon)
 {
     std::vector<std::vector<Zaehlwert>> t(static_cast<size_t>(std::max(zeilen, 0)), std::vector<Zaehlwert>(10));
-    for (int32_t i = 1; i <= h.AnzahlZiehungen && h.Gueltig(i); ++i) {
-        const int32_t sz = static_cast<size_t>(i) < h.SZ.size() ? h.SZ[static_cast<size_t>(i)] : KeineSuperzahl;
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t sz = h.SZ[static_cast<size_t>(i)];
         if (sz < 0 || sz > 9) continue;
         const int32_t r = zeileVon(i);
         if (r < 0 || r >= zeilen) continue;

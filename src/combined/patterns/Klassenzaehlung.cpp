@@ -45,7 +45,8 @@ std::string KlassenZiehungszeile(const DrawHistory& h, int32_t k)
 Klassenergebnis KlassenZaehlen(const DrawHistory& h, Klassenart art, int option)
 {
     Klassenergebnis r;
-    for (int32_t k = 1; k <= h.AnzahlZiehungen && h.Gueltig(k); ++k) {
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t k = 1; k <= n; ++k) {
         const int i = 6 - KlasseVon(h, art, k);
         ++r.anzahl[static_cast<size_t>(i)];
         if (i == option) r.zeilen.push_back(KlassenZiehungszeile(h, k));

@@ -36,8 +36,8 @@ void DrawHistory::Zahlen(int32_t k, int32_t out[6]) const
 
 bool DrawHistory::Gueltig(int32_t k) const
 {
-    return k >= 1 && k <= AnzahlZiehungen && static_cast<size_t>(k) < Z1.size() &&
-           static_cast<size_t>(k) < SZ.size() && static_cast<size_t>(k) < Spielwoche.size();
+    // Callers read any of the ten arrays at k once it is valid, so every one must hold it.
+    return k >= 1 && k <= GehalteneZiehungen();
 }
 
 int32_t DrawHistory::GehalteneZiehungen() const
@@ -51,6 +51,7 @@ int32_t DrawHistory::GehalteneZiehungen() const
 void DrawHistory::MaskenBilden()
 {
     Maske.assign(Z1.size(), 0);
+    // Every index the arrays hold, counted or not: a failed read keeps its records with a count of 0.
     for (size_t k = 0; k < Z1.size(); ++k) {
         uint64_t m = 0;
         for (int i = 1; i <= 6; ++i) {

@@ -34,7 +34,8 @@ struct DrawHistory {
     int32_t Zahl(int32_t k, int i) const;
     // The six numbers of draw k (zeros when k is out of range).
     void Zahlen(int32_t k, int32_t out[6]) const;
-    // True when k is a draw index 1..AnzahlZiehungen that the arrays hold.
+    // True when k is a draw index 1..AnzahlZiehungen that every one of the ten draw
+    // arrays holds: 1 <= k <= GehalteneZiehungen().
     bool Gueltig(int32_t k) const;
     // How many draws are held: AnzahlZiehungen, but never more than every one of the
     // ten draw arrays holds (indexes 1..n can be read in each of them); 0 for none.
@@ -78,7 +79,8 @@ struct Lotto1State : DrawHistory {
 
 extern Lotto1State LOTTO1;
 
-// The program's start procedure: loads the Saturday series and shows the main menu.
+// The program's start procedure: makes a file-size limit a write error (SIGXFSZ
+// ignored), loads the Saturday series and shows the main menu.
 // Defined by the user interface library.
 void Main();
 

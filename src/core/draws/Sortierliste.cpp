@@ -55,8 +55,9 @@ std::vector<std::string> Sortierliste(const DrawHistory& h, Sortierlayout layout
                                       const std::function<bool(int32_t)>& aufnehmen)
 {
     std::vector<std::string> zeilen;
-    zeilen.reserve(static_cast<size_t>(std::max(h.AnzahlZiehungen, 0)));
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
+    const int32_t n = h.GehalteneZiehungen();
+    zeilen.reserve(static_cast<size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) {
         if (aufnehmen && !aufnehmen(i)) continue;
         std::string z = Sortierzeile(h, i, layout);
         if (!z.empty()) zeilen.push_back(std::move(z));

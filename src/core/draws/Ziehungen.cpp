@@ -155,6 +155,7 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
         if (s == 0) DatumSamstag(L);
         else DatumMittwoch(L);
         if (anzahl > 0) L.DatumZusammen.resize(static_cast<size_t>(k) + 1);
+        // The block just read: its own dates, placed behind the blocks before it.
         for (int32_t i = 1; i <= anzahl; ++i) {
             std::string t = static_cast<size_t>(i) < L.Datum.size() ? L.Datum[static_cast<size_t>(i)] : std::string();
             if (s == 2) t += " (B)";
@@ -215,6 +216,7 @@ void DatumSamstag(DrawHistory& L)
     if (n > 955) {
         L.Datum.resize(static_cast<size_t>(n) + 1);
         const int64_t basis = TagesNummer(1974, 1, 26);
+        // The dates are computed, not read from the arrays: one for every draw the loader counted.
         for (int32_t k = 956; k <= n; ++k) L.Datum[static_cast<size_t>(k)] = DatumText(basis + 7 * int64_t(k - 955));
     }
 }
@@ -227,6 +229,7 @@ void DatumMittwoch(DrawHistory& L)
     if (n > 1) {
         L.Datum.resize(static_cast<size_t>(n) + 1);
         const int64_t basis = TagesNummer(1986, 6, 4);
+        // The dates are computed, not read from the arrays: one for every draw the loader counted.
         for (int32_t k = 2; k <= n; ++k) L.Datum[static_cast<size_t>(k)] = DatumText(basis + 7 * int64_t(k - 1));
     }
 }

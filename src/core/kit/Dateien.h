@@ -63,7 +63,7 @@ private:
 };
 // A process limit on the size of files (ulimit -f, a quota) makes a write past it
 // fail like a full disk instead of ending the program with SIGXFSZ, so the failure is
-// reported and the temporary file removed. The program calls this once at its start.
+// reported and the temporary file removed. The program's start (Main) calls this first.
 void DateigrenzeAlsSchreibfehler();
 
 // Appends `zeilen` to a file, first adding a CR LF when the file does not end with a

@@ -799,7 +799,7 @@ int64_t RundenKaufmaennisch(double x)
     return static_cast<int64_t>(r);
 }
 
-std::string SuchzeitText(double ms)
+std::string SuchzeitTextMs(double ms)
 {
     return "Suchzeit: " + ZahlText(Round(ms, 2)) + " ms";
 }

@@ -112,7 +112,7 @@ std::string Linksbuendig(const std::string& text, size_t breite);
 
 // "Suchzeit: " & the milliseconds rounded to two decimals (a half to even) & " ms"
 // ("Suchzeit: 0,37 ms"), as the search windows show their time.
-std::string SuchzeitText(double ms);
+std::string SuchzeitTextMs(double ms);
 
 // Rounding, all in this family. Conversions to whole numbers: to the nearest
 // integer, a half to the even neighbour. CInt keeps the 16-bit range of the old

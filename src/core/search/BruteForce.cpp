@@ -93,7 +93,8 @@ void BruteForceSuche(const DrawHistory& h, int k, BruteForceZaehler& z, const Br
     z = BruteForceZaehler();
     if (!kGueltig(k)) return;
     std::vector<Sechser> zeilen;
-    for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) zeilen.push_back(spannenZeile(h, d));
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t d = 1; d <= n; ++d) zeilen.push_back(spannenZeile(h, d));
     const std::vector<Teilmenge> gezaehlt = TeilmengenListe(zeilen, k).Teilmengen;
     const int64_t alle = Binom(49, k);
     const int32_t y = yieldAbstand(k);
@@ -143,7 +144,7 @@ void BruteForceSchleife(const DrawHistory& h, int k, BruteForceZaehler& z, const
     z = BruteForceZaehler();
     if (!kGueltig(k)) return;
     const int32_t y = yieldAbstand(k);
-    std::vector<std::array<int32_t, 6>> ziehungen(static_cast<size_t>(std::max(h.AnzahlZiehungen, 0)));
+    std::vector<std::array<int32_t, 6>> ziehungen(static_cast<size_t>(h.GehalteneZiehungen()));
     for (size_t d = 0; d < ziehungen.size(); ++d) h.Zahlen(static_cast<int32_t>(d + 1), ziehungen[d].data());
     int32_t kombi[6];
     for (int i = 0; i < k; ++i) kombi[i] = i + 1;

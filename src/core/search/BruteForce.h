@@ -38,9 +38,9 @@ struct BruteForceRueckmeldung {
 // C(49, k) for k = 2..6, the number of combinations a search walks.
 int32_t MoeglicheKombinationen(int k);
 
-// The search for one k over draws 1..AnzahlZiehungen of `h`. A draw holds a
-// combination when its first number is at most the combination's smallest, its
-// sixth at least the combination's largest, and each number of the combination
+// The search for one k over the held draws 1..GehalteneZiehungen() of `h`. A draw
+// holds a combination when its first number is at most the combination's smallest,
+// its sixth at least the combination's largest, and each number of the combination
 // equals one of its six. Starts the three counters at 0. Every C(49, k)
 // combination is visited in order as far as yields, animation, stop tests and
 // lines go; combinations between them are counted in bulk from the draws' own

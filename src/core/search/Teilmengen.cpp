@@ -79,6 +79,8 @@ int TeilmengenRaenge(const int32_t* zahlen, int m, int k, uint32_t* raenge)
 
 std::vector<Sechser> Ziehungszeilen(const DrawHistory& h)
 {
+    // The count, not what is held: a counted draw the arrays lack is an empty record,
+    // which the searches list among the draws that are not six numbers.
     std::vector<Sechser> zeilen(static_cast<size_t>(std::max<int32_t>(h.AnzahlZiehungen, 0)));
     for (size_t i = 0; i < zeilen.size(); ++i) h.Zahlen(static_cast<int32_t>(i + 1), zeilen[i].data());
     return zeilen;

@@ -136,7 +136,7 @@ std::string LeereZusammenfassung()
            "   noch nie gezogene: -" + CRLF + "     einmal gezogene: -" + CRLF + "   mehrfach gezogene: -" + CRLF;
 }
 
-std::string Suchzeittext(double millisekunden)
+std::string SuchzeitTextSekunden(double millisekunden)
 {
     return "Suchzeit = " + ZahlText(Round(millisekunden / 1000.0, 2)) + " s";
 }
@@ -272,7 +272,7 @@ std::vector<std::string> Detailblock(const DrawHistory& h, const std::string* ze
     int32_t zahlen[6];
     if (zeile && ZeilenZahlen(*zeile, k, zahlen))
         if (const uint64_t m = kombimaske(zahlen, k))
-            for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d)
+            for (int32_t d = 1, n = h.GehalteneZiehungen(); d <= n; ++d)
                 if ((ziehungsmaske(h, d) & m) == m) aus.push_back(Detailzeile(h, d, zusammen));
     aus.push_back(Strichlinie(zusammen));
     return aus;

@@ -47,8 +47,9 @@ std::string Zusammenfassung(int k, int64_t nie, int64_t einmal, int64_t mehrfach
 // The same with "-" for the counts and no size in the heading.
 std::string LeereZusammenfassung();
 
-// "Suchzeit = " with the seconds rounded to two decimals, shortest form, comma.
-std::string Suchzeittext(double millisekunden);
+// "Suchzeit = " with the seconds rounded to two decimals, shortest form, comma
+// ("Suchzeit = 2,47 s"); takes milliseconds, as the stopwatch gives them.
+std::string SuchzeitTextSekunden(double millisekunden);
 
 // Called where the search lets the window breathe: once per draw while splitting
 // (`ziehung` = 1..N, before that draw) and once per combination while counting

@@ -22,8 +22,8 @@ uint64_t SpaltenBits(int c)
 std::vector<int32_t> BereichSuchen(const DrawHistory& h, uint64_t auswahl)
 {
     std::vector<int32_t> r;
-    for (int32_t k = 1; k <= h.AnzahlZiehungen; ++k) {
-        if (!h.Gueltig(k)) break;
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t k = 1; k <= n; ++k) {
         int treffer = 0;
         for (int i = 1; i <= 6; ++i) {
             const int32_t z = h.Zahl(k, i);

@@ -28,8 +28,8 @@ GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, int
     GeradeZaehlung e;
     const bool zahlen = modus == OhneZZ || modus == MitZZ;
     const bool zusatz = modus == MitZZ || modus == NurZZ;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         const int32_t jahr = h.Spieljahr[static_cast<size_t>(i)];
         if (jahr < von || jahr > bis) continue;
         ++e.ausgewertet;

@@ -85,8 +85,8 @@ std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t
     const auto zaehlen = [](std::vector<Zaehlwert>& z, int32_t n) {
         if (n >= 1 && n <= 49) ++z[static_cast<size_t>(n - 1)].Anzahl;
     };
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         const int32_t r = zeileVon(i);
         if (r < 0 || r >= zeilen) continue;
         std::vector<Zaehlwert>& z = t[static_cast<size_t>(r)];

@@ -41,8 +41,8 @@ struct NachbarStand {
 // The passes of a search for runs of k: 50 - k.
 inline int32_t NachbarDurchlaeufe(int k) { return 50 - k; }
 
-// Runs the passes s = 0 .. 49 - k over the draws 1 .. AnzahlZiehungen of `h` and
-// appends every hit to `treffer`, in pass order and within a pass by draw index.
+// Runs the passes s = 0 .. 49 - k over the held draws 1 .. GehalteneZiehungen() of
+// `h` and appends every hit to `treffer`, in pass order and within a pass by draw index.
 // `abgebrochen` is asked before every pass; once it answers true, that pass and
 // every later one examine no draw (they still count as done). `nachDurchlauf` is
 // told the state after every pass. `stand` is continued: the comparisons and hits

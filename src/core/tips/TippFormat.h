@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/kit/Format.h"  // MitNullen, RundenGerade, SuchzeitText
+#include "core/kit/Format.h"  // MitNullen, RundenGerade, SuchzeitTextMs
 
 // "#,###,###": groups of three with "." ("13.983.816").
 std::string Gruppiert(int64_t n);

@@ -10,7 +10,7 @@
 
 Kombizaehler::Kombizaehler(const DrawHistory& h)
 {
-    const int32_t n = std::max(h.AnzahlZiehungen, 0);
+    const int32_t n = h.GehalteneZiehungen();
     masken_.reserve(static_cast<size_t>(n));
     sz_.reserve(static_cast<size_t>(n));
     for (int32_t d = 1; d <= n; ++d) {
@@ -19,7 +19,7 @@ Kombizaehler::Kombizaehler(const DrawHistory& h)
         uint64_t m = 0;
         for (int32_t v : z)
             if (v >= 1 && v <= 49) m |= uint64_t{1} << v;
-        const int32_t sz = static_cast<size_t>(d) < h.SZ.size() ? h.SZ[static_cast<size_t>(d)] : 0;
+        const int32_t sz = h.SZ[static_cast<size_t>(d)];
         if (std::popcount(m) == 6) {
             masken_.push_back(m);
             sz_.push_back(sz);

@@ -170,8 +170,8 @@ void schnellZaehlen(const DrawHistory& h, Je&& je)
 template <class Je>
 void schleifeZaehlen(const DrawHistory& h, Je&& je)
 {
-    const int32_t n = h.AnzahlZiehungen;
-    std::vector<std::array<int32_t, 6>> ziehungen(static_cast<size_t>(std::max(n, 0)));
+    const int32_t n = h.GehalteneZiehungen();
+    std::vector<std::array<int32_t, 6>> ziehungen(static_cast<size_t>(n));
     for (int32_t d = 1; d <= n; ++d) h.Zahlen(d, ziehungen[static_cast<size_t>(d - 1)].data());
     int32_t kombi[6] = {1, 2, 3, 4, 5, 6};
     int64_t rang = 0;
@@ -467,7 +467,8 @@ std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen
         if (zahlen[i] >= 1 && zahlen[i] <= 49) marke[static_cast<size_t>(zahlen[i])] = 1;
     if (klassen) std::fill(klassen, klassen + 9, 0);
     std::vector<Gewinnfall> faelle;
-    for (int32_t d = 1; d <= h.AnzahlZiehungen; ++d) {
+    const int32_t n = h.GehalteneZiehungen();
+    for (int32_t d = 1; d <= n; ++d) {
         int32_t z[6];
         h.Zahlen(d, z);
         int32_t treffer = 0;

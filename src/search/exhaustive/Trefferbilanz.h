@@ -51,8 +51,8 @@ void TrefferEinordnen(const Trefferzahlen& t, int32_t rang, const TrefferSchwell
 // listed, and the search ends after it.
 using TrefferFortschritt = std::function<bool(const TrefferListen& stand)>;
 
-// The search over draws 1..AnzahlZiehungen of `h` with the higher-wins option
-// `hoeher`. A draw's hits are the count of its six numbers that belong to the
+// The search over the held draws of `h` with the higher-wins option `hoeher`.
+// A draw's hits are the count of its six numbers that belong to the
 // combination (a number that a draw holds twice counts twice; numbers outside
 // 1..49 never count). Draws of six different numbers 1..49 are scored through
 // subset-count tables and binomial inversion, all others one by one.
@@ -123,7 +123,7 @@ struct Gewinnfall {
 };
 // The Superzahl that no draw holds: the detail view without Superzahl classes.
 constexpr int32_t OhneSuperzahl = -1000;
-// The draws 1..AnzahlZiehungen in which the combination wins, in draw order:
+// The held draws in which the combination wins, in draw order:
 // with the draw's Superzahl equal to `superzahl` from two hits on (classes with
 // "SZ"), otherwise from three hits on. Numbers of `zahlen` outside 1..49 mark
 // nothing. `klassen` receives the count per class: index 0..3 the classes 3-er to

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTime>
 
 #include <cmath>
 
@@ -154,7 +153,7 @@ BruteForceFenster::BruteForceFenster(const QString& name, bool zusammen) : Form(
 
 double BruteForceFenster::Uhr()
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    return static_cast<double>(Millisekunden()) / 1000.0;
 }
 
 void BruteForceFenster::Form_Load()
@@ -199,6 +198,7 @@ void BruteForceFenster::cmdKombiSuche_Click(int k)
     feldZeigen(erste, k);
     // Closed meanwhile: the search returns at its next test, the window closes after it.
     Lauf lauf(*this, {.abbrechen = [this] { SucheAbbruch = 1; }});
+    if (!lauf) return;
     {
         Sanduhr sanduhr;
         StartzeitMerken();
@@ -369,7 +369,7 @@ void frmHGDV::Laden()
 
 void frmHGDV::StartzeitMerken()
 {
-    Startzeit = static_cast<float>(Uhr());
+    Startzeit = Uhr();
 }
 
 int32_t frmHGDV::VergangeneSekunden() const

@@ -87,7 +87,8 @@ protected:
     virtual void Sperren(bool) {}                      // more controls locked during a search
     virtual void Zurueck() = 0;                        // what closing leaves behind
 
-    // The run-time clock: seconds since midnight.
+    // The run-time clock: seconds with their fraction on the program's monotonic clock
+    // (core/kit/clsTimer.h), which no change of the time of day or midnight disturbs.
     static double Uhr();
 
     const bool zusammen_;
@@ -111,8 +112,9 @@ public:
     frmHGDV();
 
     QLabel *lblAnz = nullptr, *Bezeichnung7 = nullptr, *S = nullptr, *Bezeichnung3 = nullptr;
-    // The run-time clock at the start, as a single-precision number.
-    float Startzeit = 0;
+    // The run-time clock at the start, with its fraction: the elapsed seconds are the
+    // clock rounded to whole seconds minus this, rounded down.
+    double Startzeit = 0;
 
 protected:
     const DrawHistory& Ziehungen() const override;  // the menu's series

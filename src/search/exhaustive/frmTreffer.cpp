@@ -203,6 +203,7 @@ void frmTreffer::Command1_Click()
     }
     // Closed meanwhile: the search ends at its next progress update, the window closes after it.
     Lauf lauf(*this, {.abbrechen = [this] { SucheAbbruch = true; }});
+    if (!lauf) return;
     Frame1->setEnabled(false);
     Command1->setEnabled(false);
     cmdSortAuf->setEnabled(false);

@@ -216,7 +216,7 @@ void Nachbarfenster::SucheBeenden()
     Suchlaufabbruch = 0;
     Bezeichnung10->hide();
     uhr_.StopTimer();
-    Bezeichnung11->setText(Q(SuchzeitText(uhr_.Elapsed())));
+    Bezeichnung11->setText(Q(SuchzeitTextMs(uhr_.Elapsed())));
     setUpdatesEnabled(true);
     if (isVisible()) Befehl2->setFocus();
 }

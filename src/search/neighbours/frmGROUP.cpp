@@ -47,6 +47,7 @@ void frmGROUP::Nachbarsuche(int k)
 {
     if (Laeuft() || k < 2 || k > 6) return;
     Lauf lauf(*this, Suchlauf());
+    if (!lauf) return;
     SucheBeginnen(k);
     const DrawHistory& h = LOTTO1;
     const int spielart = LOTTO1.Spielart;

@@ -89,6 +89,7 @@ void frmZusammenGROUP::Nachbarsuche(int k)
     if (Laeuft() || k < 2 || k > 6) return;
     if (!chkSart[1]->isChecked() && !chkSart[2]->isChecked() && !chkSart[3]->isChecked()) return;
     Lauf lauf(*this, Suchlauf());
+    if (!lauf) return;
     SucheBeginnen(k);
     const auto geladen = SerienLaden();
     std::vector<NachbarSerie> serien;
@@ -143,7 +144,7 @@ void frmZusammenGROUP::multi(int Typ)
     Text7->setText(QString::number(30 * ziehungen));
     Bezeichnung6->setText(QStringLiteral("43"));
     Bezeichnung8->setText(QStringLiteral("43"));
-    Bezeichnung11->setText(Q(SuchzeitText(uhr_.Elapsed())));
+    Bezeichnung11->setText(Q(SuchzeitTextMs(uhr_.Elapsed())));
 }
 
 void frmZusammenGROUP::cmdMulti_Click(int Index)

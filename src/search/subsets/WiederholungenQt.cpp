@@ -310,6 +310,7 @@ void Wiederholungsfenster::Suchen(int k)
     Liste3->Clear();
     TextHSetzen(leereZusammenfassung_);
     Lauf lauf(*this, Suchlauf());
+    if (!lauf) return;
 
     Kombigroesse = k;
     zerlegen();
@@ -370,7 +371,7 @@ void Wiederholungsfenster::zerlegen()
 
 void Wiederholungsfenster::ZeitZeigen(double millisekunden)
 {
-    Bezeichnung2->setText(Q(Suchzeittext(millisekunden)));
+    Bezeichnung2->setText(Q(SuchzeitTextSekunden(millisekunden)));
     // The window of the series together sizes the label to its text.
     if (zusammen_) Bezeichnung2->adjustSize();
 }

@@ -88,7 +88,8 @@ void frmFUENFW::Form_Unload(int&)
 void frmFUENFW::ziehungsliste_fuellen()
 {
     std::vector<QString> zeilen;
-    for (int32_t d = 1; d <= LOTTO1.AnzahlZiehungen; ++d) zeilen.push_back(Q(Detailzeile(LOTTO1, d, false)));
+    const int32_t n = LOTTO1.GehalteneZiehungen();
+    for (int32_t d = 1; d <= n; ++d) zeilen.push_back(Q(Detailzeile(LOTTO1, d, false)));
     Liste1->AddItems(zeilen);
     SetListIndex(Liste1, -1);
 }

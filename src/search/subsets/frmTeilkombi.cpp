@@ -197,8 +197,8 @@ void frmTeilkombi::Form_Load()
     Bezeichnung3->setText(Q(Ziehungsbereich(LOTTO1)));
     for (int w = 1; w <= 53; ++w) cmbMonat->addItem(QStringLiteral("%1").arg(w, 2, 10, QLatin1Char('0')));
     cmbMonat->setCurrentIndex(0);
-    const int32_t n = LOTTO1.AnzahlZiehungen;
-    if (n >= 1 && static_cast<size_t>(n) < LOTTO1.Spieljahr.size())
+    const int32_t n = LOTTO1.GehalteneZiehungen();
+    if (n >= 1)
         for (int32_t j = LOTTO1.Spieljahr[1]; j <= LOTTO1.Spieljahr[static_cast<size_t>(n)] && j - LOTTO1.Spieljahr[1] < 1000; ++j)
             cmbJahr->addItem(QStringLiteral("%1").arg(j, 4, 10, QLatin1Char('0')));
     // The Saturday series opens with the draws of its first year chosen; the
@@ -220,7 +220,8 @@ void frmTeilkombi::Form_Unload(int&)
 void frmTeilkombi::ziehungsliste_fuellen()
 {
     std::vector<QString> zeilen;
-    for (int32_t d = 1; d <= LOTTO1.AnzahlZiehungen; ++d) zeilen.push_back(Q(ZiehungszeileMitDatum(LOTTO1, d)));
+    const int32_t n = LOTTO1.GehalteneZiehungen();
+    for (int32_t d = 1; d <= n; ++d) zeilen.push_back(Q(ZiehungszeileMitDatum(LOTTO1, d)));
     Liste1->AddItems(zeilen);
     SetListIndex(Liste1, -1);
 }
@@ -344,6 +345,7 @@ void frmTeilkombi::Suchen(int k)
                           abbruch_ = 1;
                       },
                       .sperren = [this](bool an) { sperren(an); }});
+    if (!lauf) return;
     Kombigroesse = static_cast<int16_t>(k);
     zerlegen();
     lauf.Entsperren();
@@ -374,7 +376,7 @@ void frmTeilkombi::zerlegen()
     for (const std::string& s : e.Zeilen) q.push_back(Q(s));
     ergebnis->SetzeZeilen(q);
     uhr.StopTimer();
-    Bezeichnung2->setText(Q(Suchzeittext(uhr.Elapsed())));
+    Bezeichnung2->setText(Q(SuchzeitTextSekunden(uhr.Elapsed())));
     sanduhr.Ende();
     abbruch_ = 0;
 }

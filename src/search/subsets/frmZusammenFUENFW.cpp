@@ -172,6 +172,7 @@ void frmZusammenFUENFW::cmdNGD_Click()
     lblNGD->setText(QString());
     lstNGD->Clear();
     Lauf lauf(*this, Suchlauf());
+    if (!lauf) return;
     ngd_suchen();
     lauf.Entsperren();
     uhr.StopTimer();

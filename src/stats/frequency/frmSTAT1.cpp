@@ -132,8 +132,8 @@ void frmSTAT1::Form_Load()
 {
     Zentrieren();
     const auto& h = LOTTO1;
-    const int32_t n = h.AnzahlZiehungen;
-    if (n >= 1 && static_cast<size_t>(n) < h.Spieljahr.size()) {
+    const int32_t n = h.GehalteneZiehungen();
+    if (n >= 1) {
         const int32_t erstes = h.Spieljahr[1], letztes = h.Spieljahr[static_cast<size_t>(n)];
         Text1->setText(Q(statfmt::Null(erstes, 4)));
         Text2->setText(Q(statfmt::Null(letztes, 4)));

@@ -115,7 +115,7 @@ void frmZuletzt::Form_Load()
 {
     Zentrieren();
     const auto& h = LOTTO1;
-    const int32_t n = h.AnzahlZiehungen;
+    const int32_t n = h.GehalteneZiehungen();
     Bezeichnung2->setText(QStringLiteral("Gespeicherte Ziehungen von: ") + Q(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
                           Q(h.JahrWoche(n)) + QStringLiteral(", ") + QString::number(n) + QStringLiteral(" Ziehungen"));
     Bezeichnung5->setText(Q(Serienname(h.Spielart)));

@@ -44,8 +44,8 @@ std::string Dekadenzeile(const DrawHistory& h, int32_t i)
 std::array<std::vector<int32_t>, 5> DekadenAnzahlFilter(const DrawHistory& h, int32_t n)
 {
     std::array<std::vector<int32_t>, 5> r;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         const Dekadenzahlen c = Dekadenzaehlung(h, i);
         for (size_t k = 0; k < 5; ++k)
             if (c[k] == n) r[k].push_back(i);
@@ -56,8 +56,8 @@ std::array<std::vector<int32_t>, 5> DekadenAnzahlFilter(const DrawHistory& h, in
 std::vector<int32_t> DekadenMusterFilter(const DrawHistory& h, int m)
 {
     std::vector<int32_t> r;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         if (Dekadenkonstellation(Dekadenzaehlung(h, i)) == m) r.push_back(i);
     }
     return r;
@@ -66,8 +66,8 @@ std::vector<int32_t> DekadenMusterFilter(const DrawHistory& h, int m)
 std::array<int32_t, 32> DekadenKonstellationen(const DrawHistory& h)
 {
     std::array<int32_t, 32> r{};
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         ++r[static_cast<size_t>(Dekadenkonstellation(Dekadenzaehlung(h, i)))];
     }
     return r;

@@ -51,8 +51,8 @@ std::vector<int32_t> EndzifferFilter(const DrawHistory& h, int k)
     std::vector<int32_t> r;
     if (k < 0 || k > 9) return r;
     const int32_t ziel = Endzifferkonstellationen[static_cast<size_t>(k)].zahl;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         if (Konstellationszahl(Endzifferzaehlung(h, i)) == ziel) r.push_back(i);
     }
     return r;
@@ -61,8 +61,8 @@ std::vector<int32_t> EndzifferFilter(const DrawHistory& h, int k)
 std::array<int32_t, 10> EndzifferUebersichtZaehlen(const DrawHistory& h)
 {
     std::array<int32_t, 10> r{};
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         const int32_t z = Konstellationszahl(Endzifferzaehlung(h, i));
         for (size_t k = 0; k < 10; ++k)
             if (Endzifferkonstellationen[k].zahl == z) ++r[k];

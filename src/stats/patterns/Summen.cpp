@@ -31,8 +31,8 @@ std::string Summenzeile(const DrawHistory& h, int32_t i, bool mitZZ)
 Summenliste SummenBerechnen(const DrawHistory& h, bool mitZZ)
 {
     Summenliste l;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         l.zeilen.push_back(Summenzeile(h, i, mitZZ));
         l.gesamt += Ziehungssumme(h, i, mitZZ);
         ++l.ausgewertet;

@@ -19,7 +19,7 @@ struct Summenliste {
     int64_t gesamt = 0;               // total of all sums
     int32_t ausgewertet = 0;          // draws evaluated
 };
-// The lines of every loaded draw (1..AnzahlZiehungen), sorted as the sorted list keeps them.
+// The lines of every held draw (1..GehalteneZiehungen()), sorted as the sorted list keeps them.
 Summenliste SummenBerechnen(const DrawHistory& h, bool mitZZ);
 
 // "Minimum: " / "Maximum: " followed by the first seven characters of the line.

@@ -22,8 +22,8 @@ std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
 
 void Sortierzeilen49(const DrawHistory& h, bool samstag, std::vector<std::string>& ziel)
 {
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         std::string z = Sortierzeile49(h, i, samstag);
         if (!z.empty()) ziel.push_back(std::move(z));
     }

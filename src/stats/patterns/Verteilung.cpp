@@ -45,8 +45,8 @@ std::vector<int32_t> VerteilungFilter(const DrawHistory& h, int k, bool spalte)
     std::vector<int32_t> r;
     if (k < 0 || k > 10) return r;
     const int32_t ziel = Verteilungen[static_cast<size_t>(k)].zahl;
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         if (Verteilungszahl(h, i, spalte) == ziel) r.push_back(i);
     }
     return r;
@@ -55,8 +55,8 @@ std::vector<int32_t> VerteilungFilter(const DrawHistory& h, int k, bool spalte)
 std::array<int32_t, 11> VerteilungZaehlen(const DrawHistory& h, bool spalte)
 {
     std::array<int32_t, 11> r{};
-    for (int32_t i = 1; i <= h.AnzahlZiehungen; ++i) {
-        if (!h.Gueltig(i)) break;
+    const int32_t gehalten = h.GehalteneZiehungen();
+    for (int32_t i = 1; i <= gehalten; ++i) {
         const int32_t v = Verteilungszahl(h, i, spalte);
         for (size_t k = 0; k < 11; ++k)
             if (Verteilungen[k].zahl == v) ++r[k];

@@ -143,8 +143,9 @@ void frmDekade::Form_Unload(int& Cancel)
 void frmDekade::listAll()
 {
     std::vector<QString> z;
-    z.reserve(static_cast<size_t>(std::max(0, LOTTO1.AnzahlZiehungen)));
-    for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) z.push_back(Q(Dekadenzeile(LOTTO1, i)));
+    const int32_t n = LOTTO1.GehalteneZiehungen();
+    z.reserve(static_cast<size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) z.push_back(Q(Dekadenzeile(LOTTO1, i)));
     lstAll->AddItems(z);
 }
 

@@ -146,7 +146,8 @@ void frmEndziffer::berechnung_all()
 {
     Sanduhr sanduhr;
     std::vector<QString> zeilen;
-    for (int32_t i = 1; i <= LOTTO1.AnzahlZiehungen && LOTTO1.Gueltig(i); ++i) zeilen.push_back(Q(Endzifferzeile(LOTTO1, i)));
+    const int32_t n = LOTTO1.GehalteneZiehungen();
+    for (int32_t i = 1; i <= n; ++i) zeilen.push_back(Q(Endzifferzeile(LOTTO1, i)));
     lstAll->AddItems(zeilen);
 }
 

@@ -41,7 +41,7 @@ struct Ziehungsvergleich {
 Ziehungsvergleich SystemMitZiehung(const std::vector<Systemreihe>& reihen, const int32_t ziehung[6],
                                    bool superzahlGilt);
 
-// The system's rows against draws 1..AnzahlZiehungen: one case per row and draw.
+// The system's rows against the held draws: one case per row and draw.
 // Draws from `ersteSuperzahl` on whose SZ equals `superzahl` count in the Superzahl
 // classes. Numbers outside 1..49 (in a row or a draw) never hit.
 Gewinnprotokoll SystemMitAllenZiehungen(const std::vector<Systemreihe>& reihen, const DrawHistory& h,

@@ -355,6 +355,7 @@ void frmZusammenLottoneu::TippAuswerten()
         if (z == 0) return;
 
     Lauf lauf(*this);
+    if (!lauf) return;
     setUpdatesEnabled(false);
     Sanduhr sanduhr;
     clsTimer uhr;
@@ -371,7 +372,7 @@ void frmZusammenLottoneu::TippAuswerten()
     const double ms = uhr.Elapsed();
     Label2->setText(QStringLiteral("Ziehungen mit Gewinnen: %1").arg(ListView1->ItemCount()));
     ListView1->Redraw(true);
-    Bezeichnung8->setText(Q(SuchzeitText(ms)));
+    Bezeichnung8->setText(Q(SuchzeitTextMs(ms)));
     GrundzaehlerZeigen(e.Zaehler);
     QLineEdit* boxen[10] = {nullptr, txtSechser_SZ, txtSechser, txtFZ, txtFuenfer, txtVZ, txtVierer, txtDZ, txtDreier, txtZZ};
     for (int k = 1; k <= 9; ++k) boxen[k]->setText(QString::number(e.Zaehler.Klasse[k]));
@@ -393,6 +394,7 @@ void frmZusammenLottoneu::KombinationSuchen()
     if (Tippzahl[0] == 0) return;
 
     Lauf lauf(*this);
+    if (!lauf) return;
     Frame1->setEnabled(false);
     setUpdatesEnabled(false);
     AusgewerteteZiehungen = 0;
@@ -409,7 +411,7 @@ void frmZusammenLottoneu::KombinationSuchen()
     ListView1->Clear();
     const ZeitreiseSuche e = ZeitreiseSuchen(SerienLesen(), Tippzahl, k);
     uhr.StopTimer();
-    Bezeichnung8->setText(Q(SuchzeitText(uhr.Elapsed())));
+    Bezeichnung8->setText(Q(SuchzeitTextMs(uhr.Elapsed())));
     AusgewerteteZiehungen = e.Ausgewertet;
     ZeilenEintragen(e.Zeilen);
     Label2->setText(Q(Suchueberschrift(Tippzahl, k, e.Zeilen.size())));

@@ -328,8 +328,13 @@ TEST(DrawHistory, DrawsHeldNeverPassAnArray)
     EXPECT_EQ(h.GehalteneZiehungen(), 5);
     h.AnzahlZiehungen = 3;
     EXPECT_EQ(h.GehalteneZiehungen(), 3);
+    EXPECT_TRUE(h.Gueltig(3));
+    EXPECT_FALSE(h.Gueltig(4));
     h.AnzahlZiehungen = 9;
     EXPECT_EQ(h.GehalteneZiehungen(), 5);
+    EXPECT_TRUE(h.Gueltig(5));
+    EXPECT_FALSE(h.Gueltig(6));
+    EXPECT_FALSE(h.Gueltig(0));
     // Each of the ten arrays bounds the count when it is the shortest.
     for (auto feld : {&DrawHistory::Z1, &DrawHistory::Z2, &DrawHistory::Z3, &DrawHistory::Z4, &DrawHistory::Z5,
                       &DrawHistory::Z6, &DrawHistory::ZZ, &DrawHistory::SZ, &DrawHistory::Spieljahr,
@@ -337,7 +342,11 @@ TEST(DrawHistory, DrawsHeldNeverPassAnArray)
         DrawHistory k = h;
         (k.*feld).resize(3);
         EXPECT_EQ(k.GehalteneZiehungen(), 2);
+        // A valid index can be read in every array: callers index them directly after it.
+        EXPECT_TRUE(k.Gueltig(2));
+        EXPECT_FALSE(k.Gueltig(3));
         (k.*feld).clear();
+        EXPECT_FALSE(k.Gueltig(1));
         EXPECT_EQ(k.GehalteneZiehungen(), 0);
     }
     h.AnzahlZiehungen = -4;

@@ -1,15 +1,20 @@
 // Every engine writer that replaces a file, over the shared table of targets: links
 // are written through and stay links, folders (also behind a link) are refused, long
-// names are written, and no temporary file stays. And a process limit on file sizes is
+// names are written (their temporary files under whole-letter names the folder
+// takes), and no temporary file stays. And a process limit on file sizes is
 // a write error, not the end of the program.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,7 @@
 #include "core/kit/Dateien.h"
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Ini.h"
+#include "core/kit/Utf8.h"
 #include "core/systems/Systemdatei.h"
 #include "drawfiles/Aktualisierung.h"
 #include "export/ConvertToPDF.h"
@@ -129,6 +135,42 @@ TEST(Schreibziele, AFolderInTheWayIsRefusedBeforeTheCombinationsAreWritten)
         // With parts, the two before the link are complete and the third is never begun.
         EXPECT_EQ(geschrieben, teile ? 400000 : 0);
         EXPECT_EQ(e.dateien.size(), teile ? 2u : 0u);
+    }
+}
+
+TEST(Schreibziele, TheTemporaryFileOfALongNameIsAValidNameWithinTheLimit)
+{
+    // Target names of 255 bytes in letters of two, three and four bytes: the temporary
+    // file, as it lies beside the target while it is written, has a name the folder
+    // takes, cut from the target's name between two letters, never inside one.
+    for (const char* buchstabe : {"ä", "€", "🍀"}) {
+        SCOPED_TRACE(buchstabe);
+        std::string name;
+        while (name.size() + std::strlen(buchstabe) + 4 <= 255) name += buchstabe;
+        while (name.size() + 4 < 255) name += 'n';
+        name += ".txt";
+        ASSERT_EQ(name.size(), 255u);
+        TempOrdner t;
+        AtomareDatei d;
+        ASSERT_TRUE(d.Oeffnen(t.datei(name)));
+        ASSERT_TRUE(d.Schreiben("neu\r\n", 5));
+        std::vector<std::string> liegen;
+        for (const auto& e : std::filesystem::directory_iterator(t.pfad())) liegen.push_back(e.path().filename().string());
+        ASSERT_EQ(liegen.size(), 1u);
+        const std::string& tmp = liegen[0];
+        EXPECT_TRUE(Utf8Gueltig(tmp)) << tmp;
+        EXPECT_LE(tmp.size(), size_t(NAME_MAX));
+        EXPECT_LE(long(tmp.size()), ::pathconf(t.pfad().c_str(), _PC_NAME_MAX));
+        const size_t ende = tmp.rfind(".tmp");
+        ASSERT_NE(ende, std::string::npos);
+        EXPECT_EQ(tmp.size() - ende, 10u) << tmp;
+        EXPECT_EQ(name.substr(0, ende), tmp.substr(0, ende));
+        // Renamed, it is the target.
+        ASSERT_TRUE(d.Schliessen());
+        liegen.clear();
+        for (const auto& e : std::filesystem::directory_iterator(t.pfad())) liegen.push_back(e.path().filename().string());
+        EXPECT_EQ(liegen, std::vector<std::string>{name});
+        EXPECT_EQ(t.lesen(name), "neu\r\n");
     }
 }
 

@@ -76,8 +76,8 @@ TEST(Zusammenfassung, CountsAndEmptyForm)
     EXPECT_EQ(LeereZusammenfassung(),
               "      Kombinationen\r\n--------------------------------\r\n  überhaupt mögliche: -\r\n"
               "   noch nie gezogene: -\r\n     einmal gezogene: -\r\n   mehrfach gezogene: -\r\n");
-    EXPECT_EQ(Suchzeittext(2471), "Suchzeit = 2,47 s");
-    EXPECT_EQ(Suchzeittext(12000), "Suchzeit = 12 s");
+    EXPECT_EQ(SuchzeitTextSekunden(2471), "Suchzeit = 2,47 s");
+    EXPECT_EQ(SuchzeitTextSekunden(12000), "Suchzeit = 12 s");
 }
 
 TEST(Zerlegungssuche, LinesSummaryAndNoRepeatedSix)

@@ -315,9 +315,9 @@ TEST(Positionszahl, RoundTripOverAllCombinations)
 
 TEST(TippFormat, TextsOfNumbersAndTimes)
 {
-    EXPECT_EQ(SuchzeitText(0.374), "Suchzeit: 0,37 ms");
-    EXPECT_EQ(SuchzeitText(12.5), "Suchzeit: 12,5 ms");
-    EXPECT_EQ(SuchzeitText(3.0), "Suchzeit: 3 ms");
+    EXPECT_EQ(SuchzeitTextMs(0.374), "Suchzeit: 0,37 ms");
+    EXPECT_EQ(SuchzeitTextMs(12.5), "Suchzeit: 12,5 ms");
+    EXPECT_EQ(SuchzeitTextMs(3.0), "Suchzeit: 3 ms");
     EXPECT_EQ(ZweistelligText("7"), "07");
     EXPECT_EQ(ZweistelligText(""), "");
     EXPECT_EQ(ZweistelligText("-"), "-");

@@ -105,6 +105,50 @@ TEST(Gewinnfaelle, VerschiebenFasstFaelleUeberDieZweierZusammen)
     EXPECT_EQ(Texte(ohne.Faelle(), false), (std::vector<std::string>{"0/0/0/1:3", "0/0/0/2:1"}));
 }
 
+TEST(Gewinnfaelle, ZaehlerUeberDenGrenzenIhrerBitsBleibenEigeneFaelle)
+{
+    // A system has up to 18,564 rows, so every count of a case can pass what its field
+    // of the packed key holds (Sechser and Fünfer 4,096, Vierer and Dreier 8,192, Zweier
+    // 16,384). Such a case must not meet the case whose key its carry into the next
+    // field (or out of the key) would give: 16,387 Zweier are not 1 Dreier and 3 Zweier.
+    struct Fall {
+        const char* feld;
+        bool mitZweier;
+        Gewinnfall darueber, nachbar;
+    };
+    const Fall faelle[] = {
+        {"Zweier an der Grenze", true, {0, 0, 0, 0, 16384, 0}, {0, 0, 0, 1, 0, 0}},
+        {"Zweier", true, {0, 0, 0, 0, 16387, 0}, {0, 0, 0, 1, 3, 0}},
+        {"Zweier aller Reihen", true, {0, 0, 0, 0, 18564, 0}, {0, 0, 0, 1, 2180, 0}},
+        {"Dreier an der Grenze", false, {0, 0, 0, 8192, 0, 0}, {0, 0, 1, 0, 0, 0}},
+        {"Dreier aller Reihen", true, {0, 0, 0, 18564, 7, 0}, {0, 0, 2, 2180, 7, 0}},
+        {"Vierer an der Grenze", false, {0, 0, 8192, 1, 0, 0}, {0, 1, 0, 1, 0, 0}},
+        {"Vierer aller Reihen", true, {0, 0, 18564, 0, 5, 0}, {0, 2, 2180, 0, 5, 0}},
+        {"Fünfer an der Grenze", false, {0, 4096, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
+        {"Fünfer aller Reihen", false, {0, 18564, 3, 0, 0, 0}, {4, 2180, 3, 0, 0, 0}},
+        {"Sechser an der Grenze", false, {4096, 0, 0, 2, 0, 0}, {0, 0, 0, 2, 0, 0}},
+        {"Sechser aller Reihen", true, {18564, 0, 0, 0, 1, 0}, {2180, 0, 0, 0, 1, 0}},
+    };
+    const auto text = [](const Gewinnfall& f, bool zweier, int anzahl) {
+        Gewinnfall g = f;
+        g.anzahl = anzahl;
+        return Texte({g}, zweier)[0];
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        // Registered while waiting in the queue, and again once both are in the table.
+        Gewinnfallliste l(f.mitZweier);
+        l.Registrieren(f.darueber);
+        l.Registrieren(f.nachbar);
+        l.Registrieren(f.darueber);
+        ASSERT_EQ(l.Faelle().size(), 2u);
+        l.Registrieren(f.nachbar);
+        l.Registrieren(f.darueber);
+        EXPECT_EQ(Texte(l.Faelle(), f.mitZweier),
+                  (std::vector<std::string>{text(f.darueber, f.mitZweier, 3), text(f.nachbar, f.mitZweier, 2)}));
+    }
+}
+
 TEST(Gewinnfaelle, ListenzeilenUndSchluessel)
 {
     // One row of three hits and three of two hits in 60 of 84 subsets.

@@ -60,6 +60,19 @@ const std::vector<std::string> AchtReihen = {"03|11|15|18|28|31|", "03|11|15|18|
                                              "15|18|28|31|40|44|"};
 const std::vector<std::string> Kopf = {" ***********", " *** Teilsystem 8 Zahlen ***", " ***********", "", " 4 Reihen"};
 
+// The guarantee table a check of its own gives for `s` (lines 0..20 of the detailed view).
+std::vector<std::string> Garantietabelle(const Gewinnsystem& s)
+{
+    std::vector<std::string> garantie = {" "};
+    GarantierahmenEinsetzen(garantie);
+    garantie.resize(19);
+    for (int m = 2; m <= 6; ++m)
+        for (const auto& [nr, text] : Abdeckungszeilen(AbdeckungPruefen(s, m, {}))) garantie[size_t(nr)] = text;
+    garantie.push_back("  |--------|-------------|-------------|------------|-------------|------------|");
+    garantie.push_back("\t\t");
+    return garantie;
+}
+
 }  // namespace gewinnliste_test
 
 using namespace gewinnliste_test;
@@ -178,6 +191,55 @@ TEST(frmGewinnliste, AbbruchWaehrendDerGewinntabelle)
     EXPECT_TRUE(Kind<QWidget>(t.f, "Command14")->isEnabled());
 }
 
+// The guarantee check takes the counts of the last win table only for the system that
+// table was made of: after the table of system A, another system B of the same eight
+// Systemzahlen and as many rows, handed over or imported, is checked itself.
+TEST(frmGewinnliste, GarantieNachDerGewinntabelleEinesAnderenSystems)
+{
+    const std::vector<std::string> a = {"01|02|03|04|05|06|", "01|02|03|04|07|08|", "01|02|05|06|07|08|",
+                                        "03|04|05|06|07|08|"};
+    const std::vector<std::string> b = {"01|02|03|04|05|06|", "01|02|03|04|05|07|", "01|02|03|04|05|08|",
+                                        "01|02|03|06|07|08|"};
+    const auto system = [](const std::vector<std::string>& reihen) {
+        return Gewinnsystem{{1, 2, 3, 4, 5, 6, 7, 8}, ReihenLesen(reihen)};
+    };
+    const std::vector<std::string> garantieB = Garantietabelle(system(b));
+    ASSERT_NE(Garantietabelle(system(a)), garantieB);
+
+    struct Weg {
+        const char* name;
+        std::function<void(Umgebung&, const std::vector<std::string>&)> laden;
+    };
+    const Weg wege[] = {
+        {"übergeben", [](Umgebung& t, const std::vector<std::string>& r) { t.uebergeben("8:1|2|3|4|5|6|7|8|", Kopf, r); }},
+        {"importiert",
+         [](Umgebung& t, const std::vector<std::string>& r) {
+             std::string inhalt;
+             for (std::string z : r) {
+                 std::replace(z.begin(), z.end(), '|', ' ');
+                 inhalt += z + "\r\n";
+             }
+             t.schreiben("system.txt", inhalt);
+             t.dialogAntworten = {QString::fromStdString(t.datei("system.txt"))};
+             t.klick("Command14");
+         }},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Umgebung t;
+        weg.laden(t, a);
+        t.klick("Command19");
+        ASSERT_EQ(t.label("Label101").rfind("Fertig!", 0), 0u);
+        weg.laden(t, b);
+        ASSERT_EQ(t.f->AnzahlSystemzahlen, 8);
+        t.klick("Command4");
+        EXPECT_EQ(t.label("Label101").rfind("Fertig!", 0), 0u);
+        const std::vector<std::string> d = t.zeilen("lstDetail");
+        ASSERT_GE(d.size(), garantieB.size());
+        EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 21), garantieB);
+    }
+}
+
 TEST(frmGewinnliste, AbbruchWaehrendDerGarantiepruefung)
 {
     Umgebung t;
@@ -234,13 +296,7 @@ TEST(frmGewinnliste, GarantieNachDerGewinntabelleAusIhrenZaehlungen)
     EXPECT_TRUE(detail->Modell()->hatQuelle());
 
     // The guarantee table a check of its own gives.
-    std::vector<std::string> garantie = {" "};
-    GarantierahmenEinsetzen(garantie);
-    garantie.resize(19);
-    for (int m = 2; m <= 6; ++m)
-        for (const auto& [nr, text] : Abdeckungszeilen(AbdeckungPruefen(s, m, {}))) garantie[size_t(nr)] = text;
-    garantie.push_back("  |--------|-------------|-------------|------------|-------------|------------|");
-    garantie.push_back("\t\t");
+    const std::vector<std::string> garantie = Garantietabelle(s);
     t.klick("Command4");
     EXPECT_EQ(t.label("Label101").rfind("Fertig! Bearbeitungszeit: ", 0), 0u);
     std::vector<std::string> d = t.zeilen("lstDetail");
