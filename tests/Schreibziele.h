@@ -1,7 +1,7 @@
 // The targets a writer meets on a user's disk, one table for every writer of the
 // program: a plain file, links to a file (also through another link, also to one that
-// does not exist yet), links to a read-only file and to a folder, a folder, a loop of
-// links and names at the length limit. A writer's test hands each target to the writer
+// does not exist yet), links to a read-only file (whose mode stays) and to a folder, a
+// folder, a loop of links and names at the length limit. A writer's test hands each target to the writer
 // and checks the outcome with Pruefen:
 //
 //     for (const Schreibziel& z : Schreibziele()) {
@@ -34,6 +34,7 @@ struct Zielanlage {
     std::string vorher;   // the file's bytes before, when it exists
     std::vector<std::string> links;  // paths that must still be symbolic links afterwards
     std::string ordner;   // a folder in the way that must stay a folder with its content
+    unsigned modus = 0;   // the mode `datei` keeps whatever the writer does (0: not checked)
 };
 
 struct Schreibziel {
@@ -103,7 +104,7 @@ inline const std::vector<Schreibziel>& Schreibziele()
              datei(dort + "echt.dat", Alt);
              ::chmod((dort + "echt.dat").c_str(), 0444);
              link(dort + "echt.dat", hier + name);
-             return Zielanlage{hier + name, dort + "echt.dat", Alt, {hier + name}, ""};
+             return Zielanlage{hier + name, dort + "echt.dat", Alt, {hier + name}, "", 0444};
          }},
         {"a folder", false, false,
          [](const std::string& hier, const std::string&, const std::string& name) {
@@ -169,6 +170,11 @@ public:
         for (const std::string& l : a.links) EXPECT_TRUE(fs::is_symlink(fs::symlink_status(l))) << l;
         if (!a.ordner.empty()) {
             EXPECT_TRUE(fs::is_directory(fs::symlink_status(a.ordner))) << a.ordner;
+        }
+        if (a.modus) {
+            struct stat st {};
+            ASSERT_EQ(::stat(a.datei.c_str(), &st), 0) << a.datei;
+            EXPECT_EQ(st.st_mode & 07777, a.modus) << a.datei;
         }
         if (z.gelingt) {
             // Under the name the writer was given: a writer of a fixed name writes that one.

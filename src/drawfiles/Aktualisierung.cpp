@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
@@ -44,21 +45,35 @@ std::string Zeittext(int64_t ms)
 
 void Loeschen(const std::string& pfad)
 {
-    ::chmod(pfad.c_str(), 0644);
-    std::remove(pfad.c_str());
+    // Removing a name needs only the folder's rights, so the write protection stays as
+    // it is: through a link or a hard link it belongs to a file that is kept.
+    ::unlink(pfad.c_str());
 }
+
+namespace {
+bool istLink(const std::string& pfad)
+{
+    struct stat st {};
+    return ::lstat(pfad.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+}  // namespace
 
 bool SicherungskopieAnlegen(const std::string& ordner, const std::string& datei, const std::string& kopie)
 {
     const std::string o = ordnerMit(ordner);
     const std::string f = DateiFinden(o, datei);
     if (f.empty()) return true;
-    const std::string alteKopie = DateiFinden(o, kopie);
-    if (!alteKopie.empty()) Loeschen(alteKopie);
     // A copy, not a rename: whatever happens during the transfer (the program killed,
     // the machine off), the draw file stays where the program looks for it.
     std::string inhalt;
-    return DateiLesen(f, inhalt) && DateiAtomarSchreiben(o + kopie, inhalt);
+    if (!DateiLesen(f, inhalt)) return false;
+    // A stale copy, even a write-protected one, makes room for the new one; a link
+    // stays a link, and the copy goes to the file it names as every writer writes
+    // through a link (a read-only file there is refused, not made writable).
+    const std::string alteKopie = DateiFinden(o, kopie);
+    if (!alteKopie.empty() && istLink(alteKopie)) return DateiAtomarSchreiben(alteKopie, inhalt);
+    if (!alteKopie.empty()) Loeschen(alteKopie);
+    return DateiAtomarSchreiben(o + kopie, inhalt);
 }
 
 Dateistand DateistandLesen(const std::string& pfad)

@@ -9,7 +9,8 @@
 // "1 h 2 m 5 s", "1 m 5 s", "5 s"; below one second "0,532 s".
 std::string Zeittext(int64_t millisekunden);
 
-// Copies `datei` to `kopie` in `ordner` after deleting an older copy; the draw file
+// Copies `datei` to `kopie` in `ordner` after deleting an older copy (an older copy
+// that is a link stays one: the copy is written to the file it names); the draw file
 // itself stays as it is. Returns false when the draw file exists but no copy could be
 // made (then nothing may be downloaded over it). A missing draw file is no failure.
 bool SicherungskopieAnlegen(const std::string& ordner, const std::string& datei, const std::string& kopie);
@@ -26,7 +27,8 @@ void KopieZurueck(const std::string& ordner, const std::string& datei, const std
 // Puts the copy's bytes back over a rejected file and deletes the copy (it stays when
 // the bytes could not be put back); without a copy the rejected file is deleted.
 void Wiederherstellen(const std::string& ordner, const std::string& datei, const std::string& kopie);
-// Deletes a file after removing its write protection.
+// Deletes the name `pfad`, also a write-protected file's; a link goes, not the file it
+// names. No file's mode is changed.
 void Loeschen(const std::string& pfad);
 
 // Whether a downloaded draw file may replace the one in use: it holds at least one

@@ -38,7 +38,7 @@ void clsDownload::fehler(int32_t nummer, const QString& text)
     emit Update();
 }
 
-void clsDownload::Download(const QString& adresse, const QString& zielordner)
+void clsDownload::Download(const QString& adresse, const QString& zielordner, const QString& zieldatei)
 {
     stop_ = false;
     size_ = 0;
@@ -137,9 +137,12 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner)
         return aufraeumen();
     }
     // The file of that name found ignoring case is the one replaced (also through a
-    // link); the body goes to a temporary file beside it until it is complete.
+    // link), unless the caller named it; the body goes to a temporary file beside it
+    // until it is complete.
+    const std::string pfad =
+        zieldatei.isEmpty() ? DateiPfad(ordner.toStdString(), dateiname.toStdString()) : zieldatei.toStdString();
     AtomareDatei ziel;
-    if (!ziel.Oeffnen(DateiPfad(ordner.toStdString(), dateiname.toStdString()))) {
+    if (!ziel.Oeffnen(pfad)) {
         reply->abort();
         reply->deleteLater();
         fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));

@@ -12,11 +12,12 @@ class clsDownload : public QObject {
 public:
     explicit clsDownload(QObject* parent = nullptr);
 
-    // Fetches `adresse` into `zielordner` + the last path segment of the address.
-    // Returns when the transfer has ended, failed or been stopped. The file is
-    // written under a temporary name and takes its own name only when the whole
-    // body (Size bytes) has arrived.
-    void Download(const QString& adresse, const QString& zielordner);
+    // Fetches `adresse` into `zielordner` + the last path segment of the address (a
+    // file of that name found ignoring case), or into `zieldatei` when the caller names
+    // the file of that folder to replace. Returns when the transfer has ended, failed
+    // or been stopped. The file is written under a temporary name and takes its own
+    // name only when the whole body (Size bytes) has arrived.
+    void Download(const QString& adresse, const QString& zielordner, const QString& zieldatei = QString());
 
     uint8_t Status() const { return status_; }
     int32_t Size() const { return size_; }

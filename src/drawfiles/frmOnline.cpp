@@ -161,12 +161,23 @@ void frmOnline::cmdStart_Click(int index)
 
     const Download& d = downloads[index];
     const std::string programm = ProgrammOrdner();
+    // The file that is replaced, backed up and checked: of a series the very file its
+    // loader reads, whatever other spellings of its name the folder holds.
+    const std::string name = d.serie ? Ziehungsdateiname(d.serie) : std::string(d.datei);
+    auto datei = [&](const std::string& o) {
+        return d.serie ? ZiehungsdateiFinden(o, d.serie) : DateiFinden(o, name);
+    };
+    // What an update killed before it could tidy up left behind goes first.
+    for (const std::string& o : {programm, S(ordner)}) {
+        SchreibresteEntfernen(o, name);
+        SchreibresteEntfernen(o, d.kopie);
+    }
     int32_t vorher = 0;
     if (d.serie) {
         MenueSerieWaehlen(d.serie);
         vorher = LOTTO1.AnzahlZiehungen;
     }
-    if (!SicherungskopieAnlegen(programm, d.datei, d.kopie)) {
+    if (!SicherungskopieAnlegen(programm, name, d.kopie)) {
         // Without a backup the old file could be lost: nothing is downloaded.
         MsgBox(QStringLiteral("Die Sicherungskopie ") + QLatin1String(d.kopie) +
                    QStringLiteral(" konnte nicht angelegt werden. Die Aktualisierung wird nicht gestartet."),
@@ -174,7 +185,7 @@ void frmOnline::cmdStart_Click(int index)
         return;
     }
     // Which file the program folder holds now: only a download that replaced it is checked.
-    const Dateistand vorDemLaden = DateistandLesen(DateiFinden(programm, d.datei));
+    const Dateistand vorDemLaden = DateistandLesen(datei(programm));
     knoepfe(false);
     // Closed during the update, the transfer stops after its current block, the menu
     // comes back and the window goes when the click has finished its steps.
@@ -190,14 +201,14 @@ void frmOnline::cmdStart_Click(int index)
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
-    dl.Download(adresse, ordner);
+    dl.Download(adresse, ordner, Q(datei(S(ordner))));
     if (gestoppt_) statusLeeren();
 
-    const std::string geladen = DateiFinden(programm, d.datei);
+    const std::string geladen = datei(programm);
     const bool ersetzt = !geladen.empty() && DateistandLesen(geladen) != vorDemLaden;
     if (!ersetzt) {
         // Failed, stopped or written to another folder: the file in use stays as it was.
-        KopieZurueck(programm, d.datei, d.kopie);
+        KopieZurueck(programm, name, d.kopie);
     } else if (!d.serie) {
         // The archive's copy stays until the next download of it.
     } else {
@@ -207,7 +218,7 @@ void frmOnline::cmdStart_Click(int index)
         const bool geprueft = DateiLesen(geladen, inhalt) && DownloadGeprueft(inhalt);
         MenueSerieLaden();
         if (!geprueft || LOTTO1.AnzahlZiehungen == 0 || vorher > LOTTO1.AnzahlZiehungen) {
-            Wiederherstellen(programm, d.datei, d.kopie);
+            Wiederherstellen(programm, name, d.kopie);
             // Work goes on with the restored file, never with the rejected one.
             MenueSerieLaden();
             MsgBox(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "

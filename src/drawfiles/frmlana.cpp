@@ -76,6 +76,13 @@ std::string frmlana::dateiname() const
     return Ziehungsdateiname(LOTTO1.Spielart);
 }
 
+QString frmlana::dateipfad() const
+{
+    const std::string ordner = LOTTO1.Pfad.empty() ? std::string("./") : LOTTO1.Pfad;
+    const std::string gefunden = ZiehungsdateiFinden(ordner, LOTTO1.Spielart);
+    return gefunden.empty() ? Q(LOTTO1.Pfad + dateiname()) : Q(gefunden);
+}
+
 void frmlana::Form_Load()
 {
     const QString name = Q(dateiname());
@@ -123,8 +130,8 @@ void frmlana::Befehl2_Click()
         Befehl2->setEnabled(true);
     };
 
-    const std::string name = dateiname();
-    const std::string pfad = DateiFinden(LOTTO1.Pfad.empty() ? std::string("./") : LOTTO1.Pfad, name);
+    const std::string ordner = LOTTO1.Pfad.empty() ? std::string("./") : LOTTO1.Pfad;
+    const std::string pfad = ZiehungsdateiFinden(ordner, LOTTO1.Spielart);
     std::string inhalt;
     if (pfad.empty()) {
         ende();
@@ -184,7 +191,7 @@ void frmlana::Liste1_Click()
 void frmlana::Befehl3_Click()
 {
     const QString name = Q(dateiname());
-    if (!ProgrammStarten({QStringLiteral("xdg-open")}, {Q(LOTTO1.Pfad) + name}))
+    if (!ProgrammStarten({QStringLiteral("xdg-open")}, {dateipfad()}))
         MsgBox(QStringLiteral("ERROR 53: MS-Write wurde nicht gefunden. Verwenden Sie einen  vorhandenen ASCII-Text-Editor "
                               "um die Datei") + name + QStringLiteral(" zu aktualisieren."),
                vbOKOnly, QString(), this);
@@ -194,7 +201,7 @@ void frmlana::Befehl4_Click()
 {
     const QString name = Q(dateiname());
     // A text-mode editor in a terminal, started in the program folder.
-    const QString datei = Q(LOTTO1.Pfad) + name;
+    const QString datei = dateipfad();
     if (!ProgrammStarten({QStringLiteral("x-terminal-emulator"), QStringLiteral("xterm")},
                          {QStringLiteral("-e"), QStringLiteral("editor"), datei}))
         MsgBox(QStringLiteral("ERROR 53: DOS Editor EDIT.COM  wurde nicht gefunden. Verwenden Sie einen  vorhandenen "
@@ -208,7 +215,7 @@ void frmlana::Befehl5_Click()
     if (!ProgrammStarten({QStringLiteral("gedit"), QStringLiteral("gnome-text-editor"), QStringLiteral("kate"),
                           QStringLiteral("kwrite"), QStringLiteral("mousepad"), QStringLiteral("xed"),
                           QStringLiteral("pluma"), QStringLiteral("leafpad")},
-                         {Q(LOTTO1.Pfad) + name}))
+                         {dateipfad()}))
         MsgBox(QStringLiteral("ERROR 53: WordPad wurde nicht gefunden. Verwenden Sie einen  vorhandenen ASCII-Text-Editor "
                               "um die Datei ") + name + QStringLiteral(" zu aktualisieren."),
                vbOKOnly, QString(), this);

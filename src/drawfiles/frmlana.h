@@ -37,5 +37,7 @@ public:
 
 private:
     std::string dateiname() const;
+    // The draw file the loader reads, for an editor; its name in the folder when there is none.
+    QString dateipfad() const;
     bool abbrechen_ = false;
 };

@@ -212,8 +212,9 @@ void formConvertToPDF::btnConvert_Click()
         eingabe = "Mblotto.dat";
         name = QStringLiteral("Mittwochslotto-B");
     }
-    // The draw file is found whatever the case of its name.
-    const QString eingabePfad = Q(DateiPfad(ProgrammOrdner(), eingabe));
+    // The file the loader reads, found whatever the case of its name.
+    const std::string gefunden = ZiehungsdateiFinden(ProgrammOrdner(), LOTTO1.Spielart);
+    const QString eingabePfad = Q(gefunden.empty() ? DateiPfad(ProgrammOrdner(), eingabe) : gefunden);
     const QString ausgabePfad = QDir(AusgabeOrdner()).filePath(name + QStringLiteral(".pdf"));
 
     auto ganzzahl = [](const QString& text) {

@@ -19,6 +19,9 @@ void Main()
     // First of all, before anything is written: a file-size limit is a write error.
     DateigrenzeAlsSchreibfehler();
     PlattformEinrichten();
+    // A draw file's write that was cut short (the program killed during an update)
+    // leaves its temporary file; the draw file itself is whole.
+    ZiehungsdateiResteEntfernen(ProgrammOrdner());
     MenueSerieLaden();
     Forms::Show("frmLSTART");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "TestHelfer.h"
@@ -87,6 +89,29 @@ TEST(Aktualisierung, BackupThatCannotBeMadeIsAFailure)
     t.schreiben("Salotto-kopie.dat/inhalt", "x");
     EXPECT_FALSE(SicherungskopieAnlegen(t.pfad(), "Salotto.dat", "Salotto-kopie.dat"));
     EXPECT_EQ(t.lesen("Salotto.dat"), "alt");
+}
+
+TEST(Aktualisierung, RemovingTheCopyChangesNoFilesMode)
+{
+    // The copy goes after an update (here: nothing arrived). A copy that is a link or a
+    // hard link shares its file with another name, whose write protection stays.
+    namespace fs = std::filesystem;
+    for (const bool hart : {false, true}) {
+        SCOPED_TRACE(hart ? "a hard link" : "a symbolic link");
+        TempOrdner t;
+        t.schreiben("SALOTTO.DAT", "alt");
+        fs::create_directory(t.datei("archiv"));
+        t.schreiben("archiv/kopie.dat", "aufbewahrt");
+        ::chmod(t.datei("archiv/kopie.dat").c_str(), 0444);
+        if (hart) fs::create_hard_link(t.datei("archiv/kopie.dat"), t.datei("Salotto-kopie.dat"));
+        else fs::create_symlink("archiv/kopie.dat", t.datei("Salotto-kopie.dat"));
+        KopieZurueck(t.pfad(), "Salotto.dat", "Salotto-kopie.dat");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(t.datei("Salotto-kopie.dat"))));
+        EXPECT_EQ(fs::status(t.datei("archiv/kopie.dat")).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(t.lesen("archiv/kopie.dat"), "aufbewahrt");
+        EXPECT_EQ(t.lesen("SALOTTO.DAT"), "alt");
+    }
 }
 
 TEST(Aktualisierung, SuccessMessage)

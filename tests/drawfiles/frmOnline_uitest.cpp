@@ -73,6 +73,62 @@ TEST(frmOnline, TheDrawFileStaysInPlaceDuringTheTransfer)
     EXPECT_EQ(std::count(namen.begin(), namen.end(), "Salotto-kopie.dat"), 0);
 }
 
+TEST(frmOnline, UpdatesTheFileTheLoaderReadsBesideAnotherSpelling)
+{
+    // The ZIP unpacked beside the program brings "Salotto.dat" next to "SALOTTO.DAT": the
+    // update replaces, backs up and checks the file the loader reads, and reports its
+    // new last draw; the other spelling stays as it was.
+    const struct {
+        int knopf;
+        const char* gelesen;
+        const char* daneben;
+        const char* kopie;
+    } faelle[] = {{1, "SALOTTO.DAT", "Salotto.dat", "Salotto-kopie.dat"},
+                  {2, "MALOTTO.DAT", "Malotto.dat", "Malotto-kopie.dat"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gelesen);
+        Umgebung u;
+        u.schreiben(fall.gelesen, ziehungen(2));
+        u.schreiben(fall.daneben, ziehungen(1));
+        u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+        frmOnline* f = u.fenster();
+        for (int zweimal = 0; zweimal < 2; ++zweimal) {
+            u.msgBoxen.clear();
+            Klicken(f, "cmdStart", fall.knopf);
+            EXPECT_EQ(u.lesen(fall.gelesen), ziehungen(3));
+            EXPECT_EQ(u.lesen(fall.daneben), ziehungen(1));
+            EXPECT_FALSE(std::filesystem::exists(u.datei(fall.kopie)));
+            EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+            ASSERT_EQ(u.msgBoxen.size(), 1u);
+            EXPECT_EQ(u.msgBoxen[0].titel, QStringLiteral("Lotto-Aktualisieren-Nachricht"));
+            EXPECT_TRUE(u.msgBoxen[0].text.contains(QStringLiteral("\r\n2024/03 -> ")))
+                << u.msgBoxen[0].text.toStdString();
+        }
+        LOTTO1.Spielart = static_cast<int16_t>(fall.knopf);
+        ZiehungenLaden(0);
+        EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3);
+    }
+}
+
+TEST(frmOnline, LeftoversOfAKilledUpdateGoAtTheNextOne)
+{
+    // Killed during the transfer, an update leaves the temporary file of its download
+    // (or of its backup) in the program folder; the next update removes exactly those.
+    Umgebung u;
+    u.schreiben("SALOTTO.DAT", ziehungen(2));
+    const std::vector<std::string> reste = {"SALOTTO.DAT.tmpk1Ll3d", "Salotto.dat.tmpABCDEF",
+                                            "Salotto-kopie.dat.tmp4x5y6z"};
+    const std::vector<std::string> andere = {"SALOTTO.DAT.tmpk1Ll3", "Salotto.dat.tmpABCDEF.txt", "Salotto.tmpABCDEF",
+                                             "Tipps.dat.tmpk1Ll3d"};
+    for (const std::string& n : reste) u.schreiben(n, "2024,01,03,1");
+    for (const std::string& n : andere) u.schreiben(n, "meins");
+    u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+    Klicken(u.fenster(), "cmdStart", 1);
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(3));
+    for (const std::string& n : reste) EXPECT_FALSE(std::filesystem::exists(u.datei(n))) << n;
+    for (const std::string& n : andere) EXPECT_EQ(u.lesen(n), "meins") << n;
+}
+
 TEST(frmOnline, RejectsAnOlderFileAndRestores)
 {
     Umgebung u;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <filesystem>
+
 #include "Fenstertest.h"
 #include "drawfiles/frmlana.h"
 #include "platform/Programme.h"
@@ -98,6 +100,26 @@ TEST(frmlana, EditorsStartWithoutShellAndReportMissingOnes)
     EXPECT_EQ(u.msgBoxen[0].text,
               QStringLiteral("ERROR 53: WordPad wurde nicht gefunden. Verwenden Sie einen  vorhandenen ASCII-Text-Editor um "
                              "die Datei SALOTTO.DAT zu aktualisieren."));
+}
+
+TEST(frmlana, EditorsOpenTheFileTheLoaderReads)
+{
+    // A draw file spelled otherwise than "SALOTTO.DAT" is opened, not a new empty file of
+    // that name that the loader would read from then on.
+    Umgebung u;
+    u.schreiben("salotto.dat", "2024,01,03,11,23,34,40,47,00,5\r\n");
+    u.schreiben("Salotto.dat", "2024,01,03,11,23,34,40,47,00,5\r\n");
+    frmlana* f = u.fenster();
+    std::vector<QStringList> gestartet;
+    SetzeProgrammRecorder([&](const QStringList&, const QStringList& argumente) {
+        gestartet.push_back(argumente);
+        return true;
+    });
+    for (const char* knopf : {"Befehl3", "Befehl4", "Befehl5"}) Klicken(f, knopf);
+    SetzeProgrammRecorder(nullptr);
+    ASSERT_EQ(gestartet.size(), 3u);
+    for (const QStringList& a : gestartet) EXPECT_EQ(a.back(), QString::fromStdString(u.datei("Salotto.dat")));
+    EXPECT_FALSE(std::filesystem::exists(u.datei("SALOTTO.DAT")));
 }
 
 TEST(frmlana, ClosingShowsTheMenu)

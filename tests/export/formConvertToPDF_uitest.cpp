@@ -40,6 +40,9 @@ TEST(formConvertToPDF, TheMenuButtonConvertsTheDrawFileOfTheSeries)
         {3, "mblotto.dat", "Mittwochslotto-B.pdf"},
     };
     Pdffenster u;
+    // Beside the files the loader reads, names that differ only in case: never converted.
+    u.schreiben("Salotto.dat", "Salotto.dat\r\n");
+    u.schreiben("Malotto.dat", "Malotto.dat\r\n");
     Form* menue = Forms::Get("frmLSTART");
     ASSERT_NE(menue, nullptr);
     menue->Show();

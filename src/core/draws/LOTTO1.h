@@ -116,3 +116,12 @@ void DatumMittwoch();
 
 // File name of a series' draw file by Spielart (0/1, 2, 3).
 std::string Ziehungsdateiname(int Spielart);
+// The series' draw file in `ordner`, as every reader and writer of it finds it: its
+// name ignoring case, the spelling of Ziehungsdateiname ("SALOTTO.DAT") before any
+// other and otherwise the first spelling in byte order ("Salotto.dat" before
+// "salotto.dat"); empty when there is none. The loaders read this file, and the update replaces, backs up and
+// checks this one, so that two files whose names differ only in case never split them.
+std::string ZiehungsdateiFinden(const std::string& ordner, int Spielart);
+// Removes in `ordner` what interrupted writes of the three draw files left behind
+// (see SchreibresteEntfernen).
+void ZiehungsdateiResteEntfernen(const std::string& ordner);

@@ -18,6 +18,16 @@ std::string Ziehungsdateiname(int spielart)
     }
 }
 
+std::string ZiehungsdateiFinden(const std::string& ordner, int spielart)
+{
+    return DateiFinden(ordner, Ziehungsdateiname(spielart));
+}
+
+void ZiehungsdateiResteEntfernen(const std::string& ordner)
+{
+    for (int spielart = 1; spielart <= 3; ++spielart) SchreibresteEntfernen(ordner, Ziehungsdateiname(spielart));
+}
+
 namespace {
 // The ten fields of record k in file order.
 int32_t* feld(DrawHistory& L, int32_t k, int i)
@@ -62,7 +72,7 @@ bool ZiehungenLesen(const std::string& ordner, int spielart, DrawHistory& L)
     L.GeladeneSerien = 0;
     L.Blockgroesse = {};
 
-    const std::string pfad = DateiFinden(ordner, name);
+    const std::string pfad = ZiehungsdateiFinden(ordner, spielart);
     std::string inhalt;
     if (pfad.empty()) {
         Meldung("ERROR 53: Die Ziehungsdatei " + name + " wurde nicht gefunden. Die Datei " + name +
@@ -128,7 +138,7 @@ std::string ZiehungenLesenAlle(const std::string& ordner, uint8_t maske, DrawHis
         if (!(maske & (1u << s))) continue;
         const int spielart = s + 1;
         const std::string name = Ziehungsdateiname(spielart);
-        const std::string pfad = DateiFinden(ordner, name);
+        const std::string pfad = ZiehungsdateiFinden(ordner, spielart);
         std::string inhalt;
         if (pfad.empty() || !DateiLesen(pfad, inhalt)) {
             Meldung("Die Datei " + ordner + name + " wurde nicht gefunden!", vbOKOnly);

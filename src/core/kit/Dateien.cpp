@@ -9,8 +9,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 const char* const SchreibfehlerText =
     "Fehler beim Schreiben! Mögliche Ursachen:\r\n"
@@ -92,6 +95,46 @@ std::string temporaerMuster(const std::string& ziel)
     }
     return ordner + name + Endung;
 }
+
+// The letters mkstemp puts in place of the X of a temporary name.
+bool temporaerZeichen(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Removes in `ordner` (with its "/") the plain files that temporaerMuster names for
+// writes to `name` there, its letters in any case when `ohneGross`. A file that a
+// writer holds (AtomareDatei locks its temporary file while it is open, in this or
+// another process) stays.
+void resteEntfernen(const std::string& ordner, const std::string& name, bool ohneGross)
+{
+    static constexpr size_t Zufall = 6;  // the X of ".tmpXXXXXX"
+    static constexpr char Punkt[] = ".tmp";
+    const std::string muster = temporaerMuster(ordner + name);
+    const std::string vorn = muster.substr(ordner.size(), muster.size() - ordner.size() - Zufall);
+    const size_t stamm = vorn.size() - (sizeof Punkt - 1);
+    std::vector<std::string> reste;
+    DIR* d = ::opendir(ordner.empty() ? "." : ordner.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() != vorn.size() + Zufall) continue;
+        const bool stammGleich = ohneGross ? ::strncasecmp(n.c_str(), vorn.c_str(), stamm) == 0
+                                           : n.compare(0, stamm, vorn, 0, stamm) == 0;
+        if (!stammGleich || n.compare(stamm, sizeof Punkt - 1, Punkt) != 0) continue;
+        if (std::all_of(n.begin() + static_cast<std::ptrdiff_t>(vorn.size()), n.end(), temporaerZeichen))
+            reste.push_back(ordner + n);
+    }
+    ::closedir(d);
+    for (const std::string& r : reste) {
+        // Not through a link, only a plain file, only when no writer holds it.
+        const int fd = ::open(r.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(r.c_str());
+        ::close(fd);
+    }
+}
 }  // namespace
 
 void DateigrenzeAlsSchreibfehler()
@@ -112,21 +155,35 @@ std::string DateiFinden(const std::string& ordner, const std::string& name)
     if (DateiExistiert(o + name)) return o + name;
     DIR* d = ::opendir(o.c_str());
     if (!d) return {};
+    // Of several spellings the first in byte order, whatever the order of the folder's
+    // entries, so that every lookup of a name finds the same file.
     std::string treffer;
     while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0 && DateiExistiert(o + e->d_name)) {
-            treffer = o + e->d_name;
-            break;
-        }
+        const bool frueher = treffer.empty() || std::strcmp(e->d_name, treffer.c_str()) < 0;
+        if (frueher && ::strcasecmp(e->d_name, name.c_str()) == 0 && DateiExistiert(o + e->d_name)) treffer = e->d_name;
     }
     ::closedir(d);
-    return treffer;
+    return treffer.empty() ? treffer : o + treffer;
 }
 
 std::string DateiPfad(const std::string& ordner, const std::string& name)
 {
     std::string p = DateiFinden(ordner, name);
     return p.empty() ? mitSchraegstrich(ordner) + name : p;
+}
+
+void SchreibresteEntfernen(const std::string& ordner, const std::string& name)
+{
+    if (name.empty() || name.find('/') != std::string::npos) return;
+    const std::string o = mitSchraegstrich(ordner);
+    resteEntfernen(o, name, true);
+    // A link writes beside the file it names, under that file's own name.
+    const std::string pfad = DateiFinden(o, name);
+    std::string ziel;
+    if (!pfad.empty() && zielAufloesen(pfad, ziel) && ziel != pfad) {
+        const std::string zielOrdner = ordnerVon(ziel);
+        resteEntfernen(zielOrdner.empty() ? "./" : zielOrdner, ziel.substr(zielOrdner.size()), false);
+    }
 }
 
 bool DateiLesen(const std::string& pfad, std::string& inhalt)
@@ -189,6 +246,15 @@ bool AtomareDatei::Oeffnen(const std::string& pfad)
     if (fd_ < 0) {
         tmp_.clear();
         return scheitern(errno);
+    }
+    // Held while it is written, so that tidying up after a killed writer never takes
+    // the temporary file of one still running.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    // The replaced file keeps its owner and group where this process may give them
+    // (saved by root over a user's file); a refusal leaves the writer's own. Before
+    // the mode, since a change of owner may clear the set-id bits.
+    if (vorhanden && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+        // Not allowed (another user's file): the file becomes the writer's, as before.
     }
     ::fchmod(fd_, vorhanden ? (st.st_mode & 07777) : 0644);
     return true;

@@ -3,8 +3,10 @@
 
 #include <string>
 
-// The path of the file `name` in `ordner`, found ignoring case (an exact match is
-// preferred); empty when there is none. `ordner` may lack the trailing "/".
+// The path of the file `name` in `ordner`, found ignoring case; empty when there is
+// none. The exact spelling comes first, otherwise the first of the spellings in byte
+// order (so "SALOTTO.DAT" before "Salotto.dat"), whatever the order of the folder's
+// entries. `ordner` may lack the trailing "/".
 std::string DateiFinden(const std::string& ordner, const std::string& name);
 // The path to use for `name` in `ordner`: the existing file found ignoring case,
 // otherwise `ordner` + `name` with the given spelling.
@@ -19,6 +21,13 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt);
 // the link stays. A folder, also one behind a link, is refused. `fehler`, when given,
 // receives the errno of a failure (0 on success).
 bool DateiAtomarSchreiben(const std::string& pfad, const std::string& inhalt, int* fehler = nullptr);
+// Removes what writes to the file `name` in `ordner` left behind when the program was
+// killed before it could tidy up: the plain files that AtomareDatei names as its
+// temporary file for `name` in any case of its letters (for "SALOTTO.DAT", for
+// example "Salotto.dat.tmpa1B2c3"), and, when that file is a link, those beside the
+// file it names. Every other name stays, and so does the temporary file of a writer
+// still at work (in this or another process).
+void SchreibresteEntfernen(const std::string& ordner, const std::string& name);
 // The message for a failed write where the window has no text of its own.
 extern const char* const SchreibfehlerText;
 // True when a write failed because the medium has no room left (ENOSPC, or the
@@ -35,7 +44,8 @@ void DatentraegerPlatzVortaeuschen(long long bytes);
 // over the target. Until then (and after any failure) the old file stays as it was;
 // a file not closed is discarded, also by the destructor. Links and folders are
 // handled as by DateiAtomarSchreiben; the temporary name fits the folder's limit for
-// a name whatever the length of the target's name.
+// a name whatever the length of the target's name. A replaced file keeps its mode,
+// and its owner and group where the process may set them.
 class AtomareDatei {
 public:
     AtomareDatei() = default;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "TestHelfer.h"
 #include "Vergleiche.h"
 #include "core/draws/LOTTO1.h"
@@ -72,6 +75,54 @@ TEST(ZiehungenLaden, FileNameIgnoresCaseAndSeries)
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 5);
     EXPECT_EQ(LOTTO1.Datum.size(), 956u);
     EXPECT_TRUE(u.meldungen.empty());
+}
+
+TEST(ZiehungenLaden, OfNamesThatDifferOnlyInCaseOneFileForEverySeries)
+{
+    // Every reader and writer of a series' file finds it by one rule: the loader's own
+    // spelling first, otherwise the first spelling in byte order.
+    const struct {
+        int spielart;
+        std::vector<std::pair<const char*, int>> dateien;  // name, draws
+        const char* gefunden;
+    } faelle[] = {
+        {1, {{"Salotto.dat", 2}, {"SALOTTO.DAT", 3}, {"salotto.dat", 4}}, "SALOTTO.DAT"},
+        {1, {{"salotto.dat", 4}, {"Salotto.dat", 2}}, "Salotto.dat"},
+        {2, {{"Malotto.dat", 2}, {"MALOTTO.DAT", 3}}, "MALOTTO.DAT"},
+        {2, {{"malotto.DAT", 2}, {"Malotto.dat", 5}, {"MAlotto.dat", 3}}, "MAlotto.dat"},
+        {3, {{"Mblotto.dat", 2}, {"MBLOTTO.DAT", 3}}, "MBLOTTO.DAT"},
+        {3, {{"mblotto.dat", 2}, {"Mblotto.dat", 4}}, "Mblotto.dat"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.spielart) + ": " + f.gefunden);
+        ProgrammUmgebung u;
+        int anzahl = 0;
+        for (const auto& [name, n] : f.dateien) {
+            u.schreiben(name, zeilen(n));
+            if (std::string(name) == f.gefunden) anzahl = n;
+        }
+        EXPECT_EQ(ZiehungsdateiFinden(u.pfad(), f.spielart), u.datei(f.gefunden));
+        DrawHistory h;
+        EXPECT_TRUE(ZiehungenLesen(u.pfad(), f.spielart, h));
+        EXPECT_EQ(h.AnzahlZiehungen, anzahl);
+        DrawHistory alle;
+        ZiehungenLesenAlle(u.pfad(), static_cast<uint8_t>(1u << (f.spielart - 1)), alle);
+        EXPECT_EQ(alle.AnzahlZiehungen, anzahl);
+    }
+}
+
+TEST(ZiehungenLaden, LeftoversOfInterruptedWritesOfTheDrawFilesGo)
+{
+    ProgrammUmgebung u;
+    for (const char* n : {"SALOTTO.DAT", "SALOTTO.DAT.tmpa1B2c3", "Malotto.dat.tmpZZZZZZ", "MBLOTTO.DAT.tmp000000",
+                          "SALOTTO.DAT.tmpa1B2c", "Tipps.dat.tmpa1B2c3", "SALOTTO.DAT.kopie"})
+        u.schreiben(n, "x");
+    ZiehungsdateiResteEntfernen(u.pfad());
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(u.pfad())) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"SALOTTO.DAT", "SALOTTO.DAT.kopie", "SALOTTO.DAT.tmpa1B2c",
+                                               "Tipps.dat.tmpa1B2c3"}));
 }
 
 struct LeseFall {

@@ -87,6 +87,12 @@ std::vector<Schreiber> Schreibende()
              const KombiErgebnis e = KombinationenSchreiben(a);
              return !e.schreibfehler && e.dateien.size() == 1;
          }},
+        {"the update's backup of the draw file", "Salotto-kopie.dat",
+         [](const std::string& p) {
+             const std::string o = ordnerVon(p);
+             return DateiAtomarSchreiben(o + "Salotto.dat", "2024,01,03,11,23,34,40,47,00,5\r\n") &&
+                    SicherungskopieAnlegen(o, "Salotto.dat", "Salotto-kopie.dat");
+         }},
         {"a draw file restored after a rejected update", "Salotto.dat",
          [](const std::string& p) {
              const std::string o = ordnerVon(p);
