@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -196,6 +198,34 @@ inline Form* AusDemMenue(const char* knopf, const char* fenster, bool zusammen =
     EXPECT_FALSE(menue->isVisible()) << fenster;
     return f;
 }
+
+// While it lives, the timers given never fire by themselves: they still start and
+// stop as their window says (isActive), but only the test ticks them, by calling
+// their handler. A test that checks what a window shows while the event loop runs
+// (a run's yields, a repaint) then never races the window's own timers.
+class TimerVonHand : public QObject {
+public:
+    explicit TimerVonHand(std::initializer_list<QTimer*> timer)
+    {
+        for (QTimer* t : timer) {
+            EXPECT_NE(t, nullptr);
+            if (!t) continue;
+            t->installEventFilter(this);
+            timer_.emplace_back(t);
+        }
+    }
+    ~TimerVonHand() override
+    {
+        for (const QPointer<QTimer>& t : timer_)
+            if (t) t->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer; }
+
+private:
+    std::vector<QPointer<QTimer>> timer_;
+};
 
 // Starts a run with `starten`, closes the window at the first moment the run lets
 // events through and opens it again from the main menu with its button `knopf`

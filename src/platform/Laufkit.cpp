@@ -18,7 +18,7 @@ void Weiterlaufen(Eingaben eingaben)
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
-Takt::Takt(Beginn beginn, Eingaben eingaben, Uhr uhr) : uhr_(uhr), eingaben_(eingaben)
+Takt::Takt(Beginn beginn, Eingaben eingaben) : eingaben_(eingaben)
 {
     Neu(beginn);
 }
@@ -26,12 +26,12 @@ Takt::Takt(Beginn beginn, Eingaben eingaben, Uhr uhr) : uhr_(uhr), eingaben_(ein
 void Takt::Neu(Beginn beginn)
 {
     faellig_ = beginn == Beginn::Sofort;
-    letzte_ = uhr_();
+    letzte_ = Millisekunden();
 }
 
 bool Takt::Faellig() const
 {
-    return faellig_ || uhr_() - letzte_ >= Abstand;
+    return faellig_ || Millisekunden() - letzte_ >= Abstand;
 }
 
 bool Takt::Zwischendurch()
@@ -43,7 +43,7 @@ bool Takt::Zwischendurch(const std::function<void()>& vorher)
 {
     if (!Faellig()) return false;
     faellig_ = false;
-    letzte_ = uhr_();
+    letzte_ = Millisekunden();
     if (vorher) vorher();
     Weiterlaufen(eingaben_);
     return true;

@@ -32,17 +32,16 @@ enum class Eingaben { Annehmen, Zurueckhalten };
 // clicks that came meanwhile.
 void Weiterlaufen(Eingaben eingaben = Eingaben::Annehmen);
 
-// Yields at most every `Abstand` milliseconds on the monotonic clock, however often
-// the run asks.
+// Yields at most every `Abstand` milliseconds on the monotonic clock (Millisekunden(),
+// which a test may set with a Testuhr), however often the run asks.
 class Takt {
 public:
     static constexpr int64_t Abstand = 30;
-    using Uhr = int64_t (*)();
     // Sofort: the first call yields, so that clicks made before the run get through
     // at its first step. NachAbstand: the first yield comes one interval after the start.
     enum class Beginn { Sofort, NachAbstand };
 
-    explicit Takt(Beginn beginn = Beginn::Sofort, Eingaben eingaben = Eingaben::Annehmen, Uhr uhr = &Millisekunden);
+    explicit Takt(Beginn beginn = Beginn::Sofort, Eingaben eingaben = Eingaben::Annehmen);
 
     // Whether the next Zwischendurch would yield.
     bool Faellig() const;
@@ -54,7 +53,6 @@ public:
     void Neu(Beginn beginn = Beginn::Sofort);
 
 private:
-    Uhr uhr_;
     Eingaben eingaben_;
     bool faellig_ = true;  // the next call yields whatever the time
     int64_t letzte_ = 0;

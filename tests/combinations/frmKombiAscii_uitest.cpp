@@ -15,6 +15,7 @@
 #include "Fenstertest.h"
 #include "combinations/frmKombiAscii.h"
 #include "core/kit/Ini.h"
+#include "core/kit/clsTimer.h"
 #include "platform/TestHooks.h"
 
 namespace {
@@ -238,6 +239,8 @@ TEST(frmKombiAscii, ClosingDuringARunKeepsTheCompletedPartsAndNoCutOne)
 {
     // An earlier complete run left its 70 parts; the window is closed once a new part
     // is complete. Every part is then whole: a new one of 200,000 lines or the old one.
+    // On the test clock the run yields every 30 progress points, on any machine.
+    Testuhr testuhr(1);
     KombiUmgebung t;
     frmKombiAscii* w = t.fenster();
     w->Speicherpfad = t.ordner();

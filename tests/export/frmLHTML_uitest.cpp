@@ -50,14 +50,25 @@ TEST(frmLHTML, StartSchreibtDieSeiteDerSerie)
     EXPECT_EQ(Text(f, "Label3"), "Mittwochslotto");
     EXPECT_FALSE(Kind<QPushButton>(f, "Befehl2")->isEnabled());
 
+    // The page holds the day of the run: read around it, so that a midnight during
+    // the run cannot fail the test.
+    const Datumswert vorher = Heute();
     Klicken(f, "Befehl1");
-    Kompaktwerte w;
-    ASSERT_TRUE(KompaktwerteBerechnen(LOTTO1, 2, S(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
-                                      Heute().jahr, w));
-    Exportdatei d;
-    for (const auto& z : Kompaktseite(w)) d.Zeile(z);
+    const Datumswert nachher = Heute();
+    auto seiteVom = [](const Datumswert& tag) {
+        Kompaktwerte w;
+        EXPECT_TRUE(KompaktwerteBerechnen(LOTTO1, 2, TagText(tag), tag.jahr, w));
+        Exportdatei d;
+        for (const auto& z : Kompaktseite(w)) d.Zeile(z);
+        return d;
+    };
+    const Exportdatei d = seiteVom(vorher);
     const QByteArray bytes = Lesen(Seite("Lottokma.htm"));
-    EXPECT_TRUE(GleicherText(bytes.toStdString(), d.Bytes()));
+    if (TagText(nachher) == TagText(vorher) || bytes.toStdString() == d.Bytes()) {
+        EXPECT_TRUE(GleicherText(bytes.toStdString(), d.Bytes()));
+    } else {
+        EXPECT_TRUE(GleicherText(bytes.toStdString(), seiteVom(nachher).Bytes()));
+    }
     EXPECT_TRUE(bytes.contains("insgesamt 18424 m\xf6glichen"));
     EXPECT_TRUE(bytes.contains("&laquo; zur\xfc" "ck</a>"));
     EXPECT_FALSE(QFile::exists(Seite("Lottoksa.htm")));

@@ -174,11 +174,16 @@ TEST(GLOTTO, PrintsTheTipsOfTheFramesInOrder)
     glotto::Umgebung u;
     GLOTTO* w = u.w;
     Klicken(w, "Befehl1");
+    // The day of the printout, read around it: a midnight meanwhile cannot fail the test.
+    const QString vorher = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     Klicken(w, "Befehl5");
+    const QString nachher = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QStringList z = u.Druckzeilen();
     ASSERT_EQ(z.size(), 19);
-    EXPECT_EQ(z[2], QStringLiteral("** Computer Zufalls-Tip's **") + QString(21, ' ') +
-                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const QString kopf = QStringLiteral("** Computer Zufalls-Tip's **") + QString(21, ' ');
+    if (z[2] != kopf + nachher) {
+        EXPECT_EQ(z[2], kopf + vorher);
+    }
     // Frame "Tipp3" holds the fourth tip generated: its ascending list is Liste10.
     const int liste[7] = {0, 7, 8, 10, 9, 11, 12};
     for (int f = 1; f <= 6; ++f) {

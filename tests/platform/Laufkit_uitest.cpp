@@ -34,13 +34,6 @@ bool SanduhrAn()
 {
     return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
-
-// The clock of the pacing tests: the test sets the time.
-int64_t uhrzeit = 0;
-int64_t TestUhr()
-{
-    return uhrzeit;
-}
 }  // namespace
 
 TEST(Lauf, SperrtEinmalUndGibtFreiWennErEndet)
@@ -120,15 +113,17 @@ TEST(Takt, HoechstensAlleDreissigMillisekunden)
         {"nach dem ersten Abstand", Takt::Beginn::NachAbstand,
          {{1000, false}, {1029, false}, {1030, true}, {1030, false}, {1060, true}}},
     };
+    // The clock of the pacing: the test sets the time.
+    Testuhr uhr;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        uhrzeit = 1000;
-        Takt takt(fall.beginn, Eingaben::Annehmen, &TestUhr);
+        uhr.Stellen(1000);
+        Takt takt(fall.beginn, Eingaben::Annehmen);
         int gelaufen = 0;     // queued events that ran
         int fortschritt = 0;  // progress shown before the yields
         for (const Schritt& s : fall.schritte) {
             SCOPED_TRACE(s.zeit);
-            uhrzeit = s.zeit;
+            uhr.Stellen(s.zeit);
             QMetaObject::invokeMethod(qApp, [&] { ++gelaufen; }, Qt::QueuedConnection);
             const int vorher = gelaufen, gezeigt = fortschritt;
             EXPECT_EQ(takt.Faellig(), s.weiter);
@@ -141,14 +136,14 @@ TEST(Takt, HoechstensAlleDreissigMillisekunden)
     }
 
     // Started anew, the interval counts from then.
-    uhrzeit = 0;
-    Takt takt(Takt::Beginn::Sofort, Eingaben::Annehmen, &TestUhr);
+    uhr.Stellen(0);
+    Takt takt(Takt::Beginn::Sofort, Eingaben::Annehmen);
     EXPECT_TRUE(takt.Zwischendurch());
-    uhrzeit = 25;
+    uhr.Stellen(25);
     takt.Neu(Takt::Beginn::NachAbstand);
-    uhrzeit = 50;
+    uhr.Stellen(50);
     EXPECT_FALSE(takt.Zwischendurch());
-    uhrzeit = 55;
+    uhr.Stellen(55);
     EXPECT_TRUE(takt.Zwischendurch());
     takt.Neu(Takt::Beginn::Sofort);
     EXPECT_TRUE(takt.Zwischendurch());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHelfer.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Ordner.h"
 #include "platform/Pause.h"
 #include "platform/Shell.h"
@@ -36,13 +37,19 @@ TEST(Sound, AufzeichnungUndStillesAbspielen)
         EXPECT_EQ(p.sounds, (std::vector<int32_t>{1, 3, 7}));
     }
     // Without a recorder: returns at once, silent without an audio device, and an
-    // unknown number is no error.
-    QElapsedTimer t;
-    t.start();
+    // unknown number is no error. Returning at once: it neither reads the clock (a
+    // wait would) nor lets the event loop run (a wait that keeps the windows alive
+    // would), whatever the machine's speed.
+    Testuhr uhr(1);
+    bool gelaufen = false;
+    QMetaObject::invokeMethod(qApp, [&] { gelaufen = true; }, Qt::QueuedConnection);
     SoundSpielen(2);
     SoundSpielen(1);
     SoundSpielen(99);
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(uhr.Zeit(), 0);
+    EXPECT_FALSE(gelaufen);
+    QApplication::processEvents();
+    EXPECT_TRUE(gelaufen);
 }
 
 TEST(Pause, WartetMonotonUndLaesstEreignisseLaufen)
@@ -54,13 +61,25 @@ TEST(Pause, WartetMonotonUndLaesstEreignisseLaufen)
     Pause(0.05);
     EXPECT_GE(t.elapsed(), 50);
     EXPECT_TRUE(gelaufen);
-    // Zero and negative waits return after one round of events.
-    gelaufen = false;
-    QTimer::singleShot(0, [&] { gelaufen = true; });
-    t.restart();
-    Pause(-1);
-    EXPECT_LT(t.elapsed(), 1000);
-    EXPECT_TRUE(gelaufen);
+    {
+        // On a clock that moves on 1 ms at each reading: read at the start (1), the
+        // wait returns at the first reading 50 ms later, not before and not after.
+        Testuhr uhr(1);
+        gelaufen = false;
+        QTimer::singleShot(0, [&] { gelaufen = true; });
+        Pause(0.05);
+        EXPECT_EQ(uhr.Zeit(), 51);
+        EXPECT_TRUE(gelaufen);
+        // Zero and negative waits return after one round of events, without waiting.
+        for (double s : {0.0, -1.0}) {
+            gelaufen = false;
+            QTimer::singleShot(0, [&] { gelaufen = true; });
+            const int64_t vorher = uhr.Zeit();
+            Pause(s);
+            EXPECT_LT(uhr.Zeit() - vorher, 10) << s;
+            EXPECT_TRUE(gelaufen) << s;
+        }
+    }
 }
 
 TEST(Shell, RecorderErhaeltPfadeUndAdressen)

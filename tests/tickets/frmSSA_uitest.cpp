@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
+#include "core/kit/clsTimer.h"
 #include "tickets/frmSSA.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST(frmSSA, LadenUndEineDatei)
     EXPECT_EQ(t.w->ErsteAuswertungsziehung, 1889);
     t.w->txtEiner_Click();
     EXPECT_EQ(t.w->ErsteAuswertungsziehung, 1);
+    Testuhr uhr;  // stands still: the search time shown is 0
     t.w->Datei1->SetListIndex(0);  // the click evaluates S_199150.dat
     const QStringList l3 = t.zeilen(t.w->Liste3);
     ASSERT_GE(l3.size(), 4);
@@ -70,7 +72,7 @@ TEST(frmSSA, LadenUndEineDatei)
     EXPECT_EQ(t.w->Liste1->List(1), QStringLiteral("*    Tipschein S_1991/50     *"));
     EXPECT_EQ(t.w->txtFZ->text(), QStringLiteral("1"));
     EXPECT_EQ(t.w->txtZweier->text(), QStringLiteral("0"));
-    EXPECT_TRUE(t.w->Bezeichnung8->text().startsWith(QStringLiteral("Suchzeit=0,")));
+    EXPECT_EQ(t.w->Bezeichnung8->text(), QStringLiteral("Suchzeit=0,000 s"));
     EXPECT_TRUE(t.w->Befehl3->isVisibleTo(t.w));
     EXPECT_TRUE(t.w->Befehl5->isEnabled());
     EXPECT_EQ(t.w->windowTitle(), t.w->Standardtitel());
@@ -128,7 +130,9 @@ TEST(frmSSA, AlleDateienUndHaeufigkeit)
 TEST(frmSSA, SchliessenWaehrendDerAuswertung)
 {
     SSAUmgebung t;
-    // A ticket file long enough for the evaluation to let events through.
+    // A ticket file long enough for the evaluation to let events through: on the test
+    // clock it yields at its 30th line, on any machine.
+    Testuhr uhr(1);
     std::string viele;
     for (int i = 0; i < 2000; ++i) viele += "199150. 6.12.16.17.41.42:7\r\n";
     t.schreiben("S_199152.dat", viele);

@@ -7,11 +7,24 @@
 namespace {
 using Uhr = std::chrono::steady_clock;
 
+Testuhr* testuhr = nullptr;
+
 int64_t jetzt()
 {
+    if (testuhr) return testuhr->Ablesen() * (Uhr::period::den / Uhr::period::num / 1000);
     return static_cast<int64_t>(Uhr::now().time_since_epoch().count());
 }
 }  // namespace
+
+Testuhr::Testuhr(int64_t schritt, int64_t start) : vorige_(testuhr), schritt_(schritt), zeit_(start)
+{
+    testuhr = this;
+}
+
+Testuhr::~Testuhr()
+{
+    testuhr = vorige_;
+}
 
 clsTimer::clsTimer()
     : frequenz_(static_cast<int64_t>(Uhr::period::den / Uhr::period::num)), hasCounter_(frequenz_ > 0)
@@ -45,5 +58,6 @@ std::string clsTimer::strElapsed() const
 
 int64_t Millisekunden()
 {
+    if (testuhr) return testuhr->Ablesen();
     return std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now().time_since_epoch()).count();
 }

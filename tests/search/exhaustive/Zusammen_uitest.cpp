@@ -22,6 +22,7 @@
 #include "search/exhaustive/frmZusammenHGDV.h"
 #include "widgets/Spielartenwahl.h"
 #include "TestHelfer.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
 #include "platform/Zwischenablage.h"
@@ -145,6 +146,7 @@ TEST(frmZusammenHGDV, BothBruteForceWindowsOpenWithoutAFullStop)
 TEST(frmTreffer, FullRunOverTheSaturdayHistory)
 {
     Umgebung u(true);
+    Testuhr uhr;  // stands still: the search time shown is 0
     Form* f = Forms::Show("frmTreffer");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehugen: 3696");
@@ -159,7 +161,7 @@ TEST(frmTreffer, FullRunOverTheSaturdayHistory)
     klick(f, "Command1");
     EXPECT_EQ(text(f, "Label1"), "13.983.816 von 13.983.816");
     EXPECT_EQ(text(f, "lblVergleich"), "51.642.232.488");
-    EXPECT_TRUE(text(f, "lbl8").startsWith("Suchzeit: 00:00:"));
+    EXPECT_EQ(text(f, "lbl8"), "Suchzeit: 00:00:00");
     EXPECT_EQ(text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehungen: 3693");
     EXPECT_EQ(text(f, "lblDrei"), QString::fromUtf8("Kombinationen, die die meisten Dreier erbracht hätten (>=90):"));
     EXPECT_EQ(text(f, "lblCount(0)"), "35355");
@@ -219,15 +221,19 @@ TEST(frmTreffer, ThreeSeriesListsAsTheLinesSortedByCharacterCode)
     const DrawHistory& h = qobject_cast<frmTreffer*>(f)->serien->Ziehungen();
     ASSERT_EQ(h.AnzahlZiehungen, 3693 + MittwochAZiehungen + 757);
     const std::array<const char*, 5> namen = {"lstDrei", "lstVier", "lstFuenf", "lstSechs", "lstLoser"};
-    int32_t waehrendDerSuche = 0;
+    // On the test clock the search yields every 30 progress points, on any machine.
+    Testuhr uhr(1);
+    int32_t waehrendDerSuche = 0, beobachtet = 0;
     QTimer beobachter;
     beobachter.setInterval(0);
     QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        ++beobachtet;
         for (const char* n : namen) waehrendDerSuche += Kind<ListBox>(f, n)->model()->rowCount();
     });
     beobachter.start();
     klick(f, "Command1");
     beobachter.stop();
+    EXPECT_GT(beobachtet, 100);
     EXPECT_EQ(waehrendDerSuche, 0);
     EXPECT_EQ(text(f, "Label1"), "13.983.816 von 13.983.816");
 
@@ -269,11 +275,12 @@ TEST(frmTreffer, StopAndNoSeries)
     EXPECT_EQ(text(f, "Label1"), "0");
 
     klick(f, "chkArt(0)");
+    // On the test clock the first yield comes at the 30th progress point (every
+    // 1,000 combinations), on any machine; the stop pressed there ends the search.
+    Testuhr uhr(1);
     QTimer::singleShot(0, [f] { klick(f, "cmdAbbruch"); });
     klick(f, "Command1");
-    const QString gen = text(f, "Label1");
-    EXPECT_NE(gen, "13.983.816 von 13.983.816");
-    EXPECT_TRUE(gen.endsWith("000 von 13.983.816"));
+    EXPECT_EQ(text(f, "Label1"), "30.000 von 13.983.816");
     // After a stop the Sechser list gets no notice.
     ListBox* sechs = Kind<ListBox>(f, "lstSechs");
     EXPECT_TRUE(sechs->ListCount() == 0 || !sechs->List(0).startsWith("   Es gabe"));

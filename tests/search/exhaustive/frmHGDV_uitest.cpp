@@ -6,6 +6,7 @@
 
 #include "search/exhaustive/Fensterhilfen.h"
 #include "TestHelfer.h"
+#include "core/kit/clsTimer.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
 #include "platform/Zwischenablage.h"
@@ -37,6 +38,9 @@ TEST(frmHGDV, PairAndTripleSearchesAndClipboard)
     ASSERT_NE(f, nullptr);
     auto* h = dynamic_cast<frmHGDV*>(f);
     ASSERT_NE(h, nullptr);
+    // The elapsed time shows at the ticks of Timer2 (every 950 ms); without them the
+    // searches show 0 however long they take.
+    TimerVonHand ohneTicks{h->Timer2};
     EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung7")->text(), "SAMSTAGSLOTTO");
     EXPECT_EQ(Kind<QLabel>(f, "Bezeichnung3")->text(), "1956/02");
     EXPECT_EQ(Kind<QLabel>(f, "lblAnz")->text(),
@@ -125,7 +129,9 @@ TEST(frmHGDV, StopAndCloseDuringASearch)
     Umgebung u;
     Form* f = Forms::Show("frmHGDV");
     // With the animation on, the search lets events run every 30 ms; the stop
-    // button is pressed at the first of them.
+    // button is pressed at the first of them. On the test clock that is the 30th
+    // combination the search shows, on any machine.
+    Testuhr uhr(1);
     QTimer::singleShot(0, [f] { klick(f, "Befehl5"); });
     klick(f, "cmdKombiSuche(6)");
     EXPECT_EQ(Kind<QPlainTextEdit>(f, "txtH")->toPlainText(), "Berechnung wurde abgebrochen!");

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "SystemfensterTest.h"
+#include "core/kit/clsTimer.h"
 #include "platform/VB.h"
 #include "systems/evaluation/frmSystem2.h"
 
@@ -70,6 +71,7 @@ TEST(frmSystem2, ChoosingNumbersGeneratesAndTheEvaluationsCount)
     Umgebung u("frmSystem2");
     frmSystem2* f = u.f;
     ASSERT_TRUE(f);
+    Testuhr uhr;  // stands still: the search time shown is 0
     u.klick("option1(0)");  // 3 aus 3 on 7 numbers
     EXPECT_EQ(f->AnzahlSystemzahlen, 7);
     for (int z : {40, 3, 11, 15, 18, 28, 31}) u.zahl(z);
@@ -121,7 +123,7 @@ TEST(frmSystem2, ChoosingNumbersGeneratesAndTheEvaluationsCount)
     EXPECT_EQ(u.boxen(), Protokollwerte(SystemMitAllenZiehungenEinfach(
                              TabelleAbbilden(*GarantiesystemTabelle(3, 7), {3, 11, 15, 18, 28, 31, 40}), LOTTO1, 497, 5)));
     EXPECT_EQ(u.zeile(1)[12], "40");
-    EXPECT_TRUE(QString::fromStdString(u.text("Bezeichnung8")).startsWith("Suchzeit=0,"));
+    EXPECT_EQ(u.text("Bezeichnung8"), "Suchzeit=0,00 s");
     u.klick("Command12");
     EXPECT_EQ(f->Command12->property("Tag").toString(), "a");
     EXPECT_EQ(f->Command12->text(), "System mit allen Ziehungen vergleichen");

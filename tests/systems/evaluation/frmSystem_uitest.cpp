@@ -1,10 +1,10 @@
 // The full and VEW system window driven through its controls: opening, full and
 // VEW systems on chosen and random numbers, both evaluations, the hand-over to the
 // win-table window, and its info window.
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "SystemfensterTest.h"
+#include "core/kit/clsTimer.h"
 #include "systems/evaluation/frmSystem.h"
 #include "systems/evaluation/frmSystemInfo.h"
 
@@ -57,6 +57,7 @@ TEST(frmSystem, FullSystemsOnChosenNumbers)
     Umgebung u("frmSystem");
     frmSystem* f = u.f;
     ASSERT_TRUE(f);
+    Testuhr uhr;  // stands still: the search time shown is 0
     for (int z : {49, 2, 5, 7, 11, 20, 31, 40, 44}) u.zahl(z);
     ASSERT_EQ(f->ListView1->ItemCount(), 84);
     EXPECT_EQ(u.zeile(0)[0], "0001");
@@ -68,7 +69,7 @@ TEST(frmSystem, FullSystemsOnChosenNumbers)
     EXPECT_EQ(u.text("Label1"), "Übereinstimmungen: 2 ");
     EXPECT_EQ(u.boxen(), (std::array<int32_t, 11>{42, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(u.zeile(0)[2], " 02 ");
-    EXPECT_TRUE(QRegularExpression("^Suchzeit=\\d,\\d{3} s$").match(QString::fromStdString(u.text("Bezeichnung8"))).hasMatch());
+    EXPECT_EQ(u.text("Bezeichnung8"), "Suchzeit=0,000 s");
 
     // A tenth number changes nothing; the system comes again.
     u.zahl(1);

@@ -1,12 +1,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
-#include "core/kit/Format.h"
+#include "core/kit/clsTimer.h"
 #include "platform/VB.h"
 #include "tips/timetravel/GLottoneu.h"
 #include "widgets/ListBox.h"
@@ -123,14 +121,18 @@ TEST(GLottoneu, AbbruchBeimErstenHalt)
     EXPECT_EQ(Kind<ListBox>(f, "Liste1")->ListCount(), 1999);
 }
 
-// After the first answer at draw 2000 the window answers only now and then, always
-// at a multiple of 2000 draws; a stop ends the run one draw before the answer at
-// which it came, with every count exact.
+// After the first answer at draw 2000 the window answers only now and then: at the
+// first multiple of 2000 draws at least 30 ms after the end of its last refresh. A
+// stop ends the run one draw before the answer at which it came, with every count
+// exact. On the test clock each reading moves on 1 ms: the window reads it at every
+// multiple of 2000 (is a refresh due?) and at the end of each refresh, so the
+// answers come at 2,000, 62,000 and 122,000 on any machine.
 TEST(GLottoneu, AntwortetSeltenerAberImmerBeiVielfachenVon2000)
 {
     Computerlottoumgebung u;
     GLottoneu* f = u.f;
     u.eingabe("100000000");
+    Testuhr uhr(1);
     // Text9 as each answer finds it: the number the answer before wrote.
     std::vector<int64_t> stand;
     QTimer beobachter;
@@ -144,20 +146,10 @@ TEST(GLottoneu, AntwortetSeltenerAberImmerBeiVielfachenVon2000)
     beobachter.start();
     Klicken(f, "Befehl7");
     beobachter.stop();
-    ASSERT_EQ(stand.size(), 3u);
-    EXPECT_EQ(stand[0], 0);
-    EXPECT_EQ(stand[1], 2000);
-    // Answering at every 2000th draw would have shown 4000 next.
-    EXPECT_GT(stand[2], 4000);
-    EXPECT_EQ(stand[2] % 2000, 0);
-    const int64_t gezogen = std::stoll("0" + [&] {
-        std::string t = Text(f, "Text9");
-        t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-        return t;
-    }());
-    EXPECT_EQ((gezogen + 1) % 2000, 0);
-    EXPECT_GT(gezogen + 1, stand[2]);
-    EXPECT_EQ(Text(f, "Text9"), Format(gezogen, "###,###,###"));
+    // Answering at every 2000th draw would have shown 4000 second.
+    EXPECT_EQ(stand, (std::vector<int64_t>{0, 2000, 62000}));
+    EXPECT_EQ(Text(f, "Text9"), "121.999");
+    const int64_t gezogen = 121999;
     const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
     EXPECT_EQ(haeufigkeit, trefferSumme);
     // About 56.4 % of all draws hold a tip number: the draws between the answers count too.
