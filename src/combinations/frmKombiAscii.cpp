@@ -6,6 +6,7 @@
 
 #include "combinations/UmbruchKaestchenWidget.h"
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/kit/Ini.h"
 #include "core/kit/Programm.h"
@@ -24,9 +25,8 @@
 TESSARIL_FORM(frmKombiAscii, "frmKombiAscii");
 
 namespace {
-const QColor Fensterfarbe(5, 29, 5);
-const QColor Schrift(192, 192, 0);
-const QColor Rahmengrund(32, 10, 6);
+constexpr uint32_t Fensterfarbe = 0x051D05;  // RGB(5, 29, 5)
+constexpr uint32_t Rahmengrund = 0x060A20;   // RGB(32, 10, 6)
 
 const char* const Infotext =
     "Dieser Programmteil generiert alle möglichen Lottokombinationen der Spielart 6aus49. Die Kombinationen werden "
@@ -92,11 +92,8 @@ frmKombiAscii::frmKombiAscii() : Form(QStringLiteral("frmKombiAscii"))
     setWindowTitle(QStringLiteral("Alle Lottokombinationen erzeugen und in ASCII-Textdateien speichern."));
     setFixedSize(720, 392);
     setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Fensterfarbe);
-    p.setColor(QPalette::WindowText, Schrift);
-    setPalette(p);
-    setAutoFillBackground(true);
+    FlaecheSetzen(this, {QPalette::Window}, Fensterfarbe);
+    FarbeSetzen(this, {QPalette::WindowText}, FarbeDunkelgelb);
 
     Frame44 = Steuerelement<QFrame>(this, QStringLiteral("Frame44"), QRect(10, 8, 500, 30));
     for (int k = 6; k >= 2; --k)
@@ -140,12 +137,7 @@ frmKombiAscii::frmKombiAscii() : Form(QStringLiteral("frmKombiAscii"))
 
     Frame1[0] = Rahmen(this, ArrayName("Frame1", 0), QStringLiteral("Separator"), QRect(530, 8, 180, 132));
     Frame1[1] = Rahmen(this, ArrayName("Frame1", 1), QStringLiteral("Dateiendung"), QRect(530, 150, 180, 84));
-    for (QGroupBox* g : Frame1) {
-        QPalette gp = g->palette();
-        gp.setColor(QPalette::Window, Rahmengrund);
-        g->setPalette(gp);
-        g->setAutoFillBackground(true);
-    }
+    for (QGroupBox* g : Frame1) FlaecheSetzen(g, {QPalette::Window}, Rahmengrund);
     const char* const trenner[4] = {"Leerzeichen  ", "Komma (,)", "Semikolon (;)", "Tabulator"};
     for (int i = 0; i < 4; ++i)
         optSep[static_cast<size_t>(i)] =

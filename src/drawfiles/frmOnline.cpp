@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
@@ -258,7 +259,7 @@ void frmOnline::dl_Update()
     const double anteil = s > 0 ? r / s : 0;
     lblStatus[6]->setText(QStringLiteral("Status: Download  ") + Q(Prozent(anteil, false)) + QStringLiteral(" empfangen"));
     Label3->setText(Q(Prozent(anteil, true)));
-    Picture1->Setzen(static_cast<int32_t>(RundenGerade(s > 0 ? r * 100 / s : 0)), QColor(192, 192, 0), 100);
+    Picture1->Setzen(static_cast<int32_t>(RundenGerade(s > 0 ? r * 100 / s : 0)), VBFarbe(FarbeDunkelgelb), 100);
     Weiterlaufen();
 }
 

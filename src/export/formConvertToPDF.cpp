@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
@@ -69,10 +70,7 @@ formConvertToPDF::formConvertToPDF() : Form(QStringLiteral("formConvertToPDF"))
 
     frmTitle = Steuerelement<QFrame>(this, QStringLiteral("frmTitle"), QRect(0, 0, width(), 56));
     frmTitle->setFrameShape(QFrame::StyledPanel);
-    frmTitle->setAutoFillBackground(true);
-    QPalette weiss = frmTitle->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    frmTitle->setPalette(weiss);
+    HintergrundSetzen(frmTitle, FarbeWeiss);
     imgIcon = Steuerelement<QLabel>(frmTitle, QStringLiteral("imgIcon"), QRect(12, 8, 40, 40));
     imgIcon->setPixmap(QPixmap::fromImage(PdfSymbol()));
     lblCaption = Beschriftung(frmTitle, QStringLiteral("lblCaption"), QStringLiteral("Convert Text to PDF"),

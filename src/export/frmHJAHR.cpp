@@ -38,7 +38,7 @@ frmHJAHR::frmHJAHR() : Form(QStringLiteral("frmHJAHR"))
 {
     setWindowTitle(QString::fromUtf8(Titel));
     setFixedSize(Tw(8970), Tw(3660));
-    HintergrundSetzen(this, 0x00000000);
+    HintergrundSetzen(this, FarbeSchwarz);
 
     Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QString(), 120, 60, 5520, 330);
     Bezeichnung7->setFont(VBSchrift(QStringLiteral("Times New Roman"), 9.75, true));
@@ -78,8 +78,9 @@ frmHJAHR::frmHJAHR() : Form(QStringLiteral("frmHJAHR"))
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Rahmen8, Label1, lblDorW, optDatumOderWoche[0],
                                                       optDatumOderWoche[1], Bezeichnung6})
         VordergrundSetzen(w, FarbeOliv);
-    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: black; color: #808000; }"));
-    for (QFrame* f : {Shape1, Shape2}) f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #808000; }"));
+    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: %1; color: %2; }")
+                             .arg(FarbeCss(FarbeSchwarz), FarbeCss(FarbeOliv)));
+    for (QFrame* f : {Shape1, Shape2}) f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; }").arg(FarbeCss(FarbeOliv)));
 
     KlicksVerbinden(this, {{Befehl2, &frmHJAHR::Befehl2_Click},
                            {Befehl3, &frmHJAHR::Befehl3_Click},

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "core/kit/Exportdatei.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Kalender.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
@@ -22,7 +23,7 @@ TESSARIL_FORM(frmLHTML, "frmLHTML");
 
 namespace {
 
-const QColor Grau(192, 192, 192), Gruen(0, 255, 0), LampeRot(255, 0, 0);
+const QColor Grau = VBFarbe(FarbeGrau), Gruen = VBFarbe(FarbeHellgruen), LampeRot = VBFarbe(FarbeRot);
 
 // The progress lines; Start writes the fifth with an "r" before the question mark.
 const char* const Fortschritt[11] = {"Häufigkeit der gezogenen Gewinnzahlen?",

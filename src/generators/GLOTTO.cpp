@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kalender.h"
 #include "generators/Tippreihen.h"
@@ -55,8 +56,8 @@ GLOTTO::GLOTTO() : Form(QStringLiteral("GLOTTO"))
     Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QStringLiteral("  Spielart 6 aus 49"),
                                 TwRect(720, 90, 2595, 300));
     Bezeichnung7->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
-    HintergrundSetzen(Bezeichnung7, 0x00FFFF);
-    VordergrundSetzen(Bezeichnung7, 0x0000FF);
+    HintergrundSetzen(Bezeichnung7, FarbeGelb);
+    VordergrundSetzen(Bezeichnung7, FarbeRot);
 
     TippfeldWerte w;
     w.links = 80;
@@ -70,8 +71,8 @@ GLOTTO::GLOTTO() : Form(QStringLiteral("GLOTTO"))
         const Rahmenplatz& p = Rahmenplaetze[f];
         Rahmen1[size_t(f)] = Rahmen(this, ArrayName("Rahmen1", f), QStringLiteral("Tipp%1").arg(f + 1),
                                     TwRect(p.links, p.oben, 2595, p.hoehe));
-        HintergrundSetzen(Rahmen1[size_t(f)], 0x80FFFF);
-        VordergrundSetzen(Rahmen1[size_t(f)], 0x0000FF);
+        HintergrundSetzen(Rahmen1[size_t(f)], FarbeHellgelb);
+        VordergrundSetzen(Rahmen1[size_t(f)], FarbeRot);
         Rahmen1[size_t(f)]->setAutoFillBackground(true);
         Rahmen1[size_t(f)]->installEventFilter(this);
         Bezeichnung[size_t(f)] = TippfeldBauen(Rahmen1[size_t(f)], w);
@@ -82,12 +83,12 @@ GLOTTO::GLOTTO() : Form(QStringLiteral("GLOTTO"))
             TippfeldMarkierung(l, false);
         }
         const int listeOben = p.oben < 3000 ? 480 : 3540;
-        Liste[size_t(f + 1)] = Zeilenliste(this, f + 1, p.links, listeOben, 0xFFFF00, 0x0000FF);
+        Liste[size_t(f + 1)] = Zeilenliste(this, f + 1, p.links, listeOben, FarbeCyan, FarbeRot);
     }
     for (int f = 1; f <= 6; ++f) {
         const Rahmenplatz& p = Rahmenplaetze[f - 1];
         const int listeOben = p.oben < 3000 ? 480 : 3540;
-        Liste[size_t(AufsteigendeListe[f])] = Zeilenliste(this, AufsteigendeListe[f], p.links, listeOben, 0x00FF00, 0x000040);
+        Liste[size_t(AufsteigendeListe[f])] = Zeilenliste(this, AufsteigendeListe[f], p.links, listeOben, FarbeHellgruen, FarbeTiefrot);
     }
 
     const int knopfOben = 6720, knopfHoehe = 615;
@@ -104,7 +105,7 @@ GLOTTO::GLOTTO() : Form(QStringLiteral("GLOTTO"))
     Bezeichnung109 = Beschriftung(this, QStringLiteral("Bezeichnung109"),
                                   QStringLiteral("Click auf den oberen gelben Rand eines Tips -> zur Auswertung"),
                                   TwRect(720, 7440, 8475, 255));
-    VordergrundSetzen(Bezeichnung109, 0x0000FF);
+    VordergrundSetzen(Bezeichnung109, FarbeRot);
     Bezeichnung109->setVisible(false);
 
     Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"),
@@ -115,19 +116,19 @@ GLOTTO::GLOTTO() : Form(QStringLiteral("GLOTTO"))
         auto* kopf = Beschriftung(Rahmen7, ArrayName("bezeichnung59", n), n == 1 ? QStringLiteral(" 1") : QString::number(n),
                                   TwRect(660 + spalte * 625, 300 + zeile * 585, 495, 225));
         kopf->setAlignment(Qt::AlignCenter);
-        HintergrundSetzen(kopf, 0x008000);
-        VordergrundSetzen(kopf, 0x00FFFF);
+        HintergrundSetzen(kopf, FarbeGruen);
+        VordergrundSetzen(kopf, FarbeGelb);
         bezeichnung59[size_t(n)] = kopf;
         auto* zahl = Beschriftung(Rahmen7, ArrayName("bezeichnung114", n - 1), QStringLiteral("0"),
                                   TwRect(660 + spalte * 625, 540 + zeile * 585, 495, 255));
         zahl->setAlignment(Qt::AlignCenter);
-        HintergrundSetzen(zahl, 0xFFFFFF);
+        HintergrundSetzen(zahl, FarbeWeiss);
         bezeichnung114[size_t(n - 1)] = zahl;
     }
     Bezeichnung57 = Beschriftung(Rahmen7, QStringLiteral("Bezeichnung57"), QStringLiteral(" Anzahl der ausgewerteten Tipps ->"),
                                  TwRect(480, 4500, 3330, 255));
     Bezeichnung58 = Beschriftung(Rahmen7, QStringLiteral("Bezeichnung58"), QStringLiteral("0"), TwRect(3840, 4500, 840, 255));
-    HintergrundSetzen(Bezeichnung58, 0xFFFFFF);
+    HintergrundSetzen(Bezeichnung58, FarbeWeiss);
     Befehl8 = Knopf(this->Rahmen7, QStringLiteral("Befehl8"), QStringLiteral("OK"), TwRect(4785, 4440, 690, 375));
     Rahmen7->setVisible(false);
 

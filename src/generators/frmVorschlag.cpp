@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/stats/Haeufigkeit.h"
@@ -54,7 +55,7 @@ frmVorschlag::frmVorschlag() : Form(QStringLiteral("frmVorschlag"))
 
     Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 7080, 375));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
-    VordergrundSetzen(Bezeichnung5, 0x0000C0);
+    VordergrundSetzen(Bezeichnung5, FarbeDunkelrot);
 
     Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"), QString(), TwRect(240, 600, 3660, 3780));
     TippfeldWerte w;
@@ -76,7 +77,7 @@ frmVorschlag::frmVorschlag() : Form(QStringLiteral("frmVorschlag"))
     Bezeichnung4->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     Liste4 = Steuerelement<ListBox>(Frame1, QStringLiteral("Liste4"), TwRect(120, 480, 3000, 3180));
     Liste4->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    Liste4->SetBackColor(0xE0FFFF);
+    Liste4->SetBackColor(FarbeCremegelb);
 
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Ziehungsstatistiken einbeziehen?"),
                      TwRect(7440, 600, 5400, 3780));

@@ -1,5 +1,6 @@
 #include "listview/ListViewKern.h"
 
+#include "core/kit/Farben.h"
 #include "listview/ListViewFehler.h"
 
 #include <algorithm>
@@ -105,13 +106,13 @@ int32_t ListViewKern::SystemFarbe(int32_t index) const
 {
     // The classic desktop scheme, for use without a window.
     switch (index) {
-    case 5: return 0xFFFFFF;
-    case 8: return 0x000000;
-    case 13: return 0x6A240A;
-    case 14: return 0xFFFFFF;
-    case 15: return 0xC8D0D4;
-    case 18: return 0x000000;
-    default: return 0xC0C0C0;
+    case 5: return FarbeWeiss;
+    case 8: return FarbeSchwarz;
+    case 13: return 0x6A240A;  // RGB(10, 36, 106)
+    case 14: return FarbeWeiss;
+    case 15: return 0xC8D0D4;  // RGB(212, 208, 200)
+    case 18: return FarbeSchwarz;
+    default: return FarbeGrau;
     }
 }
 
@@ -647,8 +648,8 @@ Rechteck ListViewKern::GetTextRect(const Rechteck& cell) const
 void ListViewKern::DrawHeader(IListViewMaler& m)
 {
     if (!columnsVisible_) return;
-    const int32_t pinsel = TranslateColor(static_cast<int32_t>(0x8000000F));
-    const int32_t text = TranslateColor(static_cast<int32_t>(0x80000012));
+    const int32_t pinsel = TranslateColor(static_cast<int32_t>(FarbeKnopfflaeche));
+    const int32_t text = TranslateColor(static_cast<int32_t>(FarbeKnopftext));
     int32_t rechts = 0;
     for (int32_t i = 0; i < columns_.Count(); ++i) {
         const Column& c = columns_.Item(i);
@@ -1108,11 +1109,11 @@ struct Einstellung {
 const Einstellung* Einstellungen(size_t& n)
 {
     static const Einstellung tabelle[] = {
-        {"BackColor", static_cast<int32_t>(0x80000005)},
-        {"ForeColor", static_cast<int32_t>(0x80000008)},
-        {"SelectedBackColor", static_cast<int32_t>(0x8000000D)},
-        {"SelectedForeColor", static_cast<int32_t>(0x8000000E)},
-        {"FocusRectColor", static_cast<int32_t>(0x8000000D)},
+        {"BackColor", static_cast<int32_t>(FarbeFensterHintergrund)},
+        {"ForeColor", static_cast<int32_t>(FarbeFenstertext)},
+        {"SelectedBackColor", static_cast<int32_t>(FarbeMarkierung)},
+        {"SelectedForeColor", static_cast<int32_t>(FarbeMarkierungstext)},
+        {"FocusRectColor", static_cast<int32_t>(FarbeMarkierung)},
         {"Reorder", true},
         {"MultiSelect", true},
         {"ColumnsAutoSize", false},
@@ -1123,8 +1124,8 @@ const Einstellung* Einstellungen(size_t& n)
         {"SolidFocusRect", true},
         {"OLEDropMode", int32_t{0}},
         {"Checkboxes", false},
-        {"CheckboxColor", int32_t{0}},
-        {"CheckboxSelectedColor", int32_t{0xFFFFFF}},
+        {"CheckboxColor", int32_t{FarbeSchwarz}},
+        {"CheckboxSelectedColor", int32_t{FarbeWeiss}},
         {"ItemPaddingTop", int32_t{4}},
         {"ItemPaddingBottom", int32_t{4}},
         {"ItemPaddingLeft", int32_t{4}},
@@ -1157,13 +1158,13 @@ bool AlsBool(const ListViewEigenschaften::Wert& w)
 
 void ListViewKern::InitProperties()
 {
-    BackColor(static_cast<int32_t>(0x80000005));
-    ForeColor(static_cast<int32_t>(0x80000008));
-    SelectedBackColor(static_cast<int32_t>(0x8000000D));
-    SelectedForeColor(static_cast<int32_t>(0x8000000E));
-    FocusRectColor(static_cast<int32_t>(0x8000000D));
-    CheckboxColor(0);
-    CheckboxSelectedColor(0xFFFFFF);
+    BackColor(static_cast<int32_t>(FarbeFensterHintergrund));
+    ForeColor(static_cast<int32_t>(FarbeFenstertext));
+    SelectedBackColor(static_cast<int32_t>(FarbeMarkierung));
+    SelectedForeColor(static_cast<int32_t>(FarbeMarkierungstext));
+    FocusRectColor(static_cast<int32_t>(FarbeMarkierung));
+    CheckboxColor(FarbeSchwarz);
+    CheckboxSelectedColor(FarbeWeiss);
     Reorder(true);
     MultiSelect(true);
     ColumnsAutoSize(false);

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <optional>
+
 #include "core/kit/Dateien.h"
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "menu/Auswahlmenue.h"
 #include "platform/Sanduhr.h"
@@ -119,19 +122,15 @@ const char* const InfoText =
     "Mit Auswahl des Optionsfeldes \"Sa + Mi zusammen\" können die wichtigsten Statistiken deshalb auch "
     "zusammen für das Samstags- und Mittwochslotto ausgewertet werden.";
 
-QString farbeCss(uint32_t bgr)
-{
-    return VBFarbe(bgr).name();
-}
-
-QFrame* umriss(QWidget* eltern, const char* name, QRect r, uint32_t linie, int fuellung = -1)
+QFrame* umriss(QWidget* eltern, const char* name, QRect r, uint32_t linie,
+               std::optional<uint32_t> fuellung = std::nullopt)
 {
     auto* f = new QFrame(eltern);
     f->setObjectName(QLatin1String(name));
     f->setGeometry(r);
-    QString css = QStringLiteral("QFrame{border:1px solid %1;").arg(farbeCss(linie));
-    css += fuellung >= 0 ? QStringLiteral("background-color:%1;}").arg(farbeCss(static_cast<uint32_t>(fuellung)))
-                        : QStringLiteral("background:transparent;}");
+    QString css = QStringLiteral("QFrame{border:1px solid %1;").arg(FarbeCss(linie));
+    css += fuellung ? QStringLiteral("background-color:%1;}").arg(FarbeCss(*fuellung))
+                    : QStringLiteral("background:transparent;}");
     f->setStyleSheet(css);
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     return f;
@@ -149,45 +148,40 @@ void frmLSTART::aufbauen()
     setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(Tw(15495), Tw(6375));
     setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VBFarbe(0x004000));
-    setPalette(pal);
+    FarbeSetzen(this, {QPalette::Window}, FarbeDunkelgruen);
 
-    Shape44 = umriss(this, "Shape44", TwRect(240, 120, 15105, 5505), 0x00C0C0);
-    Shape2 = umriss(this, "Shape2", TwRect(360, 4140, 3105, 1410), 0x00C0C0, 0x004000);
+    Shape44 = umriss(this, "Shape44", TwRect(240, 120, 15105, 5505), FarbeDunkelgelb);
+    Shape2 = umriss(this, "Shape2", TwRect(360, 4140, 3105, 1410), FarbeDunkelgelb, FarbeDunkelgruen);
 
     // Bottom bar with the status line.
     picU = new QWidget(this);
     picU->setObjectName(QStringLiteral("picU"));
     picU->setGeometry(0, height() - Tw(615), width(), Tw(615));
     picU->setAutoFillBackground(true);
-    ShapeUnten = umriss(picU, "ShapeUnten", TwRect(60, 60, 15375, 390), 0x00C0C0);
+    ShapeUnten = umriss(picU, "ShapeUnten", TwRect(60, 60, 15375, 390), FarbeDunkelgelb);
     Bezeichnung2 = new QLabel(picU);
     Bezeichnung2->setObjectName(QStringLiteral("Bezeichnung2"));
     Bezeichnung2->setGeometry(TwRect(120, 120, 15165, 270));
     Bezeichnung2->setAlignment(Qt::AlignCenter);
-    Bezeichnung2->setStyleSheet(QStringLiteral("QLabel{background-color:%1;color:%2;border:1px solid black;}")
-                                    .arg(farbeCss(0xE0FFFF), farbeCss(0x0000FF)));
+    Bezeichnung2->setStyleSheet(QStringLiteral("QLabel{background-color:%1;color:%2;border:1px solid %3;}")
+                                    .arg(FarbeCss(FarbeCremegelb), FarbeCss(FarbeRot), FarbeCss(FarbeSchwarz)));
 
     // Number field.
     Rahmen1 = new QGroupBox(QStringLiteral("Tipp"), this);
     Rahmen1->setObjectName(ArrayName("Rahmen1", 0));
     Rahmen1->setGeometry(TwRect(360, 240, 3075, 3255));
     Rahmen1->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Rahmen1->setStyleSheet(QStringLiteral("QGroupBox{background-color:%1;border:1px solid black;margin-top:0px;}"
+    Rahmen1->setStyleSheet(QStringLiteral("QGroupBox{background-color:%1;border:1px solid %3;margin-top:0px;}"
                                           "QGroupBox::title{color:%2;subcontrol-origin:padding;left:4px;}")
-                               .arg(farbeCss(0x80FFFF), farbeCss(0x0000FF)));
+                               .arg(FarbeCss(FarbeHellgelb), FarbeCss(FarbeRot), FarbeCss(FarbeSchwarz)));
     auto* feld1 = new QLabel(QStringLiteral("1"), Rahmen1);
     feld1->setObjectName(ArrayName("Bezeichnung1", 1));
     feld1->setGeometry(TwRect(100, 270, 345, 345));
     feld1->setAlignment(Qt::AlignCenter);
     feld1->setFrameShape(QFrame::Box);
     feld1->setFont(VBSchrift(QStringLiteral("Arial"), 11.25));
-    feld1->setAutoFillBackground(true);
-    QPalette weiss = feld1->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    weiss.setColor(QPalette::WindowText, Qt::black);
-    feld1->setPalette(weiss);
+    HintergrundSetzen(feld1, FarbeWeiss);
+    FarbeSetzen(feld1, {QPalette::WindowText}, FarbeSchwarz);
     Bezeichnung1[1] = feld1;
 
     // Title: a white copy over a red one.
@@ -197,24 +191,25 @@ void frmLSTART::aufbauen()
         l->setGeometry(TwRect(7290, 360, 4155, 495));
         l->setAlignment(Qt::AlignCenter);
         l->setFont(VBSchrift(QStringLiteral("Times New Roman"), 21.75, true, true));
-        l->setStyleSheet(QStringLiteral("QLabel{background:transparent;color:%1;}").arg(i == 0 ? "red" : "white"));
+        l->setStyleSheet(
+            QStringLiteral("QLabel{background:transparent;color:%1;}").arg(FarbeCss(i == 0 ? FarbeRot : FarbeWeiss)));
         Bezeichnung3[static_cast<size_t>(i)] = l;
     }
 
     // Series options.
     struct Opt { QRadioButton* frmLSTART::*feld; const char* name; const char* text; int oben; uint32_t farbe; };
     const Opt optionen[] = {
-        {&frmLSTART::option1, "option1", "Samstagslotto", 4200, 0x00C0C0},
-        {&frmLSTART::Option2, "Option2", "Mittwochslotto ", 4550, 0x00C0C0},
-        {&frmLSTART::Option3, "Option3", "Mittwochslotto (B)", 4920, 0xC0C0C0},
-        {&frmLSTART::Option4, "Option4", "Sa + Mi zusammen", 5220, 0x00C0C0},
+        {&frmLSTART::option1, "option1", "Samstagslotto", 4200, FarbeDunkelgelb},
+        {&frmLSTART::Option2, "Option2", "Mittwochslotto ", 4550, FarbeDunkelgelb},
+        {&frmLSTART::Option3, "Option3", "Mittwochslotto (B)", 4920, FarbeGrau},
+        {&frmLSTART::Option4, "Option4", "Sa + Mi zusammen", 5220, FarbeDunkelgelb},
     };
     for (const auto& o : optionen) {
         auto* b = new QRadioButton(QString::fromUtf8(o.text), this);
         b->setObjectName(QLatin1String(o.name));
         b->setGeometry(TwRect(660, o.oben, 2300, 255));
         b->setStyleSheet(QStringLiteral("QRadioButton{background-color:%1;color:%2;}")
-                             .arg(farbeCss(0x004000), farbeCss(o.farbe)));
+                             .arg(FarbeCss(FarbeDunkelgruen), FarbeCss(o.farbe)));
         b->setMouseTracking(true);
         b->installEventFilter(this);
         this->*o.feld = b;
@@ -235,10 +230,7 @@ void frmLSTART::aufbauen()
     frameRollo = new QFrame(this);
     frameRollo->setObjectName(QStringLiteral("frameRollo"));
     frameRollo->setFrameShape(QFrame::NoFrame);
-    frameRollo->setAutoFillBackground(true);
-    QPalette schwarz = frameRollo->palette();
-    schwarz.setColor(QPalette::Window, Qt::black);
-    frameRollo->setPalette(schwarz);
+    HintergrundSetzen(frameRollo, FarbeSchwarz);
     frameRollo->hide();
     txtRollo = new QPlainTextEdit(frameRollo);
     txtRollo->setObjectName(QStringLiteral("txtRollo"));
@@ -248,17 +240,19 @@ void frmLSTART::aufbauen()
     txtRollo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtRollo->document()->setDocumentMargin(1);
     txtRollo->setFont(VBSchrift(QStringLiteral("Verdana"), 12));
-    txtRollo->setStyleSheet(QStringLiteral("QPlainTextEdit{background-color:black;color:%1;}").arg(farbeCss(0x008080)));
+    txtRollo->setStyleSheet(
+        QStringLiteral("QPlainTextEdit{background-color:%1;color:%2;}").arg(FarbeCss(FarbeSchwarz), FarbeCss(FarbeOliv)));
     txtRollo->setPlainText(QStringLiteral("Mit diesen Programmfunktionen können die Ziehungen des Samstags- und "
                                           "Mittwochslotto zusammen ausgewertet werden.\n"));
-    ShapeRollo = umriss(frameRollo, "ShapeRollo", TwRect(3660, 1200, 5595, 2295), 0x008080);
+    ShapeRollo = umriss(frameRollo, "ShapeRollo", TwRect(3660, 1200, 5595, 2295), FarbeOliv);
     imgRollo = new QLabel(frameRollo);
     imgRollo->setObjectName(QStringLiteral("imgRollo"));
     imgRollo->setGeometry(TwRect(3780, 1320, 5340, 2040));
     imgRollo->setAlignment(Qt::AlignCenter);
     imgRollo->setFont(VBSchrift(QStringLiteral("Times New Roman"), 20, true, true));
     imgRollo->setStyleSheet(QStringLiteral("QLabel{color:%1;background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                                           "stop:0 #004000,stop:1 black);}").arg(farbeCss(0x00C0C0)));
+                                           "stop:0 %2,stop:1 %3);}")
+                                .arg(FarbeCss(FarbeDunkelgelb), FarbeCss(FarbeDunkelgruen), FarbeCss(FarbeSchwarz)));
     imgRollo->setText(QStringLiteral("Samstag + Mittwoch"));
 
     // Buttons.
@@ -334,8 +328,8 @@ void frmLSTART::Form_Load()
         l->setAlignment(eins->alignment());
         l->setFrameShape(eins->frameShape());
         l->setFont(eins->font());
-        l->setAutoFillBackground(true);
-        l->setPalette(eins->palette());
+        HintergrundSetzen(l, FarbeWeiss);
+        FarbeSetzen(l, {QPalette::WindowText}, FarbeSchwarz);
         l->setVisible(true);
         Bezeichnung1[static_cast<size_t>(n)] = l;
         x += spalte;
@@ -348,9 +342,7 @@ void frmLSTART::Form_Load()
 
     Bezeichnung3[1]->move(Bezeichnung3[0]->x() + Tw(25), Bezeichnung3[0]->y() + Tw(20));
     Bezeichnung3[1]->raise();
-    QPalette p = picU->palette();
-    p.setColor(QPalette::Window, VBFarbe(0x001600));
-    picU->setPalette(p);
+    FarbeSetzen(picU, {QPalette::Window}, 0x001600);  // RGB(0, 22, 0)
     MenueSerieSetzen(Spielart::Samstag);
 }
 

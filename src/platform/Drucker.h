@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/Farben.h"
+
 class QWidget;
 
 // Scale modes of the old printer object.
@@ -35,7 +37,7 @@ struct DruckElement {
     QString schrift;                           // font name as set
     double groesse = 0;                        // points
     bool fett = false, kursiv = false;
-    uint32_t farbe = 0;                        // &H00BBGGRR
+    uint32_t farbe = FarbeSchwarz;             // &H00BBGGRR
     bool gefuellt = false;
     QImage bild;
     QString dokument;                          // document name (Ende)
@@ -151,7 +153,7 @@ private:
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool fontBold_ = false, fontItalic_ = false;
-    uint32_t foreColor_ = 0;
+    uint32_t foreColor_ = FarbeSchwarz;
     int seite_ = 1;
     bool offen_ = false;
     std::vector<DruckElement> elemente_;

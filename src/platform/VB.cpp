@@ -49,13 +49,24 @@ QFont VBSchrift(const QString& name, double punkte, bool fett, bool kursiv, bool
     return f;
 }
 
+void FarbeSetzen(QWidget* w, Farbrollen rollen, uint32_t bgr)
+{
+    QPalette p = w->palette();
+    const QColor c = VBFarbe(bgr);
+    for (QPalette::ColorRole r : rollen) p.setColor(r, c);
+    w->setPalette(p);
+}
+
+void FlaecheSetzen(QWidget* w, Farbrollen rollen, uint32_t bgr)
+{
+    FarbeSetzen(w, rollen, bgr);
+    w->setAutoFillBackground(true);
+}
+
 void HintergrundSetzen(QWidget* w, uint32_t bgr)
 {
     w->setProperty("BackColor", QVariant::fromValue<uint>(bgr));
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    FlaecheSetzen(w, {QPalette::Window}, bgr);
 }
 
 uint32_t Hintergrund(const QWidget* w)
@@ -67,14 +78,28 @@ uint32_t Hintergrund(const QWidget* w)
 void VordergrundSetzen(QWidget* w, uint32_t bgr)
 {
     w->setProperty("ForeColor", QVariant::fromValue<uint>(bgr));
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, VBFarbe(bgr));
-    p.setColor(QPalette::ButtonText, VBFarbe(bgr));
-    w->setPalette(p);
+    FarbeSetzen(w, {QPalette::WindowText, QPalette::ButtonText}, bgr);
 }
 
 uint32_t Vordergrund(const QWidget* w)
 {
     const QVariant v = w->property("ForeColor");
     return v.isValid() ? v.toUInt() : VBWert(w->palette().color(QPalette::WindowText));
+}
+
+void FarbenSetzen(QWidget* w, uint32_t hintergrund, std::optional<uint32_t> text)
+{
+    FlaecheSetzen(w, {QPalette::Window, QPalette::Base}, hintergrund);
+    if (text) FarbeSetzen(w, {QPalette::WindowText, QPalette::Text}, *text);
+}
+
+void PaletteAusFarbeSetzen(QWidget* w, uint32_t bgr)
+{
+    w->setAutoFillBackground(true);
+    w->setPalette(QPalette(VBFarbe(bgr)));
+}
+
+QString FarbeCss(uint32_t bgr)
+{
+    return VBFarbe(bgr).name();
 }

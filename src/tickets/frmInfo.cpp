@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -25,8 +26,8 @@ QImage Einzugsbild()
     p.drawRect(QRectF(112, 60, 8, 60));
     p.drawRect(QRectF(230, 60, 8, 60));
     // The slip, its narrow right side first, standing in the slot.
-    p.setBrush(QColor(255, 244, 240));
-    p.setPen(QPen(QColor(200, 30, 40), 1.5));
+    p.setBrush(VBFarbe(FarbeScheinpapier));
+    p.setPen(QPen(VBFarbe(FarbeScheinrot), 1.5));
     p.drawRect(QRectF(121, 20, 108, 95));
     for (int k = 0; k < 6; ++k) p.drawRect(QRectF(127, 26 + 14 * k, 40, 10));
     p.setPen(QPen(QColor(30, 30, 160), 3));
@@ -47,9 +48,7 @@ frmInfo::frmInfo() : Form(QStringLiteral("frmInfo"))
     Text1->setReadOnly(true);
     Text1->setFont(VBSchrift(QStringLiteral("Courier New"), 9));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Base, VBFarbe(0xE0FFFF));
-    Text1->setPalette(p);
+    FarbeSetzen(Text1, {QPalette::Base}, FarbeCremegelb);
     Image1 = Steuerelement<QLabel>(this, "Image1", QRect(10, 270, 350, 246));
     Image1->setPixmap(QPixmap::fromImage(Einzugsbild()));
     Label2 = Beschriftung(this, "Label2", QStringLiteral("<<==="), QRect(370, 380, 60, 20));

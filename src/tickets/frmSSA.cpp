@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
@@ -58,7 +59,7 @@ void frmSSA::aufbauen()
     auto liste = [](QWidget* eltern, const char* name, QRect r, const QFont& f) {
         auto* l = Steuerelement<ListBox>(eltern, name, r);
         l->setFont(f);
-        l->SetBackColor(0xE0FFFF);
+        l->SetBackColor(FarbeCremegelb);
         return l;
     };
 
@@ -132,11 +133,7 @@ void frmSSA::aufbauen()
     Text15 = Steuerelement<QLineEdit>(Rahmen5, "Text15", TwRect(120, 240, 5640, 300));
     Text15->setFont(courier);
     Text15->setReadOnly(true);
-    {
-        QPalette p = Text15->palette();
-        p.setColor(QPalette::Base, VBFarbe(0x00FFFF));
-        Text15->setPalette(p);
-    }
+    FarbeSetzen(Text15, {QPalette::Base}, FarbeGelb);
     Liste3 = liste(Rahmen5, "Liste3", TwRect(120, 540, 5640, 2160), courier);
     Liste3->SetMultiSelect(2);
     Befehl3 = Knopf(Rahmen5, "Befehl3", QStringLiteral("Hin&weis"), TwRect(120, 2820, 1200, 360));

@@ -28,19 +28,6 @@ const QString frmTA::Standardtitel =
 
 namespace {
 
-void farbe(QWidget* w, uint32_t hintergrund, int32_t text = -1)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, VBFarbe(hintergrund));
-    p.setColor(QPalette::Window, VBFarbe(hintergrund));
-    if (text >= 0) {
-        p.setColor(QPalette::Text, VBFarbe(static_cast<uint32_t>(text)));
-        p.setColor(QPalette::WindowText, VBFarbe(static_cast<uint32_t>(text)));
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QString zahl(int32_t v) { return QString::number(v); }
 
 QString seriePraefix() { return Q(TipscheinPraefix(LOTTO1.Spielart)); }
@@ -55,7 +42,7 @@ void frmTA::aufbauen()
 {
     setWindowTitle(Standardtitel);
     setFixedSize(Tw(11055), Tw(5910));
-    farbe(this, 0x004000);
+    FarbenSetzen(this, FarbeDunkelgruen);
     setMouseTracking(true);
     const QFont schrift = VBSchrift(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(schrift);
@@ -64,7 +51,7 @@ void frmTA::aufbauen()
     Rahmen1 = Rahmen(this, "Rahmen1", QStringLiteral("Tipps"), TwRect(120, 60, 5160, 5000));
     Rahmen1->setMouseTracking(true);
     Rahmen1->installEventFilter(this);
-    farbe(Rahmen1, 0x8000000F);
+    FarbenSetzen(Rahmen1, FarbeKnopfflaeche);
     Bild1 = Steuerelement<QWidget>(Rahmen1, "Bild1", TwRect(60, 240, 5040, 4700));
     static const char* const zeilenLabels[13] = {nullptr, "Bezeichnung2", "Bezeichnung5", "Bezeichnung8",
                                                   "Bezeichnung9", "Bezeichnung13", "Bezeichnung14",
@@ -100,14 +87,14 @@ void frmTA::aufbauen()
             auto* g = Beschriftung(Bild1, ArrayName(k ? "lblGewinn" : "lblFehler", r - 1), QString(),
                                    k ? TwRect(4140, top, 810, 300) : TwRect(3540, top, 645, 300));
             g->setAlignment(Qt::AlignCenter);
-            farbe(g, 0xE0FFFF, 0x0000FF);
+            FarbenSetzen(g, FarbeCremegelb, FarbeRot);
             (k ? lblGewinn : lblFehler)[static_cast<size_t>(r - 1)] = g;
         }
     }
 
     // The number field.
     Rahmen3 = Rahmen(this, "Rahmen3", QStringLiteral("Tipps eingeben"), TwRect(5400, 60, 3600, 3720));
-    Rahmen3->setStyleSheet(QStringLiteral("QGroupBox { color: yellow; }"));
+    Rahmen3->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(FarbeCss(FarbeGelb)));
     for (int i = 0; i < 49; ++i) {
         auto* b = Knopf(Rahmen3, ArrayName("Befehl4", i), QString::number(i + 1),
                         TwRect(120 + 480 * (i % 7), 260 + 480 * (i / 7), 400, 400));
@@ -120,7 +107,7 @@ void frmTA::aufbauen()
     Rahmen2 = Rahmen(this, "Rahmen2", QStringLiteral("Letzte (aktuelle) Ziehung "), TwRect(5400, 3840, 5535, 1230));
     Rahmen2->setMouseTracking(true);
     Rahmen2->installEventFilter(this);
-    farbe(Rahmen2, 0x8000000F);
+    FarbenSetzen(Rahmen2, FarbeKnopfflaeche);
     Bild2 = Steuerelement<QWidget>(Rahmen2, "Bild2", TwRect(60, 220, 5400, 960));
     Bild2->installEventFilter(this);
     static const char* const kopf[7] = {"Bezeichnung1", "Bezeichnung3", "Bezeichnung4", "Bezeichnung6",
@@ -132,13 +119,13 @@ void frmTA::aufbauen()
         auto* t = Steuerelement<QLineEdit>(Bild2, ArrayName("Text13", j), TwRect(120 + 400 * j, 240, 360, 330));
         t->setMaxLength(j < 6 ? 2 : 1);
         t->setAlignment(Qt::AlignCenter);
-        farbe(t, j < 6 ? FarbeCyan : FarbeGelb, 0x0000FF);
+        FarbenSetzen(t, j < 6 ? FarbeCyan : FarbeGelb, FarbeRot);
         Text13[static_cast<size_t>(j)] = t;
     }
     Bezeichnung47 = Beschriftung(Bild2, "Bezeichnung47", QString(), TwRect(3000, 240, 2340, 330));
     Bezeichnung47->setAlignment(Qt::AlignCenter);
     Bezeichnung47->installEventFilter(this);
-    farbe(Bezeichnung47, 0x8000000F, 0x0000FF);
+    FarbenSetzen(Bezeichnung47, FarbeKnopfflaeche, FarbeRot);
     HBildlauf1 = new QScrollBar(Qt::Horizontal, Bild2);
     HBildlauf1->setObjectName(QStringLiteral("HBildlauf1"));
     HBildlauf1->setGeometry(TwRect(120, 640, 5200, 240));
@@ -151,9 +138,9 @@ void frmTA::aufbauen()
     // Series, Superzahl, arrows.
     Bezeichnung46 = Beschriftung(this, "Bezeichnung46", QString(), TwRect(9120, 120, 1860, 300));
     Bezeichnung46->setAlignment(Qt::AlignCenter);
-    farbe(Bezeichnung46, 0x004000, 0x0000FF);
+    FarbenSetzen(Bezeichnung46, FarbeDunkelgruen, FarbeRot);
     Label2 = Beschriftung(this, "Label2", QStringLiteral("Superzahl:"), TwRect(9120, 600, 1000, 300));
-    farbe(Label2, 0x004000, 0x00FFFF);
+    FarbenSetzen(Label2, FarbeDunkelgruen, FarbeGelb);
     kombo1 = Steuerelement<QComboBox>(this, "kombo1", TwRect(10140, 570, 720, 330));
     kombo1->setToolTip(
         QStringLiteral("Beim Speichern von Tipps kann hier die Superzahl für alle Tipps gesetzt werden."));
@@ -184,7 +171,7 @@ void frmTA::aufbauen()
 
     // The ticket files.
     Datei1 = Steuerelement<ListBox>(this, "Datei1", TwRect(1440, 1200, 2400, 3000));
-    Datei1->SetBackColor(0xE0FFFF);
+    Datei1->SetBackColor(FarbeCremegelb);
     Datei1->hide();
     connect(Datei1, &ListBox::Click, this, [this] { Datei1_Click(); });
     connect(Datei1, &ListBox::DblClick, this, [this] { Datei1_DblClick(); });
@@ -337,8 +324,9 @@ void frmTA::Befehl1_Click()
         const ReihenErgebnis& re = e.reihen[static_cast<size_t>(r - 1)];
         lblFehler[static_cast<size_t>(r - 1)]->setText(re.fehler ? QStringLiteral("Fehler") : QString());
         lblGewinn[static_cast<size_t>(r - 1)]->setText(Q(re.gewinn));
-        for (int j = 0; j < 6; ++j) farbe(Text(r, j), re.treffer[static_cast<size_t>(j)] ? FarbeCyan : FarbeFensterHintergrund);
-        farbe(tSZ[static_cast<size_t>(r)], re.szTreffer ? FarbeGelb : FarbeFensterHintergrund);
+        for (int j = 0; j < 6; ++j)
+            FarbenSetzen(Text(r, j), re.treffer[static_cast<size_t>(j)] ? FarbeCyan : FarbeFensterHintergrund);
+        FarbenSetzen(tSZ[static_cast<size_t>(r)], re.szTreffer ? FarbeGelb : FarbeFensterHintergrund);
     }
 }
 
@@ -384,13 +372,13 @@ void frmTA::Befehl9_Click()
     for (int r = 1; r <= 12; ++r)
         for (int j = 0; j < 6; ++j) {
             Text(r, j)->clear();
-            farbe(Text(r, j), FarbeFensterHintergrund);
+            FarbenSetzen(Text(r, j), FarbeFensterHintergrund);
         }
     for (size_t i = 0; i < 12; ++i) {
         lblFehler[i]->clear();
         lblGewinn[i]->clear();
         tSZ[i + 1]->setText(QStringLiteral("0"));
-        farbe(tSZ[i + 1], FarbeFensterHintergrund);
+        FarbenSetzen(tSZ[i + 1], FarbeFensterHintergrund);
     }
     Bezeichnung33->clear();
     LOTTO1.TippsGeaendert = 0;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
@@ -35,10 +36,10 @@ QString dezimal(double v) { return Q(ZahlText(v)); }
 QImage Spielscheinbild()
 {
     QImage b(646, 404, QImage::Format_RGB32);
-    b.fill(QColor(255, 244, 240));
+    b.fill(VBFarbe(FarbeScheinpapier));
     QPainter p(&b);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor rot(200, 30, 40);
+    const QColor rot = VBFarbe(FarbeScheinrot);
     p.setPen(QPen(rot, 1));
     auto mm = [](double v) { return v * PxProMm; };
     QFont klein = VBSchrift(QStringLiteral("Arial"), 4.5);
@@ -227,7 +228,7 @@ void frmTippen::aufbauen()
     versatzLabels();
 
     File1 = Steuerelement<ListBox>(this, "File1", QRect(x0, 10, 260, 280));
-    File1->SetBackColor(0xE0FFFF);
+    File1->SetBackColor(FarbeCremegelb);
     File1->hide();
     connect(File1, &ListBox::Click, this, [this] { File1_Click(); });
     aufgebaut_ = true;

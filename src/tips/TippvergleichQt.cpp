@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/draws/LOTTO1.h"
@@ -138,7 +139,7 @@ void Tippvergleich::SuperzahlwahlAnlegen(QWidget* p, int l, int t)
     Label5 = Beschriftung(p, QStringLiteral("Label5"), QStringLiteral("Superzahl wählen:"), l + 345, t + 50, 1380, 240);
     lblSZ = Beschriftung(p, QStringLiteral("lblSZ"), QStringLiteral("0"), l + 1740, t + 40, 300, 240);
     lblSZ->setAlignment(Qt::AlignCenter);
-    lblSZ->setStyleSheet(QStringLiteral("background:yellow;"));
+    lblSZ->setStyleSheet(QStringLiteral("background:%1;").arg(FarbeCss(FarbeGelb)));
     Command1 = Knopf(p, "Command1", QStringLiteral("<"), l + 2100, t, 270, 255);
     Command2 = Knopf(p, "Command2", QStringLiteral(">"), l + 2385, t, 270, 255);
 }
@@ -468,11 +469,11 @@ void Tippvergleich::PositionsfeldAnlegen()
 {
     Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Eine Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
                      240, 2280, 5385, 825);
-    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
+    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:%1;}").arg(FarbeCss(FarbeHellgrau)));
     Rahmen4->setVisible(false);
     Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 120, 400, 315, 285, QStringLiteral("Schließen"));
     Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 180, 600, 195);
-    Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
+    Bezeichnung19->setStyleSheet(QStringLiteral("color:%1;").arg(FarbeCss(FarbeRot)));
     Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben:"), 1680,
                                  210, 1680, 195);
     Text7 = Feld(Rahmen4, QStringLiteral("Text7"), QStringLiteral("1"), 1980, 420, 1005, 285);

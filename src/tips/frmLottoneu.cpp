@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Laufkit.h"
 #include "platform/Schreiben.h"
@@ -54,7 +55,7 @@ frmLottoneu::frmLottoneu() : Tippvergleich(QStringLiteral("frmLottoneu"))
     txtDreier->installEventFilter(this);
 
     Frame1 = Rahmen(this, "Frame1", QString(), 9120, 180, 2775, 3095);
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1{background:#FFFFE0;}"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1{background:%1;}").arg(FarbeCss(FarbeCremegelb)));
     Rahmen6 = Rahmen(Frame1, "Rahmen6", QStringLiteral("Tipp"), 120, 60, 2505, 2655);
     // The field is placed when the window loads.
     TippfeldAnlegen(Rahmen6, true);

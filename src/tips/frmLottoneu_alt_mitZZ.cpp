@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "core/kit/clsTimer.h"
 #include "platform/TitelHinweise.h"
 #include "platform/MsgBox.h"
@@ -30,9 +31,9 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Label6 = Beschriftung(this, QStringLiteral("Label6"),
                           QStringLiteral("   AUSWERTUNG NACH DEM ALTEN GEWINNSCHEMA MIT ZUSATZZAHL (GALT BIS  04.05.2013)   "),
                           180, 20, 8600, 240);
-    Label6->setStyleSheet(QStringLiteral("color:red;font-weight:bold;"));
+    Label6->setStyleSheet(QStringLiteral("color:%1;font-weight:bold;").arg(FarbeCss(FarbeRot)));
     Label8 = Beschriftung(this, QStringLiteral("Label8"), QStringLiteral("ALTE GEWINNKLASSEN!"), 9120, 20, 2700, 240);
-    Label8->setStyleSheet(QStringLiteral("color:red;font-weight:bold;"));
+    Label8->setStyleSheet(QStringLiteral("color:%1;font-weight:bold;").arg(FarbeCss(FarbeRot)));
 
     Rahmen1 = Rahmen(this, "Rahmen1", QStringLiteral("Ausgabe: Ausgewählte Tipreihe"), 180, 300, 5505, 900);
     Label3 = Beschriftung(Rahmen1, QStringLiteral("Label3"), QStringLiteral("Ausgabe: Ausgewählte Tipreihe"), 120, 180, 4000, 240);
@@ -81,7 +82,7 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Rahmen4 = Rahmen(this, "Rahmen4", QStringLiteral("Kombination aus Positionszahl generieren (von 1 bis 13983816)"),
                      180, 2250, 4815, 900);
     // Opened, the panel covers the position number and its buttons, as the twin's does.
-    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:#E0E0E0;}"));
+    Rahmen4->setStyleSheet(QStringLiteral("QGroupBox#Rahmen4{background:%1;}").arg(FarbeCss(FarbeHellgrau)));
     Rahmen4->setVisible(false);
     // Above the entry, its arrow pointing at it.
     Bezeichnung18 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung18"), QStringLiteral("Positionszahl eingeben->"),
@@ -89,7 +90,7 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     Bezeichnung18->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Befehl4 = Knopf(Rahmen4, "Befehl4", QStringLiteral("<"), 60, 420, 315, 285);
     Bezeichnung19 = Beschriftung(Rahmen4, QStringLiteral("Bezeichnung19"), QString(), 420, 260, 600, 195);
-    Bezeichnung19->setStyleSheet(QStringLiteral("color:red;"));
+    Bezeichnung19->setStyleSheet(QStringLiteral("color:%1;").arg(FarbeCss(FarbeRot)));
     Text7 = Feld(Rahmen4, QStringLiteral("Text7"), QStringLiteral("1"), 1900, 420, 1005, 285);
     // The step buttons name their step in the window title (eventFilter).
     const int schrittLinks[6] = {420, 880, 1440, 2950, 3330, 3710};

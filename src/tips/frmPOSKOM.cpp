@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
@@ -77,7 +78,7 @@ frmPOSKOM::frmPOSKOM() : Form(QStringLiteral("frmPOSKOM"))
     }
     Label3 = Beschriftung(this, QStringLiteral("Label3"), QString(), 240, 8850, 6000, 240);
     Label4 = Beschriftung(this, QStringLiteral("Label4"), QString(), 240, 9130, 6000, 240);
-    Label4->setStyleSheet(QStringLiteral("color:red;"));
+    Label4->setStyleSheet(QStringLiteral("color:%1;").arg(FarbeCss(FarbeRot)));
 
     Rahmen6 = new QGroupBox(QStringLiteral("Die Ziehung im 7x7 Tippformat"), this);
     Rahmen6->setObjectName(QStringLiteral("Rahmen6"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "core/kit/Farben.h"
 #include "platform/Sanduhr.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -227,7 +228,7 @@ frmpos2::frmpos2() : Form(QStringLiteral("frmpos2"))
     Liste1 = new QListWidget(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));
     Liste1->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    Liste1->setStyleSheet(QStringLiteral("background:#FFFFE0;color:black;"));
+    Liste1->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(FarbeCss(FarbeCremegelb), FarbeCss(FarbeSchwarz)));
     Liste1->setGeometry(TwRect(120, 120, 5880, 3900));
     Befehl1 = new QPushButton(QStringLiteral("&<<"), this);
     Befehl1->setObjectName(QStringLiteral("Befehl1"));

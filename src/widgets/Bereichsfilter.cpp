@@ -1,5 +1,6 @@
 #include "widgets/Bereichsfilter.h"
 
+#include "core/kit/Farben.h"
 #include "platform/Knopfklick.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
@@ -11,26 +12,23 @@ constexpr int FeldLinks = 135, FeldOben = 225, Label = 525, Abstand = 85;
 // Colours a button's face: palette and style sheet agree, so every style shows it.
 void knopfFarbe(QPushButton* b, uint32_t bgr)
 {
-    QPalette p = b->palette();
-    const QColor c = VBFarbe(bgr);
-    p.setColor(QPalette::Button, c);
-    b->setPalette(p);
-    b->setStyleSheet(bgr == 0x8000000F ? QString() : QStringLiteral("background-color: %1;").arg(c.name()));
+    FarbeSetzen(b, {QPalette::Button}, bgr);
+    b->setStyleSheet(bgr == FarbeKnopfflaeche ? QString() : QStringLiteral("background-color: %1;").arg(FarbeCss(bgr)));
 }
 }  // namespace
 
 Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(name), datum_(lage.datum)
 {
     setFixedSize(Tw(lage.fenster.width()), Tw(lage.fenster.height()));
-    HintergrundSetzen(this, 0);
+    HintergrundSetzen(this, FarbeSchwarz);
 
     frame3 = Rahmen(this, QStringLiteral("frame3"), QStringLiteral("Anzeige der Ziehung"), TwRect(240, 195, 5115, 4995));
-    HintergrundSetzen(frame3, 0xFFFF);
+    HintergrundSetzen(frame3, FarbeGelb);
     // The olive strips behind the boxes.
     for (QRect r : {TwRect(120, 4560, 4815, 315), TwRect(4560, 240, 375, 4635), TwRect(4380, 4580, 315, 285)}) {
         auto* streifen = new QFrame(frame3);
         streifen->setGeometry(r);
-        HintergrundSetzen(streifen, 0x8080);
+        HintergrundSetzen(streifen, FarbeOliv);
     }
 
     TippfeldWerte w;
@@ -65,7 +63,7 @@ Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(nam
     Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral(" Ziehungen"),
                                 TwRect(b1.x(), b1.y(), b1.width(), b1.height()));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    HintergrundSetzen(Bezeichnung1, 0xFFFF);
+    HintergrundSetzen(Bezeichnung1, FarbeGelb);
 
     const QRect k2 = lage.befehl2, k3 = lage.befehl3;
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QLatin1String(lage.befehl2Text), TwRect(k2.x(), k2.y(), k2.width(), k2.height()));
@@ -78,7 +76,7 @@ Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(nam
     for (int k = 0; k < 4; ++k) {
         auto* b = Knopf(Frame1, ArrayName("option1", k), QLatin1String(modi[k]), TwRect(modusLinks[k], 30, 885, 300));
         option1[static_cast<size_t>(k)] = b;
-        knopfFarbe(b, k == 0 ? 0xFFFF : 0x8000000F);
+        knopfFarbe(b, k == 0 ? FarbeGelb : FarbeKnopfflaeche);
         connect(b, &QPushButton::clicked, this, [this, k] { option1_Click(k); });
     }
     option1[3]->setToolTip(
@@ -92,14 +90,14 @@ Bereichsfilter::Bereichsfilter(const QString& name, const Lage& lage) : Form(nam
     Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"),
                                 QStringLiteral("Click auf  ListenEintrag -> Anzeige der Ziehung im Tippscheinfeld"),
                                 TwRect(b3.x(), b3.y(), b3.width(), b3.height()));
-    Bezeichnung3->setStyleSheet(QStringLiteral("color: #C0C000;"));
+    Bezeichnung3->setStyleSheet(QStringLiteral("color: %1;").arg(FarbeCss(FarbeDunkelgelb)));
 
     const QRect r1 = lage.rahmen1;
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Info"), TwRect(r1.x(), r1.y(), r1.width(), r1.height()));
-    HintergrundSetzen(Rahmen1, 0xC0C0C0);
+    HintergrundSetzen(Rahmen1, FarbeGrau);
     auto* tafel = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung5"), QString(), TwRect(120, 240, 5100, 3945));
     tafel->setFrameShape(QFrame::Box);
-    HintergrundSetzen(tafel, 0xE0FFFF);
+    HintergrundSetzen(tafel, FarbeCremegelb);
     Bezeichnung4 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung4"), QString(), TwRect(240, 300, 4845, 3750));
     Bezeichnung4->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
     Bezeichnung4->setWordWrap(true);
@@ -129,7 +127,7 @@ void Bereichsfilter::UmrisseAnlegen()
         f->setObjectName(ArrayName("shapeZahl", n));
         const int l = FeldLinks + ((n - 1) % 7) * (Label + Abstand), t = FeldOben + ((n - 1) / 7) * (Label + Abstand);
         f->setGeometry(TwRect(l - 3, t - 3, Label + 8, Label + 8));
-        f->setStyleSheet(QStringLiteral("QFrame { border: 3px solid #FF0000; background: transparent; }"));
+        f->setStyleSheet(QStringLiteral("QFrame { border: 3px solid %1; background: transparent; }").arg(FarbeCss(FarbeRot)));
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
         f->hide();
         f->raise();
@@ -221,7 +219,7 @@ void Bereichsfilter::option1_Click(int k)
     Feld->Leeren();
     zeigen(~uint64_t{0}, false);
     modus_ = k;
-    for (int j = 0; j < 4; ++j) knopfFarbe(option1[static_cast<size_t>(j)], j == k ? 0xFFFF : 0x8000000F);
+    for (int j = 0; j < 4; ++j) knopfFarbe(option1[static_cast<size_t>(j)], j == k ? FarbeGelb : FarbeKnopfflaeche);
     for (size_t i = 0; i < 7; ++i) {
         cz[i]->setVisible(k == 0 || k == 2);
         cs[i]->setVisible(k == 1 || k == 2);

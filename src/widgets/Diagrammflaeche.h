@@ -4,7 +4,7 @@
 //
 // How a window uses it:
 //     Picture1 = new Diagrammflaeche(this);  Picture1->setGeometry(...);
-//     Picture1->HintergrundSetzen(0x008080);  Picture1->setFont(VBSchrift("Courier New", 9.75));
+//     Picture1->HintergrundSetzen(FarbeOliv);  Picture1->setFont(VBSchrift("Courier New", 9.75));
 //   to draw (the bars in pixels; text at its top-left corner):
 //     std::vector<Diagrammflaeche::Balken> b;
 //     for (...) b.push_back({QRectF(0, 15 * i, laenge, 12), farbeBGR, text, QPointF(2, 15 * i + (12 - Picture1->TextHoehe()) / 2.0)});
@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kit/Farben.h"
+
 class Diagrammflaeche : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +34,7 @@ public:
 
     struct Balken {
         QRectF rechteck;     // the filled bar, pixels
-        uint32_t farbe = 0;  // &H00BBGGRR
+        uint32_t farbe = FarbeSchwarz;  // &H00BBGGRR
         QString text;        // written over the bar, empty for none
         QPointF textOrt;     // top-left corner of the text
     };
@@ -67,7 +69,7 @@ private:
     void malen(const Balken& b);
 
     QImage bild_;
-    uint32_t hintergrund_ = 0xFFFFFF;
+    uint32_t hintergrund_ = FarbeWeiss;
     std::vector<Balken> balken_;
     size_t naechster_ = 0;
     QTimer takt_;

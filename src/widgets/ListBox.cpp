@@ -593,16 +593,12 @@ void ListBox::SetItemData(int32_t i, int32_t wert)
 
 void ListBox::SetBackColor(uint32_t bgr)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, VBFarbe(bgr));
-    setPalette(p);
+    FarbeSetzen(this, {QPalette::Base}, bgr);
 }
 
 void ListBox::SetForeColor(uint32_t bgr)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, VBFarbe(bgr));
-    setPalette(p);
+    FarbeSetzen(this, {QPalette::Text}, bgr);
 }
 
 namespace {

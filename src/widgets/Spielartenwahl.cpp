@@ -1,5 +1,6 @@
 #include "widgets/Spielartenwahl.h"
 
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -69,12 +70,9 @@ QGroupBox* Spielartenwahl::RahmenAnlegen(QWidget* fenster, QRect ort)
     for (QCheckBox* c : chkArt) teile.push_back(c);
     for (QLabel* l : lblZ) teile.push_back(l);
     for (QWidget* w : teile) {
-        HintergrundSetzen(w, 0x000000);
-        VordergrundSetzen(w, 0x008080);
-        // Check boxes paint their face in the button colour.
-        QPalette p = w->palette();
-        p.setColor(QPalette::Button, VBFarbe(0x000000));
-        w->setPalette(p);
+        HintergrundSetzen(w, FarbeSchwarz);
+        VordergrundSetzen(w, FarbeOliv);
+        FarbeSetzen(w, {QPalette::Button}, FarbeSchwarz);  // the face of the check boxes
     }
     return rahmen;
 }

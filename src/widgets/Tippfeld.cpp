@@ -8,13 +8,6 @@
 
 
 namespace {
-void faerben(QLabel* l, uint32_t hintergrund, uint32_t text)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, VBFarbe(hintergrund));
-    p.setColor(QPalette::WindowText, VBFarbe(text));
-    l->setPalette(p);
-}
 
 // Two characters of a line as a whole number, as the old conversion reads them
 // (blanks around the digits allowed); false when they are no number.
@@ -66,7 +59,8 @@ TippfeldLabels TippfeldBauen(QWidget* eltern, const TippfeldWerte& w)
         l->setAutoFillBackground(true);
         l->setFont(schrift);
         // The designed look until the field is cleared the first time.
-        faerben(l, 0xFFFFFF, 0x0);
+        FarbeSetzen(l, {QPalette::Window}, FarbeWeiss);
+        FarbeSetzen(l, {QPalette::WindowText}, FarbeSchwarz);
         l->show();
         l->raise();
         labels[static_cast<size_t>(n)] = l;
@@ -77,7 +71,8 @@ TippfeldLabels TippfeldBauen(QWidget* eltern, const TippfeldWerte& w)
 void TippfeldMarkierung(QLabel* label, bool markiert)
 {
     if (!label) return;
-    faerben(label, markiert ? FarbeCyan : FarbeFensterHintergrund, markiert ? FarbeRot : FarbeSchwarz);
+    FarbeSetzen(label, {QPalette::Window}, markiert ? FarbeCyan : FarbeFensterHintergrund);
+    FarbeSetzen(label, {QPalette::WindowText}, markiert ? FarbeRot : FarbeSchwarz);
     QFont f = label->font();
     f.setBold(markiert);
     label->setFont(f);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/kit/Farben.h"
 #include "widgets/ListBox.h"
 
 // One number of the field: a label that reports clicks.
@@ -41,7 +42,7 @@ struct TippfeldWerte {
     int abstand = 85;                // gap between labels, twips
     int abstandVertikal = -1;        // gap between rows when it differs (-1: the same)
     bool listeSortiert = false;
-    uint32_t listenHintergrund = 0xC0FFFF;  // &H00BBGGRR
+    uint32_t listenHintergrund = FarbeBlassgelb;  // &H00BBGGRR
     QString hinweisAuto = QStringLiteral("Automatische Anzeige im Tippfeld  ein/aus");
     // true: a line whose number columns do not hold numbers 1..49 still sets
     // AnzeigeIndex and marks what it can; false: marking ends at the first such

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "combined/frequency/ZahlenfeldQt.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
@@ -15,15 +16,15 @@
 
 Rasterfenster::Rasterfenster(const QString& name, Rasteraufbau aufbau) : Form(name)
 {
-    HintergrundSetzen(this, 0xE0E0E0);
+    HintergrundSetzen(this, FarbeHellgrau);
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->BackColor(0xFFFFC0);
+    ListView1->BackColor(0xFFFFC0);  // RGB(192, 255, 255)
     raster = std::make_unique<Haeufigkeitsraster>(*ListView1, std::move(aufbau));
     // The window answers the colour callback itself (and asks the grid).
     ListView1->DrawCallback(this);
     picUnten = Steuerelement<QWidget>(this, QStringLiteral("picUnten"), QRect());
-    HintergrundSetzen(picUnten, 0xE0E0E0);
+    HintergrundSetzen(picUnten, FarbeHellgrau);
     serien = new Spielartenwahl(this);
     connect(serien, &Spielartenwahl::Click, this, &Rasterfenster::chkArt_Click);
 }

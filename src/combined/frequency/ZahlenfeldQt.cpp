@@ -1,5 +1,6 @@
 #include "combined/frequency/ZahlenfeldQt.h"
 
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -17,7 +18,7 @@ void Zahlenwertfeld::Anlegen(QWidget* eltern, int links, int obenZahl, int obenW
         }
         HintergrundSetzen(z, zahlHinter);
         VordergrundSetzen(z, zahlText);
-        HintergrundSetzen(w, 0x80000005u);  // the window colour until the first evaluation
+        HintergrundSetzen(w, FarbeFensterHintergrund);  // the window colour until the first evaluation
         bezeichnung59[static_cast<size_t>(n)] = z;
         bezeichnung114[static_cast<size_t>(n)] = w;
     }
@@ -27,6 +28,6 @@ void Zahlenwertfeld::Leeren()
 {
     for (int n = 1; n <= 49; ++n) {
         bezeichnung114[static_cast<size_t>(n)]->setText(QStringLiteral("0"));
-        HintergrundSetzen(bezeichnung114[static_cast<size_t>(n)], 0xFFFFFF);
+        HintergrundSetzen(bezeichnung114[static_cast<size_t>(n)], FarbeWeiss);
     }
 }

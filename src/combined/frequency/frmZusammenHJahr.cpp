@@ -4,6 +4,7 @@
 
 #include "combined/frequency/ZusammenJahr.h"
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -15,7 +16,7 @@ constexpr int StreifenHoehe = 1140;
 Rasteraufbau Aufbau()
 {
     Rasteraufbau a = Rasteraufbau::Zahlen("Jahr", "Jahr1", "Jahr", 36);
-    a.auswahlFarbe = static_cast<int32_t>(0x80000000u);
+    a.auswahlFarbe = static_cast<int32_t>(FarbeBildlaufleiste);
     return a;
 }
 }  // namespace

@@ -70,16 +70,14 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     Command2->setEnabled(false);
 
     Frame1 = Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Diese Ziehungen in die Berechnung einbeziehen"), TwRect(120, 4140, 9600, 1500));
-    HintergrundSetzen(Frame1, 0x000220);  // RGB(32, 2, 0)
-    VordergrundSetzen(Frame1, 0x00C0C0);
+    HintergrundSetzen(Frame1, FarbeDunkelbraun);
+    VordergrundSetzen(Frame1, FarbeDunkelgelb);
     Shape1 = Steuerelement<QFrame>(Frame1, QStringLiteral("Shape1"), QRect());
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette rand = Shape1->palette();
-    rand.setColor(QPalette::WindowText, VBFarbe(0x00C0C0));
-    Shape1->setPalette(rand);
+    FarbeSetzen(Shape1, {QPalette::WindowText}, FarbeDunkelgelb);
     Label1 = Beschriftung(Frame1, QStringLiteral("Label1"), QStringLiteral("Diese Ziehungen in die Berechnung einbeziehen:"), TwRect(120, 270, 5000, 255));
-    VordergrundSetzen(Label1, 0x00C0C0);
+    VordergrundSetzen(Label1, FarbeDunkelgelb);
     auto kasten = [&](const char* name, const QString& text, QRect ort, uint32_t farbe) {
         auto* c = Steuerelement<QCheckBox>(Frame1, QString::fromLatin1(name), ort);
         c->setText(text);
@@ -88,9 +86,9 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
         connect(c, &QCheckBox::toggled, this, &frmZusammenH_SZ::Check_Click);
         return c;
     };
-    Check1 = kasten("Check1", QStringLiteral("Samstagsziehungen"), TwRect(120, 585, 2400, 285), 0x00C0C0);
-    Check2 = kasten("Check2", QStringLiteral("Mttwochsziehungen"), TwRect(120, 900, 2400, 285), 0x00C0C0);
-    Check3 = kasten("Check3", QStringLiteral("alte Mittwochsziehungen (B), 1986-2000"), TwRect(120, 1200, 4200, 285), 0x008080);
+    Check1 = kasten("Check1", QStringLiteral("Samstagsziehungen"), TwRect(120, 585, 2400, 285), FarbeDunkelgelb);
+    Check2 = kasten("Check2", QStringLiteral("Mttwochsziehungen"), TwRect(120, 900, 2400, 285), FarbeDunkelgelb);
+    Check3 = kasten("Check3", QStringLiteral("alte Mittwochsziehungen (B), 1986-2000"), TwRect(120, 1200, 4200, 285), FarbeOliv);
     auto* gruppe = new QButtonGroup(this);
     static const char* const bereiche[2] = {"alle", "nur ab 6.12.2000"};
     static const char* const hinweise[2] = {"Alle Mittwochsziehungen berücksichtigen.",
@@ -99,7 +97,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
         auto* o = Steuerelement<QRadioButton>(Frame1, ArrayName("optMI", i), TwRect(2640 + 960 * i, 900, i == 0 ? 900 : 2100, 285));
         o->setText(QString::fromLatin1(bereiche[i]));
         o->setToolTip(QString::fromUtf8(hinweise[i]));
-        VordergrundSetzen(o, 0x00C0C0);
+        VordergrundSetzen(o, FarbeDunkelgelb);
         gruppe->addButton(o);
         optMI[static_cast<size_t>(i)] = o;
     }
@@ -113,7 +111,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     Label2 = Beschriftung(this, QStringLiteral("Label2"), QString(), TwRect(9885, 4155, 5325, 1080));
     for (QLabel* l : {Label3, Label2}) {
         HintergrundSetzen(l, 0x110001);  // RGB(1, 0, 17)
-        VordergrundSetzen(l, 0x00C0C0);
+        VordergrundSetzen(l, FarbeDunkelgelb);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -129,7 +127,7 @@ frmZusammenH_SZ::frmZusammenH_SZ() : Form(QStringLiteral("frmZusammenH_SZ"))
     for (int i = 0; i < 3; ++i) {
         const int x = 120 + 5085 * i;
         Label4[static_cast<size_t>(i)] = Beschriftung(this, ArrayName("Label4", i), QString::fromLatin1(titel[i]), TwRect(x, 5760, 4965, 255));
-        HintergrundSetzen(Label4[static_cast<size_t>(i)], 0x00FFFF);
+        HintergrundSetzen(Label4[static_cast<size_t>(i)], FarbeGelb);
         *unten[static_cast<size_t>(i)] = liste(namen[i], TwRect(x, 6015, 4965, 1245));
     }
 

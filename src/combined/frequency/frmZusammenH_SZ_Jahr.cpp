@@ -4,6 +4,7 @@
 
 #include "combined/frequency/ZusammenJahr.h"
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -15,7 +16,7 @@ constexpr int StreifenHoehe = 2880;
 Rasteraufbau Aufbau()
 {
     Rasteraufbau a = Rasteraufbau::Superzahlen("Jahr", "Jahr1", "Jahr", 36);
-    a.auswahlFarbe = static_cast<int32_t>(0x80000000u);
+    a.auswahlFarbe = static_cast<int32_t>(FarbeBildlaufleiste);
     return a;
 }
 }  // namespace
@@ -29,9 +30,9 @@ frmZusammenH_SZ_Jahr::frmZusammenH_SZ_Jahr() : Rasterfenster(QStringLiteral("frm
                   TwRect(120, 900, 5400, 240));
     KnoepfeAnlegen(QStringLiteral("Maxima in der Tabelle markieren (gelb)"), TwRect(120, 1800, 4200, 375),
                    TwRect(4440, 1800, 480, 375), TwRect(120, 1170, 5400, 240), QString::fromUtf8(JahresInfoText));
-    Label[2] = Farbfeld(picUnten, ArrayName("Label", 2), 0x0000FF, TwRect(120, 1470, 240, 240));
+    Label[2] = Farbfeld(picUnten, ArrayName("Label", 2), FarbeRot, TwRect(120, 1470, 240, 240));
     Label[0] = Beschriftung(picUnten, ArrayName("Label", 0), QStringLiteral("Maxima pro Spieljahr"), TwRect(450, 1470, 2200, 240));
-    Label[3] = Farbfeld(picUnten, ArrayName("Label", 3), 0xF8756D, TwRect(2880, 1470, 240, 240));
+    Label[3] = Farbfeld(picUnten, ArrayName("Label", 3), FarbeBlauviolett, TwRect(2880, 1470, 240, 240));
     Label[1] = Beschriftung(picUnten, ArrayName("Label", 1), QStringLiteral("Minima pro Spieljahr"), TwRect(3210, 1470, 2200, 240));
     lblInfo = Beschriftung(picUnten, QStringLiteral("lblInfo"),
                            QStringLiteral("Berechnung nach  Ziehungsdatum oder Spielwoche?"), TwRect(120, 2280, 5400, 240));

@@ -4,6 +4,7 @@
 
 #include "combined/frequency/ZusammenJahr.h"
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 
@@ -30,9 +31,9 @@ frmZusammenH_SZ_SW::frmZusammenH_SZ_SW()
                    TwRect(120, 1170, 5400, 240),
                    QStringLiteral("Das Programm ermittelt die Häufigkeit der Superzahl an den jeweiligen Spielwochen "
                                   "(1-53). Die Maxima und Minima werden farblich markiert."));
-    Label1[0] = Farbfeld(picUnten, ArrayName("Label1", 0), 0x0000FF, TwRect(120, 1470, 240, 240));
+    Label1[0] = Farbfeld(picUnten, ArrayName("Label1", 0), FarbeRot, TwRect(120, 1470, 240, 240));
     Label[0] = Beschriftung(picUnten, ArrayName("Label", 0), QStringLiteral("Maxima pro SW"), TwRect(450, 1470, 1800, 240));
-    Label1[1] = Farbfeld(picUnten, ArrayName("Label1", 1), 0xF8756D, TwRect(2400, 1470, 240, 240));
+    Label1[1] = Farbfeld(picUnten, ArrayName("Label1", 1), FarbeBlauviolett, TwRect(2400, 1470, 240, 240));
     Label[1] = Beschriftung(picUnten, ArrayName("Label", 1), QStringLiteral("Minima pro SW"), TwRect(2730, 1470, 1800, 240));
 }
 

@@ -21,7 +21,7 @@ frmZusammenHaeufigkeit::frmZusammenHaeufigkeit() : Form(QStringLiteral("frmZusam
     setFixedSize(Tw(16260), Tw(8025));
 
     Frame5 = Rahmen(this, QStringLiteral("Frame5"), QString(), TwRect(105, 240, 7635, 7680));
-    feld.Anlegen(Frame5, 285, 315, 620, 930, 270, VBSchrift(QStringLiteral("Verdana"), 9), 0x004000, 0x00C0C0);
+    feld.Anlegen(Frame5, 285, 315, 620, 930, 270, VBSchrift(QStringLiteral("Verdana"), 9), FarbeDunkelgruen, FarbeDunkelgelb);
     lblAnz = Beschriftung(Frame5, QStringLiteral("lblAnz"), QStringLiteral("Anzahl der ausgewerteten Ziehungen: 0"), TwRect(285, 4830, 5400, 255));
 
     serien = new Spielartenwahl(this);
@@ -52,7 +52,7 @@ frmZusammenHaeufigkeit::frmZusammenHaeufigkeit() : Form(QStringLiteral("frmZusam
 
     Line1 = Steuerelement<QFrame>(Frame5, QStringLiteral("Line1"), TwRect(285, 6030, 7215, 15));
     Line1->setFrameShape(QFrame::HLine);
-    HintergrundSetzen(Line1, 0x808080);
+    HintergrundSetzen(Line1, 0x808080);  // RGB(128, 128, 128)
 
     chkArt3 = Steuerelement<QCheckBox>(Frame5, ArrayName("chkArt", 3), TwRect(285, 6405, 4800, 285));
     chkArt3->setText(QStringLiteral("Die alten Ziehungen der Spielart 7 aus 38"));
@@ -78,12 +78,12 @@ frmZusammenHaeufigkeit::frmZusammenHaeufigkeit() : Form(QStringLiteral("frmZusam
     frmDiagramm = Rahmen(this, QStringLiteral("frmDiagramm"), QStringLiteral("Darstellung der Häufigkeit als Balkendiagramm:"),
                          TwRect(7920, 240, 8235, 7695));
     picContainer = Steuerelement<QWidget>(frmDiagramm, QStringLiteral("picContainer"), TwRect(120, 240, 7695, 6795));
-    HintergrundSetzen(picContainer, 0xC0FFFF);
+    HintergrundSetzen(picContainer, FarbeBlassgelb);
     Picture1 = new Diagrammflaeche(picContainer);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwRect(0, 0, 7695, 11175));
     Picture1->setFont(VBSchrift(QStringLiteral("Courier New"), 9.75));
-    Picture1->HintergrundSetzen(0x008080);
+    Picture1->HintergrundSetzen(FarbeOliv);
     VScroll1 = Steuerelement<QScrollBar>(frmDiagramm, QStringLiteral("VScroll1"), TwRect(7860, 240, 255, 6795));
     VScroll1->setOrientation(Qt::Vertical);
     Shape22 = Steuerelement<QFrame>(frmDiagramm, QStringLiteral("Shape22"), TwRect(5220, 7095, 2595, 495));

@@ -5,6 +5,7 @@
 
 #include "combined/frequency/Folgeziehung.h"
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "core/draws/Sortierliste.h"
 #include "platform/Dialoge.h"
@@ -168,17 +169,14 @@ frmZusammenWiederholungenInFolgeziehung::frmZusammenWiederholungenInFolgeziehung
     cmdInfo2 = Knopf(frmMehrAlsDrei, QStringLiteral("cmdInfo2"), QStringLiteral("Info"), TwRect(5340, 4140, 735, 350));
 
     frameInfo = Rahmen(this, QStringLiteral("frameInfo"), QStringLiteral("Info"), TwRect(0, 0, 8775, 6800));
-    frameInfo->setAutoFillBackground(true);
-    frameInfo->setPalette(QPalette(VBFarbe(0xC0FFFF)));
+    PaletteAusFarbeSetzen(frameInfo, FarbeBlassgelb);
     frameInfo->hide();
     txtInfo = Steuerelement<QPlainTextEdit>(frameInfo, QStringLiteral("txtInfo"), TwRect(240, 300, 8295, 6300));
     txtInfo->setReadOnly(true);
     txtInfo->setPlainText(QStringLiteral("txtInfo"));
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette p = txtInfo->palette();
-    p.setColor(QPalette::Text, VBFarbe(0xC00000));
-    p.setColor(QPalette::Base, VBFarbe(0xFFFFFF));
-    txtInfo->setPalette(p);
+    FarbeSetzen(txtInfo, {QPalette::Base}, FarbeWeiss);
+    FarbeSetzen(txtInfo, {QPalette::Text}, FarbeDunkelblau);
     frameInfo->installEventFilter(this);
     txtInfo->viewport()->installEventFilter(this);
 

@@ -19,7 +19,7 @@ frmZusammenZuletzt::frmZusammenZuletzt() : Form(QStringLiteral("frmZusammenZulet
     Frame1 = Rahmen(this, QStringLiteral("Frame1"),
                     QStringLiteral("Vor wievielen Ausspielungen wurden die Gewinnzahlen zuletzt gezogen?"),
                     TwRect(120, 60, 12000, 5880));
-    feld.Anlegen(Frame1, 120, 465, 780, 555, 270, VBSchrift(QStringLiteral("MS Sans Serif"), 9), 0x004000, 0x00C0C0);
+    feld.Anlegen(Frame1, 120, 465, 780, 555, 270, VBSchrift(QStringLiteral("MS Sans Serif"), 9), FarbeDunkelgruen, FarbeDunkelgelb);
 
     const int listeX[2] = {8220, 4560};  // lblSort(0) heads the count order, lblSort(1) the number order
     const char* const titel[2] = {"Sortiert nach Anzahl der Ausspielungen", "Sortiert nach Gewinnzahl"};
@@ -43,7 +43,7 @@ frmZusammenZuletzt::frmZusammenZuletzt() : Form(QStringLiteral("frmZusammenZulet
     lblLegende[1] = Beschriftung(Frame1, ArrayName("lblLegende", 1), QStringLiteral(" Maximum"), TwRect(1020, 5130, 1080, 285));
     lblLegende[2] = Beschriftung(Frame1, ArrayName("lblLegende", 2), QStringLiteral("Zuletzt gezogen"), TwRect(2220, 5130, 1800, 285));
     HintergrundSetzen(lblLegende[1], FarbeRot);
-    HintergrundSetzen(lblLegende[2], 0xFFFF80);
+    HintergrundSetzen(lblLegende[2], FarbeHellcyan);
     for (int i = 1; i <= 2; ++i) lblLegende[static_cast<size_t>(i)]->setFrameShape(QFrame::Box);
 
     serien = new Spielartenwahl(this);

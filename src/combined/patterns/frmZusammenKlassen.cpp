@@ -1,9 +1,9 @@
 #include "combined/patterns/frmZusammenKlassen.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QCursor>
 
+#include "core/kit/Farben.h"
 #include "platform/Knopfklick.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -58,17 +58,6 @@ const Fensterart& ArtVon(Klassenart a)
     return hochTief;
 }
 
-void faerben(QWidget* w, uint32_t hintergrund, uint32_t text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(hintergrund));
-    p.setColor(QPalette::WindowText, VBFarbe(text));
-    // Option and check boxes paint their face in the button colour.
-    if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, VBFarbe(hintergrund));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 constexpr int PrimzahlenAufFeld[15] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
 }  // namespace
 
@@ -78,16 +67,19 @@ frmZusammenKlassen::frmZusammenKlassen(const QString& name, Klassenart art) : Fo
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 8.25);
     setWindowTitle(QString::fromUtf8(a.titel));
     setFixedSize(Tw(12500), Tw(7250));
-    faerben(this, 0x000000, 0xFFFFFF);
+    HintergrundSetzen(this, FarbeSchwarz);
+    FarbeSetzen(this, {QPalette::WindowText}, FarbeWeiss);
 
     Rahmen2 = Rahmen(this, QStringLiteral("Rahmen2"), QString::fromUtf8(a.suche), TwRect(120, 180, 3135, 4900));
-    faerben(Rahmen2, 0x001E00, 0x00C0C0);
+    HintergrundSetzen(Rahmen2, FarbeTiefgruen);
+    FarbeSetzen(Rahmen2, {QPalette::WindowText}, FarbeDunkelgelb);
     for (int k = 0; k < 7; ++k) {
         auto* o = new QRadioButton(QString::fromUtf8(a.optionen[static_cast<size_t>(k)]), Rahmen2);
         o->setObjectName(ArrayName("option1", k));
         o->setGeometry(TwRect(120, 360 + k * 640, 2900, 375));
         o->setFont(mono);
-        faerben(o, 0x001E00, 0x00C0C0);
+        FlaecheSetzen(o, {QPalette::Window, QPalette::Button}, FarbeTiefgruen);  // the face of the option too
+        FarbeSetzen(o, {QPalette::WindowText}, FarbeDunkelgelb);
         option1[static_cast<size_t>(k)] = o;
         connect(o, &QRadioButton::clicked, this, [this, k] { option1_Click(k); });
     }
@@ -97,7 +89,8 @@ frmZusammenKlassen::frmZusammenKlassen(const QString& name, Klassenart art) : Fo
     connect(serien, &Spielartenwahl::Click, this, &frmZusammenKlassen::chkArt_Click);
 
     frame3 = Rahmen(this, QStringLiteral("frame3"), QStringLiteral("Anzeige der Ziehung"), TwRect(3800, 180, 2415, 2475));
-    faerben(frame3, 0x00FFFF, 0x000000);
+    HintergrundSetzen(frame3, FarbeGelb);
+    FarbeSetzen(frame3, {QPalette::WindowText}, FarbeSchwarz);
     TippfeldWerte w;
     w.links = 120;
     w.oben = 240;
@@ -105,7 +98,7 @@ frmZusammenKlassen::frmZusammenKlassen(const QString& name, Klassenart art) : Fo
     w.groesse = 8.25;
     w.abstand = 25;
     w.listeSortiert = true;
-    w.listenHintergrund = 0xDBFEFF;
+    w.listenHintergrund = FarbeZartgelb;
     w.hinweisAuto = QString::fromUtf8(a.hinweisAuto);
     w.fehlerWeiter = false;
     Feld = new Tippfeld(frame3, this, w, this);
@@ -113,28 +106,31 @@ frmZusammenKlassen::frmZusammenKlassen(const QString& name, Klassenart art) : Fo
     Timer1 = Feld->Timer1;
     cmdAuto = Feld->cmdAuto;
     List1->setFont(mono);
-    List1->SetForeColor(0x000000);
+    List1->SetForeColor(FarbeSchwarz);
     List1->setGeometry(TwRect(6800, 435, 5500, 4680));
 
     Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QString(), TwRect(3450, 2700, 3100, 230));
     Bezeichnung7->setFrameShape(QFrame::Box);
-    faerben(Bezeichnung7, 0x00FFFF, 0x000000);
+    HintergrundSetzen(Bezeichnung7, FarbeGelb);
+    FarbeSetzen(Bezeichnung7, {QPalette::WindowText}, FarbeSchwarz);
     Bezeichnung7->hide();
     Liste3 = new ListBox(this);
     Liste3->setObjectName(QStringLiteral("Liste3"));
     Liste3->setFont(mono);
-    Liste3->SetBackColor(0xDBFEFF);
-    Liste3->SetForeColor(0x000000);
+    Liste3->SetBackColor(FarbeZartgelb);
+    Liste3->SetForeColor(FarbeSchwarz);
     Liste3->setGeometry(TwRect(3450, 2930, 3100, 2160));
 
     Bezeichnung1 = Beschriftung(this, QStringLiteral("Bezeichnung1"), QString::fromUtf8(a.ueberschrift), TwRect(6800, 200, 5500, 230));
-    faerben(Bezeichnung1, 0x00FFFF, 0x000000);
+    HintergrundSetzen(Bezeichnung1, FarbeGelb);
+    FarbeSetzen(Bezeichnung1, {QPalette::WindowText}, FarbeSchwarz);
     Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"),
                                 QStringLiteral("Click auf ListenEintrag->Anzeige der Ziehung im Tippscheinfeld"),
                                 TwRect(6800, 5160, 5500, 460));
     Bezeichnung3->setWordWrap(true);
     Bezeichnung3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    faerben(Bezeichnung3, 0x000000, 0x00FFFF);
+    HintergrundSetzen(Bezeichnung3, FarbeSchwarz);
+    FarbeSetzen(Bezeichnung3, {QPalette::WindowText}, FarbeGelb);
     Bezeichnung3->hide();
 
     Befehl1 = Knopf(this, QStringLiteral("Befehl1"), QStringLiteral("Start"), TwRect(3450, 5300, 900, 375));
@@ -146,10 +142,12 @@ frmZusammenKlassen::frmZusammenKlassen(const QString& name, Klassenart art) : Fo
     if (a.info) {
         Befehl3 = Knopf(this, QStringLiteral("Befehl3"), QStringLiteral("Info"), TwRect(10200, 6700, 780, 375));
         Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Info"), TwRect(3450, 700, 5600, 4400));
-        faerben(Rahmen1, 0xC0C0C0, 0x000000);
+        HintergrundSetzen(Rahmen1, FarbeGrau);
+        FarbeSetzen(Rahmen1, {QPalette::WindowText}, FarbeSchwarz);
         auto* Bezeichnung5 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung5"), QString(), TwRect(120, 300, 5360, 3400));
         Bezeichnung5->setFrameShape(QFrame::Box);
-        faerben(Bezeichnung5, 0xE0FFFF, 0x000000);
+        HintergrundSetzen(Bezeichnung5, FarbeCremegelb);
+        FarbeSetzen(Bezeichnung5, {QPalette::WindowText}, FarbeSchwarz);
         Bezeichnung4 = Beschriftung(Rahmen1, QStringLiteral("Bezeichnung4"), QString(), TwRect(240, 400, 5120, 3200));
         Bezeichnung4->setWordWrap(true);
         Bezeichnung4->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -60,11 +60,11 @@ Zellfarbe RasterZellfarbe(const std::string& text, int32_t zeile, int32_t spalte
     if (spalte == 0 || spalte == letzteSpalte) {
         f.hinter = static_cast<int32_t>(Farbe3DHell);
     } else if (spalte % 2 == 1) {
-        f.hinter = 0xC0C0C0;
+        f.hinter = FarbeGrau;
     } else {
-        if (text.find(Extremmarke_Gesamt) != std::string::npos) f = {0x00FFFF, 0};
-        if (!text.empty() && text.back() == Extremmarke_Zeile) f = {0x0000FF, FarbeWeiss};
-        if (!text.empty() && text.front() == Extremmarke_Zeile) f = {0xF8756D, FarbeWeiss};
+        if (text.find(Extremmarke_Gesamt) != std::string::npos) f = {FarbeGelb, FarbeSchwarz};
+        if (!text.empty() && text.back() == Extremmarke_Zeile) f = {FarbeRot, FarbeWeiss};
+        if (!text.empty() && text.front() == Extremmarke_Zeile) f = {FarbeBlauviolett, FarbeWeiss};
     }
     return f;
 }

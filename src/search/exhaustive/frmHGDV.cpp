@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Serientexte.h"
@@ -29,10 +30,8 @@ const char* const Grundtitel = "Suche nach Wiederholungen (brute force).";
 // with black text; the font stays.
 void feldFarbe(QLabel* l, bool markiert)
 {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, VBFarbe(markiert ? 0xFFFF00 : 0x80000005));
-    p.setColor(QPalette::WindowText, VBFarbe(markiert ? 0x0000FF : 0x000000));
-    l->setPalette(p);
+    FarbeSetzen(l, {QPalette::Window}, markiert ? FarbeCyan : FarbeFensterHintergrund);
+    FarbeSetzen(l, {QPalette::WindowText}, markiert ? FarbeRot : FarbeSchwarz);
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ BruteForceFenster::BruteForceFenster(const QString& name, bool zusammen) : Form(
                                  TwRect(120, 4860, 2700, 330));
     Bezeichnung10->setAlignment(Qt::AlignCenter);
     Bezeichnung10->setFont(VBSchrift(kleinSchrift, 9.75, true));
-    Bezeichnung10->setStyleSheet(QStringLiteral("color: red"));
+    Bezeichnung10->setStyleSheet(QStringLiteral("color: %1").arg(FarbeCss(FarbeRot)));
     Bezeichnung10->hide();
     Label3 = Beschriftung(this, QStringLiteral("Label3"), QStringLiteral("Time Elapsed:"), TwRect(120, 5340, 1560, 270));
     Label4 = Beschriftung(this, QStringLiteral("Label4"), QStringLiteral("00:00:00"), TwRect(1740, 5340, 1080, 270));

@@ -47,7 +47,7 @@ Nachbarfenster::Nachbarfenster(const QString& name, const char* spalte2, int bre
     Bezeichnung10 = Beschriftung(this, QStringLiteral("Bezeichnung10"), QStringLiteral("BITTE WARTEN !"),
                                  QRect(462, 463, 150, 22));
     Bezeichnung10->setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Bezeichnung10->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    Bezeichnung10->setStyleSheet(QStringLiteral("color: %1;").arg(FarbeCss(FarbeRot)));
     Bezeichnung10->hide();
 
     Rahmen5 = Rahmen(this, QStringLiteral("Rahmen5"), QString(), QRect(626, 6, 250, 196));

@@ -81,22 +81,9 @@ void linie(QWidget* rahmen, int oben)
 }
 }  // namespace
 
-void Faerben(QWidget* w, uint32_t hintergrund, int64_t text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(hintergrund));
-    p.setColor(QPalette::Base, VBFarbe(hintergrund));
-    if (text >= 0) {
-        p.setColor(QPalette::WindowText, VBFarbe(static_cast<uint32_t>(text)));
-        p.setColor(QPalette::Text, VBFarbe(static_cast<uint32_t>(text)));
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 void Abschnittstitel(QLabel* l)
 {
-    Faerben(l, FarbeDunkelgruen, FarbeGelb);
+    FarbenSetzen(l, FarbeDunkelgruen, FarbeGelb);
     l->adjustSize();
     l->raise();
 }
@@ -119,12 +106,12 @@ void Wiederholungsfenster::Aufbauen()
 {
     setWindowTitle(U("Suche nach den häufigsten Vierer-,Fünfer- und Sechserwiederholungen"));
     setFont(VBSchrift(QStringLiteral("MS Sans Serif"), 8.25));
-    Faerben(this, FarbeDunkelbraun);
+    FarbenSetzen(this, FarbeDunkelbraun);
 
     Rahmen5 = Rahmen(this, QStringLiteral("Rahmen5"), QStringLiteral(" Vierer-Wiederholungen "), TwRect(105, 105, 4230, 5805));
     Rahmen3 = Rahmen(this, QStringLiteral("Rahmen3"), QStringLiteral("Zweier-Wiederholungen"), TwRect(4620, 105, 4260, 5805));
     Rahmen2 = Rahmen(this, QStringLiteral("Rahmen2"), QStringLiteral("Detailliste"), TwRect(9330, 2565, 5340, 3345));
-    for (QGroupBox* r : {Rahmen5, Rahmen3, Rahmen2}) Faerben(r, FarbeDunkelgruen, FarbeGelb);
+    for (QGroupBox* r : {Rahmen5, Rahmen3, Rahmen2}) FarbenSetzen(r, FarbeDunkelgruen, FarbeGelb);
     for (QGroupBox* r : {Rahmen5, Rahmen3}) {
         linie(r, 1935);
         linie(r, 3960);
@@ -164,12 +151,12 @@ void Wiederholungsfenster::Aufbauen()
     txtH->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtH->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Faerben(txtH, FarbeCremegelb, FarbeSchwarz);
+    FarbenSetzen(txtH, FarbeCremegelb, FarbeSchwarz);
 
     Text15 = Steuerelement<QLineEdit>(Rahmen2, QStringLiteral("Text15"), TwRect(105, 270, 5055, 285));
     Text15->setText(QStringLiteral("Bei diesen Lottoziehungen wurde die Kombination gezogen"));
     Text15->setCursorPosition(0);
-    Faerben(Text15, FarbeGelb, FarbeSchwarz);
+    FarbenSetzen(Text15, FarbeGelb, FarbeSchwarz);
     Liste3 = liste(Rahmen2, "Liste3", TwRect(105, 540, 5055, 2340), false);
     Befehl18 = Knopf(Rahmen2, QStringLiteral("Befehl18"), QStringLiteral("ClipBoard"), TwRect(2070, 3000, 1065, 255));
 
@@ -198,16 +185,16 @@ void Wiederholungsfenster::Aufbauen()
 
     Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), TwRect(5100, 6000, 3390, 195));
     Bezeichnung2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Faerben(Bezeichnung2, 0x8000000F, 0x80000012);
+    FarbenSetzen(Bezeichnung2, FarbeKnopfflaeche, FarbeKnopftext);
     Befehl2 = Knopf(this, QStringLiteral("Befehl2"), QStringLiteral("&<<"), TwRect(9435, 5970, 1050, 285));
     hinweise_->Setzen(Befehl2, QStringLiteral("Zurück"));
     Befehl20 = Knopf(this, QStringLiteral("Befehl20"), QStringLiteral("&Info"), TwRect(11370, 5970, 1155, 285));
 
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QStringLiteral("Info"), TwRect(0, 0, 7740, 3255));
-    Faerben(Rahmen1, 0x0080FFFF, 0x00C00000);
+    FarbenSetzen(Rahmen1, FarbeHellgelb, FarbeDunkelblau);
     Liste2 = Steuerelement<ListBox>(Rahmen1, QStringLiteral("Liste2"), TwRect(165, 225, 7305, 2580));
     Liste2->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    Liste2->SetForeColor(0x00C00000);
+    Liste2->SetForeColor(FarbeDunkelblau);
     Befehl3 = Knopf(Rahmen1, QStringLiteral("Befehl3"), QStringLiteral("&ok"), TwRect(3420, 2880, 1395, 270));
     Rahmen1->hide();
 

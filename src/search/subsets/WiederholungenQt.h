@@ -25,9 +25,6 @@
 #include "core/search/Zerlegungssuche.h"
 #include "widgets/ListBox.h"
 
-// Background and text colour of a control (&H00BBGGRR); `text` < 0 keeps it.
-void Faerben(QWidget* w, uint32_t hintergrund, int64_t text = -1);
-
 // A section caption inside a frame: opaque and as wide as its text, so that it
 // covers the frame's separating line.
 void Abschnittstitel(QLabel* l);

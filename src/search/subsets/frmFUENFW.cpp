@@ -1,6 +1,7 @@
 #include "search/subsets/frmFUENFW.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
 #include "platform/Steuerelemente.h"
@@ -45,7 +46,7 @@ frmFUENFW::frmFUENFW() : Wiederholungsfenster(U("frmFÜNFW"), false)
     Bezeichnung9 = anzahlfeld(Rahmen5, "Bezeichnung9", 3540, 5540);
 
     Rahmen4 = Rahmen(this, QStringLiteral("Rahmen4"), QStringLiteral("Fortschrittsanzeige:    "), TwRect(9315, 105, 5340, 2385));
-    Faerben(Rahmen4, FarbeDunkelgruen, FarbeGelb);
+    FarbenSetzen(Rahmen4, FarbeDunkelgruen, FarbeGelb);
     Kontroll1 = Steuerelement<QCheckBox>(Rahmen4, QStringLiteral("Kontroll1"), TwRect(1620, -30, 945, 285));
     Kontroll1->setText(QStringLiteral("ein/aus"));
     Kontroll1->setToolTip(QStringLiteral("Fortschrittsanzeige ein/aus"));
@@ -60,7 +61,7 @@ frmFUENFW::frmFUENFW() : Wiederholungsfenster(U("frmFÜNFW"), false)
 
     Bezeichnung13 = Beschriftung(this, QStringLiteral("Bezeichnung13"), QString(), TwRect(150, 6000, 1230, 225));
     Bezeichnung13->setFont(VBSchrift(QStringLiteral("Times New Roman"), 9.75));
-    Faerben(Bezeichnung13, 0x00000040, 0x000000FF);
+    FarbenSetzen(Bezeichnung13, FarbeTiefrot, FarbeRot);
     Befehl14 = Knopf(this, QStringLiteral("Befehl14"), QStringLiteral("&Abbruch"), TwRect(13410, 5970, 1155, 285));
     hinweise_->Setzen(Befehl14, QStringLiteral("Der Suchlauf wird abgebrochen."));
 

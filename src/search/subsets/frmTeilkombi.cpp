@@ -4,6 +4,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungszeile.h"
+#include "core/kit/Farben.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
@@ -120,9 +121,9 @@ frmTeilkombi::frmTeilkombi() : Form(QStringLiteral("frmTeilkombi"))
     Befehl20 = Knopf(this, QStringLiteral("Befehl20"), QStringLiteral("&Hinweis"), TwRect(15495, 7245, 1155, 285));
 
     Rahmen1 = Rahmen(this, QStringLiteral("Rahmen1"), QString(), TwRect(8430, 7710, 7590, 4830));
-    Faerben(Rahmen1, 0x000000FF);
+    FarbenSetzen(Rahmen1, FarbeRot);
     Liste2 = liste(Rahmen1, "Liste2", TwRect(180, 360, 7125, 3840));
-    Liste2->SetForeColor(0x00FF0000);
+    Liste2->SetForeColor(0xFF0000);  // RGB(0, 0, 255)
     Befehl3 = Knopf(Rahmen1, QStringLiteral("Befehl3"), QStringLiteral(">>"), TwRect(6675, 4410, 720, 300));
     Rahmen1->hide();
 

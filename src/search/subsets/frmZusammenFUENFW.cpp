@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/kit/Farben.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Sanduhr.h"
 #include "platform/Knopfklick.h"
@@ -53,7 +54,7 @@ frmZusammenFUENFW::frmZusammenFUENFW() : Wiederholungsfenster(U("frmZusammenFÜN
     // The series choice.
     frmArt = Rahmen(this, QStringLiteral("frmArt"), U("Alle Ziehungen dieser Spielarten einbeziehen:"),
                     TwRect(180, 6180, 5295, 1875));
-    Faerben(frmArt, FarbeDunkelgruen, FarbeGelb);
+    FarbenSetzen(frmArt, FarbeDunkelgruen, FarbeGelb);
     serien = new Spielartenwahl(this);
     serien->KaestenAnlegen(frmArt, {{{QStringLiteral("Samstagslotto"), TwRect(120, 360, 1875, 255)},
                                      {QStringLiteral("Mittwochslotto"), TwRect(120, 720, 2955, 255)},
@@ -64,24 +65,24 @@ frmZusammenFUENFW::frmZusammenFUENFW() : Wiederholungsfenster(U("frmZusammenFÜN
     serien->lblTipp->setText(QStringLiteral("-"));
     for (QLabel* l : {serien->lblZ[0], serien->lblZ[1], serien->lblZ[2], serien->lblTipp}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Faerben(l, FarbeDunkelgruen, FarbeGelb);
+        FarbenSetzen(l, FarbeDunkelgruen, FarbeGelb);
     }
     connect(serien, &Spielartenwahl::Click, this, &frmZusammenFUENFW::chkArt_Click);
 
     // The never-drawn triples.
     frmNGD = Rahmen(this, QStringLiteral("frmNGD"), QString(), TwRect(5820, 6180, 2355, 2115));
-    Faerben(frmNGD, FarbeDunkelgruen, FarbeGelb);
+    FarbenSetzen(frmNGD, FarbeDunkelgruen, FarbeGelb);
     lblCaption = Beschriftung(frmNGD, QStringLiteral("lblCaption"), QStringLiteral("Nie gezogene Dreierkominationen"),
                               TwRect(120, 60, 2115, 435));
     lblCaption->setAlignment(Qt::AlignCenter);
     lblCaption->setWordWrap(true);
-    Faerben(lblCaption, FarbeGelb, FarbeSchwarz);
+    FarbenSetzen(lblCaption, FarbeGelb, FarbeSchwarz);
     lstNGD = Steuerelement<ListBox>(frmNGD, QStringLiteral("lstNGD"), TwRect(120, 480, 2115, 1290));
     lstNGD->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    lstNGD->SetBackColor(0x00C0FFFF);
+    lstNGD->SetBackColor(FarbeBlassgelb);
     lstNGD->SetForeColor(FarbeSchwarz);
     lblNGD = Beschriftung(frmNGD, QStringLiteral("lblNGD"), QStringLiteral("0"), TwRect(120, 1860, 850, 195));
-    Faerben(lblNGD, FarbeDunkelgruen, 0x0000C0C0);
+    FarbenSetzen(lblNGD, FarbeDunkelgruen, FarbeDunkelgelb);
     cmdClipNGD = Knopf(frmNGD, QStringLiteral("cmdClipNGD"), QStringLiteral("Clip"), TwRect(1020, 1800, 495, 255));
     cmdClipNGD->setToolTip(U("Überträgt die Liste in die Zwischenablage."));
     cmdNGD = Knopf(frmNGD, QStringLiteral("cmdNGD"), QStringLiteral("Start"), TwRect(1620, 1800, 615, 255));

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
@@ -82,12 +83,12 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
 {
     setWindowTitle(QString::fromUtf8(Titel));
     setFixedSize(Tw(8610), Tw(5820));
-    HintergrundSetzen(this, 0x00004000);
+    HintergrundSetzen(this, FarbeDunkelgruen);
     setMouseTracking(true);
 
     auto gelb = [](QLabel* l, double pt, bool fett) {
         l->setFont(VBSchrift(QStringLiteral("Arial"), pt, fett));
-        VordergrundSetzen(l, 0x0000FFFF);
+        VordergrundSetzen(l, FarbeGelb);
         return l;
     };
     Bezeichnung1 = gelb(Beschriftung(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Max: Zahl ->"), TwRect(240, 195, 1600, 300)), 12, false);
@@ -101,14 +102,14 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
     for (QLabel* l : {Bezeichnung2, Bezeichnung4}) {
         l->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
         l->setFrameShape(QFrame::Box);
-        HintergrundSetzen(l, 0x00FFFFFF);
-        VordergrundSetzen(l, 0);
+        HintergrundSetzen(l, FarbeWeiss);
+        VordergrundSetzen(l, FarbeSchwarz);
     }
 
     Rahmen1 = new Linienflaeche(this, Achsen);
     Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
     Rahmen1->setGeometry(TwRect(90, 540, 8445, 4485));
-    HintergrundSetzen(Rahmen1, 0x00E0FFFF);
+    HintergrundSetzen(Rahmen1, FarbeCremegelb);
     Rahmen1->setMouseTracking(true);
     for (int i = 0; i < 49; ++i) {
         auto* b = new QWidget(Rahmen1);
@@ -122,7 +123,7 @@ frmGraph::frmGraph() : Form(QStringLiteral("frmGraph"))
     Bild1 = new Linienflaeche(Rahmen1, Grundlinien);
     Bild1->setObjectName(QStringLiteral("Bild1"));
     Bild1->setGeometry(TwRect(270, 3890, 7665, 620));
-    HintergrundSetzen(Bild1, 0x00E0FFFF);
+    HintergrundSetzen(Bild1, FarbeCremegelb);
     Bezeichnung5 = Beschriftung(Bild1, QStringLiteral("Bezeichnung5"), QStringLiteral("1  3  5  7  9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49"), TwRect(0, 0, 7905, 465));
     Bezeichnung6 = Beschriftung(Bild1, QStringLiteral("Bezeichnung6"), QStringLiteral("2  4  6  8 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48"), TwRect(150, 180, 7515, 255));
     for (QLabel* l : {Bezeichnung5, Bezeichnung6}) {

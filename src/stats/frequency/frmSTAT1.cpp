@@ -6,6 +6,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
@@ -41,7 +42,7 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
 
     Bezeichnung7 = Beschriftung(this, QStringLiteral("Bezeichnung7"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung7->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
-    VordergrundSetzen(Bezeichnung7, 0x000000FF);
+    VordergrundSetzen(Bezeichnung7, FarbeRot);
     Bezeichnung6 = Beschriftung(this, QStringLiteral("Bezeichnung6"), QString(), TwRect(240, 480, 8800, 255));
 
     Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"), QString(), TwRect(240, 780, 5900, 4650));
@@ -50,8 +51,8 @@ frmSTAT1::frmSTAT1() : Form(QStringLiteral("frmSTAT1"))
         const int r = (n - 1) / 7, c = (n - 1) % 7;
         QLabel* z = Beschriftung(Rahmen7, ArrayName("bezeichnung59", n), n == 1 ? QStringLiteral(" 1") : QString::number(n), TwRect(240 + c * 800, 360 + r * 585, 760, 225));
         z->setAlignment(Qt::AlignCenter);
-        HintergrundSetzen(z, 0x00008000);
-        VordergrundSetzen(z, 0x0000FFFF);
+        HintergrundSetzen(z, FarbeGruen);
+        VordergrundSetzen(z, FarbeGelb);
         bezeichnung59[static_cast<size_t>(n)] = z;
         QLabel* a = Beschriftung(Rahmen7, ArrayName("bezeichnung114", n - 1), QStringLiteral("0"), TwRect(240 + c * 800, 360 + 225 + r * 585, 740, 255));
         a->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "stats/frequency/frmSWH.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -17,7 +18,7 @@ frmSWH::frmSWH() : Form(QStringLiteral("frmSWH"))
     const QFont mono = VBSchrift(QStringLiteral("Courier New"), 9);
     Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
-    VordergrundSetzen(Bezeichnung5, 0x000000FF);
+    VordergrundSetzen(Bezeichnung5, FarbeRot);
     Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString::fromUtf8("Ziehungen der ausgewählten Spielwoche"), TwRect(240, 540, 3750, 255));
     Liste1 = new ListBox(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Drucker.h"
@@ -30,8 +31,8 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
 
     Bezeichnung5 = Beschriftung(this, QStringLiteral("Bezeichnung5"), QString(), TwRect(240, 120, 4000, 300));
     Bezeichnung5->setFont(VBSchrift(QStringLiteral("Arial"), 12, true));
-    HintergrundSetzen(Bezeichnung5, 0x0000FFFF);
-    VordergrundSetzen(Bezeichnung5, 0x000000FF);
+    HintergrundSetzen(Bezeichnung5, FarbeGelb);
+    VordergrundSetzen(Bezeichnung5, FarbeRot);
     Bezeichnung2 = Beschriftung(this, QStringLiteral("Bezeichnung2"), QString(), TwRect(240, 480, 7000, 255));
 
     Rahmen7 = Rahmen(this, QStringLiteral("Rahmen7"), QString(), TwRect(240, 780, 6000, 4800));
@@ -40,19 +41,19 @@ frmZuletzt::frmZuletzt() : Form(QStringLiteral("frmZuletzt"))
         const int r = (n - 1) / 7, c = (n - 1) % 7;
         QLabel* z = Beschriftung(Rahmen7, ArrayName("bezeichnung59", n), QString::number(n), TwRect(180 + c * 820, 380 + r * 620, 780, 240));
         z->setAlignment(Qt::AlignCenter);
-        HintergrundSetzen(z, 0x00008000);
-        VordergrundSetzen(z, 0x0000FFFF);
+        HintergrundSetzen(z, FarbeGruen);
+        VordergrundSetzen(z, FarbeGelb);
         bezeichnung59[static_cast<size_t>(n)] = z;
         QLabel* e = Beschriftung(Rahmen7, ArrayName("Bezeichnung1", n - 1), QStringLiteral("0"), TwRect(180 + c * 820, 620 + r * 620, 780, 255));
         e->setAlignment(Qt::AlignCenter);
         e->setFrameShape(QFrame::Box);
-        HintergrundSetzen(e, 0x00FFFFFF);
+        HintergrundSetzen(e, FarbeWeiss);
         Bezeichnung1[static_cast<size_t>(n - 1)] = e;
     }
     Bezeichnung3 = Beschriftung(this, QStringLiteral("Bezeichnung3"), QStringLiteral("max"), TwRect(240, 5700, 600, 255));
-    HintergrundSetzen(Bezeichnung3, 0x000000FF);
+    HintergrundSetzen(Bezeichnung3, FarbeRot);
     Bezeichnung4 = Beschriftung(this, QStringLiteral("Bezeichnung4"), QStringLiteral("min"), TwRect(960, 5700, 600, 255));
-    HintergrundSetzen(Bezeichnung4, 0x0000FFFF);
+    HintergrundSetzen(Bezeichnung4, FarbeGelb);
 
     const char* ueberschriften[5] = {"Auswertung:", "Als Liste (sortiert nach Gewinnzahl",
                                      "Als Liste (sortiert letztes Auftreten)", " Z    JJJJ/SW   Datum",

@@ -1,5 +1,6 @@
 #include "stats/patterns/MusterfilterQt.h"
 
+#include "core/kit/Farben.h"
 #include "platform/VB.h"
 #include "stats/patterns/frmMusterMenue.h"
 
@@ -8,8 +9,7 @@ void Musterfilter::TippfeldBauen(QRect rahmen, const QString& hinweisAuto)
     frame3 = new QGroupBox(QStringLiteral("Anzeige der Ziehung"), this);
     frame3->setObjectName(QStringLiteral("frame3"));
     frame3->setGeometry(rahmen);
-    frame3->setAutoFillBackground(true);
-    frame3->setPalette(muster::Hintergrund(frame3, 0xFFFF));
+    HintergrundSetzen(frame3, FarbeGelb);
 
     TippfeldWerte w;
     w.links = 120;

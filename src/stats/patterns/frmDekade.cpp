@@ -1,6 +1,7 @@
 #include "stats/patterns/frmDekade.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
@@ -100,7 +101,7 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
 
     Bezeichnung13 = beschriftung(this, QStringLiteral("Bezeichnung13"), QStringLiteral("Lotto"), rl, 8160, rb, 300);
     Bezeichnung13->setAlignment(Qt::AlignCenter);
-    Bezeichnung13->setStyleSheet(QStringLiteral("color: #C00000;"));
+    Bezeichnung13->setStyleSheet(QStringLiteral("color: %1;").arg(FarbeCss(FarbeDunkelrot)));
     cmdExit = new QPushButton(QStringLiteral("<<"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(TwRect(120, 8160, 600, 330));
@@ -111,8 +112,8 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
     frmInfo->setGeometry(TwRect(11474, 2270, 7050, 6000));
     frmInfo->setAutoFillBackground(true);
     lstInfo = liste(frmInfo, QStringLiteral("lstInfo"), 120, 300, 6810, 5100, 8.25);
-    lstInfo->SetBackColor(0xC0FFFF);
-    lstInfo->SetForeColor(0xC00000);
+    lstInfo->SetBackColor(FarbeBlassgelb);
+    lstInfo->SetForeColor(FarbeDunkelblau);
     cmdWeg = new QPushButton(QStringLiteral("<<"), frmInfo);
     cmdWeg->setObjectName(QStringLiteral("cmdWeg"));
     cmdWeg->setGeometry(TwRect(120, 5520, 600, 330));

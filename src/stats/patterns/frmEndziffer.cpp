@@ -3,19 +3,17 @@
 #include <QButtonGroup>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/VB.h"
 #include "stats/patterns/Endziffer.h"
 #include "stats/patterns/Muster.h"
 #include "stats/patterns/frmMusterMenue.h"
 
-using muster::Hintergrund;
-
 frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
 {
     setWindowTitle(QStringLiteral("Endziffer Filter"));
     setFixedSize(Tw(14325), Tw(9600));
-    setAutoFillBackground(true);
-    setPalette(Hintergrund(this, 0));
+    HintergrundSetzen(this, FarbeSchwarz);
 
     TippfeldBauen(TwRect(120, 120, 4440, 4515), QStringLiteral("Automatische Anzeige im Tippfeld ein/aus"));
     List1->setGeometry(TwRect(4800, 420, 5280, 4215));
@@ -34,19 +32,19 @@ frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
     Bezeichnung3 = new QLabel(QStringLiteral("Click auf ListenEintrag->Anzeige der Ziehung im Tippscheinfeld"), this);
     Bezeichnung3->setObjectName(QStringLiteral("Bezeichnung3"));
     Bezeichnung3->setGeometry(TwRect(720, 4755, 4800, 255));
-    Bezeichnung3->setStyleSheet(QStringLiteral("color: #C0C000;"));
+    Bezeichnung3->setStyleSheet(QStringLiteral("color: %1;").arg(FarbeCss(FarbeDunkelgelb)));
 
     Bezeichnung1 = new QLabel(QStringLiteral(" Ziehungen"), this);
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
     Bezeichnung1->setGeometry(TwRect(4800, 120, 5280, 285));
-    Bezeichnung1->setAutoFillBackground(true);
-    Bezeichnung1->setPalette(Hintergrund(Bezeichnung1, 0xFFFF));
+    HintergrundSetzen(Bezeichnung1, FarbeGelb);
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
 
     Frame1 = new QGroupBox(QStringLiteral("SUCHE ZIEHUNGEN MIT :"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(TwRect(10260, 120, 3945, 4515));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: #C0C000; background: black; }"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: %1; background: %2; }")
+                              .arg(FarbeCss(FarbeDunkelgelb), FarbeCss(FarbeSchwarz)));
     auto* gruppe = new QButtonGroup(this);  // exclusive also while the window is hidden
     for (int k = 0; k < 10; ++k) {
         auto* o = new QRadioButton(QLatin1String(Endzifferkonstellationen[static_cast<size_t>(k)].beschriftung), Frame1);
@@ -61,8 +59,7 @@ frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
     Frame99 = new QGroupBox(QStringLiteral("Endzifferkonstellation aller bisherigen Ziehungen"), this);
     Frame99->setObjectName(QStringLiteral("Frame99"));
     Frame99->setGeometry(TwRect(120, 5100, 14085, 3900));
-    Frame99->setAutoFillBackground(true);
-    Frame99->setPalette(Hintergrund(Frame99, 0x8000000F));
+    HintergrundSetzen(Frame99, FarbeKnopfflaeche);
     lblAll = new QLabel(Frame99);
     lblAll->setObjectName(QStringLiteral("lblAll"));
     lblAll->setFont(VBSchrift(QStringLiteral("Courier New"), 9.75));
@@ -78,9 +75,7 @@ frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
     txtBeispiel->setObjectName(QStringLiteral("txtBeispiel"));
     txtBeispiel->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
     txtBeispiel->setGeometry(TwRect(11040, 1980, 2880, 1800));
-    QPalette knopfFarbe = txtBeispiel->palette();
-    knopfFarbe.setColor(QPalette::Base, VBFarbe(0x8000000F));
-    txtBeispiel->setPalette(knopfFarbe);
+    FarbeSetzen(txtBeispiel, {QPalette::Base}, FarbeKnopfflaeche);
     static const char* const hinweise[6] = {"Einmal  vorhanden = E mal", "Zweimal vorhanden = Z mal",
                                             "Dreimal vorhanden = D mal", "Viermal vorhanden = V mal",
                                             "Fünfmal vorhanden = F mal", "Endziffer:"};
@@ -95,7 +90,7 @@ frmEndziffer::frmEndziffer() : Musterfilter(QStringLiteral("frmEndziffer"))
     List2 = new ListBox(this);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    List2->SetBackColor(0xC0FFFF);
+    List2->SetBackColor(FarbeBlassgelb);
     List2->setGeometry(TwRect(210, 165, 11085, 4890));
     List2->hide();
 

@@ -1,17 +1,12 @@
-// How the pattern windows return to the main menu, and the
-// small pieces of their look they share.
+// How the pattern windows return to the main menu.
 #pragma once
 
 #include <QApplication>
 #include <QCursor>
-#include <QPalette>
 #include <QWidget>
-
-#include <cstdint>
 
 #include "platform/Menue.h"
 #include "platform/Sanduhr.h"
-#include "platform/VB.h"
 
 namespace muster {
 
@@ -19,14 +14,6 @@ namespace muster {
 inline void MenueWiederZeigen()
 {
     MenueZeigen();
-}
-
-// The palette of `w` with the background colour &H00BBGGRR.
-inline QPalette Hintergrund(QWidget* w, uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    return p;
 }
 
 }  // namespace muster

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
@@ -25,11 +26,8 @@ frmZeileSpalte2::frmZeileSpalte2() : Musterfilter(QStringLiteral("frmZeileSpalte
 {
     setWindowTitle(QStringLiteral("Zeilen / Spalten Filter 2"));
     setFixedSize(Tw(13815), Tw(5355));
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("frmZeileSpalte2 { background: black; }"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setStyleSheet(QStringLiteral("frmZeileSpalte2 { background: %1; }").arg(FarbeCss(FarbeSchwarz)));
+    HintergrundSetzen(this, FarbeSchwarz);
 
     TippfeldBauen(TwRect(225, 165, 4440, 4515), QStringLiteral("Automatische Anzeige im Tippfeld  ein/aus"));
     List1->setGeometry(TwRect(4950, 405, 5175, 4440));
@@ -40,14 +38,14 @@ frmZeileSpalte2::frmZeileSpalte2() : Musterfilter(QStringLiteral("frmZeileSpalte
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
     Bezeichnung1->setGeometry(TwRect(4950, 210, 5160, 300));
     Bezeichnung1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    Bezeichnung1->setAutoFillBackground(true);
-    Bezeichnung1->setPalette(frame3->palette());  // the frame's yellow
+    HintergrundSetzen(Bezeichnung1, FarbeGelb);  // as the frame
 
     Frame1 = new QGroupBox(QStringLiteral("SUCHE ZIEHUNGEN MIT :"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(TwRect(10305, 210, 3240, 4710));
     Frame1->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: #C0C000; background: black; }"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: %1; background: %2; }")
+                              .arg(FarbeCss(FarbeDunkelgelb), FarbeCss(FarbeSchwarz)));
     // Explicit groups keep the options exclusive also while the window is hidden.
     auto* gruppeZeile = new QButtonGroup(this);
     auto* gruppeAchse = new QButtonGroup(this);
@@ -68,7 +66,7 @@ frmZeileSpalte2::frmZeileSpalte2() : Musterfilter(QStringLiteral("frmZeileSpalte
         o->setObjectName(ArrayName("optAuswahl", j));
         o->setGeometry(TwRect(j == 0 ? 10380 : 12210, 4965, 1215, 330));
         o->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-        o->setStyleSheet(QStringLiteral("color: #C0C000;"));
+        o->setStyleSheet(QStringLiteral("color: %1;").arg(FarbeCss(FarbeDunkelgelb)));
         optAuswahl[static_cast<size_t>(j)] = o;
         gruppeAchse->addButton(o, j);
     }
@@ -82,7 +80,7 @@ frmZeileSpalte2::frmZeileSpalte2() : Musterfilter(QStringLiteral("frmZeileSpalte
     Bezeichnung3->setObjectName(QStringLiteral("Bezeichnung3"));
     Bezeichnung3->setGeometry(TwRect(4635, 5040, 5430, 195));
     Bezeichnung3->setFont(VBSchrift(QStringLiteral("Verdana"), 8.25));
-    Bezeichnung3->setStyleSheet(QStringLiteral("color: #C0C000;"));
+    Bezeichnung3->setStyleSheet(QStringLiteral("color: %1;").arg(FarbeCss(FarbeDunkelgelb)));
     Command22 = knopf(this, "Command22", QStringLiteral("Berechnung"), 0, 0, 900, 300);
     Command22->hide();
 
@@ -90,24 +88,18 @@ frmZeileSpalte2::frmZeileSpalte2() : Musterfilter(QStringLiteral("frmZeileSpalte
     List2->setObjectName(QStringLiteral("List2"));
     List2->setGeometry(TwRect(10, 10, 6345, 4890));
     List2->setFont(VBSchrift(QStringLiteral("Courier New"), 8.25));
-    List2->SetBackColor(0xC0FFFF);
+    List2->SetBackColor(FarbeBlassgelb);
     List2->hide();
 
     Rahmen1 = new QGroupBox(QStringLiteral("Info"), this);
     Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
     Rahmen1->setGeometry(TwRect(3105, 1875, 4590, 1815));
-    Rahmen1->setAutoFillBackground(true);
-    QPalette grau = Rahmen1->palette();
-    grau.setColor(QPalette::Window, VBFarbe(0xC0C0C0));
-    Rahmen1->setPalette(grau);
+    HintergrundSetzen(Rahmen1, FarbeGrau);
     auto* tafel = new QLabel(Rahmen1);
     tafel->setObjectName(QStringLiteral("Bezeichnung5"));
     tafel->setGeometry(TwRect(120, 240, 4350, 1215));
     tafel->setFrameShape(QFrame::Box);
-    tafel->setAutoFillBackground(true);
-    QPalette hell = tafel->palette();
-    hell.setColor(QPalette::Window, VBFarbe(0xE0FFFF));
-    tafel->setPalette(hell);
+    HintergrundSetzen(tafel, FarbeCremegelb);
     Bezeichnung4 = new QLabel(Rahmen1);
     Bezeichnung4->setObjectName(QStringLiteral("Bezeichnung4"));
     Bezeichnung4->setGeometry(TwRect(240, 300, 4020, 1035));

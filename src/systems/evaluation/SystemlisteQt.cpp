@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/kit/Texte.h"
 
@@ -34,11 +35,11 @@ void SystemlisteSpalten(ListView* liste, ICustomDraw* farben)
 bool SystemlisteFarben(const ListView* liste, int32_t Row, int32_t Col, int32_t& BackColor, int32_t& ForeColor)
 {
     if (Row < 0 || Row >= liste->ItemCount()) return false;
-    BackColor = liste->ItemSelected(Row) ? 0x80C0FF : (Row % 2 ? 0xFFFFFF : 0xFDFCD9);
-    if (Col >= 1 && Col <= 13 && Col % 2 == 1) BackColor = 0xC0C0C0;
+    BackColor = liste->ItemSelected(Row) ? FarbeHellorange : (Row % 2 ? FarbeWeiss : FarbeBlasscyan);
+    if (Col >= 1 && Col <= 13 && Col % 2 == 1) BackColor = FarbeGrau;
     if (Col >= 2 && Col <= 12 && Col % 2 == 0 && liste->ItemText(Row, Col).size() >= 3) {
-        BackColor = 0xFFFF80;
-        ForeColor = 255;
+        BackColor = FarbeHellcyan;
+        ForeColor = FarbeRot;
     }
     return true;
 }

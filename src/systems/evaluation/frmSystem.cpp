@@ -1,6 +1,7 @@
 #include "systems/evaluation/frmSystem.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -18,15 +19,6 @@ namespace {
 const char* const Vollsysteme[9] = {"6 aus 7     (7)", "6 aus 8    (28)", "6 aus 9    (84)",
                                     "6 aus 10  (210)", "6 aus 11  (462)", "6 aus 12  (924)",
                                     "6 aus 13 (1716)", "6 aus 14 (3003)", "6 aus 15 (5005)"};
-
-void Farbe(QWidget* w, uint32_t bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VBFarbe(bgr));
-    p.setColor(QPalette::Button, VBFarbe(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 template <size_t N>
 int Gewaehlt(const std::array<QRadioButton*, N>& optionen)
@@ -132,8 +124,8 @@ void frmSystem::Form_Unload(int&)
 
 void frmSystem::Modusfarben()
 {
-    Farbe(Option3[0], Option3[0]->isChecked() ? 0xFFFF : 0x8000000F);
-    Farbe(Option3[1], Option3[1]->isChecked() ? 0xFFFF : 0x8000000F);
+    for (QRadioButton* o : Option3)
+        FlaecheSetzen(o, {QPalette::Window, QPalette::Button}, o->isChecked() ? FarbeGelb : FarbeKnopfflaeche);
 }
 
 // ---- choosing numbers and systems ----

@@ -1,5 +1,6 @@
 #include "systems/evaluation/frmSystem2.h"
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr int Breite = 11550;      // twips, without the evaluation strip
 constexpr int BreiteMitAuswertung = 15180;
 constexpr int Hoehe = 8640;
-
-void Knopffarbe(QPushButton* b, bool gewaehlt)
-{
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, VBFarbe(gewaehlt ? 0xFFFF : 0x8000000F));
-    b->setPalette(p);
-    b->setAutoFillBackground(true);
-}
 
 // " 7 Zahlen in   4 Reihen"; the 5 aus 5 captions are one place wider in both numbers.
 QString Groessentext(int t, int n, int r)
@@ -70,7 +63,7 @@ frmSystem2::frmSystem2() : Systemfenster(QStringLiteral("frmSystem2"))
     for (int f = 0; f < 3; ++f) {
         Option3[size_t(f)] = Knopf(this, ArrayName("Option3", f), QString::fromLatin1(familien[f]),
                                    QRect(218, 8 + 30 * f, 200, 26));
-        Knopffarbe(Option3[size_t(f)], f == 0);
+        FlaecheSetzen(Option3[size_t(f)], {QPalette::Button}, f == 0 ? FarbeGelb : FarbeKnopfflaeche);
         connect(Option3[size_t(f)], &QPushButton::clicked, this, [this, f] { Option3_Click(f); });
     }
 
@@ -201,7 +194,7 @@ void frmSystem2::Option3_Click(int Index)
     Command12->setProperty("Tag", QStringLiteral("a"));
     Command12->setText(QStringLiteral("System mit allen Ziehungen vergleichen"));
     Rahmen3->setTitle(QStringLiteral("Gewinnprotokoll"));
-    for (QPushButton* b : Option3) Knopffarbe(b, false);
+    for (QPushButton* b : Option3) FlaecheSetzen(b, {QPalette::Button}, FarbeKnopfflaeche);
     QGroupBox* const rahmen[3] = {Frame1, Frame4, Frame6};
     for (int f = 0; f < 3; ++f) rahmen[f]->setVisible(f == Index);
     switch (Index) {
@@ -210,7 +203,7 @@ void frmSystem2::Option3_Click(int Index)
     default: Option4[2]->setChecked(true); break;
     }
     GroesseWaehlen(Index + 3, 2);
-    Knopffarbe(Option3[size_t(Index)], true);
+    FlaecheSetzen(Option3[size_t(Index)], {QPalette::Button}, FarbeGelb);
     familie_ = Index;
     ListView1->Clear();
     Label3->clear();

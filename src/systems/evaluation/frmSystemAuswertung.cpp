@@ -41,19 +41,6 @@ QString& Ladeordner()
     return ordner;
 }
 
-void Farben(QLabel* l, uint32_t hintergrund, uint32_t text)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, VBFarbe(hintergrund));
-    p.setColor(QPalette::WindowText, VBFarbe(text));
-    l->setPalette(p);
-}
-
-void Hintergrund(QLabel* l, uint32_t bgr)
-{
-    Farben(l, bgr, VBWert(l->palette().color(QPalette::WindowText)));
-}
-
 // The list's painting off while the object lives.
 class Listensperre {
 public:
@@ -110,7 +97,8 @@ frmSystemAuswertung::frmSystemAuswertung() : Form(QStringLiteral("frmSystemAuswe
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setAutoFillBackground(true);
         l->setFont(feldschrift);
-        Farben(l, FarbeWeiss, FarbeDunkelgrau);
+        FarbeSetzen(l, {QPalette::Window}, FarbeWeiss);
+        FarbeSetzen(l, {QPalette::WindowText}, FarbeDunkelgrau);
         Bezeichnung1[size_t(n)] = l;
     }
 
@@ -349,7 +337,7 @@ bool frmSystemAuswertung::KeineSpielart()
 
 void frmSystemAuswertung::ZahlenfeldWeiss()
 {
-    for (int n = 1; n <= 49; ++n) Hintergrund(Bezeichnung1[size_t(n)], FarbeWeiss);
+    for (int n = 1; n <= 49; ++n) FarbeSetzen(Bezeichnung1[size_t(n)], {QPalette::Window}, FarbeWeiss);
 }
 
 void frmSystemAuswertung::HBildlauf1_Change()
@@ -487,7 +475,7 @@ void frmSystemAuswertung::gewinne_ziehung()
     for (int32_t z : ziehung)
         if (z >= 1 && z <= 49 && rot_[size_t(z)]) {
             ++treffer;
-            Hintergrund(Bezeichnung1[size_t(z)], FarbeCyan);
+            FarbeSetzen(Bezeichnung1[size_t(z)], {QPalette::Window}, FarbeCyan);
         }
     const int32_t superzahl = Zahl(kombo1->currentText());
     const QString sz = Text9->text().trimmed();
@@ -593,7 +581,8 @@ void frmSystemAuswertung::cmdLoad_Click()
         QFont schrift = l->font();
         schrift.setBold(false);
         l->setFont(schrift);
-        Farben(l, FarbeWeiss, rot_[size_t(n)] ? FarbeRot : FarbeDunkelgrau);
+        FarbeSetzen(l, {QPalette::Window}, FarbeWeiss);
+        FarbeSetzen(l, {QPalette::WindowText}, rot_[size_t(n)] ? FarbeRot : FarbeDunkelgrau);
     }
     LOTTO1.SystemGeaendert = 0;
     haeufigkeit();
@@ -608,7 +597,10 @@ void frmSystemAuswertung::SystemVerwerfen()
     AnzahlSystemzahlen = 0;
     Systemzahlen.clear();
     rot_.fill(false);
-    for (int n = 1; n <= 49; ++n) Farben(Bezeichnung1[size_t(n)], FarbeWeiss, FarbeDunkelgrau);
+    for (int n = 1; n <= 49; ++n) {
+        FarbeSetzen(Bezeichnung1[size_t(n)], {QPalette::Window}, FarbeWeiss);
+        FarbeSetzen(Bezeichnung1[size_t(n)], {QPalette::WindowText}, FarbeDunkelgrau);
+    }
     Label3->clear();
     lstZH->Clear();
     {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Ordner.h"
@@ -35,10 +36,8 @@ frmSystemInfo::frmSystemInfo() : Form(QStringLiteral("frmSystemInfo"))
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette p = Text1->palette();
-    p.setColor(QPalette::Base, QColor(253, 255, 230));
-    p.setColor(QPalette::Text, QColor(0, 0, 192));
-    Text1->setPalette(p);
+    FarbeSetzen(Text1, {QPalette::Base}, 0xE6FFFD);  // RGB(253, 255, 230)
+    FarbeSetzen(Text1, {QPalette::Text}, FarbeDunkelblau);
     Command1 = Knopf(this, QStringLiteral("Command1"), QStringLiteral("<<"), TwRect(120, 5580, 855, 255));
     setTabOrder(Text1, Command1);
     KlicksVerbinden(this, {{Command1, &frmSystemInfo::Command1_Click}});

@@ -11,6 +11,7 @@
 
 #include "core/kit/Cp1252.h"
 #include "core/kit/Dateien.h"
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kalender.h"
 #include "core/draws/LOTTO1.h"
@@ -55,15 +56,6 @@ ListBox* Liste(QWidget* eltern, const char* name, QRect r, bool courier = true)
     l->setGeometry(r);
     if (courier) l->setFont(Courier());
     return l;
-}
-
-// The designed look of the field before the first reset: white, dark blue text.
-void Entwurfsfarbe(QLabel* l)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, VBFarbe(0xFFFFFF));
-    p.setColor(QPalette::WindowText, VBFarbe(0xC00000));
-    l->setPalette(p);
 }
 
 const char* const Panelerklaerung =
@@ -156,7 +148,9 @@ frmGewinnliste::frmGewinnliste() : Form(QStringLiteral("frmGewinnliste"))
     w.groesse = 8.25;
     Bezeichnung6 = TippfeldBauen(frame3, w);
     for (int n = 1; n <= 49; ++n) {
-        Entwurfsfarbe(Bezeichnung6[size_t(n)]);
+        // The designed look of the field before the first reset: white, dark blue text.
+        FarbeSetzen(Bezeichnung6[size_t(n)], {QPalette::Window}, FarbeWeiss);
+        FarbeSetzen(Bezeichnung6[size_t(n)], {QPalette::WindowText}, FarbeDunkelblau);
         connect(Bezeichnung6[size_t(n)], &TippfeldLabel::Click, this, [this](int z) {
             Sanduhr sanduhr;
             zahl_umschalten(z);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "platform/Laufkit.h"
 #include "platform/Menue.h"
@@ -126,7 +127,7 @@ GLottoneu::GLottoneu() : Form(QStringLiteral("GLottoneu"))
                                  120, 3960, 3600, 240);
     Labelvoll = Beschriftung(Rahmen5, QStringLiteral("Labelvoll"), QStringLiteral("Listenfeld voll!"), 4680, 3960, 2000, 240);
     for (QLabel* l : {Bezeichnung14, Labelvoll}) {
-        l->setStyleSheet(QStringLiteral("color:red;"));
+        l->setStyleSheet(QStringLiteral("color:%1;").arg(FarbeCss(FarbeRot)));
         l->setVisible(false);
     }
     Command1 = Knopf(Rahmen5, QStringLiteral("Command1"), QStringLiteral("In&fo"), 6840, 3960, 1000, 360);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QRadioButton>
 
+#include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
@@ -81,7 +82,8 @@ frmZusammenLottoneu::frmZusammenLottoneu() : Tippvergleich(QStringLiteral("frmZu
 
     Frame1 = Rahmen(this, "Frame1", QString(), 9120, 120, 2895, 3150);
     OhneRand(Frame1);
-    Frame1->setStyleSheet(Frame1->styleSheet() + QStringLiteral("QGroupBox#Frame1{background:#FFFFE0;}"));
+    Frame1->setStyleSheet(Frame1->styleSheet() +
+                          QStringLiteral("QGroupBox#Frame1{background:%1;}").arg(FarbeCss(FarbeCremegelb)));
     Rahmen6 = Rahmen(Frame1, "Rahmen6", QStringLiteral("Tipp"), 120, 60, 2505, 2655);
     TippfeldAnlegen(Rahmen6, true);
     SuperzahlwahlAnlegen(Frame1, 60, 2800);

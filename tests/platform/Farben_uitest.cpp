@@ -1,0 +1,101 @@
+// The painting helpers of platform/VB.h: each sets exactly the palette roles it
+// names (in every colour group), leaves the others, fills the background only where
+// it says so, and reads the colours in the designs' byte order (&H00BBGGRR).
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "core/kit/Farben.h"
+#include "platform/VB.h"
+
+namespace {
+
+// Dark yellow: red and blue differ, so a swapped byte order shows.
+const QColor Dunkelgelb(192, 192, 0);
+
+struct Fall {
+    std::string name;
+    std::function<void(QWidget*)> setzen;
+    std::set<QPalette::ColorRole> rollen;
+    bool gefuellt;
+};
+
+}  // namespace
+
+TEST(Farbhelfer, SetzenGenauIhreRollenUndFuellenNurWoSieEsSagen)
+{
+    const Fall faelle[] = {
+        {"FarbeSetzen Base", [](QWidget* w) { FarbeSetzen(w, {QPalette::Base}, FarbeDunkelgelb); }, {QPalette::Base}, false},
+        {"FarbeSetzen Window, WindowText",
+         [](QWidget* w) { FarbeSetzen(w, {QPalette::Window, QPalette::WindowText}, FarbeDunkelgelb); },
+         {QPalette::Window, QPalette::WindowText},
+         false},
+        {"FlaecheSetzen Window, Button",
+         [](QWidget* w) { FlaecheSetzen(w, {QPalette::Window, QPalette::Button}, FarbeDunkelgelb); },
+         {QPalette::Window, QPalette::Button},
+         true},
+        {"HintergrundSetzen", [](QWidget* w) { HintergrundSetzen(w, FarbeDunkelgelb); }, {QPalette::Window}, true},
+        {"VordergrundSetzen",
+         [](QWidget* w) { VordergrundSetzen(w, FarbeDunkelgelb); },
+         {QPalette::WindowText, QPalette::ButtonText},
+         false},
+        {"FarbenSetzen ohne Text", [](QWidget* w) { FarbenSetzen(w, FarbeDunkelgelb); }, {QPalette::Window, QPalette::Base}, true},
+    };
+    for (const Fall& f : faelle) {
+        QLabel w;
+        const QPalette vorher = w.palette();
+        f.setzen(&w);
+        EXPECT_EQ(w.autoFillBackground(), f.gefuellt) << f.name;
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto gruppe = QPalette::ColorGroup(g);
+                const auto rolle = QPalette::ColorRole(r);
+                const QColor soll = f.rollen.count(rolle) ? Dunkelgelb : vorher.color(gruppe, rolle);
+                EXPECT_EQ(w.palette().color(gruppe, rolle), soll) << f.name << ", group " << g << ", role " << r;
+            }
+    }
+}
+
+TEST(Farbhelfer, FarbenSetzenGibtHintergrundUndTextJeIhreRollen)
+{
+    QLabel w;
+    FarbenSetzen(&w, FarbeDunkelgelb, FarbeDunkelblau);
+    const QColor blau(0, 0, 192);
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.palette().color(QPalette::Window), Dunkelgelb);
+    EXPECT_EQ(w.palette().color(QPalette::Base), Dunkelgelb);
+    EXPECT_EQ(w.palette().color(QPalette::WindowText), blau);
+    EXPECT_EQ(w.palette().color(QPalette::Text), blau);
+    EXPECT_EQ(w.palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+}
+
+TEST(Farbhelfer, SystemfarbenNehmenIhreRolleUndWerdenSoZurueckgelesen)
+{
+    // The button face, also where it is set as a control's BackColor; the value reads
+    // back as it was set, not as the colour it stands for.
+    QLabel w;
+    HintergrundSetzen(&w, FarbeKnopfflaeche);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(Hintergrund(&w), FarbeKnopfflaeche);
+    VordergrundSetzen(&w, FarbeKnopftext);
+    EXPECT_EQ(w.palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(Vordergrund(&w), FarbeKnopftext);
+}
+
+TEST(Farbhelfer, StilvorlagenLesenDieFarbeInIhrerReihenfolge)
+{
+    const struct {
+        uint32_t bgr;
+        const char* css;
+    } faelle[] = {
+        {FarbeRot, "#ff0000"},        {FarbeDunkelblau, "#0000c0"}, {FarbeDunkelgelb, "#c0c000"},
+        {FarbeScheinrot, "#c81e28"},  {FarbeSchwarz, "#000000"},    {FarbeWeiss, "#ffffff"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(FarbeCss(f.bgr).toStdString(), f.css) << std::hex << f.bgr;
+}
