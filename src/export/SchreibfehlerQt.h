@@ -1,21 +1,11 @@
-// The message of an export whose file could not be written: the possible causes and
-// the file's path, so that the user knows which file it was.
+// An export whose file could not be written says so with its causes and the file's
+// path (Schreibfehlertext of platform/Schreiben.h).
 #pragma once
 
-#include <QDir>
 #include <QString>
 
 #include "core/kit/Programm.h"
 #include "platform/Schreiben.h"
-
-inline QString Schreibfehlertext(const QString& pfad)
-{
-    return QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n"
-                          "1. Der Ordner befindet sich auf einem schreibgeschützten Datenträger.\r\n"
-                          "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben.\r\n"
-                          "3. Die Datei ist schreibgeschützt.\r\n\r\nDatei: ") +
-           QDir::toNativeSeparators(pfad);
-}
 
 inline void Schreibfehler(const QString& pfad, QWidget* fenster)
 {

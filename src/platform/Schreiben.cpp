@@ -14,6 +14,15 @@ void SchreibfehlerMelden(QWidget* fenster, const QString& text, const QString& t
     MsgBox(text.isEmpty() ? QString::fromUtf8(SchreibfehlerText) : text, vbExclamation, titel, fenster);
 }
 
+QString Schreibfehlertext(const QString& pfad)
+{
+    return QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:\r\n"
+                          "1. Der Ordner befindet sich auf einem schreibgeschützten Datenträger.\r\n"
+                          "2. Sie besitzen nicht die erforderlichen Rechte um in diesen Ordner zu schreiben.\r\n"
+                          "3. Die Datei ist schreibgeschützt.\r\n\r\nDatei: ") +
+           QDir::toNativeSeparators(pfad);
+}
+
 QString DatentraegerVollText(const QString& pfad)
 {
     return QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") +

@@ -22,6 +22,9 @@ class QWidget;
 // The message of a write that failed on a full disk (DatentraegerVoll of
 // core/kit/Dateien.h), naming the file: every window says it so.
 QString DatentraegerVollText(const QString& pfad);
+// The message of a file the user chose or an export that could not be written: the
+// possible causes and the file's path, so that the user knows which file it was.
+QString Schreibfehlertext(const QString& pfad);
 // Shows the message of a failed write.
 void SchreibfehlerMelden(QWidget* fenster, const QString& text = QString(), const QString& titel = QString());
 // Replaces `pfad` by `inhalt`; on failure shows the message and returns false.

@@ -298,7 +298,7 @@ std::string SystemdateiText(const std::vector<std::string>& list2, const std::ve
 }
 
 bool SystemdateiSchreiben(const std::string& pfad, const std::vector<std::string>& list2,
-                          const std::vector<std::string>& list3)
+                          const std::vector<std::string>& list3, int* fehler)
 {
-    return DateiAtomarSchreiben(pfad, SystemdateiText(list2, list3));
+    return DateiAtomarSchreiben(pfad, SystemdateiText(list2, list3), fehler);
 }

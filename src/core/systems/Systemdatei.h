@@ -133,6 +133,7 @@ struct GehaltenesSystem {
 // back byte for byte, every comment before its first row with it.
 std::string SystemdateiText(const std::vector<std::string>& list2, const std::vector<std::string>& list3);
 // Writes that text to `pfad`, replacing an older file only when the whole text was
-// written (a read-only file is refused and kept). False on any failure.
+// written (a read-only file is refused and kept). False on any failure, with the
+// error number in `fehler` when given.
 bool SystemdateiSchreiben(const std::string& pfad, const std::vector<std::string>& list2,
-                          const std::vector<std::string>& list3);
+                          const std::vector<std::string>& list3, int* fehler = nullptr);

@@ -794,7 +794,10 @@ void frmGewinnliste::Command7_Click()
                    QStringLiteral("System-%1Z-in-%2R").arg(AnzahlSystemzahlen).arg(List3->ListCount()),
                    QStringLiteral("Gewinntabelle (*.txt)|*.txt"), QStringLiteral("*.txt"), &pfad);
     if (pfad.isEmpty()) return;
-    if (!SystemdateiSchreiben(S(pfad), Zeilen(List2), Zeilen(List3))) SchreibfehlerMelden(this);
+    // The draw files' message would name the wrong files: say which file it was.
+    int fehler = 0;
+    if (!SystemdateiSchreiben(S(pfad), Zeilen(List2), Zeilen(List3), &fehler))
+        SchreibfehlerMelden(this, DatentraegerVoll(fehler) ? DatentraegerVollText(pfad) : Schreibfehlertext(pfad));
 }
 
 void frmGewinnliste::DateiFallenLassen(const QString& pfad)

@@ -529,7 +529,21 @@ TEST(frmGewinnliste, FehlgeschlageneImporteUndSpeicherungen)
     t.dialogAntworten = {QString::fromStdString(t.datei("alt.txt"))};
     t.klick("Command7");
     EXPECT_EQ(t.lesen("alt.txt"), "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
-    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben!")));
+    // The message names the system file, not the draw files.
+    const QString alt = QString::fromStdString(t.datei("alt.txt"));
+    EXPECT_TRUE(t.Meldungen().back().startsWith(QStringLiteral("Fehler beim Schreiben! Mögliche Ursachen:")));
+    EXPECT_TRUE(t.Meldungen().back().endsWith(QStringLiteral("\r\n\r\nDatei: ") + alt));
+    EXPECT_FALSE(t.Meldungen().back().contains(QStringLiteral("Ziehungsdateien")));
+
+    // On a full disk the file stays as it was and the message says why.
+    QFile::setPermissions(alt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        VollerDatentraeger voll(10);
+        t.dialogAntworten = {alt};
+        t.klick("Command7");
+    }
+    EXPECT_EQ(t.lesen("alt.txt"), "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
+    EXPECT_EQ(t.Meldungen().back(), QStringLiteral("Fehler beim Schreiben! Der Datenträger ist voll.\r\n\r\nDatei: ") + alt);
 }
 
 // A system file whose third row is faulty: the import stops there, and saving what
