@@ -57,7 +57,6 @@ public:
 
 private:
     void knoepfe(bool an);
-    void zeichenUpdate();
     // The status of a window that has not started a transfer: every figure 0, the bar empty.
     void statusLeeren();
     bool gestoppt_ = false;  // the window's close stopped the transfer

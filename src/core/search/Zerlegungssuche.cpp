@@ -346,13 +346,6 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-std::string SerieGross(Spielart spielart)
-{
-    return spielart == Spielart::MittwochA   ? "MITTWOCHSLOTTO "
-           : spielart == Spielart::MittwochB ? "MITTWOCHSLOTTO (B)"
-                                             : "SAMSTAGSLOTTO";
-}
-
 std::string Wiederholungstitel(int k)
 {
     return KombiWort(k) + "wiederholungen";

@@ -116,8 +116,6 @@ std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenh
 
 // ---- Texts of the windows ----
 
-// "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " or "MITTWOCHSLOTTO (B)".
-std::string SerieGross(Spielart spielart);
 // "Zweierwiederholungen" .. "Sechserwiederholungen".
 std::string Wiederholungstitel(int k);
 // "Erfassungstand der Ziehungen: jjjj / ww" of the last draw of h.

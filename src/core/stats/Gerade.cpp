@@ -1,5 +1,6 @@
 #include "core/stats/Gerade.h"
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 
 namespace {
@@ -77,9 +78,7 @@ std::string GeradeBestandText(const DrawHistory& h)
 
 std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d)
 {
-    std::string serie = d.spielart == Spielart::MittwochA   ? "Mittwochslotto "
-                        : d.spielart == Spielart::MittwochB ? "Mittwochslotto (B)"
-                                                            : "Samstagslotto";
+    const std::string serie = SerieKlein(d.spielart);
     std::string modus = d.modus == MitZZ ? " mit ZZ " : d.modus == NurZZ ? " nur ZZ " : " ohne ZZ ";
     std::vector<std::string> z;
     z.push_back(std::string(25, ' '));
