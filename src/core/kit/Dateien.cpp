@@ -102,10 +102,49 @@ bool temporaerZeichen(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// True when `pfad` (not followed through a link) is the file `st` describes.
+bool nenntDieselbeDatei(const std::string& pfad, const struct stat& st)
+{
+    struct stat jetzt {};
+    return ::lstat(pfad.c_str(), &jetzt) == 0 && jetzt.st_dev == st.st_dev && jetzt.st_ino == st.st_ino;
+}
+
+// Creates the temporary file for `muster` (ending in "XXXXXX") and locks it. The lock
+// is what tells a leftover from a file in the making (see resteEntfernen), so it is
+// held from before anyone could take the file for a leftover until the rename: a file
+// that a tidying up locked between its creation and the writer's lock, or removed,
+// is left to it, and another name is drawn. On a file system without locks nobody
+// can lock, and so a tidying up there removes nothing; the file is then used unlocked.
+bool temporaerAnlegen(const std::string& muster, int& fd, std::string& name)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = muster;
+        fd = ::mkstemp(name.data());
+        if (fd < 0) {
+            const int e = errno;
+            name.clear();
+            errno = e;
+            return false;
+        }
+        int r;
+        do r = ::flock(fd, LOCK_EX | LOCK_NB);
+        while (r != 0 && errno == EINTR);
+        if (r != 0 && errno != EWOULDBLOCK) return true;
+        struct stat st {};
+        if (r == 0 && ::fstat(fd, &st) == 0 && nenntDieselbeDatei(name, st)) return true;
+        // Taken by a tidying up, which removes it.
+        ::close(fd);
+    }
+    fd = -1;
+    name.clear();
+    errno = EAGAIN;
+    return false;
+}
+
 // Removes in `ordner` (with its "/") the plain files that temporaerMuster names for
 // writes to `name` there, its letters in any case when `ohneGross`. A file that a
-// writer holds (AtomareDatei locks its temporary file while it is open, in this or
-// another process) stays.
+// writer holds (AtomareDatei locks its temporary file from its creation to its
+// rename, in this or another process) stays.
 void resteEntfernen(const std::string& ordner, const std::string& name, bool ohneGross)
 {
     static constexpr size_t Zufall = 6;  // the X of ".tmpXXXXXX"
@@ -127,11 +166,16 @@ void resteEntfernen(const std::string& ordner, const std::string& name, bool ohn
     }
     ::closedir(d);
     for (const std::string& r : reste) {
-        // Not through a link, only a plain file, only when no writer holds it.
+        // Not through a link, only a plain file, only when no writer holds it, and only
+        // the very file locked here: a writer that took the name meanwhile holds its lock
+        // from before its file could be found, so what the lock was taken on and what the
+        // name now names must be one file.
         const int fd = ::open(r.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(r.c_str());
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            nenntDieselbeDatei(r, st))
+            ::unlink(r.c_str());
         ::close(fd);
     }
 }
@@ -241,20 +285,16 @@ bool AtomareDatei::Oeffnen(const std::string& pfad)
     if (vorhanden && !S_ISREG(st.st_mode)) return scheitern(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     // A read-only file is refused, not renamed over (even for a user who could).
     if (vorhanden && (!(st.st_mode & 0222) || ::access(ziel_.c_str(), W_OK) != 0)) return scheitern(EACCES);
-    tmp_ = temporaerMuster(ziel_);
-    fd_ = ::mkstemp(tmp_.data());
-    if (fd_ < 0) {
-        tmp_.clear();
-        return scheitern(errno);
-    }
-    // Held while it is written, so that tidying up after a killed writer never takes
-    // the temporary file of one still running.
-    ::flock(fd_, LOCK_EX | LOCK_NB);
-    // The replaced file keeps its owner and group where this process may give them
-    // (saved by root over a user's file); a refusal leaves the writer's own. Before
-    // the mode, since a change of owner may clear the set-id bits.
-    if (vorhanden && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
-        // Not allowed (another user's file): the file becomes the writer's, as before.
+    if (!temporaerAnlegen(temporaerMuster(ziel_), fd_, tmp_)) return scheitern(errno);
+    if (vorhanden) {
+        // The replaced file keeps its owner and group where this process may give them
+        // (saved by root over a user's file). A user may not give a file away, but may
+        // give it any group of their own: a member who saves a file of a group's shared
+        // folder keeps it readable for the group. Otherwise the file is the writer's.
+        // Before the mode, since a change of owner may clear the set-id bits.
+        if (::fchown(fd_, st.st_uid, st.st_gid) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Not a group of this user's: the writer's own group stays.
+        }
     }
     ::fchmod(fd_, vorhanden ? (st.st_mode & 07777) : 0644);
     return true;
@@ -276,24 +316,23 @@ bool AtomareDatei::Schliessen()
 {
     if (fd_ < 0) return scheitern(EBADF);
     if (::fsync(fd_) != 0) return scheitern(errno);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 || ::rename(tmp_.c_str(), ziel_.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(tmp_.c_str());
-        tmp_.clear();
-        return scheitern(e);
-    }
+    // Renamed while still open: the lock holds off a tidying up until the name is gone.
+    if (::rename(tmp_.c_str(), ziel_.c_str()) != 0) return scheitern(errno);
     tmp_.clear();
+    // The bytes are on the medium and in place; a late complaint of close changes
+    // nothing about that.
+    ::close(fd_);
+    fd_ = -1;
     return true;
 }
 
 void AtomareDatei::Verwerfen()
 {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    // The name goes while the lock is held, then the file.
     if (!tmp_.empty()) ::unlink(tmp_.c_str());
     tmp_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 bool DateiAnhaengen(const std::string& pfad, const std::string& zeilen)

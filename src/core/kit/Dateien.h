@@ -45,7 +45,10 @@ void DatentraegerPlatzVortaeuschen(long long bytes);
 // a file not closed is discarded, also by the destructor. Links and folders are
 // handled as by DateiAtomarSchreiben; the temporary name fits the folder's limit for
 // a name whatever the length of the target's name. A replaced file keeps its mode,
-// and its owner and group where the process may set them.
+// and its owner and group where the process may set them: a user who cannot keep the
+// owner still keeps the group when it is one of the user's own groups. The temporary
+// file is locked from its creation until the rename, so SchreibresteEntfernen (in
+// this or another process) never takes it.
 class AtomareDatei {
 public:
     AtomareDatei() = default;

@@ -1,5 +1,7 @@
 // The file helpers: which spelling a lookup finds, what tidying up after a killed
 // writer removes, and what a replaced file keeps.
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,31 @@
 #include "core/kit/Dateien.h"
 
 namespace {
+struct stat statVon(const std::string& pfad)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(pfad.c_str(), &st), 0) << pfad;
+    return st;
+}
+
+// Runs `schreiben` in a child process as the user 65534 with the given groups (the
+// first is its own) and returns the child's exit code: 0 when it wrote.
+template <class F>
+int AlsBenutzer(const std::vector<gid_t>& gruppen, F schreiben)
+{
+    const pid_t kind = ::fork();
+    if (kind < 0) return -1;
+    if (kind == 0) {
+        if (::setgroups(gruppen.size(), gruppen.data()) != 0 || ::setgid(gruppen.front()) != 0 ||
+            ::setuid(65534) != 0)
+            ::_exit(10);
+        ::_exit(schreiben() ? 0 : 11);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 std::vector<std::string> namenIn(const std::string& ordner)
 {
     std::vector<std::string> namen;
@@ -157,4 +184,94 @@ TEST(AtomareDatei, AReplacedFileKeepsItsOwnerGroupAndMode)
     ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+TEST(AtomareDatei, RootKeepsTheSetIdBitsOfAReplacedFile)
+{
+    // The owner is given back before the mode: a change of owner clears the set-id bits.
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    for (const mode_t modus : {04755u, 02755u, 06750u}) {
+        SCOPED_TRACE(modus);
+        TempOrdner t;
+        const std::string pfad = t.datei("Werkzeug");
+        t.schreiben("Werkzeug", "alt");
+        ASSERT_EQ(::chown(pfad.c_str(), 4321, 4322), 0);
+        ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+        ASSERT_TRUE(DateiAtomarSchreiben(pfad, "neu"));
+        const struct stat st = statVon(pfad);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+        EXPECT_EQ(st.st_mode & 07777, modus);
+        EXPECT_EQ(t.lesen("Werkzeug"), "neu");
+    }
+}
+
+TEST(AtomareDatei, AGroupMemberWhoCannotKeepTheOwnerKeepsTheGroup)
+{
+    // A folder shared through a group: a member saves a file of another member. The
+    // file becomes the saver's (nobody may give a file away), but stays the group's,
+    // so the others can still read it. A group the saver is not in is never given.
+    if (::geteuid() != 0) GTEST_SKIP() << "users and groups of a test need root";
+    constexpr gid_t Geteilt = 4322, Eigene = 65534;
+    const struct {
+        const char* fall;
+        std::vector<gid_t> gruppen;  // the saver's, its own first
+        mode_t modus;
+        gid_t gruppeDanach;
+    } faelle[] = {
+        {"a member", {Eigene, Geteilt}, 0660, Geteilt},
+        {"a member through its own group", {Geteilt}, 0660, Geteilt},
+        {"no member", {Eigene}, 0666, Eigene},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TempOrdner t;
+        ASSERT_EQ(::chmod(t.pfad().c_str(), 0777), 0);
+        const std::string pfad = t.datei("SALOTTO.DAT");
+        t.schreiben("SALOTTO.DAT", "alt");
+        ASSERT_EQ(::chown(pfad.c_str(), 4321, Geteilt), 0);
+        ASSERT_EQ(::chmod(pfad.c_str(), f.modus), 0);
+        EXPECT_EQ(AlsBenutzer(f.gruppen, [&] { return DateiAtomarSchreiben(pfad, "vom Mitglied"); }), 0);
+        EXPECT_EQ(t.lesen("SALOTTO.DAT"), "vom Mitglied");
+        const struct stat st = statVon(pfad);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, f.gruppeDanach);
+        EXPECT_EQ(st.st_mode & 07777, f.modus);
+    }
+}
+
+TEST(AtomareDatei, ATidyingUpInAnotherProcessNeverTakesAFileBeingWritten)
+{
+    // A second copy of the program tidies up at its start while this one saves: its
+    // sweep runs without a pause for as long as the writes go on. Not one write may
+    // find its temporary file gone.
+    TempOrdner t;
+    const std::string pfad = t.datei("SALOTTO.DAT");
+    t.schreiben("SALOTTO.DAT", "alt");
+    t.schreiben("SALOTTO.DAT.tmpAlt123", "Rest eines abgebrochenen Schreibens");
+    int ende[2];
+    ASSERT_EQ(::pipe(ende), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(ende[1]);
+        ::fcntl(ende[0], F_SETFL, O_NONBLOCK);
+        char c;
+        // Until the writer closes its end of the pipe.
+        while (::read(ende[0], &c, 1) != 0) SchreibresteEntfernen(t.pfad(), "Salotto.dat");
+        ::_exit(0);
+    }
+    ::close(ende[0]);
+    int fehlgeschlagen = 0;
+    std::string zuletzt;
+    for (int i = 0; i < 500; ++i) {
+        zuletzt = "Stand " + std::to_string(i);
+        if (!DateiAtomarSchreiben(pfad, zuletzt)) ++fehlgeschlagen;
+    }
+    ::close(ende[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_EQ(fehlgeschlagen, 0);
+    EXPECT_EQ(t.lesen("SALOTTO.DAT"), zuletzt);
+    EXPECT_EQ(namenIn(t.pfad()), std::vector<std::string>{"SALOTTO.DAT"});
 }
