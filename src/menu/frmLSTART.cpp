@@ -343,7 +343,6 @@ void frmLSTART::Form_Load()
     Bezeichnung3[1]->move(Bezeichnung3[0]->x() + Tw(25), Bezeichnung3[0]->y() + Tw(20));
     Bezeichnung3[1]->raise();
     FarbeSetzen(picU, {QPalette::Window}, 0x001600);  // RGB(0, 22, 0)
-    MenueSerieSetzen(Spielart::Samstag);
 }
 
 void frmLSTART::Form_Unload(int&)
@@ -503,7 +502,6 @@ void frmLSTART::SpielartLaden(Spielart serie)
     setWindowTitle(Q(Ladeueberschrift(serie)));
     for (QLabel* l : Bezeichnung3) l->setText(Q(Serientitel(serie)));
     Sanduhr sanduhr;
-    MenueSerieSetzen(serie);
     SerieLaden(serie);
     sanduhr.Ende();
     setWindowTitle(QStringLiteral("Lotto-Auswahlmenü"));

@@ -5,8 +5,6 @@
 #include "platform/Form.h"
 
 namespace {
-// The series the menu's options loaded last; Main loads Saturday before the menu exists.
-Spielart gewaehlteSerie = Spielart::Samstag;
 bool zeigenAusgesetzt = false;
 }  // namespace
 
@@ -27,11 +25,6 @@ void MenueZeigenOhneVorschlag()
     if (LOTTO1.VorschlagAktiv == 0) MenueZeigen();
 }
 
-Spielart MenueSerie()
-{
-    return gewaehlteSerie;
-}
-
 void MenueSerieWaehlen(Spielart serie)
 {
     if (Hauptmenue* m = HauptmenueGeladen()) m->SerieWaehlen(serie);
@@ -47,11 +40,6 @@ void SerieLaden(Spielart spielart)
 {
     LOTTO1.Spielart = spielart;
     ZiehungenLaden();
-}
-
-void MenueSerieSetzen(Spielart serie)
-{
-    gewaehlteSerie = serie;
 }
 
 void MenueZeigenAussetzen(bool aussetzen)

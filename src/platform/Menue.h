@@ -4,13 +4,15 @@
 // How to use it:
 // - A function window calls MenueZeigen() when it closes (in Form_Unload), or
 //   MenueZeigenOhneVorschlag() when the tip-row generator may drive it unseen.
-// - MenueSerie() is the series the menu's options selected. LOTTO1 always holds it.
+// - LOTTO1 holds the menu's series: the one its options loaded last, the Saturday
+//   series from the program's start (and without a menu, the one MenueSerieWaehlen
+//   loaded last).
 // - MenueSerieWaehlen(s) switches the program to series s as the user would with
 //   the menu's option (reloads it, rewrites the status line).
 // - MenueSerieLaden() reads the menu's series from its file again, after a window
 //   wrote to that file or replaced it.
 // - A window that evaluates another series, or several together, reads them into a
-//   DrawHistory of its own with ZiehungenLesen or ZiehungenLesenAlle (core/draws/LOTTO1.h;
+//   DrawHistory of its own with ZiehungenLesen or ZiehungenLesenAlle (core/draws/Ziehungen.h;
 //   the combined windows through their series choice, widgets/Spielartenwahl.h) and
 //   leaves LOTTO1 alone, so that it has nothing to give back when it closes.
 // - Nothing else writes LOTTO1's draws, Spielart or Pfad.
@@ -39,9 +41,6 @@ void MenueZeigen();
 // The same, but only while LOTTO1.VorschlagAktiv is 0 (the tip-row generator not
 // driving the window).
 void MenueZeigenOhneVorschlag();
-// The series selected in the menu: the one its options loaded last; Saturday
-// (Spielart::Samstag) until an option loads another.
-Spielart MenueSerie();
 // Switches to series `serie` through the menu's option; without a menu it only
 // loads the series into LOTTO1.
 void MenueSerieWaehlen(Spielart serie);
@@ -51,8 +50,6 @@ void MenueSerieLaden();
 // For the menu and this seam only: loads series `spielart` into LOTTO1 without
 // changing the menu's choice.
 void SerieLaden(Spielart spielart);
-// For the menu only: records the series its options selected.
-void MenueSerieSetzen(Spielart serie);
 // For the window tests: while set, MenueZeigen shows nothing, so that a test can close
 // every window at its end without bringing the menu back.
 void MenueZeigenAussetzen(bool aussetzen);

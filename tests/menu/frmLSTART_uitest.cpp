@@ -262,7 +262,6 @@ TEST_F(Menuetest, SerienWechseln)
     EXPECT_TRUE(m->Option2->isChecked());
     EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
-    EXPECT_EQ(MenueSerie(), Spielart::MittwochA);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Lotto-Auswahlmenü"));
     for (QLabel* l : m->Bezeichnung3) EXPECT_EQ(l->text(), QStringLiteral("Mittwochslotto 6 aus 49 "));
     EXPECT_EQ(status(), QStringLiteral("*** Letzte eingetragene Ziehung in Gewinnzahl-Datei (MALOTTO.DAT; Mittwochslotto A) "
@@ -557,7 +556,6 @@ TEST_F(Menuetest, SerieBleibtWennEinZusammenfensterLaedt)
     Form* f = AusDemMenue("cmdBank", "frmZusammenBank", true);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Text(f, "lblTipp"), "Anzahl der auszuwertenden Ziehugen: 3694");
-    EXPECT_EQ(MenueSerie(), Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
     f->close();
@@ -566,5 +564,6 @@ TEST_F(Menuetest, SerieBleibtWennEinZusammenfensterLaedt)
     EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
     EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
     m->ZusammenWaehlen();
-    EXPECT_EQ(MenueSerie(), Spielart::MittwochA);
+    EXPECT_EQ(LOTTO1.Spielart, Spielart::MittwochA);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 1);
 }
