@@ -2,6 +2,8 @@
 // names (in every colour group), leaves the others, fills the background only where
 // it says so, and reads the colours in the designs' byte order (&H00BBGGRR).
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -73,6 +75,33 @@ TEST(Farbhelfer, FarbenSetzenGibtHintergrundUndTextJeIhreRollen)
     EXPECT_EQ(w.palette().color(QPalette::WindowText), blau);
     EXPECT_EQ(w.palette().color(QPalette::Text), blau);
     EXPECT_EQ(w.palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+}
+
+TEST(Farbhelfer, PaletteAusFarbeFuelltDenHintergrund)
+{
+    // A frame on a dark blue window, with a label in it: the frame's own palette must
+    // be filled, or it shows the window behind it.
+    QWidget fenster;
+    fenster.resize(120, 80);
+    FlaecheSetzen(&fenster, {QPalette::Window}, FarbeDunkelblau);
+    QFrame rahmen(&fenster);
+    rahmen.setGeometry(10, 10, 100, 60);
+    QLabel text(QStringLiteral("Info"), &rahmen);
+    text.setGeometry(5, 5, 40, 15);
+    PaletteAusFarbeSetzen(&rahmen, FarbeDunkelgelb);
+
+    EXPECT_TRUE(rahmen.autoFillBackground());
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto gruppe = QPalette::ColorGroup(g);
+        EXPECT_EQ(rahmen.palette().color(gruppe, QPalette::Window), Dunkelgelb) << "group " << g;
+        EXPECT_EQ(rahmen.palette().color(gruppe, QPalette::Button), Dunkelgelb) << "group " << g;
+    }
+    EXPECT_EQ(text.palette().color(QPalette::Window), Dunkelgelb);  // the controls in it alike
+
+    const QImage bild = fenster.grab().toImage();
+    EXPECT_EQ(bild.pixelColor(5, 5), QColor(0, 0, 192));     // the window around the frame
+    EXPECT_EQ(bild.pixelColor(60, 60), Dunkelgelb);          // inside the frame, below the label
+    EXPECT_EQ(bild.pixelColor(105, 65), Dunkelgelb);
 }
 
 TEST(Farbhelfer, SystemfarbenNehmenIhreRolleUndWerdenSoZurueckgelesen)
