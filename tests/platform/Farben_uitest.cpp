@@ -99,9 +99,10 @@ TEST(Farbhelfer, PaletteAusFarbeFuelltDenHintergrund)
     EXPECT_EQ(text.palette().color(QPalette::Window), Dunkelgelb);  // the controls in it alike
 
     const QImage bild = fenster.grab().toImage();
-    EXPECT_EQ(bild.pixelColor(5, 5), QColor(0, 0, 192));     // the window around the frame
-    EXPECT_EQ(bild.pixelColor(60, 60), Dunkelgelb);          // inside the frame, below the label
-    EXPECT_EQ(bild.pixelColor(105, 65), Dunkelgelb);
+    const auto pixel = [&](int x, int y) { return bild.pixelColor(x, y).name().toStdString(); };
+    EXPECT_EQ(pixel(5, 5), "#0000c0");     // the window around the frame
+    EXPECT_EQ(pixel(60, 60), "#c0c000");   // inside the frame, below the label
+    EXPECT_EQ(pixel(105, 65), "#c0c000");
 }
 
 TEST(Farbhelfer, SystemfarbenNehmenIhreRolleUndWerdenSoZurueckgelesen)
