@@ -2,6 +2,8 @@
 // names (in every colour group), leaves the others, fills the background only where
 // it says so, and reads the colours in the designs' byte order (&H00BBGGRR).
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -73,6 +75,34 @@ TEST(Farbhelfer, FarbenSetzenGibtHintergrundUndTextJeIhreRollen)
     EXPECT_EQ(w.palette().color(QPalette::WindowText), blau);
     EXPECT_EQ(w.palette().color(QPalette::Text), blau);
     EXPECT_EQ(w.palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+}
+
+TEST(Farbhelfer, PaletteAusFarbeFuelltDenHintergrund)
+{
+    // A frame on a dark blue window, with a label in it: the frame's own palette must
+    // be filled, or it shows the window behind it.
+    QWidget fenster;
+    fenster.resize(120, 80);
+    FlaecheSetzen(&fenster, {QPalette::Window}, FarbeDunkelblau);
+    QFrame rahmen(&fenster);
+    rahmen.setGeometry(10, 10, 100, 60);
+    QLabel text(QStringLiteral("Info"), &rahmen);
+    text.setGeometry(5, 5, 40, 15);
+    PaletteAusFarbeSetzen(&rahmen, FarbeDunkelgelb);
+
+    EXPECT_TRUE(rahmen.autoFillBackground());
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto gruppe = QPalette::ColorGroup(g);
+        EXPECT_EQ(rahmen.palette().color(gruppe, QPalette::Window), Dunkelgelb) << "group " << g;
+        EXPECT_EQ(rahmen.palette().color(gruppe, QPalette::Button), Dunkelgelb) << "group " << g;
+    }
+    EXPECT_EQ(text.palette().color(QPalette::Window), Dunkelgelb);  // the controls in it alike
+
+    const QImage bild = fenster.grab().toImage();
+    const auto pixel = [&](int x, int y) { return bild.pixelColor(x, y).name().toStdString(); };
+    EXPECT_EQ(pixel(5, 5), "#0000c0");     // the window around the frame
+    EXPECT_EQ(pixel(60, 60), "#c0c000");   // inside the frame, below the label
+    EXPECT_EQ(pixel(105, 65), "#c0c000");
 }
 
 TEST(Farbhelfer, SystemfarbenNehmenIhreRolleUndWerdenSoZurueckgelesen)

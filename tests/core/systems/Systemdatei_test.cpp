@@ -295,6 +295,15 @@ TEST(Systemdatei, TheHeadEndsAtTheFirstRowNotAtAWord)
         {" Tipp    1:  3 11 15 18 28 31 ", true},   // a renumbered system
         {" Tipp:0001 03 11 15 18 28 31 ", true},    // a system window's hand-over
         {" Tipp:0001", true},
+        {" Tipp:18564 03 11 15 18 28 31", true},  // more than four digits past 9999 rows
+        {" Tipp:0001x", false},                    // the number must end the field
+        {" Tipp:0001x 03 11 15 18 28 31", false},
+        {" Tipp:0001: 03 11", false},
+        {" Tipp:x0001", false},                    // no digit right after the colon
+        {" Tipp: 0001 03 11", false},
+        {" Tipp:  03 11", false},
+        {" Tipp    1x: 03 11", false},             // nor after the right-aligned number
+        {" Tipp    1 : 03 11", false},
         {"# Tipps f\xC3\xBCr Samstag", false},
         {"# Tipp von Oma: nicht \xC3\xA4ndern", false},
         {" Tipp    1: 03 11 15 18 28 31 # mit Kommentar", false},

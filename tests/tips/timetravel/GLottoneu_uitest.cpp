@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Fenstertest.h"
 #include "core/kit/clsTimer.h"
 #include "platform/VB.h"
@@ -126,36 +129,43 @@ TEST(GLottoneu, AbbruchBeimErstenHalt)
 // stop ends the run one draw before the answer at which it came, with every count
 // exact. On the test clock each reading moves on 1 ms: the window reads it at every
 // multiple of 2000 (is a refresh due?) and at the end of each refresh, so the
-// answers come at 2,000, 62,000 and 122,000 on any machine.
+// answers come at 2,000, 62,000 and 122,000 on any machine. A refresh that itself
+// takes long (a slow repaint, a busy machine: here the clock moves on inside each
+// answer) brings the next one no sooner: the interval counts from the refresh's end,
+// or a run on a slow display would answer at every 2000th draw.
 TEST(GLottoneu, AntwortetSeltenerAberImmerBeiVielfachenVon2000)
 {
-    Computerlottoumgebung u;
-    GLottoneu* f = u.f;
-    u.eingabe("100000000");
-    Testuhr uhr(1);
-    // Text9 as each answer finds it: the number the answer before wrote.
-    std::vector<int64_t> stand;
-    QTimer beobachter;
-    beobachter.setInterval(0);
-    QObject::connect(&beobachter, &QTimer::timeout, f, [&] {
-        const int64_t z = u.zahl("Text9");
-        if (!stand.empty() && stand.back() == z) return;
-        stand.push_back(z);
-        if (stand.size() == 3) Klicken(f, "Befehl8");
-    });
-    beobachter.start();
-    Klicken(f, "Befehl7");
-    beobachter.stop();
-    // Answering at every 2000th draw would have shown 4000 second.
-    EXPECT_EQ(stand, (std::vector<int64_t>{0, 2000, 62000}));
-    EXPECT_EQ(Text(f, "Text9"), "121.999");
-    const int64_t gezogen = 121999;
-    const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
-    EXPECT_EQ(haeufigkeit, trefferSumme);
-    // About 56.4 % of all draws hold a tip number: the draws between the answers count too.
-    EXPECT_GT(mitTreffer, gezogen / 2);
-    EXPECT_LT(mitTreffer, gezogen * 6 / 10);
-    EXPECT_EQ(Kind<ListBox>(f, "Liste1")->ListCount(), 32735);
+    for (const int64_t dauerMs : {0, 500}) {
+        SCOPED_TRACE("each refresh takes " + std::to_string(dauerMs) + " ms");
+        Computerlottoumgebung u;
+        GLottoneu* f = u.f;
+        u.eingabe("100000000");
+        Testuhr uhr(1);
+        // Text9 as each answer finds it: the number the answer before wrote.
+        std::vector<int64_t> stand;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        QObject::connect(&beobachter, &QTimer::timeout, f, [&] {
+            const int64_t z = u.zahl("Text9");
+            if (!stand.empty() && stand.back() == z) return;
+            uhr.Vorstellen(dauerMs);  // the time this answer takes
+            stand.push_back(z);
+            if (stand.size() == 3) Klicken(f, "Befehl8");
+        });
+        beobachter.start();
+        Klicken(f, "Befehl7");
+        beobachter.stop();
+        // Answering at every 2000th draw would have shown 4000 second.
+        EXPECT_EQ(stand, (std::vector<int64_t>{0, 2000, 62000}));
+        EXPECT_EQ(Text(f, "Text9"), "121.999");
+        const int64_t gezogen = 121999;
+        const auto [mitTreffer, trefferSumme, haeufigkeit] = u.stand();
+        EXPECT_EQ(haeufigkeit, trefferSumme);
+        // About 56.4 % of all draws hold a tip number: the draws between the answers count too.
+        EXPECT_GT(mitTreffer, gezogen / 2);
+        EXPECT_LT(mitTreffer, gezogen * 6 / 10);
+        EXPECT_EQ(Kind<ListBox>(f, "Liste1")->ListCount(), 32735);
+    }
 }
 
 // "&<<" during a run stops it and closes the window; the menu comes back.
