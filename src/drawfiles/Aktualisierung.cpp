@@ -83,12 +83,14 @@ Dateistand DateistandLesen(const std::string& pfad)
     return {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie)
+void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie,
+                  const std::string& gesichert)
 {
     const std::string o = ordnerMit(ordner);
     const std::string k = DateiFinden(o, kopie);
     if (k.empty()) return;
-    if (DateiFinden(o, datei).empty()) {
+    const bool fehlt = gesichert.empty() ? DateiFinden(o, datei).empty() : !DateiExistiert(gesichert);
+    if (fehlt) {
         std::string inhalt;
         if (!DateiLesen(k, inhalt) || !DateiAtomarSchreiben(o + datei, inhalt)) return;
     }

@@ -22,8 +22,11 @@ struct Dateistand {
 };
 Dateistand DateistandLesen(const std::string& pfad);
 // After a download that did not replace the file: the copy goes, and takes the
-// file's place only when the file is missing.
-void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie);
+// file's place only when the file is missing. `gesichert`, the path of the file the
+// copy was made from, is that file: gone, it comes back as `datei` even where another
+// spelling of the name is left. Empty, the file is found by `datei`.
+void KopieZurueck(const std::string& ordner, const std::string& datei, const std::string& kopie,
+                  const std::string& gesichert = {});
 // Puts the copy's bytes back over a rejected file and deletes the copy (it stays when
 // the bytes could not be put back); without a copy the rejected file is deleted.
 void Wiederherstellen(const std::string& ordner, const std::string& datei, const std::string& kopie);

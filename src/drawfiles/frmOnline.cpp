@@ -187,7 +187,8 @@ void frmOnline::cmdStart_Click(int index)
         return;
     }
     // Which file the program folder holds now: only a download that replaced it is checked.
-    const Dateistand vorDemLaden = DateistandLesen(datei(programm));
+    const std::string inGebrauch = datei(programm);
+    const Dateistand vorDemLaden = DateistandLesen(inGebrauch);
     knoepfe(false);
     // Closed during the update, the transfer stops after its current block, the menu
     // comes back and the window goes when the click has finished its steps.
@@ -207,10 +208,14 @@ void frmOnline::cmdStart_Click(int index)
     if (gestoppt_) statusLeeren();
 
     const std::string geladen = datei(programm);
-    const bool ersetzt = !geladen.empty() && DateistandLesen(geladen) != vorDemLaden;
+    // A file in use that vanished meanwhile may leave another spelling to be found:
+    // no download brought that one.
+    const bool ersetzt = !geladen.empty() && (inGebrauch.empty() || geladen == inGebrauch) &&
+                         DateistandLesen(geladen) != vorDemLaden;
     if (!ersetzt) {
-        // Failed, stopped or written to another folder: the file in use stays as it was.
-        KopieZurueck(programm, name, d.kopie);
+        // Failed, stopped or written to another folder: the file in use stays as it was,
+        // or comes back from its copy when it vanished.
+        KopieZurueck(programm, name, d.kopie, inGebrauch);
     } else if (!d.serie) {
         // The archive's copy stays until the next download of it.
     } else {

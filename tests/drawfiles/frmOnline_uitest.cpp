@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "HttpTestServer.h"
 #include "Fenstertest.h"
@@ -13,6 +15,43 @@ std::string ziehungen(int n)
     std::string s;
     for (int i = 1; i <= n; ++i) s += "2024," + std::string(i < 10 ? "0" : "") + std::to_string(i) + ",03,11,23,34,40,47,00,5\r\n";
     return s;
+}
+
+// n draws over as many years as they need: a file of many transfer blocks.
+std::string vieleZiehungen(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += Ziehungsdateizeile(1960 + i / 52, i % 52 + 1, {3, 11, 23, 34, 40, 47}, 0, 5);
+    return s;
+}
+
+// Every entry of a folder with the bytes of its plain files ("<Ordner>" for a folder):
+// a rejected or failed update leaves it as it was.
+std::map<std::string, std::string> ordnerstand(const std::string& ordner)
+{
+    std::map<std::string, std::string> stand;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+        std::string inhalt = "<Ordner>";
+        if (!e.is_directory()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            inhalt.assign(std::istreambuf_iterator<char>(f), {});
+        }
+        stand[e.path().filename().string()] = inhalt;
+    }
+    return stand;
+}
+
+// The raw answers of the test server that fail a transfer.
+QByteArray nichtGefunden()
+{
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+// The head announces the whole body, the connection ends after part of it.
+QByteArray abgebrochen(const std::string& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(static_cast<qsizetype>(body.size())) +
+           "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(body.substr(0, body.size() / 2));
 }
 
 struct Umgebung : Fensterumgebung {
@@ -130,6 +169,177 @@ TEST(frmOnline, LeftoversOfAKilledUpdateGoAtTheNextOne)
     for (const std::string& n : andere) EXPECT_EQ(u.lesen(n), "meins") << n;
 }
 
+TEST(frmOnline, ARejectedDownloadGivesTheLoadersFileItsOwnBytesBack)
+{
+    // Whatever spellings of the draw file the folder holds, a rejected download ends
+    // with the very file the loader read holding its own old bytes again: backed up
+    // from that file, put back over that file. Another spelling keeps its bytes, no
+    // spelling appears that was not there, and the program goes on with the old draws.
+    const std::string alt = ziehungen(3);
+    const std::string daneben = ziehungen(5);
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> dateien;  // the loader reads the first
+    } ordner[] = {
+        {"beside another spelling", {{"SALOTTO.DAT", alt}, {"Salotto.dat", daneben}}},
+        {"only the archive's spelling", {{"Salotto.dat", alt}}},
+    };
+    const std::string zerschnitten = ziehungen(4).substr(0, ziehungen(4).size() - 12);
+    const struct {
+        const char* name;
+        std::string body;
+        bool transferAbgebrochen;
+        bool meldung;  // the message that the file is restored
+    } ablehnungen[] = {
+        {"an older file", ziehungen(2), false, true},
+        {"a file cut off inside a record", zerschnitten, false, true},
+        {"a transfer cut off", ziehungen(4), true, false},
+    };
+    for (const auto& o : ordner) {
+        for (const auto& a : ablehnungen) {
+            SCOPED_TRACE(std::string(o.name) + ", " + a.name);
+            Umgebung u;
+            for (const auto& [name, inhalt] : o.dateien) u.schreiben(name, inhalt);
+            const std::string gelesen = ZiehungsdateiFinden(u.pfad(), Spielart::Samstag);
+            ASSERT_EQ(gelesen, u.datei(o.dateien.front().first));
+            u.MenueVerstecken();
+            u.Laden(Spielart::Samstag);
+            ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3);
+            const MenueSerieStand serie;
+            if (a.transferAbgebrochen) u.server.antwort = abgebrochen(a.body);
+            else u.server.setzeDatei(QByteArray::fromStdString(a.body));
+            frmOnline* f = u.fenster();
+            const auto vorher = ordnerstand(u.pfad());
+
+            Klicken(f, "cmdStart", 1);
+            EXPECT_EQ(u.server.anfragen.size(), 1u);
+            EXPECT_EQ(ZiehungsdateiFinden(u.pfad(), Spielart::Samstag), gelesen);
+            EXPECT_EQ(u.lesen(o.dateien.front().first), alt);
+            EXPECT_EQ(ordnerstand(u.pfad()), vorher);
+            serie.Unveraendert("after the rejected download");
+            EXPECT_EQ(MenueSerie(), Spielart::Samstag);
+            if (a.meldung) {
+                ASSERT_EQ(u.msgBoxen.size(), 1u);
+                EXPECT_EQ(u.msgBoxen[0].text,
+                          QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft oder ist älter als die "
+                                         "Ziehungsdatei auf ihrem Rechner! Ihre Ziehungsdatei wird wieder hergestellt."));
+            } else {
+                EXPECT_TRUE(u.msgBoxen.empty());
+                EXPECT_EQ(f->lblStatus[6]->text(), QStringLiteral("Status: Fehler 4, Download unvollständig"));
+            }
+            // Read again as at the next start, the file gives the same draws.
+            u.Laden(Spielart::Samstag);
+            serie.Unveraendert("read again");
+        }
+    }
+}
+
+TEST(frmOnline, ADrawFileThatVanishedDuringAFailedTransferComesBackUnderTheLoadersSpelling)
+{
+    // Deleted while the update waited for the server, the file in use comes back from
+    // its backup with its old bytes, under the spelling the loader reads first. Another
+    // spelling left beside it is neither taken for the download nor overwritten.
+    const std::string alt = ziehungen(3);
+    const std::string daneben = ziehungen(5);
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> dateien;  // the loader reads the first
+    } ordner[] = {
+        {"the loader's spelling", {{"SALOTTO.DAT", alt}}},
+        {"the archive's spelling", {{"Salotto.dat", alt}}},
+        {"beside another spelling", {{"SALOTTO.DAT", alt}, {"Salotto.dat", daneben}}},
+    };
+    const struct {
+        const char* name;
+        QByteArray antwort;
+        const char* status;
+    } fehler[] = {
+        {"a server error", nichtGefunden(), "Status: Fehler 404, Seite/Datei nicht gefunden"},
+        {"a transfer cut off", abgebrochen(ziehungen(4)), "Status: Fehler 4, Download unvollständig"},
+    };
+    for (const auto& o : ordner) {
+        for (const auto& fall : fehler) {
+            SCOPED_TRACE(std::string(o.name) + ", " + fall.name);
+            Umgebung u;
+            for (const auto& [name, inhalt] : o.dateien) u.schreiben(name, inhalt);
+            const std::string gelesen = ZiehungsdateiFinden(u.pfad(), Spielart::Samstag);
+            ASSERT_EQ(gelesen, u.datei(o.dateien.front().first));
+            u.MenueVerstecken();
+            u.Laden(Spielart::Samstag);
+            const MenueSerieStand serie;
+            u.server.antwort = fall.antwort;
+            frmOnline* f = u.fenster();
+            auto erwartet = ordnerstand(u.pfad());
+            erwartet.erase(o.dateien.front().first);
+            erwartet[Ziehungsdateiname(Spielart::Samstag)] = alt;
+            bool geloescht = false;
+            QObject::connect(&f->dl, &clsDownload::Update, f, [&] {
+                if (!geloescht) geloescht = std::filesystem::remove(gelesen);
+            });
+
+            Klicken(f, "cmdStart", 1);
+            ASSERT_TRUE(geloescht);
+            EXPECT_EQ(f->lblStatus[6]->text(), QString::fromUtf8(fall.status));
+            EXPECT_EQ(ZiehungsdateiFinden(u.pfad(), Spielart::Samstag), u.datei(Ziehungsdateiname(Spielart::Samstag)));
+            EXPECT_EQ(ordnerstand(u.pfad()), erwartet);
+            EXPECT_TRUE(u.msgBoxen.empty());
+            EXPECT_TRUE(f->cmdStart[1]->isEnabled());
+            serie.Unveraendert("after the failed transfer");
+            u.Laden(Spielart::Samstag);
+            serie.Unveraendert("read again");
+        }
+    }
+}
+
+TEST(frmOnline, AnUpdateSweepsLeftoversInTheFolderItDownloadsTo)
+{
+    // The target folder may be another than the program's, and an update killed while
+    // it wrote there left its temporary files there. Starting an update removes those
+    // of the writer's pattern for the file it fetches and for its backup, whatever the
+    // case of their letters; names that only look alike, links and folders stay.
+    const struct {
+        int knopf;
+        std::string name;
+        std::vector<std::string> reste;
+    } faelle[] = {
+        {0, "ziehungen.zip", {"ziehungen.zip.tmpAb12Cd", "ZIEHUNGEN.ZIP.tmpQ9w8E7", "ziehungen-kopie.zip.tmpx1Y2z3"}},
+        {1, "SALOTTO.DAT", {"SALOTTO.DAT.tmpAb12Cd", "Salotto.dat.tmpQ9w8E7", "Salotto-kopie.dat.tmpx1Y2z3"}},
+        {2, "MALOTTO.DAT", {"MALOTTO.DAT.tmpAb12Cd", "malotto.dat.tmpQ9w8E7", "Malotto-kopie.dat.tmpx1Y2z3"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Umgebung u;
+        TempOrdner ziel;
+        const std::vector<std::string> andere = {fall.name + ".tmpAb12C", fall.name + ".tmpAb12Cd.txt",
+                                                 fall.name + ".tmpAb-2Cd", "Tipps.dat.tmpAb12Cd", "meins.txt"};
+        for (const std::string& n : fall.reste) ziel.schreiben(n, "2024,01,03,1");
+        for (const std::string& n : andere) ziel.schreiben(n, "meins");
+        const std::string ordnerRest = fall.name + ".tmpOrdn1";
+        const std::string linkRest = fall.name + ".tmpL1nk2";
+        std::filesystem::create_directory(ziel.datei(ordnerRest));
+        std::filesystem::create_symlink(ziel.datei("meins.txt"), ziel.datei(linkRest));
+        u.server.setzeDatei(QByteArray::fromStdString(ziehungen(3)));
+        frmOnline* f = u.fenster();
+        f->txtFolder->setText(QString::fromStdString(ziel.pfad()));
+        std::vector<std::string> beimStart;  // the leftovers still there at the first progress
+        bool gestartet = false;
+        QObject::connect(&f->dl, &clsDownload::Update, f, [&] {
+            if (gestartet) return;
+            gestartet = true;
+            for (const std::string& n : fall.reste)
+                if (std::filesystem::exists(ziel.datei(n))) beimStart.push_back(n);
+        });
+
+        Klicken(f, "cmdStart", fall.knopf);
+        ASSERT_TRUE(gestartet);
+        EXPECT_TRUE(beimStart.empty()) << beimStart.front();
+        for (const std::string& n : fall.reste) EXPECT_FALSE(std::filesystem::exists(ziel.datei(n))) << n;
+        for (const std::string& n : andere) EXPECT_EQ(ziel.lesen(n), "meins") << n;
+        EXPECT_TRUE(std::filesystem::is_directory(ziel.datei(ordnerRest)));
+        EXPECT_TRUE(std::filesystem::is_symlink(ziel.datei(linkRest)));
+    }
+}
+
 TEST(frmOnline, RejectsAnOlderFileAndRestores)
 {
     Umgebung u;
@@ -215,6 +425,12 @@ TEST(frmOnline, OpenedAgainAfterItsCloseStoppedTheTransferItShowsNone)
         EXPECT_TRUE(f->lblStatus[6]->text().endsWith(QStringLiteral("empfangen")));
         f->close();
         EXPECT_EQ(AusDemMenue("Command5", "frmOnline"), f);
+        // The block the stopped transfer had in hand is reported after all: the
+        // reopened window shows none of it.
+        emit f->dl.Update();
+        for (QLabel* l : f->lblStatus) EXPECT_EQ(l->text(), QStringLiteral("0")) << l->objectName().toStdString();
+        EXPECT_EQ(f->Label3->text(), QStringLiteral("0 %"));
+        EXPECT_EQ(f->Picture1->Wert(), 0);
     });
     Klicken(f, "cmdStart", 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -228,4 +444,23 @@ TEST(frmOnline, OpenedAgainAfterItsCloseStoppedTheTransferItShowsNone)
     EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(2));
     EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
     EXPECT_TRUE(u.msgBoxen.empty());
+
+    // A new transfer in the reopened window shows its progress again, block by block
+    // up to the whole file.
+    const std::string neu = vieleZiehungen(3000);
+    u.server.setzeDatei(QByteArray::fromStdString(neu));
+    std::vector<QString> anteile;
+    QObject::connect(&f->dl, &clsDownload::Update, f, [&] { anteile.push_back(f->Label3->text()); });
+    Klicken(f, "cmdStart", 1);
+    ASSERT_GE(anteile.size(), 2u);
+    for (const QString& a : anteile) EXPECT_NE(a, QStringLiteral("0 %"));
+    EXPECT_EQ(anteile.back(), QStringLiteral("100,0 %"));
+    const QString bytes = QString::number(neu.size()) + QStringLiteral(" Bytes");
+    EXPECT_EQ(f->lblStatus[0]->text(), bytes);
+    EXPECT_EQ(f->lblStatus[1]->text(), bytes);
+    EXPECT_EQ(f->lblStatus[6]->text(), QStringLiteral("Status: Download  100,0% empfangen"));
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("100,0 %"));
+    EXPECT_EQ(f->Picture1->Wert(), 100);
+    EXPECT_EQ(u.lesen("SALOTTO.DAT"), neu);
+    EXPECT_EQ(LOTTO1.AnzahlZiehungen, 3000);
 }
