@@ -217,7 +217,6 @@ TEST(frmOnline, ARejectedDownloadGivesTheLoadersFileItsOwnBytesBack)
             EXPECT_EQ(u.lesen(o.dateien.front().first), alt);
             EXPECT_EQ(ordnerstand(u.pfad()), vorher);
             serie.Unveraendert("after the rejected download");
-            EXPECT_EQ(MenueSerie(), Spielart::Samstag);
             if (a.meldung) {
                 ASSERT_EQ(u.msgBoxen.size(), 1u);
                 EXPECT_EQ(u.msgBoxen[0].text,

@@ -64,7 +64,7 @@ std::string Systemzeile(const Systemreihe& r);
 std::string Systemanzeigezeile(int32_t k, const Systemreihe& r);
 // True for a row line of a held system's List2, in each form the windows write it:
 // " Tipp" + the row number right-aligned in 5 + ":" (a system file, a renumbered
-// system) or " Tipp:" + the number as four digits (the system windows). A line holding
+// system) or " Tipp:" + the number with at least four digits (the system windows). A line holding
 // "#" is a comment and never a row line, whatever words it holds.
 bool IstReihenanzeigezeile(const std::string& zeile);
 // The three header lines of a system read from a file, N numbers in R rows.
