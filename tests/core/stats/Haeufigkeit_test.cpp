@@ -108,6 +108,7 @@ TEST(Diagramm, BarsLabelsAndTitles)
     EXPECT_EQ(BalkenObenZoom(412, 412, 300), 430);
     EXPECT_EQ(BalkenObenZoom(7, 7, 7), 3860);
     // Counts at the limits of 32 bits: the span does not overflow.
+    EXPECT_EQ(BalkenObenZoom(0, INT32_MAX, -INT32_MAX), 2160);
     EXPECT_EQ(BalkenObenZoom(INT32_MAX, INT32_MAX, INT32_MIN), 430);
     EXPECT_EQ(BalkenObenZoom(INT32_MIN, INT32_MAX, INT32_MIN), 3860);
     EXPECT_EQ(Achsenwert(412), "412,00");
