@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     GanzzahlAmAnfang(text);
     Val(text, {.blanks = " \t\n", .blanksInnen = true, .dezimalen = true});
     Ganzzahlfeld(text, {.vorzeichen = true, .blanksInnen = true});
+    Feldzahl(text);
     PositionAusEingabe(text);
     PositionSchritt(text, 1);
     PositionSchritt(text, -1000);

@@ -10,15 +10,6 @@ bool ziffer(char c) { return c >= '0' && c <= '9'; }
 // Character i (1-based) of the record, or NUL past its end.
 char zeichen(const std::string& s, size_t i) { return i >= 1 && i <= s.size() ? s[i - 1] : '\0'; }
 
-// Two characters read as a whole number: both digits, or one digit and a blank
-// after it as the old conversion took it. Anything else is no whole number.
-bool zweistellig(const std::string& s, size_t i, int& wert)
-{
-    const auto w = Ganzzahlfeld(std::string{zeichen(s, i), zeichen(s, i + 1)});
-    if (w) wert = static_cast<int>(*w);
-    return w.has_value();
-}
-
 bool jahrNumerisch(const std::string& s)
 {
     // Four characters with at least one digit and otherwise only digits or
@@ -45,16 +36,22 @@ int Datensatzfehler(const std::string& s)
     const size_t erste[8] = {9, 12, 15, 18, 21, 24, 27};
     for (int i = 0; i < 7; ++i)
         if (zeichen(s, erste[i]) < '0' || zeichen(s, erste[i]) > '4') return 31 + i;
-    int woche = 0;
-    if (!zweistellig(s, 6, woche) || woche > 53) return 38;
-    int z[6];
-    for (int i = 0; i < 6; ++i)
-        if (!zweistellig(s, 9 + 3 * static_cast<size_t>(i), z[i])) return 39;
+    // The record is 30 characters long here. A field of two characters is a whole
+    // number when both are digits, or one digit and a blank after it as the old
+    // conversion took it (its first place was checked to be a digit above).
+    const std::string_view satz(s);
+    const auto woche = Ganzzahlfeld(satz.substr(5, 2));
+    if (!woche || *woche > 53) return 38;
+    int64_t z[6];
+    for (size_t i = 0; i < 6; ++i) {
+        const auto w = Ganzzahlfeld(satz.substr(8 + 3 * i, 2));
+        if (!w) return 39;
+        z[i] = *w;
+    }
     for (int i = 1; i < 6; ++i)
         if (z[i] <= z[i - 1]) return 39;
-    int zz = 0;
-    zweistellig(s, 27, zz);
-    for (int v : z)
+    const int64_t zz = Ganzzahlfeld(satz.substr(26, 2)).value_or(0);
+    for (int64_t v : z)
         if (v == zz) return 40;
     return 0;
 }

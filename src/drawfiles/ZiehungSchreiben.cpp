@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
 
 namespace {
 std::string getrimmt(const std::string& s)
@@ -31,8 +32,9 @@ std::string zwei(int n)
 
 std::string kopf(const NeueZiehung& z)
 {
-    const std::string woche = getrimmt(z.woche);
-    std::string s = getrimmt(z.jahr) + "," + zwei(nurZiffern(woche) && woche.size() <= 2 ? std::stoi(woche) : 0);
+    // The week as one or two digits with blanks around them; anything else is written as 0.
+    const auto woche = static_cast<int>(Ganzzahlfeld(z.woche, {.hoechstensZiffern = 2}).value_or(0));
+    std::string s = getrimmt(z.jahr) + "," + zwei(woche);
     for (int n : z.zahlen) {
         s.push_back(',');
         s.append(zwei(n));
@@ -45,8 +47,8 @@ std::string ZiehungPruefen(const NeueZiehung& z)
 {
     const std::string jahr = getrimmt(z.jahr);
     if (jahr.size() != 4 || !nurZiffern(jahr)) return "Das Spieljahr muss aus vier Ziffern bestehen.";
-    const std::string woche = getrimmt(z.woche);
-    if (woche.empty() || woche.size() > 2 || !nurZiffern(woche) || std::stoi(woche) < 1 || std::stoi(woche) > 53)
+    const auto woche = Ganzzahlfeld(z.woche, {.hoechstensZiffern = 2});
+    if (!woche || *woche < 1 || *woche > 53)
         return "Die Spielwoche muss zwischen 01 und 53 liegen.";
     for (int i = 0; i < 6; ++i) {
         if (z.zahlen[i] < 1 || z.zahlen[i] > 49 || (i > 0 && z.zahlen[i] <= z.zahlen[i - 1]))

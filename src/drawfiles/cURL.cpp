@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/kit/Format.h"
+
 namespace {
 std::string klein(std::string s)
 {
@@ -63,10 +65,10 @@ bool cURL::GetURL(const std::string& adresseRoh)
         const std::string p = autoritaet.substr(dp + 1);
         autoritaet = autoritaet.substr(0, dp);
         if (!p.empty()) {
-            if (p.size() > 5) return false;
-            for (char c : p)
-                if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-            port_ = std::stoi(p);
+            // Up to five digits and nothing else.
+            const auto port = Ganzzahlfeld(p, {.hoechstensZiffern = 5, .blanksRundum = false});
+            if (!port) return false;
+            port_ = static_cast<int32_t>(*port);
             if (port_ < 1 || port_ > 65535) return false;
         }
     }

@@ -117,6 +117,8 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner, co
         fehler(statuscode, statuscode == 404 ? QStringLiteral("Seite/Datei nicht gefunden") : QStringLiteral("Unbekannter Fehler"));
         return aufraeumen();
     }
+    // A header of the HTTP reply, in 64 bits as Qt reads header bytes: no field of
+    // the program's own, so no reading of the kit.
     bool ok = false;
     const qlonglong laenge = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
     if (!ok || laenge <= 0 || laenge > INT32_MAX) {

@@ -5,6 +5,7 @@
 
 
 #include "core/kit/Kalender.h"
+#include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
 #include "platform/Schreiben.h"
@@ -323,8 +324,8 @@ void frmAnzeige::Befehl8_Click()
     NeueZiehung z;
     z.jahr = S(Kombi1->currentText());
     z.woche = S(Kombi2->currentText());
-    for (int i = 0; i < 6; ++i) z.zahlen[i] = lblZ[static_cast<size_t>(i + 1)]->text().toInt();
-    z.superzahl = lblSZ->text().isEmpty() ? -1 : lblSZ->text().toInt();
+    for (int i = 0; i < 6; ++i) z.zahlen[i] = Feldzahl(S(lblZ[static_cast<size_t>(i + 1)]->text())).value_or(0);
+    z.superzahl = lblSZ->text().isEmpty() ? -1 : Feldzahl(S(lblSZ->text())).value_or(0);
     // Nothing is written that the loaders could not read back.
     const std::string fehler = ZiehungPruefen(z);
     if (!fehler.empty()) {

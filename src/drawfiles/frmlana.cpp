@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
 #include "drawfiles/Strukturpruefung.h"
@@ -181,11 +182,10 @@ void frmlana::Liste1_Click()
     const int32_t i = Liste1->ListIndex();
     if (i < 0) return;
     const QString z = Liste1->List(i);
-    bool ok = false;
-    const int nr = z.mid(6, 2).toInt(&ok);
-    if (ok && z.mid(6, 2).size() == 2 && z.at(6).isDigit() && nr >= 1 && nr <= 40) {
-        Liste2->SetListIndex(nr);
-        Liste2->scrollTo(Liste2->model()->index(nr, 0));
+    const auto nr = Feldzahl(S(z.mid(6, 2)));
+    if (nr && z.mid(6, 2).size() == 2 && z.at(6).isDigit() && *nr >= 1 && *nr <= 40) {
+        Liste2->SetListIndex(*nr);
+        Liste2->scrollTo(Liste2->model()->index(*nr, 0));
     }
 }
 

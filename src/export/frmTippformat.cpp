@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/kit/Exportdatei.h"
+#include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Programm.h"
 #include "export/Tippformatseiten.h"
@@ -87,7 +88,7 @@ void frmTippformat::Command1_Click()
     Abbruch = 0;
     geschlossen_ = false;
 
-    const int schrift = Combo2->currentText().toInt();
+    const int schrift = Feldzahl(S(Combo2->currentText())).value_or(0);
     const Spielart spielart = LOTTO1.Spielart;
     const Tippformatserie& serie = TippformatSerie(spielart);
     const QString ordner = QDir(Q(ProgrammOrdner())).filePath(Q(serie.ordner));

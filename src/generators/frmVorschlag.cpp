@@ -38,7 +38,7 @@ QComboBox* Zahlenliste(QWidget* eltern, const char* name, int bis, int l, int t)
     return k;
 }
 
-int32_t Nummer(const QComboBox* k) { return k->currentText().toInt(); }
+int32_t Nummer(const QComboBox* k) { return Feldzahl(S(k->currentText())).value_or(0); }
 
 ListBox* Rangliste(QWidget* eltern, const char* name, int l)
 {

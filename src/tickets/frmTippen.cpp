@@ -406,7 +406,7 @@ void frmTippen::RotateSlipImage()
 void frmTippen::Command11_Click()
 {
     List1->Clear();
-    const int n = Combo1->currentText().toInt();
+    const int n = Feldzahl(S(Combo1->currentText())).value_or(0);
     for (int k = 1; k <= n; ++k) List1->AddItem(DrucklisteQuicktipp(k, GenerateTipp()));
     Scheinaktualisierung();
 }

@@ -501,9 +501,8 @@ void frmLottoneu::Command3_Click()
     if (!alt) return;
     for (int i = 1; i <= 49; ++i) TippfeldMarkierung(alt->Bezeichnung6[size_t(i)], false);
     for (QLabel* l : Slot) {
-        bool ok = false;
-        const int n = l->text().toInt(&ok);
-        if (ok && n >= 1 && n <= 49) TippfeldMarkierung(alt->Bezeichnung6[size_t(n)], true);
+        const int32_t n = Feldzahl(S(l->text())).value_or(0);
+        if (n >= 1 && n <= 49) TippfeldMarkierung(alt->Bezeichnung6[size_t(n)], true);
     }
     alt->lblSZ->setText(lblSZ->text());
     alt->Show();

@@ -3,25 +3,9 @@
 #include <QMouseEvent>
 
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/draws/Ziehungszeile.h"
 #include "platform/VB.h"
-
-
-namespace {
-
-// Two characters of a line as a whole number, as the old conversion reads them
-// (blanks around the digits allowed); false when they are no number.
-bool zahlLesen(const QString& zeile, int spalte, int32_t& wert)
-{
-    const QString teil = zeile.mid(spalte - 1, 2).trimmed();
-    if (teil.isEmpty()) return false;
-    bool ok = false;
-    const int v = teil.toInt(&ok);
-    if (!ok) return false;
-    wert = v;
-    return true;
-}
-}  // namespace
 
 TippfeldLabel::TippfeldLabel(int nummer, QWidget* parent) : QLabel(parent), nummer_(nummer)
 {
@@ -131,8 +115,9 @@ bool Tippfeld::ZeileMarkieren(const QString& zeile)
     Leeren();
     bool alle = true;
     for (int spalte : ZiehungszeileSpalten) {
-        int32_t n = 0;
-        if (!zahlLesen(zeile, spalte, n) || n < 1 || n > 49) {
+        // Two characters of the line as a whole number, blanks around the digits allowed.
+        const int32_t n = Feldzahl(S(zeile.mid(spalte - 1, 2).trimmed())).value_or(0);
+        if (n < 1 || n > 49) {
             alle = false;
             if (!werte_.fehlerWeiter) return false;
             continue;

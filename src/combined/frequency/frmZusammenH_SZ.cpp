@@ -6,6 +6,7 @@
 #include "combined/frequency/ZahlenfeldQt.h"
 #include "combined/frequency/ZusammenHaeufigkeit.h"
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
@@ -250,7 +251,7 @@ void frmZusammenH_SZ::optMI_Click()
 
 void frmZusammenH_SZ::Command2_Click()
 {
-    if (Command2->property("Tag").toString().trimmed().toInt() == 1) {
+    if (Feldzahl(S(Command2->property("Tag").toString().trimmed())).value_or(0) == 1) {
         Command2->setText(QStringLiteral("zoom-out"));
         Command2->setProperty("Tag", QStringLiteral("0"));
         gezoomtesDiagramm();

@@ -262,7 +262,8 @@ void frmZusammenHaeufigkeit::cmdBereich_Click(int index)
     lblAnz->setText(anzahl);
     berechnung();
     // Fewer lines than chosen: berechnung has written the number counted.
-    if (static_cast<int32_t>(zeilen_.size()) >= cmbAnz->currentText().trimmed().toInt()) lblAnz->setText(anzahl);
+    if (static_cast<int32_t>(zeilen_.size()) >= Feldzahl(S(cmbAnz->currentText().trimmed())).value_or(0))
+        lblAnz->setText(anzahl);
 }
 
 void frmZusammenHaeufigkeit::cmdSort4_Click()
@@ -285,7 +286,7 @@ void frmZusammenHaeufigkeit::cmdSort4_Click()
 void frmZusammenHaeufigkeit::cmdZoom_Click()
 {
     if (!irgendeinKasten()) return;
-    const bool zoom = cmdZoom->property("Tag").toString().trimmed().toInt() == 1;
+    const bool zoom = Feldzahl(S(cmdZoom->property("Tag").toString().trimmed())).value_or(0) == 1;
     Tag(cmdZoom, zoom ? "0" : "1");
     cmdZoom->setText(zoom ? QStringLiteral("zoom-out") : QStringLiteral("zoom-in"));
     cmdZoom->setEnabled(false);

@@ -622,6 +622,18 @@ std::optional<int64_t> Ganzzahlfeld(std::string_view text, const Feldregeln& reg
     return negativ ? -wert : wert;
 }
 
+std::optional<int32_t> Feldzahl(std::string_view text)
+{
+    constexpr std::string_view weiss = " \t\n\v\f\r";
+    text = text.substr(0, text.find('\0'));
+    const size_t a = text.find_first_not_of(weiss);
+    if (a == std::string_view::npos) return std::nullopt;
+    const size_t e = text.find_last_not_of(weiss);
+    const auto v = Ganzzahlfeld(text.substr(a, e - a + 1), {.vorzeichen = true, .blanksRundum = false});
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*v);
+}
+
 bool GanzeZahlLesen(const std::string& text, int32_t& wert)
 {
     const auto v = Ganzzahlfeld(text, {.vorzeichen = true, .hoechstensZiffern = 9});

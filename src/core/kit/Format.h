@@ -89,6 +89,14 @@ struct Feldregeln {
 // The value is held at INT64_MAX when the digits go beyond it.
 std::optional<int64_t> Ganzzahlfeld(std::string_view text, const Feldregeln& regeln = {});
 
+// A control's text read as a whole number, the rule of the windows' boxes, labels,
+// combo entries and list cells: white space (blanks, tabs, line ends) around it, one
+// "+" or "-" directly before the digits, any number of digits ("007" is 7), a value
+// within 32 bits; no value for an empty text, letters, "5,0", "+ 5", "1 2" or a value
+// beyond 32 bits. A NUL character ends the text, as in a C string. Only ASCII white
+// space is passed over: a window that also drops other blanks trims its text before.
+std::optional<int32_t> Feldzahl(std::string_view text);
+
 // A whole number written in plain decimal digits, blanks around it allowed (a
 // field loaded from a file holds " 5"), a sign and up to nine digits; false for an
 // empty text, letters, "5,0".

@@ -200,9 +200,9 @@ Zerlegungsergebnis ZerlegungssucheText(std::span<const Sechser> zeilen, int k, Z
             int32_t teil[6] = {};
             size_t pos = 0;
             for (int t = 0; t < k; ++t) {
-                const size_t komma = s.find(',', pos);
-                teil[t] = std::stoi(s.substr(pos, komma - pos));
-                pos = komma + 1;
+                // The key's own numbers, each up to its comma.
+                teil[t] = GanzzahlAmAnfang(std::string_view(s).substr(pos));
+                pos = s.find(',', pos) + 1;
             }
             e.Zeilen.push_back(Zerlegungszeile(laenge, teil, k, art.zaehlbreite));
         }

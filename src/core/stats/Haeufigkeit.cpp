@@ -95,8 +95,10 @@ int32_t BalkenOben(int32_t anzahl, int32_t max, double skala)
 
 int32_t BalkenObenZoom(int32_t anzahl, int32_t max, int32_t min)
 {
-    const double k = max - min < 1 ? 3460.0 : 3460.0 / (max - min);
-    const double oben = 3890.0 - (anzahl - min) * k;
+    // Differences in double: counts at the limits of 32 bits do not overflow.
+    const double spanne = static_cast<double>(max) - min;
+    const double k = spanne < 1 ? 3460.0 : 3460.0 / spanne;
+    const double oben = 3890.0 - (static_cast<double>(anzahl) - min) * k;
     return oben > 3860.0 ? 3860 : static_cast<int32_t>(RundenKaufmaennisch(oben));
 }
 

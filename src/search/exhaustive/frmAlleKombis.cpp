@@ -177,7 +177,7 @@ const DrawHistory& frmAlleKombis::ausgewertet() const
 
 int32_t frmAlleKombis::superzahl() const
 {
-    return ComboSZ->currentText().trimmed().toInt();
+    return Feldzahl(S(ComboSZ->currentText().trimmed())).value_or(0);
 }
 
 void frmAlleKombis::hsb_Change()
@@ -225,7 +225,7 @@ void frmAlleKombis::List1_Click()
     FrameDetail->setTitle(QString::fromUtf8("Trefferliste für die Kombination: ") + zahlen);
     const QStringList teile = zahlen.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     int32_t z[6] = {};
-    for (int k = 0; k < 6 && k < teile.size(); ++k) z[k] = teile[k].toInt();
+    for (int k = 0; k < 6 && k < teile.size(); ++k) z[k] = Feldzahl(S(teile[k])).value_or(0);
     details(z[0], z[1], z[2], z[3], z[4], z[5]);
 }
 

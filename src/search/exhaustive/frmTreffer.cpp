@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/kit/clsTimer.h"
+#include "core/kit/Format.h"
 #include "platform/Knopfklick.h"
 #include "platform/Laufkit.h"
 #include "platform/Menue.h"
@@ -334,7 +335,7 @@ void frmTreffer::Liste_MouseDown(int i)
     FrameDetail->setTitle(QString::fromUtf8("Trefferliste für die Kombination: ") + zahlen);
     const QStringList teile = zahlen.split(QLatin1Char(' '));
     int32_t z[6] = {};
-    for (int k = 0; k < 6 && k < teile.size(); ++k) z[k] = teile[k].trimmed().toInt();
+    for (int k = 0; k < 6 && k < teile.size(); ++k) z[k] = Feldzahl(S(teile[k].trimmed())).value_or(0);
     details(z[0], z[1], z[2], z[3], z[4], z[5]);
     for (int k = 0; k < 5; ++k)
         if (k != i) listen()[static_cast<size_t>(k)]->SetListIndex(-1);

@@ -5,6 +5,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungszeile.h"
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Laufkit.h"
 #include "platform/Sanduhr.h"
@@ -263,7 +264,7 @@ void frmTeilkombi::cmbJahr_Click()
 {
     if (Laeuft()) return;
     ergebnisseLeeren(QString());
-    const int32_t jahr = cmbJahr->currentText().toInt();
+    const int32_t jahr = Feldzahl(S(cmbJahr->currentText())).value_or(0);
     auswaehlen([jahr](const std::string& z) { return ZeilenJahr(z) == jahr; });
     SetListIndex(Liste1, -1);
 }
@@ -272,7 +273,7 @@ void frmTeilkombi::cmbMonat_Click()
 {
     if (Laeuft()) return;
     ergebnisseLeeren(QString());
-    const int32_t woche = cmbMonat->currentText().toInt();
+    const int32_t woche = Feldzahl(S(cmbMonat->currentText())).value_or(0);
     auswaehlen([woche](const std::string& z) { return ZeilenWoche(z) == woche; });
     SetListIndex(Liste1, -1);
 }

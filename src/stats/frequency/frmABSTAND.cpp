@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Menue.h"
@@ -119,9 +120,9 @@ void frmABSTAND::berechnung()
     Bezeichnung8->setText(QString::number(ListView1->ItemCount()));
     // The longest gap, read back from the table; every row that has it is marked.
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r)
-        groesster = std::max(groesster, QString::fromStdString(ListView1->ItemText(r, 22)).trimmed().toInt());
+        groesster = std::max(groesster, Feldzahl(ListView1->ItemText(r, 22)).value_or(0));
     for (int32_t r = 0; r < ListView1->ItemCount(); ++r)
-        if (QString::fromStdString(ListView1->ItemText(r, 22)).trimmed().toInt() == groesster)
+        if (Feldzahl(ListView1->ItemText(r, 22)).value_or(0) == groesster)
             ListView1->ItemSelected(r, true);
     ListView1->Redraw(true);
     cmdClip->setEnabled(true);

@@ -9,6 +9,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
@@ -69,13 +70,6 @@ void Grundlinien(QPainter& p)
 {
     p.drawLine(0, 0, Tw(7770), 0);
     p.drawLine(0, Tw(590), Tw(7830), Tw(590));
-}
-
-int16_t Ganz16(const QString& t)
-{
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    return ok ? static_cast<int16_t>(v) : 0;
 }
 }  // namespace
 
@@ -180,9 +174,7 @@ void frmGraph::BalkenSetzen(int i, int32_t oben)
 
 void frmGraph::zeichne_neu()
 {
-    bool ok = false;
-    const double t = Bezeichnung2->text().trimmed().toDouble(&ok);
-    const double m = ok ? t : 0;
+    const double m = Feldzahl(S(Bezeichnung2->text().trimmed())).value_or(0);
     Bezeichnung8->setText(Q(Achsenwert(m)));
     Bezeichnung9->setText(Q(Achsenwert(m * 0.75)));
     Bezeichnung10->setText(Q(Achsenwert(m * 0.5)));
@@ -229,12 +221,15 @@ void frmGraph::Befehl1_Click()
 void frmGraph::Befehl2_Click()
 {
     Sanduhr s;
-    const int16_t gross = Ganz16(Bezeichnung2->text()), klein = Ganz16(Bezeichnung4->text());
+    // The largest and smallest count as the frequency window wrote them, in the counts'
+    // own 32 bits: the bars match the first drawing whatever the counts.
+    const int32_t gross = Feldzahl(S(Bezeichnung2->text().trimmed())).value_or(0),
+                  klein = Feldzahl(S(Bezeichnung4->text().trimmed())).value_or(0);
     for (int i = 0; i < 49; ++i) {
-        const auto c = static_cast<int16_t>(anzahl_[static_cast<size_t>(i)]);
+        const int32_t c = anzahl_[static_cast<size_t>(i)];
         BalkenSetzen(i, BalkenObenZoom(c, gross, klein));
     }
-    const double d = gross - klein;
+    const double d = static_cast<double>(gross) - klein;
     Bezeichnung8->setText(Q(Achsenwert(gross)));
     Bezeichnung9->setText(Q(Achsenwert(d * 0.75 + klein)));
     Bezeichnung10->setText(Q(Achsenwert(d / 2 + klein)));
@@ -247,9 +242,9 @@ void frmGraph::Befehl2_Click()
 void frmGraph::Befehl3_Click()
 {
     Sanduhr s;
-    const int16_t gross = Ganz16(Bezeichnung2->text());
+    const int32_t gross = Feldzahl(S(Bezeichnung2->text().trimmed())).value_or(0);
     for (int i = 0; i < 49; ++i) {
-        const auto c = static_cast<int16_t>(anzahl_[static_cast<size_t>(i)]);
+        const int32_t c = anzahl_[static_cast<size_t>(i)];
         BalkenSetzen(i, ::BalkenOben(c, gross));
     }
     zeichne_neu();

@@ -56,6 +56,9 @@ void frmInFolge::Form_Unload(int&) { MenueZeigen(); }
 
 void frmInFolge::txtWieviel_Change()
 {
+    // A decimal with "," or "." as its point, exponents allowed, as Qt reads the C
+    // notation; the kit's readers take "." for thousands (ZahlLesen) or a whole number
+    // (GanzzahlLesen, the count below), so this check keeps its own reading.
     bool ok = false;
     const double v = txtWieviel->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || v < 2) {

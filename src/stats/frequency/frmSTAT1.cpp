@@ -7,6 +7,7 @@
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/kit/Programm.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
@@ -225,7 +226,7 @@ void frmSTAT1::auswertung()
     }
     letzteZiehung = 0;
     labelsZuruecksetzen();
-    const int32_t von = Text1->text().toInt(), bis = Text2->text().toInt();
+    const int32_t von = Feldzahl(S(Text1->text())).value_or(0), bis = Feldzahl(S(Text2->text())).value_or(0);
     if (bis < von) {
         MsgBox(QStringLiteral("\"Bis\" muss grösser \"Von\" sein!"), vbOKOnly, QString(), this);
         setWindowTitle(QString::fromUtf8(Ergebnistitel));
@@ -235,7 +236,7 @@ void frmSTAT1::auswertung()
     const int32_t n = LOTTO1.AnzahlZiehungen;
     int32_t e = n;
     if (ZahlenbereichAktiv()) {
-        e = Text3->text().trimmed().toInt();
+        e = Feldzahl(S(Text3->text().trimmed())).value_or(0);
         if (e > n) {
             e = n;
             Text3->setText(QString::number(n));
@@ -243,7 +244,7 @@ void frmSTAT1::auswertung()
     }
     const Haeufigkeitszaehlung z = Haeufigkeit(LOTTO1, modus, von, bis, e);
     letzteZiehung = static_cast<int16_t>(z.letzteZiehung);
-    druckJahr_ = Text2->text().toInt();
+    druckJahr_ = Feldzahl(S(Text2->text())).value_or(0);
     druckWoche_ = LOTTO1.Woche(z.letzteZiehung);
     ergebnisZeigen(z, 3460.0);
     g->Bezeichnung14->setText(Q(Diagrammtitel(sa, modus, ZahlenbereichAktiv(), S(Text1->text()), S(Text2->text()),
@@ -318,10 +319,10 @@ void frmSTAT1::Befehl8_Click()
     modus = OhneZZ;
     letzteZiehung = 0;
     labelsZuruecksetzen();
-    const int32_t von = Text1->text().toInt(), bis = Text2->text().toInt();
+    const int32_t von = Feldzahl(S(Text1->text())).value_or(0), bis = Feldzahl(S(Text2->text())).value_or(0);
     auto letzte = [this](int32_t n) {
         if (!ZahlenbereichAktiv()) return n;
-        int32_t e = Text3->text().trimmed().toInt();
+        int32_t e = Feldzahl(S(Text3->text().trimmed())).value_or(0);
         if (e > n) {
             e = n;
             Text3->setText(QString::number(n));
@@ -353,8 +354,8 @@ void frmSTAT1::Befehl8_Click()
 
 bool frmSTAT1::ZaehltBis(int32_t n) const
 {
-    if (ZahlenbereichAktiv()) return Text3->text().trimmed().toInt() == n;
-    return n >= 1 && Text2->text().trimmed().toInt() == LOTTO1.Jahr(n);
+    if (ZahlenbereichAktiv()) return Feldzahl(S(Text3->text().trimmed())).value_or(0) == n;
+    return n >= 1 && Feldzahl(S(Text2->text().trimmed())).value_or(0) == LOTTO1.Jahr(n);
 }
 
 void frmSTAT1::ModusZaehlen(int modus)

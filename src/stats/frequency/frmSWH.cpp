@@ -2,6 +2,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -82,7 +83,7 @@ void frmSWH::Kombi1_Click()
     Liste1->Clear();
     Liste2->Clear();
     Liste3->Clear();
-    const int32_t w = Kombi1->currentText().toInt();
+    const int32_t w = Feldzahl(S(Kombi1->currentText())).value_or(0);
     const auto a = SpielwocheAuswerten(LOTTO1, w, Option2->isChecked());
     ListeFuellen(Liste1, a.liste1);
     spielwoche_auswerten();

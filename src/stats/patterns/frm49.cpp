@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
 #include "core/kit/Programm.h"
@@ -158,7 +159,8 @@ void frm49::sortlist_fuellen()
     }
     ListView1->Redraw(false);
     ListView1->Clear();
-    const int32_t erste = Tabelle49Start(anzahl, optAnz[0]->isChecked(), cmbAnz->currentText().trimmed().toInt());
+    const int32_t erste =
+        Tabelle49Start(anzahl, optAnz[0]->isChecked(), Feldzahl(S(cmbAnz->currentText().trimmed())).value_or(0));
     static const std::string Marke(1, Ziehungsmarke);
     std::array<std::string, 50> zahl;
     for (int k = 1; k <= 49; ++k) zahl[static_cast<size_t>(k)] = std::to_string(k);

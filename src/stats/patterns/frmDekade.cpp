@@ -2,6 +2,7 @@
 
 #include "core/draws/LOTTO1.h"
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
@@ -168,7 +169,7 @@ void frmDekade::Command1_Click()
     lstAll->setUpdatesEnabled(false);
     lstAll->SetListIndex(-1);
     for (ListBox* l : Liste) l->Clear();
-    const int32_t n = Combo1->currentText().toInt();
+    const int32_t n = Feldzahl(S(Combo1->currentText())).value_or(0);
     if (LOTTO1.AnzahlZiehungen > 0) {
         const auto treffer = DekadenAnzahlFilter(LOTTO1, n);
         for (size_t k = 0; k < 5; ++k) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Format.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Drucker.h"
 #include "platform/MsgBox.h"
@@ -129,7 +130,8 @@ void frmGERADE::auswertung()
             for (QLineEdit* t : {Text3, Text4, Text5, Text6}) t->setText(QStringLiteral("0"));
             for (QLineEdit* t : TextGruppe) t->setText(QStringLiteral("0"));
             letzteZiehung_ = 0;
-            const GeradeZaehlung e = GeradeZaehlen(LOTTO1, std::stoi(von), std::stoi(bis), modus_);
+            const GeradeZaehlung e =
+                GeradeZaehlen(LOTTO1, Feldzahl(von).value_or(0), Feldzahl(bis).value_or(0), modus_);
             letzteZiehung_ = e.letzteZiehung;
             Text3->setText(QString::number(e.gerade));
             Text4->setText(QString::number(e.ungerade));

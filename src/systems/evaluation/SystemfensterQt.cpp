@@ -16,16 +16,10 @@
 
 namespace {
 
-// A whole number from a control's text (blanks around it allowed), 0 when none.
-int32_t Zahl(const QString& s)
-{
-    return s.trimmed().toInt();
-}
-
 // The numbers of the draw panel, read back from its boxes.
 void PanelZahlen(const std::array<QLineEdit*, 6>& felder, int32_t z[6])
 {
-    for (size_t k = 0; k < 6; ++k) z[k] = Zahl(felder[k]->text());
+    for (size_t k = 0; k < 6; ++k) z[k] = Feldzahl(S(felder[k]->text().trimmed())).value_or(0);
 }
 }  // namespace
 
@@ -354,7 +348,8 @@ bool Systemfenster::SlotsVollstaendig(bool still)
 std::vector<int32_t> Systemfenster::Slotzahlen() const
 {
     std::vector<int32_t> z;
-    for (int i = 0; i < AnzahlSystemzahlen && i < 26; ++i) z.push_back(Zahl(Bezeichnung1[size_t(i)]->text()));
+    for (int i = 0; i < AnzahlSystemzahlen && i < 26; ++i)
+        z.push_back(Feldzahl(S(Bezeichnung1[size_t(i)]->text().trimmed())).value_or(0));
     return z;
 }
 
@@ -440,18 +435,17 @@ void Systemfenster::gewinne_ziehung()
     for (int s = 0; s < 26; ++s) {
         QLabel* l = Bezeichnung1[size_t(s)];
         if (l->text().isEmpty()) continue;
-        const int32_t z = Zahl(l->text());
+        const int32_t z = Feldzahl(S(l->text().trimmed())).value_or(0);
         for (int k = 0; k < 6; ++k) {
             if (z != ziehung[k]) continue;
             ++gezogen;
             HintergrundSetzen(l, FarbeHellgelb);
         }
     }
-    const int32_t superzahl = Zahl(kombo1->currentText());
+    const int32_t superzahl = Feldzahl(S(kombo1->currentText().trimmed())).value_or(0);
     const QString sz = Text9->text().trimmed();
-    bool zahlOk = false;
-    const int32_t gezogeneSZ = sz.toInt(&zahlOk);
-    Label1->setText(Q(Trefferzeile(gezogen, sz != QLatin1String("-") && zahlOk && gezogeneSZ == superzahl)));
+    const auto gezogeneSZ = Feldzahl(S(sz));
+    Label1->setText(Q(Trefferzeile(gezogen, sz != QLatin1String("-") && gezogeneSZ && *gezogeneSZ == superzahl)));
     if (Eigen().mitZeitUndPause) Weiterlaufen(Eingaben::Zurueckhalten);
 
     ListView1->Redraw(false);
@@ -480,7 +474,7 @@ void Systemfenster::gewinne_all()
     zeit.ResetTimer();
     Bezeichnung8->clear();
     Malsperre sperre(this);
-    const int32_t superzahl = Zahl(kombo1->currentText());
+    const int32_t superzahl = Feldzahl(S(kombo1->currentText().trimmed())).value_or(0);
     if (Eigen().mitZeitUndPause) Weiterlaufen(Eingaben::Zurueckhalten);
     ListView1->Redraw(false);
     const std::vector<Systemreihe> reihen = ReihenLesenUndLeeren();

@@ -6,17 +6,6 @@
 #include "core/kit/Format.h"
 #include "core/kit/Texte.h"
 
-namespace {
-
-// A whole number from a cell (blanks around it allowed), 0 when none or above 1000.
-int32_t Zahl(const std::string& s)
-{
-    const auto w = Ganzzahlfeld(s);
-    return w && *w <= 1000 ? static_cast<int32_t>(*w) : 0;
-}
-
-}  // namespace
-
 void SystemlisteSpalten(ListView* liste, ICustomDraw* farben)
 {
     liste->Redraw(false);
@@ -54,7 +43,9 @@ std::vector<Systemreihe> SystemlisteLesenUndLeeren(ListView* liste)
             const std::string t = liste->ItemText(r, 2 * j + 2);
             const std::string g = t.size() > 2 ? OhneRandblanks(t) : t;
             if (g != t) liste->ItemText(r, 2 * j + 2, g);
-            reihe[size_t(j)] = Zahl(g);
+            // A whole number (blanks around it allowed), 0 when none or above 1000.
+            const auto w = Ganzzahlfeld(g);
+            reihe[size_t(j)] = w && *w <= 1000 ? static_cast<int32_t>(*w) : 0;
         }
         liste->ItemText(r, 14, "");
         reihen.push_back(reihe);

@@ -58,11 +58,6 @@ QString OhneB(const std::string& datum)
     return Q(datum).remove(QStringLiteral(" (B)"));
 }
 
-int32_t Zahl(const QString& s)
-{
-    return s.trimmed().toInt();
-}
-
 }  // namespace
 
 frmSystemAuswertung::frmSystemAuswertung() : Form(QStringLiteral("frmSystemAuswertung"))
@@ -460,7 +455,7 @@ void frmSystemAuswertung::gewinne_ziehung()
 {
     int32_t ziehung[6];
     const auto felder = Zahlfelder();
-    for (size_t j = 0; j < 6; ++j) ziehung[j] = Zahl(felder[j]->text());
+    for (size_t j = 0; j < 6; ++j) ziehung[j] = Feldzahl(S(felder[j]->text().trimmed())).value_or(0);
     Sanduhr uhr;
     Malsperre sperre(this);
     Command12->setText(QStringLiteral("System mit allen %1 Ziehungen vergleichen").arg(Ausw.AnzahlZiehungen));
@@ -477,9 +472,9 @@ void frmSystemAuswertung::gewinne_ziehung()
             ++treffer;
             FarbeSetzen(Bezeichnung1[size_t(z)], {QPalette::Window}, FarbeCyan);
         }
-    const int32_t superzahl = Zahl(kombo1->currentText());
+    const int32_t superzahl = Feldzahl(S(kombo1->currentText().trimmed())).value_or(0);
     const QString sz = Text9->text().trimmed();
-    const bool szGleich = sz != QLatin1String("-") && Zahl(sz) == superzahl;
+    const bool szGleich = sz != QLatin1String("-") && Feldzahl(S(sz)).value_or(0) == superzahl;
     Label1->setText(Q(Trefferzeile(treffer, szGleich)));
 
     Gewinnprotokoll p;
@@ -503,7 +498,7 @@ void frmSystemAuswertung::gewinne_all(bool bereich)
     clsTimer zeit;
     zeit.ResetTimer();
     ZahlenfeldWeiss();
-    const int32_t superzahl = Zahl(kombo1->currentText());
+    const int32_t superzahl = Feldzahl(S(kombo1->currentText().trimmed())).value_or(0);
     Gewinnprotokoll p;
     {
         Listensperre liste(ListView1);

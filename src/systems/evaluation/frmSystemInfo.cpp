@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "core/kit/Farben.h"
+#include "core/kit/Format.h"
 #include "core/kit/Programm.h"
 #include "platform/Knopfklick.h"
 #include "platform/Ordner.h"
@@ -11,22 +12,6 @@
 #include "systems/evaluation/Systemtexte.h"
 
 TESSARIL_FORM(frmSystemInfo, "frmSystemInfo");
-
-namespace {
-
-// The number a text starts with, as the old conversion reads it ("01" is 1, "x" 0).
-int Zahlwert(const QString& s)
-{
-    int wert = 0;
-    for (QChar c : s.trimmed()) {
-        if (!c.isDigit()) break;
-        wert = wert * 10 + c.digitValue();
-        if (wert > 1000) break;
-    }
-    return wert;
-}
-
-}  // namespace
 
 frmSystemInfo::frmSystemInfo() : Form(QStringLiteral("frmSystemInfo"))
 {
@@ -58,16 +43,14 @@ void frmSystemInfo::Form_Load()
 void frmSystemInfo::Form_Activate()
 {
     Text1->clear();
-    switch (Zahlwert(Tag)) {
-    case 1:
+    // The digits the Tag starts with, as the old conversion reads it ("01" is 1, "x" 0).
+    const double ansicht = Val(S(Tag.trimmed()), {.plus = false, .minus = false});
+    if (ansicht == 1) {
         setWindowTitle(QStringLiteral("Systemspiel - Info"));
         Text1->setPlainText(Q(SystemspielInfotext()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        break;
-    case 2:
+    } else if (ansicht == 2) {
         setWindowTitle(QString::fromLatin1(AppTitel) + QStringLiteral(" Info - Gewinnkontrolle für Lottosysteme"));
         Text1->setPlainText(Q(SystemdateiInfotext()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        break;
-    default: break;
     }
     TextboxRaender(Text1, 7, 7, 0, 0);
 }

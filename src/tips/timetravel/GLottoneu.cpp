@@ -179,9 +179,8 @@ void GLottoneu::Form_Load()
     Zentrieren();
     gewuenschteZiehungen = EingabeAmAnfang(S(Text7->text()));
     for (QLabel* l : Label) {
-        bool ok = false;
-        const int n = l->text().toInt(&ok);
-        if (ok && n >= 1 && n <= 49) {
+        const int32_t n = Feldzahl(S(l->text())).value_or(0);
+        if (n >= 1 && n <= 49) {
             l->setText(QString::number(n));
             TippfeldMarkierung(Bezeichnung6[size_t(n)], true);
         }
@@ -302,7 +301,7 @@ void GLottoneu::LaufStarten(int32_t tipp[6], bool ganzerText, int64_t& n)
     Labelvoll->setVisible(false);
     Liste1->Clear();
     Liste2->Clear();
-    for (int j = 0; j < 6; ++j) tipp[j] = Label[size_t(j)]->text().toInt();
+    for (int j = 0; j < 6; ++j) tipp[j] = Feldzahl(S(Label[size_t(j)]->text())).value_or(0);
     for (QLineEdit* t : Text) t->setText(QStringLiteral("0"));
     for (int h = 1; h <= 6; ++h) Klasse[size_t(h)]->setText(QStringLiteral("0"));
     // The entry without its "." and, when it is a number, grouped again.

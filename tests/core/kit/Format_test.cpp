@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -241,6 +242,61 @@ TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
         {"", ziffern, keine}, {"012", position, 12}, {"1234", position, keine}, {"1 ", position, keine},
     };
     for (const auto& f : faelle) EXPECT_EQ(Ganzzahlfeld(f.text, f.regeln).value_or(keine), f.wert) << f.text;
+}
+
+TEST(Feldzahl, ReadsAControlsTextAsTheWindowsAlwaysDid)
+{
+    // White space of ASCII around, one sign right before the digits, any number of
+    // digits, 32 bits; a NUL ends the text. Everything else is no number.
+    constexpr int64_t keine = INT64_MIN;
+    struct {
+        std::string text;
+        int64_t wert;
+    } faelle[] = {
+        {"5", 5},
+        {" 5 ", 5},
+        {"\t5\n", 5},
+        {"\v\f\r 5\r\n", 5},
+        {"+5", 5},
+        {"-5", -5},
+        {" -0 ", 0},
+        {"007", 7},
+        {"00000000000000000000005", 5},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"32768", 32768},
+        {"-32769", -32769},
+        {"2147483648", keine},
+        {"-2147483649", keine},
+        {"99999999999999999999999", keine},
+        {"-99999999999999999999999", keine},
+        {"", keine},
+        {"   ", keine},
+        {"+", keine},
+        {"-", keine},
+        {"+ 5", keine},
+        {"- 5", keine},
+        {"--5", keine},
+        {"+-5", keine},
+        {"1 2", keine},
+        {"5,0", keine},
+        {"5.0", keine},
+        {"1e2", keine},
+        {"0x10", keine},
+        {"a", keine},
+        {"5a", keine},
+        {"\x1C" "5", keine},
+        {"\xC2\xA0" "5", keine},  // a no-break space is no blank here
+        {"\xD9\xA5", keine},      // nor is an Arabic-Indic five a digit
+        {std::string("1\0abc", 5), 1},
+        {std::string("12\0" "34", 5), 12},
+        {std::string("5 \0x", 4), 5},
+        {std::string("\0" "5", 2), keine},
+    };
+    for (const auto& f : faelle) {
+        const auto v = Feldzahl(f.text);
+        EXPECT_EQ(v ? int64_t{*v} : keine, f.wert) << "[" << f.text << "]";
+    }
 }
 
 TEST(Tausender, GroupsAsThePatternDoes)

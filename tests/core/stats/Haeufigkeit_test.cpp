@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "TestHelfer.h"
 #include "core/stats/Haeufigkeit.h"
 #include "Statistikfixture.h"
@@ -105,6 +107,10 @@ TEST(Diagramm, BarsLabelsAndTitles)
     EXPECT_EQ(BalkenObenZoom(300, 412, 300), 3860);
     EXPECT_EQ(BalkenObenZoom(412, 412, 300), 430);
     EXPECT_EQ(BalkenObenZoom(7, 7, 7), 3860);
+    // Counts at the limits of 32 bits: the span does not overflow.
+    EXPECT_EQ(BalkenObenZoom(0, INT32_MAX, -INT32_MAX), 2160);
+    EXPECT_EQ(BalkenObenZoom(INT32_MAX, INT32_MAX, INT32_MIN), 430);
+    EXPECT_EQ(BalkenObenZoom(INT32_MIN, INT32_MAX, INT32_MIN), 3860);
     EXPECT_EQ(Achsenwert(412), "412,00");
     EXPECT_EQ(Achsenwert(412 * 0.75), "309,00");
     EXPECT_EQ(Achsenwert(412 * 0.25), "103,00");

@@ -306,3 +306,35 @@ TEST(frmGraph, DrawsWhatItsSourceHandsOver)
     EXPECT_EQ(g->Bezeichnung19->text(), "");
     Klicken(g, "Befehl7");  // no source: nothing is counted
 }
+
+TEST(frmGraph, CountsBeyondSixteenBitsKeepTheirBars)
+{
+    // The chart reads its largest and smallest count back from its labels. A long
+    // history counts beyond 32767: those bars and axes are drawn from the whole
+    // counts, as the frequency window drew them first, not from counts cut to 16 bits.
+    Statistikumgebung u;
+    u.Serie(Samstag);
+    auto* g = Forms::Get<frmGraph>("frmGraph");
+    std::array<int32_t, 49> anzahl{};
+    anzahl.fill(20000);
+    anzahl[6] = 40000;
+    anzahl[10] = 30000;
+    g->AnzahlenSetzen(anzahl);
+    g->Bezeichnung2->setText("40000");
+    g->Bezeichnung4->setText("20000");
+
+    Klicken(g, "Befehl3");
+    EXPECT_EQ(g->BalkenOben(6), 430);
+    EXPECT_EQ(g->BalkenOben(10), 1295);
+    EXPECT_EQ(g->BalkenOben(0), 2160);
+    EXPECT_EQ(g->Bezeichnung8->text(), "40000,00");
+    EXPECT_EQ(g->Bezeichnung10->text(), "20000,00");
+
+    Klicken(g, "Befehl2");
+    EXPECT_EQ(g->BalkenOben(6), 430);
+    EXPECT_EQ(g->BalkenOben(10), 2160);
+    EXPECT_EQ(g->BalkenOben(0), 3860);
+    EXPECT_EQ(g->Bezeichnung8->text(), "40000,00");
+    EXPECT_EQ(g->Bezeichnung10->text(), "30000,00");
+    EXPECT_EQ(g->Bezeichnung17->text(), "20000,00");
+}
