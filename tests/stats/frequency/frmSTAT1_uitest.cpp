@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "StatistikUi.h"
 #include "stats/frequency/frmGraph.h"
 #include "stats/frequency/frmSTAT1.h"
@@ -305,4 +307,30 @@ TEST(frmGraph, DrawsWhatItsSourceHandsOver)
     g->BalkenHinweis(10);
     EXPECT_EQ(g->Bezeichnung19->text(), "");
     Klicken(g, "Befehl7");  // no source: nothing is counted
+}
+
+TEST(frmGraph, BarsShowTheirNumbersColours)
+{
+    // The bar colours as drawn, red and blue included: a byte order mixed up between
+    // the table and its painting swaps them.
+    Statistikumgebung u;
+    u.Serie(Samstag);
+    auto* g = Forms::Get<frmGraph>("frmGraph");
+    std::array<int32_t, 49> anzahl{};
+    anzahl.fill(5);
+    g->AnzahlenSetzen(anzahl);
+    g->Bezeichnung2->setText("5");
+    Klicken(g, "Befehl3");
+    const struct {
+        int zahl;
+        QColor farbe;
+    } faelle[] = {
+        {1, QColor(255, 0, 0)},    {3, QColor(255, 255, 0)},   {4, QColor(0, 0, 255)},
+        {25, QColor(255, 224, 192)}, {45, QColor(192, 192, 255)}, {49, QColor(255, 0, 0)},
+    };
+    for (const auto& f : faelle) {
+        const QImage bild = g->Bild2[size_t(f.zahl - 1)]->grab().toImage();
+        ASSERT_FALSE(bild.isNull()) << f.zahl;
+        EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2).name(), f.farbe.name()) << "Zahl " << f.zahl;
+    }
 }
