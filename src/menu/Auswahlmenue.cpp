@@ -1,5 +1,7 @@
 #include "menu/Auswahlmenue.h"
 
+#include <algorithm>
+
 #include "core/draws/Ziehungen.h"
 #include "core/kit/Format.h"
 
@@ -43,18 +45,11 @@ bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std:
     return true;
 }
 
-std::array<int32_t, 6> Zufallstipp(std::mt19937& generator)
+std::array<int32_t, 6> Zufallstipp(Zufallsfolge& generator)
 {
-    std::uniform_real_distribution<double> r(0.0, 1.0);
+    Gezogen genommen{};
+    const std::vector<int32_t> z = Zufallsziehung(6, genommen, generator);
     std::array<int32_t, 6> tipp{};
-    bool genommen[50] = {};
-    for (auto& zahl : tipp) {
-        int32_t z;
-        do {
-            z = static_cast<int32_t>(49.0 * r(generator)) + 1;
-        } while (z < 1 || z > 49 || genommen[z]);
-        genommen[z] = true;
-        zahl = z;
-    }
+    std::copy(z.begin(), z.end(), tipp.begin());
     return tipp;
 }

@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Zufallsziehung.h"
 
 // The window caption while a series loads, e.g.
 // " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<".
@@ -24,5 +24,5 @@ std::string Startjahr(Spielart spielart);
 bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std::string& zeile);
 
 // Six distinct numbers 1..49 in drawing order: each is Int(49 * r) + 1 for a uniform
-// r in [0, 1), drawn again while it is already taken.
-std::array<int32_t, 6> Zufallstipp(std::mt19937& generator);
+// r in [0, 1), drawn again while it is already taken (Zufallsziehung).
+std::array<int32_t, 6> Zufallstipp(Zufallsfolge& generator);

@@ -137,7 +137,7 @@ QFrame* umriss(QWidget* eltern, const char* name, QRect r, uint32_t linie,
 }
 }  // namespace
 
-frmLSTART::frmLSTART() : Form(QStringLiteral("frmLSTART")), zufall_(std::random_device{}())
+frmLSTART::frmLSTART() : Form(QStringLiteral("frmLSTART"))
 {
     aufbauen();
 }

@@ -13,10 +13,10 @@
 
 #include <array>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "core/draws/Spielart.h"
+#include "core/kit/Zufallsziehung.h"
 #include "platform/Form.h"
 #include "platform/Menue.h"
 
@@ -125,7 +125,7 @@ private:
     void TippMarkieren(bool vorherLoeschen);
 
     bool schliesst_ = false;
-    std::mt19937 zufall_;
+    Zufallsgenerator zufall_;
 };
 
 // The menu's loaded instance, or nullptr. Other windows reach the menu through

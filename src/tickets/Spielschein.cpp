@@ -160,19 +160,11 @@ bool DruckeinstellungenSchreiben(const std::string& pfad, const Druckeinstellung
     return ok;
 }
 
-Zufallstipp::Zufallstipp() : gen_(std::random_device{}()) {}
-
 std::array<bool, 50> Zufallstipp::GenerateTipp()
 {
+    Gezogen gezogen{};
+    Zufallsziehung(6, gezogen, gen_);
     std::array<bool, 50> f{};
-    std::uniform_real_distribution<double> r(0.0, 1.0);
-    for (int i = 0; i < 6; ++i) {
-        int n;
-        do {
-            n = static_cast<int>(r(gen_) * 49) + 1;
-            if (n > 49) n = 49;
-        } while (f[static_cast<size_t>(n)]);
-        f[static_cast<size_t>(n)] = true;
-    }
+    for (size_t n = 1; n <= 49; ++n) f[n] = gezogen[n] != 0;
     return f;
 }

@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/draws/Spielart.h"
 #include "core/kit/Ini.h"
+#include "core/kit/Zufallsziehung.h"
 #include "tickets/Tipschein.h"
 
 // The slip's fields: twelve, in two rows of six.
@@ -102,13 +102,13 @@ std::string LaufzeitWert(const Scheinoptionen& o);
 
 // A random tip: 49 flags of which six are set. One generator, seeded once, serves
 // all tips of a window; each number is drawn as Int(r * 49) + 1 with r in [0, 1)
-// and drawn again while it is taken.
+// and drawn again while it is taken (Zufallsziehung).
 class Zufallstipp {
 public:
-    Zufallstipp();
+    Zufallstipp() = default;
     explicit Zufallstipp(uint32_t saat) : gen_(saat) {}
     std::array<bool, 50> GenerateTipp();
 
 private:
-    std::mt19937 gen_;
+    Zufallsgenerator gen_;
 };

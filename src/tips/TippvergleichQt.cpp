@@ -45,7 +45,7 @@ const int SlotLinks[6] = {195, 1080, 2013, 2922, 3831, 4740};
 
 const char* const Tippvergleich::SchrittHinweis[6] = {"-100", "-10", "-1", "+1", "+10", "+100"};
 
-Tippvergleich::Tippvergleich(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
+Tippvergleich::Tippvergleich(const QString& name) : Form(name) {}
 
 QString Tippvergleich::Gewinninfo()
 {
@@ -298,16 +298,8 @@ void Tippvergleich::Command4_Click()
     {
         Sanduhr s;
         FeldLeeren();
-        std::uniform_real_distribution<double> u(0.0, 1.0);
-        bool gezogen[50] = {};
-        for (int n = 0; n < 6; ++n) {
-            int z;
-            do {
-                z = int(49 * u(zufall_)) + 1;
-            } while (z < 1 || z > 49 || gezogen[z]);
-            gezogen[z] = true;
-            TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
-        }
+        Gezogen gezogen{};
+        for (int32_t z : Zufallsziehung(6, gezogen, zufall_)) TippfeldMarkierung(Bezeichnung6[size_t(z)], true);
     }
     Befehl12_Click();
     Command4->setFocus();

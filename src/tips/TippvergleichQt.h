@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "listview/ICustomDraw.h"
 #include "listview/ListViewWidget.h"
 #include "core/draws/LOTTO1.h"
+#include "core/kit/Zufallsziehung.h"
 #include "core/tips/Tippauswertung.h"
 #include "widgets/TippHilfenQt.h"
 
@@ -193,5 +193,5 @@ protected:
     // The marked numbers before the last ZahlMarkieren: with six, unmarking one keeps
     // the slots, counters and results of the complete tip until the next one.
     int MarkiertVorher = 0;
-    std::mt19937 zufall_;
+    Zufallsgenerator zufall_;
 };

@@ -62,7 +62,7 @@ TEST(Auswahlmenue, StatuszeileMitKurzerWocheUndOhneZiehungen)
 
 TEST(Auswahlmenue, ZufallstippSechsVerschiedeneZahlen)
 {
-    std::mt19937 g(12345);
+    Zufallsgenerator g(12345);
     std::set<int32_t> gesehen;
     for (int i = 0; i < 2000; ++i) {
         const auto tipp = Zufallstipp(g);

@@ -9,6 +9,8 @@ Zufallsgenerator::Zufallsgenerator()
     g_.seed(s);
 }
 
+Zufallsgenerator::Zufallsgenerator(uint32_t saat) : g_(saat) {}
+
 float Zufallsgenerator::Naechster()
 {
     // 24 random bits: every value is exact in single precision and below 1.

@@ -1,7 +1,9 @@
 // Drawing distinct random numbers 1..49: a flag per number, a candidate made from
-// the generator's next value, drawn again while its flag is set. The tip generators
-// and the renumbering of a held system draw this way; they differ in how many numbers
-// they draw, how long the flags live and where they let window events run.
+// the generator's next value, drawn again while its flag is set. Every window that
+// draws at random draws this way (the tip generators, the quick tips of the ticket
+// window and the menu, the random tip of the tip comparison, the random numbers of
+// the system windows, the renumbering of a held system); they differ in how many
+// numbers they draw, how long the flags live and where they let window events run.
 #pragma once
 
 #include <array>
@@ -20,10 +22,13 @@ public:
 
 // The generator of one window, seeded once from the system's entropy source when
 // the window creates it. It is never re-seeded from the clock: two quick presses
-// would otherwise draw the same tips.
+// would otherwise draw the same tips. Only the computer lotto, which draws millions
+// of times, keeps a faster generator of its own.
 class Zufallsgenerator : public Zufallsfolge {
 public:
     Zufallsgenerator();
+    // A fixed seed, for tests that want the same values on every run.
+    explicit Zufallsgenerator(uint32_t saat);
     float Naechster() override;
 
 private:

@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
@@ -23,7 +25,7 @@ void PanelZahlen(const std::array<QLineEdit*, 6>& felder, int32_t z[6])
 }
 }  // namespace
 
-Systemfenster::Systemfenster(const QString& name) : Form(name), zufall_(std::random_device{}()) {}
+Systemfenster::Systemfenster(const QString& name) : Form(name) {}
 
 // ---- building ----
 
@@ -356,15 +358,8 @@ std::vector<int32_t> Systemfenster::Slotzahlen() const
 void Systemfenster::Zufallszahlen()
 {
     FeldLeeren();
-    std::uniform_real_distribution<double> r(0.0, 1.0);
-    bool gezogen[50] = {};
-    for (int k = 0; k < AnzahlSystemzahlen && k < 26; ++k) {
-        int z;
-        do z = int(r(zufall_) * 49) + 1;
-        while (gezogen[z]);
-        gezogen[z] = true;
-        Markieren(z, true);
-    }
+    Gezogen gezogen{};
+    for (int32_t z : Zufallsziehung(std::min(AnzahlSystemzahlen, 26), gezogen, zufall_)) Markieren(z, true);
 }
 
 void Systemfenster::ref()

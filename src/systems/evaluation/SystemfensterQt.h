@@ -15,7 +15,6 @@
 #include <array>
 #include <initializer_list>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/Form.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
+#include "core/kit/Zufallsziehung.h"
 #include "core/systems/Systemreihen.h"
 #include "systems/evaluation/Systemauswertung.h"
 #include "systems/evaluation/SystemlisteQt.h"
@@ -169,5 +169,5 @@ protected:
     void ProtokollZeigen(const Gewinnprotokoll& p);
     void ProtokollNull();
 
-    std::mt19937 zufall_;
+    Zufallsgenerator zufall_;
 };

@@ -18,6 +18,8 @@ uint64_t SplitMix(uint64_t& x)
 }
 }  // namespace
 
+// Seeded once from the system's entropy source like the kit's Zufallsgenerator; this
+// fast generator stays its own (see Computerlotto.h).
 Zufallsquelle::Zufallsquelle()
     : Zufallsquelle((uint64_t{std::random_device{}()} << 32) ^ std::random_device{}())
 {

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
-// xoshiro256**: fast, and good enough for a game that only counts hits.
+// xoshiro256**: fast, and good enough for a game that only counts hits. Not the
+// kit's Zufallsgenerator and Zufallsziehung: a run draws millions of times, and here
+// each 64-bit value gives two candidates by the same rule in fixed point, taken
+// against a bit mask inline, where the kit calls its generator once per value
+// through a virtual call and draws against a table of flags.
 class Zufallsquelle {
 public:
     Zufallsquelle();  // seeded from std::random_device

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "StatistikUi.h"
 #include "stats/frequency/frmGraph.h"
 #include "stats/frequency/frmSTAT1.h"
@@ -337,4 +339,30 @@ TEST(frmGraph, CountsBeyondSixteenBitsKeepTheirBars)
     EXPECT_EQ(g->Bezeichnung8->text(), "40000,00");
     EXPECT_EQ(g->Bezeichnung10->text(), "30000,00");
     EXPECT_EQ(g->Bezeichnung17->text(), "20000,00");
+}
+
+TEST(frmGraph, BarsShowTheirNumbersColours)
+{
+    // The bar colours as drawn, red and blue included: a byte order mixed up between
+    // the table and its painting swaps them.
+    Statistikumgebung u;
+    u.Serie(Samstag);
+    auto* g = Forms::Get<frmGraph>("frmGraph");
+    std::array<int32_t, 49> anzahl{};
+    anzahl.fill(5);
+    g->AnzahlenSetzen(anzahl);
+    g->Bezeichnung2->setText("5");
+    Klicken(g, "Befehl3");
+    const struct {
+        int zahl;
+        QColor farbe;
+    } faelle[] = {
+        {1, QColor(255, 0, 0)},    {3, QColor(255, 255, 0)},   {4, QColor(0, 0, 255)},
+        {25, QColor(255, 224, 192)}, {45, QColor(192, 192, 255)}, {49, QColor(255, 0, 0)},
+    };
+    for (const auto& f : faelle) {
+        const QImage bild = g->Bild2[size_t(f.zahl - 1)]->grab().toImage();
+        ASSERT_FALSE(bild.isNull()) << f.zahl;
+        EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2).name(), f.farbe.name()) << "Zahl " << f.zahl;
+    }
 }
