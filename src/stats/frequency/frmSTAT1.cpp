@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/draws/Ziehungen.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
@@ -162,7 +163,7 @@ void frmSTAT1::Form_Load()
 
 void frmSTAT1::seriennameZeigen()
 {
-    Bezeichnung7->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung7->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     if (!IstMittwoch(LOTTO1.Spielart)) Befehl8->hide();
 }
 
@@ -218,7 +219,7 @@ void frmSTAT1::auswertung()
     }
     const Spielart sa = LOTTO1.Spielart;
     if (IstMittwoch(sa)) {
-        Bezeichnung7->setText(Q(Serienname(sa)));
+        Bezeichnung7->setText(Q(SeriennameGross(sa)));
         Befehl8->show();
     } else {
         Befehl8->hide();
@@ -357,7 +358,7 @@ bool frmSTAT1::ZaehltBis(int32_t n) const
     return n >= 1 && Text2->text().trimmed().toInt() == LOTTO1.Jahr(n);
 }
 
-void frmSTAT1::ModusZaehlen(int modus)
+void frmSTAT1::ModusZaehlen(ZusatzzahlModus modus)
 {
     if (modus == MitZZ) Befehl3_Click();
     else if (modus == NurZZ) Befehl4_Click();
