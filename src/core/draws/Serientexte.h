@@ -26,8 +26,8 @@ std::string SeriennameOhneKlammern(Spielart spielart);
 // ---- The short tag of a series ----
 // Saturday is "Sa" and Wednesday A "Mi" in every form; they differ in the B series.
 
-// "Sa", "Mi", "Mi(B)": the tag SerienkuerzelAusDatum gives for the series' draws
-// (the time travel's result rows).
+// "Sa", "Mi", "Mi(B)": the tag SerienkuerzelAusDatum gives for the series' Saturday
+// and Wednesday dates (the time travel's result rows).
 std::string SerienkuerzelMitKlammern(Spielart spielart);
 // "Sa", "Mi", "MiB" (the merged lists of the neighbour search).
 std::string SerienkuerzelOhneKlammern(Spielart spielart);
