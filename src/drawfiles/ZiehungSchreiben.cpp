@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Dateien.h"
 #include "core/kit/Format.h"
 
@@ -78,14 +79,9 @@ std::string Bestaetigungsfrage(const std::string& titel, const std::string& date
            nl + "Den neuen Datensatz jetzt speichern?";
 }
 
-std::string Serienkennung(Spielart spielart)
-{
-    return spielart == Spielart::MittwochA ? "Mi" : spielart == Spielart::MittwochB ? "M(B)" : "Sa";
-}
-
 std::string Protokollzeile(const std::string& datensatz, Spielart spielart, const std::string& datum)
 {
-    return datensatz + "," + Serienkennung(spielart) + "," + datum;
+    return datensatz + "," + SerienkuerzelProtokoll(spielart) + "," + datum;
 }
 
 bool ZeileAnhaengen(const std::string& pfad, const std::string& zeile, bool anlegen)

@@ -24,9 +24,7 @@ std::string Bestaetigungsform(const NeueZiehung& z);
 // The ten-line confirmation question (lines joined by CR LF).
 std::string Bestaetigungsfrage(const std::string& spielartTitel, const std::string& aktiveDatei,
                                const std::string& bestaetigungsform);
-// Series tag of the protocol line: "Sa", "Mi", "M(B)".
-std::string Serienkennung(Spielart spielart);
-// A line of "sa-mi-mib.dat": record, tag and date text.
+// A line of "sa-mi-mib.dat": record, tag (SerienkuerzelProtokoll) and date text.
 std::string Protokollzeile(const std::string& datensatz, Spielart spielart, const std::string& datum);
 
 // Appends one line (CR LF added) to a file, making a read-only file writable first and

@@ -1,15 +1,9 @@
 #include "export/Jahreshaeufigkeit.h"
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 
 namespace {
-
-std::string Seriename(Spielart spielart)
-{
-    if (spielart == Spielart::MittwochA) return "Mittwochslotto ";
-    if (spielart == Spielart::MittwochB) return "Mittwochslotto (B)";
-    return "Samstagslotto";
-}
 
 std::string ZZText(int zzArt)
 {
@@ -86,7 +80,7 @@ std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart s
          "</style>",
          "</head>",
          "<body bgcolor='#FFFFD0'><center>",
-         "<h5><font face='VERDANA,ARIAL,HELVETICA'>" + Seriename(spielart) +
+         "<h5><font face='VERDANA,ARIAL,HELVETICA'>" + SeriennameKlein(spielart) +
              "- Häufigkeit der Gewinnzahlen pro Spieljahr (" + modus + ")</font></h5>",
          "<table><tr><th>&nbsp;&nbsp;GZ</td>",
          Kopfzellen() + "<th>&nbsp;&nbsp;GZ</td></tr>"};

@@ -1,5 +1,7 @@
 #include "export/Kompaktseite.h"
 
+#include "core/draws/Serientexte.h"
+
 namespace {
 
 const char* const ThZeile =
@@ -131,14 +133,6 @@ void Haeufigste(Zeilen& s, const std::string& titel, const Zeilen& oben, const s
 
 }  // namespace
 
-std::string KompaktSpielname(Spielart spielart)
-{
-    if (IstSamstag(spielart)) return "Samstagslotto";
-    if (spielart == Spielart::MittwochA) return "Mittwochslotto ";
-    if (spielart == Spielart::MittwochB) return "Mittwochslotto B";
-    return "";
-}
-
 std::string KompaktDateiname(Spielart spielart)
 {
     if (spielart == Spielart::MittwochA) return "Lottokma.htm";
@@ -148,7 +142,7 @@ std::string KompaktDateiname(Spielart spielart)
 
 std::vector<std::string> Kompaktseite(const Kompaktwerte& w)
 {
-    const std::string name = KompaktSpielname(w.spielart);
+    const std::string name = SeriennameOhneKlammern(w.spielart);
     Zeilen s;
     Kopf(s, w.spielart);
 

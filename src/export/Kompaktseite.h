@@ -45,8 +45,6 @@ struct Kompaktwerte {
     std::vector<std::string> fakten;
 };
 
-// "Samstagslotto", "Mittwochslotto ", "Mittwochslotto B"; "" for a value that is no series.
-std::string KompaktSpielname(Spielart spielart);
 // The page file of the series: "Lottoksa.htm", "Lottokma.htm", "Lottokmb.htm".
 std::string KompaktDateiname(Spielart spielart);
 // The page's lines (UTF-8, without line ends; a summary spans several lines).

@@ -7,6 +7,7 @@
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Farben.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Programm.h"
 #include "export/Jahreshaeufigkeit.h"
 #include "export/SchreibfehlerQt.h"
@@ -25,13 +26,6 @@ TESSARIL_FORM(frmHJAHR, "frmHJAHR");
 
 namespace {
 const char* const Titel = "Häufigkeit der Gewinnzahlen pro Spieljahr (als HTML-Datei)";
-
-QString Ueberschrift(Spielart spielart)
-{
-    if (spielart == Spielart::MittwochA) return QStringLiteral("MITTWOCHSLOTTO ");
-    if (spielart == Spielart::MittwochB) return QStringLiteral("MITTWOCHSLOTTO (B)");
-    return QStringLiteral("SAMSTAGSLOTTO");
-}
 }  // namespace
 
 frmHJAHR::frmHJAHR() : Form(QStringLiteral("frmHJAHR"))
@@ -107,7 +101,7 @@ void frmHJAHR::Form_Load()
     Text1->setPlainText(Q(JahreshaeufigkeitErklaerung()));
 }
 
-void frmHJAHR::Form_Activate() { Bezeichnung7->setText(Ueberschrift(LOTTO1.Spielart)); }
+void frmHJAHR::Form_Activate() { Bezeichnung7->setText(Q(SeriennameGross(LOTTO1.Spielart))); }
 
 void frmHJAHR::Form_Unload(int& Cancel)
 {

@@ -7,6 +7,7 @@
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Programm.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Laufkit.h"
@@ -25,7 +26,7 @@ TESSARIL_FORM(frmSSA, "frmSSA");
 namespace {
 QString serienTitel()
 {
-    return Q(Serienname(LOTTO1.Spielart));
+    return Q(SeriennameGross(LOTTO1.Spielart));
 }
 
 QString serienName()

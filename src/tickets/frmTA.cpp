@@ -9,6 +9,7 @@
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Programm.h"
 #include "platform/Schreiben.h"
 #include "platform/Sanduhr.h"
@@ -239,7 +240,7 @@ void frmTA::titelSetzen()
     } else {
         Bezeichnung46->setText(QStringLiteral("MITTWOCHS-TIPPS"));
     }
-    Bezeichnung47->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung47->setText(Q(SeriennameGross(LOTTO1.Spielart)));
 }
 
 void frmTA::zeigeZiehung(int32_t k, bool scrollForm)

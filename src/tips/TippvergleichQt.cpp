@@ -12,6 +12,7 @@
 #include "core/kit/Format.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/Form.h"
 #include "platform/VB.h"
 #include "core/tips/Positionsrechner.h"
@@ -374,7 +375,7 @@ QString Tippvergleich::Jahr() const
 
 void Tippvergleich::Serienbezeichnung()
 {
-    Bezeichnung20->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung20->setText(Q(SeriennameGross(LOTTO1.Spielart)));
 }
 
 void Tippvergleich::Fuellzeilen(int bis)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/Laufkit.h"
@@ -120,7 +121,7 @@ void frmPOSKOM::Form_Load()
     Zentrieren();
     for (int i = 1; i <= 49; ++i)
         Bezeichnung6[size_t(i)]->setGeometry(TwRect(120 + ((i - 1) % 7) * 328, 240 + ((i - 1) / 7) * 335, 300, 300));
-    Bezeichnung2->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung2->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     Liste1->resize(Liste1->width(), Tw(5730));
     Liste2->resize(Liste1->size());
     Label3->clear();

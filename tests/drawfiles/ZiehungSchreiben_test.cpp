@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "TestHelfer.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Dateien.h"
 #include "drawfiles/ZiehungSchreiben.h"
 
@@ -27,7 +28,7 @@ TEST(ZiehungSchreiben, RecordAndConfirmation)
     EXPECT_EQ(Bestaetigungsform(z), "2024,51,03,11,23,34,40,47  SZ:5");
     EXPECT_EQ(Protokollzeile(Ziehungsdatensatz(z), Spielart::Samstag, "Sa, 21.12.2024"),
               "2024,51,03,11,23,34,40,47,00,5,Sa,Sa, 21.12.2024");
-    EXPECT_EQ(Serienkennung(Spielart::MittwochB), "M(B)");
+    EXPECT_EQ(SerienkuerzelProtokoll(Spielart::MittwochB), "M(B)");
     const std::string frage = Bestaetigungsfrage("Samstagslotto", "SALOTTO.DAT", Bestaetigungsform(z));
     EXPECT_NE(frage.find("\r\nEingestellte Spielart:             ***  Samstagslotto  ***\r\n"), std::string::npos);
     EXPECT_NE(frage.find("Neuer Datensatz:                    2024,51,03,11,23,34,40,47  SZ:5\r\n\r\nDen neuen"),

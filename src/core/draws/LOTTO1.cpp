@@ -76,6 +76,13 @@ void DrawHistory::Leeren()
     *this = DrawHistory();
 }
 
+bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, ZusatzzahlModus modus)
+{
+    bool ja = false;
+    GezaehlteZahlen(h, k, modus, [&](int32_t z) { ja = ja || z == n; });
+    return ja;
+}
+
 void Lotto1State::Reset()
 {
     *this = Lotto1State();
@@ -89,13 +96,4 @@ int32_t ErsteSuperzahlZiehung(Spielart spielart)
 std::string JahrWocheText(int32_t jahr, int32_t woche)
 {
     return MitNullen(jahr, 4) + "/" + MitNullen(woche, 2);
-}
-
-std::string Serienname(Spielart spielart)
-{
-    switch (spielart) {
-    case Spielart::MittwochA: return "MITTWOCHSLOTTO ";
-    case Spielart::MittwochB: return "MITTWOCHSLOTTO (B)";
-    default: return "SAMSTAGSLOTTO";
-    }
 }

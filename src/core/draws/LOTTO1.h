@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/draws/Spielart.h"
+#include "core/draws/Zusatzzahlmodus.h"
 
 // The draws of the loaded series as parallel arrays, index 1..AnzahlZiehungen
 // (element 0 is never written by a loader).
@@ -54,6 +55,32 @@ struct DrawHistory {
     void Leeren();
 };
 
+// Calls f(n) for every number 1..49 that draw k counts in `modus` (a number drawn
+// and the Zusatzzahl both count; values outside 1..49, among them a Zusatzzahl of 0,
+// count for nothing).
+template <class F>
+void GezaehlteZahlen(const DrawHistory& h, int32_t k, ZusatzzahlModus modus, F&& f)
+{
+    if (k < 0) return;
+    const size_t i = static_cast<size_t>(k);
+    if (modus != NurZZ) {
+        for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) {
+            if (i < v->size()) {
+                const int32_t n = (*v)[i];
+                if (n >= 1 && n <= 49) f(n);
+            }
+        }
+    }
+    if (modus == MitZZ || modus == NurZZ) {
+        if (i < h.ZZ.size()) {
+            const int32_t n = h.ZZ[i];
+            if (n >= 1 && n <= 49) f(n);
+        }
+    }
+}
+// Whether draw k holds number n in `modus`.
+bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, ZusatzzahlModus modus);
+
 // First draw index with a Superzahl within its own series.
 constexpr int32_t ErsteSuperzahlZiehungSamstag = 1887;
 constexpr int32_t ErsteSuperzahlZiehungMittwoch = 497;
@@ -64,12 +91,10 @@ int32_t ErsteSuperzahlZiehung(Spielart spielart);
 
 // "jjjj/ww": the year with four digits, "/", the week with two.
 std::string JahrWocheText(int32_t jahr, int32_t woche);
-// Series name in capitals: "SAMSTAGSLOTTO", "MITTWOCHSLOTTO " (trailing blank),
-// "MITTWOCHSLOTTO (B)".
-std::string Serienname(Spielart spielart);
 
 struct Lotto1State : DrawHistory {
-    int32_t ZZModus = 0;
+    // A state of its own, not OhneZZ: the frequency chart can read it before the first count.
+    ZusatzzahlModus ZZModus = ZZNichtGewaehlt;
     // The menu's series; only the menu's seam (platform/Menue.h) sets it.
     ::Spielart Spielart = ::Spielart::SamstagBeimStart;
     // Nothing sets it (the tip-row generator uses the engines); it stays for the statistics windows' unseen run.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kalender.h"
 #include "core/kit/Textordnung.h"
@@ -19,14 +20,6 @@ std::string Datumsschluessel(const std::string& datumText)
            WochentagKurz(Wochentag(t));
 }
 
-std::string Serienkennung(const std::string& datumText)
-{
-    std::string k = datumText.substr(0, 2);
-    if (datumText.find('B') != std::string::npos) k += "(B)";
-    if (k == "So" || k == "Mo" || k == "Di") k = "Sa";
-    return k;
-}
-
 std::string Sortierzeile(const DrawHistory& h, int32_t i, Sortierlayout layout)
 {
     if (!h.Gueltig(i) || static_cast<size_t>(i) >= h.DatumZusammen.size()) return std::string();
@@ -40,7 +33,7 @@ std::string Sortierzeile(const DrawHistory& h, int32_t i, Sortierlayout layout)
     s += "|" + MitNullen(h.Zusatzzahl(i), 2) + "|";
     const int32_t sz = h.Superzahl(i);
     s += layout == Sortierlayout::System && sz == KeineSuperzahl ? std::string("-") : std::to_string(sz);
-    if (layout == Sortierlayout::Referenz) s += "|" + Serienkennung(datum) + "  ";
+    if (layout == Sortierlayout::Referenz) s += "|" + SerienkuerzelAusDatum(datum, DienstagImKuerzel::Sa) + "  ";
     return s + "|" + datum;
 }
 

@@ -14,7 +14,8 @@
 // Layouts (fields joined by "|", numbered from 0):
 //   Referenz (13 fields): 0 date key "yyyy-mm-dd Wt", 1 game year, 2 game week "00",
 //       3..8 the six numbers "00", 9 Zusatzzahl "00", 10 Superzahl (11 = none),
-//       11 Serienkennung followed by two blanks, 12 the DatumZusammen text.
+//       11 the series tag (SerienkuerzelAusDatum, a Tuesday as "Sa") followed by two
+//       blanks, 12 the DatumZusammen text.
 //   OhneKennung (12 fields): as Referenz without field 11; field 11 is the date text.
 //   System (13 fields): 0 date key, 1 "B" for a Wednesday B draw else one blank,
 //       2 game year, 3 game week, 4..9 numbers, 10 Zusatzzahl, 11 Superzahl or "-"
@@ -37,11 +38,6 @@ enum class Sortierlayout { Referenz, OhneKennung, System };
 // text, with the German weekday abbreviation of that date itself (the Saturday
 // series' draw "Di, 26.12.1961" gives "1961-12-26 Di"); empty when it is no date.
 std::string Datumsschluessel(const std::string& datumText);
-
-// The series tag of a date text: its first two characters, "(B)" appended when it
-// contains a capital "B"; "So", "Mo" and "Di" (early Saturday-series draws held on
-// another day) become "Sa". So "Sa", "Mi" or "Mi(B)".
-std::string Serienkennung(const std::string& datumText);
 
 // The line of draw i of `h` (dates from DatumZusammen); empty when i is no loaded
 // draw or its date text cannot be read.

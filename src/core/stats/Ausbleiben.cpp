@@ -12,7 +12,7 @@ using statfmt::Rechts;
 namespace {
 }  // namespace
 
-std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_t w)
+std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, ZusatzzahlModus modus, int32_t w)
 {
     std::array<int32_t, 49> l{};
     const int32_t e = std::min(w, h.GehalteneZiehungen());
@@ -20,7 +20,7 @@ std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_
     return l;
 }
 
-std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus)
+std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, ZusatzzahlModus modus)
 {
     const int32_t n = h.GehalteneZiehungen();
     auto l = LetztesAuftreten(h, modus, n);
@@ -75,7 +75,7 @@ std::array<uint32_t, 49> ZuletztFarben(const std::array<int32_t, 49>& letztes,
     return f;
 }
 
-std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spielart, int modus, int32_t w,
+std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spielart, ZusatzzahlModus modus, int32_t w,
                                             const std::array<std::string, 49>& beschriftung)
 {
     std::vector<std::string> z;
@@ -97,7 +97,7 @@ std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spiel
     return z;
 }
 
-std::vector<AbstandZeile> Abstaende(const DrawHistory& h, int32_t zahl, int modus)
+std::vector<AbstandZeile> Abstaende(const DrawHistory& h, int32_t zahl, ZusatzzahlModus modus)
 {
     std::vector<AbstandZeile> r;
     const int32_t n = h.GehalteneZiehungen();
@@ -110,7 +110,8 @@ std::vector<AbstandZeile> Abstaende(const DrawHistory& h, int32_t zahl, int modu
     return r;
 }
 
-std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZeile& z, int32_t zahl, int modus)
+std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZeile& z, int32_t zahl,
+                                          ZusatzzahlModus modus)
 {
     std::array<std::string, 12> c;
     const int32_t k = z.k;
@@ -160,7 +161,7 @@ std::string Ausbleibetabelle(const AusbleibetabelleDaten& d)
     return t;
 }
 
-LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart, int modus,
+LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart, ZusatzzahlModus modus,
                                         const std::function<bool(int32_t)>& weiter,
                                         const std::function<void(const LaengsterAbstand&)>& neu)
 {
@@ -195,14 +196,14 @@ LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart,
     return r;
 }
 
-std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& r, int modus)
+std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& r, ZusatzzahlModus modus)
 {
     return std::string(modus == NurZZ ? "Die Zusatzzahl " : "Die Gewinnzahl ") + Null(r.zahl, 2) +
            " wurde mit Zieh.Nr. " + Rechts(r.k, 4) + " " + Null(h.Jahr(r.k), 4) + "/" + Null(h.Woche(r.k), 2) +
            ", nach" + " " + Rechts(r.wochen, 4) + " Wochen wieder gezogen" + "\n";
 }
 
-std::string LaengsterAbstandSchluss(int modus)
+std::string LaengsterAbstandSchluss(ZusatzzahlModus modus)
 {
     return std::string(" *** Längster Ausbleibezeitraum überhaupt") +
            (modus == MitZZ ? " (mit Zusatzzahl) ***" : modus == NurZZ ? " (nur Zusatzzahl) ***" : " (ohne Zusatzzahl) ***");
@@ -224,7 +225,7 @@ std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, bool m
 {
     std::vector<std::string> z;
     const int32_t n = h.GehalteneZiehungen();
-    const int modus = mitZZ ? MitZZ : OhneZZ;
+    const ZusatzzahlModus modus = mitZZ ? MitZZ : OhneZZ;
     std::vector<int32_t> idx;
     for (int32_t zahl = 1; zahl <= 49; ++zahl) {
         idx.clear();

@@ -16,9 +16,9 @@
 
 // For every number the index of the last draw 1..W (cut to the history) that counts
 // it in `modus`; 0 when there is none. The scan always starts at the first draw.
-std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, int modus, int32_t w);
+std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, ZusatzzahlModus modus, int32_t w);
 // Weeks since each number was last drawn, up to the latest draw: N - last index.
-std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, int modus);
+std::array<int32_t, 49> WochenSeitLetztemZug(const DrawHistory& h, ZusatzzahlModus modus);
 
 
 struct ZuletztAnzeige {
@@ -35,7 +35,7 @@ ZuletztAnzeige ZuletztWochen(const DrawHistory& h, const std::array<int32_t, 49>
 std::array<uint32_t, 49> ZuletztFarben(const std::array<int32_t, 49>& letztes,
                                        const std::array<std::string, 49>& beschriftung);
 // The printout's lines; `beschriftung` are the captions shown.
-std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spielart, int modus, int32_t w,
+std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spielart, ZusatzzahlModus modus, int32_t w,
                                             const std::array<std::string, 49>& beschriftung);
 
 // ---- Gaps of one number ----
@@ -44,9 +44,10 @@ struct AbstandZeile {
     int32_t k = 0;       // draw index
     int32_t wochen = 0;  // k - previous listed draw (0 for draw 1)
 };
-std::vector<AbstandZeile> Abstaende(const DrawHistory& h, int32_t zahl, int modus);
+std::vector<AbstandZeile> Abstaende(const DrawHistory& h, int32_t zahl, ZusatzzahlModus modus);
 // Cell texts of the table's data columns 0, 2, ..., 22 for a row.
-std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZeile& z, int32_t zahl, int modus);
+std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZeile& z, int32_t zahl,
+                                          ZusatzzahlModus modus);
 // A table row of the clipboard text, built from the cells of the data columns.
 std::string AusbleibetabelleZeile(const std::array<std::string, 12>& zellen);
 
@@ -70,12 +71,12 @@ struct LaengsterAbstand {
 };
 // `weiter` is called before each number (1..49) and returns false to stop;
 // `neu` is called whenever a longer gap is found.
-LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart, int modus,
+LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart, ZusatzzahlModus modus,
                                         const std::function<bool(int32_t zahl)>& weiter = {},
                                         const std::function<void(const LaengsterAbstand&)>& neu = {});
 // The result line of the label for one gap, and the closing text after the search.
-std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& r, int modus);
-std::string LaengsterAbstandSchluss(int modus);
+std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& r, ZusatzzahlModus modus);
+std::string LaengsterAbstandSchluss(ZusatzzahlModus modus);
 
 // ---- Runs over consecutive draws ----
 

@@ -19,7 +19,7 @@ void zaehleGruppen(GeradeZaehlung& e, int32_t z)
 }
 }  // namespace
 
-GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, int modus)
+GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, ZusatzzahlModus modus)
 {
     GeradeZaehlung e;
     const bool zahlen = modus == OhneZZ || modus == MitZZ;
@@ -78,7 +78,7 @@ std::string GeradeBestandText(const DrawHistory& h)
 
 std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d)
 {
-    const std::string serie = SerieKlein(d.spielart);
+    const std::string serie = SeriennameKlein(d.spielart);
     std::string modus = d.modus == MitZZ ? " mit ZZ " : d.modus == NurZZ ? " nur ZZ " : " ohne ZZ ";
     std::vector<std::string> z;
     z.push_back(std::string(25, ' '));

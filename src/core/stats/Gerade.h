@@ -22,7 +22,7 @@ struct GeradeZaehlung {
 
 // Counts the winning numbers (and/or the Zusatzzahl, by `modus`) of the draws
 // whose game year lies in von..bis. Numbers outside 1..49 are counted nowhere.
-GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, int modus);
+GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, ZusatzzahlModus modus);
 
 // True when a typed year is exactly four digits.
 bool JahreszahlGueltig(const std::string& text);
@@ -36,7 +36,7 @@ int32_t LetztesSpieljahr(const DrawHistory& h);
 // What the printed report shows: the texts of the window's boxes.
 struct GeradeDruckdaten {
     Spielart spielart = Spielart::Samstag;
-    int modus = OhneZZ;
+    ZusatzzahlModus modus = OhneZZ;
     std::string anfang, ende;  // Text1, Text2
     int32_t letzteSpielwoche = 0;
     std::string gesamt, gerade, ungerade, ausgewertet;  // Text5, Text3, Text4, Text6

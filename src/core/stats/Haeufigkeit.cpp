@@ -28,21 +28,14 @@ std::string Gross(const std::string& s)
 }
 }  // namespace statfmt
 
-bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus)
-{
-    bool ja = false;
-    GezaehlteZahlen(h, k, modus, [&](int32_t z) { ja = ja || z == n; });
-    return ja;
-}
-
-std::string Modustext(int modus)
+std::string Modustext(ZusatzzahlModus modus)
 {
     if (modus == MitZZ) return " mit Zusatzzahl";
     if (modus == NurZZ) return " nur Zusatzzahl";
     return " ohne Zusatzzahl";
 }
 
-void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte,
+void HaeufigkeitZaehlen(const DrawHistory& h, ZusatzzahlModus modus, int32_t von, int32_t bis, int32_t letzte,
                         Haeufigkeitszaehlung& z)
 {
     const int32_t e = std::min(letzte, h.GehalteneZiehungen());
@@ -62,7 +55,7 @@ void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bi
     }
 }
 
-Haeufigkeitszaehlung Haeufigkeit(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte)
+Haeufigkeitszaehlung Haeufigkeit(const DrawHistory& h, ZusatzzahlModus modus, int32_t von, int32_t bis, int32_t letzte)
 {
     Haeufigkeitszaehlung z;
     HaeufigkeitZaehlen(h, modus, von, bis, letzte, z);
@@ -116,7 +109,7 @@ std::string Praefix(Spielart spielart)
 }
 }  // namespace
 
-std::string Diagrammtitel(Spielart spielart, int modus, bool zahlenbereich, const std::string& text1,
+std::string Diagrammtitel(Spielart spielart, ZusatzzahlModus modus, bool zahlenbereich, const std::string& text1,
                           const std::string& text2, const std::string& text3, int32_t gezaehlt)
 {
     if (zahlenbereich)
@@ -134,7 +127,8 @@ std::string DiagrammtitelAB(bool zahlenbereich, const std::string& text1, const 
            " Ziehungen ohne Zusatzzahl";
 }
 
-std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, int32_t wochen, int zzModus)
+std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, int32_t wochen,
+                          ZusatzzahlModus zzModus)
 {
     const std::string kopf = "Zahl " + std::to_string(n) + " -> " + anzahl;
     if (mitWochen) {
@@ -157,7 +151,7 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
     const bool samstag = !IstMittwoch(d.spielart);
     const int32_t von = GanzzahlAmAnfang(d.text1);
     const std::string startwoche = samstag ? (von == 1955 ? "41" : "01") : (von == 1986 ? "23" : "01");
-    const int modus = d.mittwochAB ? OhneZZ : d.modus;
+    const ZusatzzahlModus modus = d.mittwochAB ? OhneZZ : d.modus;
     const std::string art = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
     std::string kopf;
     if (d.jahresbereich)
@@ -249,7 +243,7 @@ int32_t Maximum(const std::vector<std::string>& zeilen, size_t breite, std::vect
 }
 }  // namespace
 
-Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart)
+Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, ZusatzzahlModus modus, Spielart spielart)
 {
     Jahresauswertung a;
     std::array<int32_t, 54> wochen{};
@@ -276,7 +270,8 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, Spi
     return a;
 }
 
-std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart, int32_t& gesamt)
+std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, ZusatzzahlModus modus, Spielart spielart,
+                                     int32_t& gesamt)
 {
     std::vector<std::string> z;
     gesamt = 0;
@@ -304,8 +299,9 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int mod
     return z;
 }
 
-std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, int modus, const std::string& stand,
-                                const std::vector<std::string>& zeilen, const std::string& treffer)
+std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, ZusatzzahlModus modus,
+                                const std::string& stand, const std::vector<std::string>& zeilen,
+                                const std::string& treffer)
 {
     const std::string crlf = "\r\n";
     const std::string serie = spielart == Spielart::MittwochA   ? " im Mittwochslotto "

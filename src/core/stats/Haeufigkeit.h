@@ -12,36 +12,8 @@
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Zusatzzahlmodus.h"
 
-
-
-// Calls f(n) for every number 1..49 that draw k counts in `modus` (a number drawn
-// and the Zusatzzahl both count; values outside 1..49, among them a Zusatzzahl of 0,
-// count for nothing).
-template <class F>
-void GezaehlteZahlen(const DrawHistory& h, int32_t k, int modus, F&& f)
-{
-    if (k < 0) return;
-    const size_t i = static_cast<size_t>(k);
-    if (modus != NurZZ) {
-        for (const auto* v : {&h.Z1, &h.Z2, &h.Z3, &h.Z4, &h.Z5, &h.Z6}) {
-            if (i < v->size()) {
-                const int32_t n = (*v)[i];
-                if (n >= 1 && n <= 49) f(n);
-            }
-        }
-    }
-    if (modus == MitZZ || modus == NurZZ) {
-        if (i < h.ZZ.size()) {
-            const int32_t n = h.ZZ[i];
-            if (n >= 1 && n <= 49) f(n);
-        }
-    }
-}
-// Whether draw k holds number n in `modus`.
-bool ZiehungEnthaelt(const DrawHistory& h, int32_t k, int32_t n, int modus);
-
 // " ohne Zusatzzahl", " mit Zusatzzahl", " nur Zusatzzahl".
-std::string Modustext(int modus);
+std::string Modustext(ZusatzzahlModus modus);
 
 // ---- The frequency count over a range of draws ----
 
@@ -55,9 +27,9 @@ struct Haeufigkeitszaehlung {
 };
 
 // Adds the draws 1..letzte (cut to the history) whose game year lies in von..bis.
-void HaeufigkeitZaehlen(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte,
+void HaeufigkeitZaehlen(const DrawHistory& h, ZusatzzahlModus modus, int32_t von, int32_t bis, int32_t letzte,
                         Haeufigkeitszaehlung& z);
-Haeufigkeitszaehlung Haeufigkeit(const DrawHistory& h, int modus, int32_t von, int32_t bis, int32_t letzte);
+Haeufigkeitszaehlung Haeufigkeit(const DrawHistory& h, ZusatzzahlModus modus, int32_t von, int32_t bis, int32_t letzte);
 
 // The extremes of the 49 counts. Ties end on the highest number; every count equal
 // to the maximum is marked red, every count equal to the minimum cyan (cyan wins).
@@ -75,19 +47,20 @@ int32_t BalkenObenZoom(int32_t anzahl, int32_t max, int32_t min);
 std::string Achsenwert(double v);
 
 // Title line of the chart after a count of the loaded series.
-std::string Diagrammtitel(Spielart spielart, int modus, bool zahlenbereich, const std::string& text1,
+std::string Diagrammtitel(Spielart spielart, ZusatzzahlModus modus, bool zahlenbereich, const std::string& text1,
                           const std::string& text2, const std::string& text3, int32_t gezaehlt);
 // Title line after the combined Wednesday A+B count.
 std::string DiagrammtitelAB(bool zahlenbereich, const std::string& text1, const std::string& text2,
                             const std::string& text3, int32_t gezaehlt);
 
 // Hint line of the chart for number n.
-std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, int32_t wochen, int zzModus);
+std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, int32_t wochen,
+                          ZusatzzahlModus zzModus);
 
 // What the frequency printout needs of the window.
 struct HaeufigkeitDruck {
     Spielart spielart = Spielart::Samstag;
-    int modus = 1;
+    ZusatzzahlModus modus = OhneZZ;
     bool mittwochAB = false;
     bool jahresbereich = true;     // year range shown (otherwise draw-number range)
     std::string text1, text2, text3;
@@ -129,10 +102,11 @@ struct Jahresauswertung {
     int32_t maxJahr = 0, maxWoche = 0;
     std::vector<int32_t> jahrMarkiert, wocheMarkiert;  // line indexes that reach the maximum
 };
-Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart);
+Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, ZusatzzahlModus modus, Spielart spielart);
 // The detail lines: the weeks of each year in which the number was drawn.
-std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, int modus, Spielart spielart,
+std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, ZusatzzahlModus modus, Spielart spielart,
                                      int32_t& gesamt);
 // The clipboard texts of the per-year list (`proJahr`) or the per-week list.
-std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, int modus, const std::string& stand,
-                                const std::vector<std::string>& zeilen, const std::string& treffer);
+std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, ZusatzzahlModus modus,
+                                const std::string& stand, const std::vector<std::string>& zeilen,
+                                const std::string& treffer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 #include "core/kit/Texte.h"
 #include "core/kit/Textordnung.h"
@@ -99,14 +100,9 @@ std::string Nachbarzeile(const DrawHistory& h, int k, const NachbarTreffer& t)
     return z + "(" + std::to_string(k) + "-Gr.)";
 }
 
-std::string Serienkuerzel(Spielart spielart)
-{
-    return spielart == Spielart::MittwochA ? "Mi" : spielart == Spielart::MittwochB ? "MiB" : "Sa";
-}
-
 std::string Nachbarsortierzeile(const DrawHistory& h, Spielart spielart, int k, const NachbarTreffer& t)
 {
-    std::string z = NachbarGruppe(k, t.s) + "|" + h.JahrWoche(t.i) + "|" + Serienkuerzel(spielart) + "|" +
+    std::string z = NachbarGruppe(k, t.s) + "|" + h.JahrWoche(t.i) + "|" + SerienkuerzelOhneKlammern(spielart) + "|" +
                     h.DatumVon(t.i);
     for (int j = 1; j <= 6; ++j) z += "|" + zwei(h.Zahl(t.i, j));
     return z + "|" + SuperzahlText(h, spielart, t.i);
@@ -210,7 +206,7 @@ Nachbarzellen MehrlingsZellen(const DrawHistory& h, Spielart spielart, int typ, 
     Nachbarzellen c;
     c[0] = MehrlingsZeilentext(typ);
     c[1] = std::to_string(h.Jahr(i)) + "/" + zwei(h.Woche(i));
-    c[2] = Serienkuerzel(spielart);
+    c[2] = SerienkuerzelOhneKlammern(spielart);
     c[3] = h.DatumVon(i);
     int32_t z[6];
     h.Zahlen(i, z);

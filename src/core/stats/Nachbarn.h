@@ -67,9 +67,6 @@ std::string Nachbarsortierzeile(const DrawHistory& h, Spielart spielart, int k, 
 // The row cells of a sort line; the numbers of its group are marked " nn ".
 Nachbarzellen SortierzeileZellen(const std::string& zeile);
 
-// The series tag of the merged lists: "Sa", "Mi", "MiB".
-std::string Serienkuerzel(Spielart spielart);
-
 // One loaded series of a search over several.
 struct NachbarSerie {
     Spielart spielart = Spielart::Samstag;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/search/Sechserzaehlung.h"
@@ -452,14 +453,6 @@ std::string TrefferClip(const TrefferClipDaten& d)
     return t;
 }
 
-std::string Serienkuerzel(const std::string& datum)
-{
-    std::string s = datum.substr(0, 2);
-    if (datum.find('B') != std::string::npos) s += "(B)";
-    if (s == "So" || s == "Mo") s = "Sa";
-    return s;
-}
-
 std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen, int32_t superzahl, int32_t* klassen)
 {
     std::array<int32_t, 50> marke{};
@@ -495,7 +488,8 @@ std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen
             if (klassen) ++klassen[klasse - 3];
         }
         const size_t k = static_cast<size_t>(d);
-        g.serie = Serienkuerzel(k < h.DatumZusammen.size() ? h.DatumZusammen[k] : std::string());
+        g.serie = SerienkuerzelAusDatum(k < h.DatumZusammen.size() ? h.DatumZusammen[k] : std::string(),
+                                        DienstagImKuerzel::Di);
         faelle.push_back(std::move(g));
     }
     return faelle;

@@ -118,7 +118,7 @@ struct Gewinnfall {
     std::string zahlen[6];   // two digits, a blank after a hit number
     std::string superzahl;   // "7", "-" (none), " 7 " when it matches the chosen one
     std::string klasse;      // "3-er".."6-er", "2-SZ".."6-SZ"
-    std::string serie;       // "Sa", "Mi", "Mi(B)"
+    std::string serie;       // "Sa", "Mi", "Mi(B)"; "Di" for a Tuesday (SerienkuerzelAusDatum)
     int32_t ziehung = 0;     // the draw's index
 };
 // The Superzahl that no draw holds: the detail view without Superzahl classes.
@@ -130,6 +130,3 @@ constexpr int32_t OhneSuperzahl = -1000;
 // 6-er, 4..8 the classes 2-SZ to 6-SZ.
 std::vector<Gewinnfall> Gewinnfaelle(const DrawHistory& h, const int32_t* zahlen, int32_t superzahl,
                                      int32_t* klassen = nullptr);
-// The series tag of a draw from its combined date text: its first two characters,
-// "(B)" when the text holds a "B", and "Sa" for "So" and "Mo".
-std::string Serienkuerzel(const std::string& datum);

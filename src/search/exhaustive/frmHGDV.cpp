@@ -360,7 +360,7 @@ const DrawHistory& frmHGDV::Ziehungen() const
 void frmHGDV::Laden()
 {
     const Lotto1State& L = LOTTO1;
-    Bezeichnung7->setText(Q(Serienname(L.Spielart)));
+    Bezeichnung7->setText(Q(SeriennameGross(L.Spielart)));
     const int32_t n = L.AnzahlZiehungen;
     Bezeichnung3->setText(Q(L.JahrWoche(n)));
     lblAnz->setText(Q("Anzahl der auszuwertenden Ziehungen: " + std::to_string(n) + ",  von  " + L.JahrWoche(1) +
@@ -379,7 +379,7 @@ int32_t frmHGDV::VergangeneSekunden() const
 
 std::string frmHGDV::ClipSerie() const
 {
-    return SerieKlein(LOTTO1.Spielart);
+    return SeriennameKlein(LOTTO1.Spielart);
 }
 
 std::string frmHGDV::ClipSchluss() const

@@ -1,6 +1,7 @@
 #include "search/neighbours/frmGROUP.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/Menue.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
@@ -30,7 +31,7 @@ void frmGROUP::Form_Load()
     if (h.Gueltig(n))
         Bezeichnung2->setText(Q("Auswertung von: " + h.JahrWoche(1) + " bis: " + h.JahrWoche(n) +
                                 "    Anzahl der Ziehungen: " + std::to_string(n)));
-    Bezeichnung12->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung12->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     SpaltenAnlegen();
     LeereListe();
     statustext_ = Label2->text();

@@ -1,6 +1,7 @@
 #include "search/subsets/frmFUENFW.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/Knopfklick.h"
@@ -71,7 +72,7 @@ frmFUENFW::frmFUENFW() : Wiederholungsfenster(U("frmFÜNFW"), false)
 void frmFUENFW::Form_Load()
 {
     Zentrieren();
-    Bezeichnung13->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung13->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     Bezeichnung13->adjustSize();
     Infotext(true);
     ziehungsliste_fuellen();
@@ -108,7 +109,7 @@ void frmFUENFW::Befehl14_Click()
 
 std::string frmFUENFW::Serientext() const
 {
-    return SerieKlein(LOTTO1.Spielart);
+    return SeriennameKlein(LOTTO1.Spielart);
 }
 
 std::string frmFUENFW::LetzteZeile() const

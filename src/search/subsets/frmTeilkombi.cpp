@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/draws/Ziehungszeile.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
@@ -174,7 +175,7 @@ void frmTeilkombi::Form_Load()
     Label333->setText(QString());
     Zentrieren();
     Rahmen1->move((width() - Rahmen1->width()) / 2, (height() - Rahmen1->height()) / 2);
-    Bezeichnung13->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung13->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     Bezeichnung13->adjustSize();
     for (const char* z : {"                       *** INFO ***",
                           "",

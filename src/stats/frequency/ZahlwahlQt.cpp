@@ -49,7 +49,7 @@ void Zahlwahlfenster::zahl_waehlen(int k)
 void Zahlwahlfenster::optZ_Click(int i)
 {
     optZ[static_cast<size_t>(i)]->setChecked(true);
-    modus = static_cast<int16_t>(i + 1);
+    modus = ZusatzzahlModusAusOption(i);
     ModusGewechselt();
     if (zahl > 0)
         Auswerten();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/draws/Zusatzzahlmodus.h"
 #include "platform/Form.h"
 #include "widgets/Tippfeld.h"
 
@@ -29,7 +30,7 @@ public:
            *Bezeichnung7 = nullptr, *Bezeichnung8 = nullptr, *Bezeichnung9 = nullptr, *Bezeichnung16 = nullptr,
            *Bezeichnung57 = nullptr, *Bezeichnung58 = nullptr;
 
-    int16_t modus = 1;
+    ZusatzzahlModus modus = OhneZZ;
     int16_t zahl = 0;
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
@@ -60,8 +61,8 @@ frmABSTAND::~frmABSTAND()
 void frmABSTAND::Form_Load()
 {
     Zentrieren();
-    Bezeichnung10->setText(Q(Serienname(LOTTO1.Spielart)));
-    modus = 1;
+    Bezeichnung10->setText(Q(SeriennameGross(LOTTO1.Spielart)));
+    modus = OhneZZ;
     zahl = 0;
     ListView1->Redraw(false);
     spalten_anlegen();
@@ -166,7 +167,7 @@ void frmABSTAND::cmdMax_Click()
     abbrechen_ = false;
     setWindowTitle(QStringLiteral("Bitte warten !"));
     // The mode is fixed for the whole run.
-    const int m = modus;
+    const ZusatzzahlModus m = modus;
     const Spielart sa = LOTTO1.Spielart;
     Takt takt;
     const auto r = LaengsterAbstandSuchen(

@@ -257,7 +257,7 @@ void frmGraph::Befehl4_Click()
            vbOKOnly, QStringLiteral("Dezaz-Izer"), this);
 }
 
-void frmGraph::zusatzzahlSchalter(int modus)
+void frmGraph::zusatzzahlSchalter(ZusatzzahlModus modus)
 {
     Befehl2->show();
     Befehl3->hide();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/draws/Spielart.h"
+#include "core/draws/Zusatzzahlmodus.h"
 #include "platform/Form.h"
 
 // What the chart asks of the frequency window that drew it; the frequency window
@@ -22,8 +23,8 @@ public:
     virtual ~Haeufigkeitsquelle() = default;
     // True when the counted range ends at draw n, the latest one loaded.
     virtual bool ZaehltBis(int32_t n) const = 0;
-    // Counts again in a Zusatzzahl mode (ZusatzzahlModus) as the window's button does.
-    virtual void ModusZaehlen(int modus) = 0;
+    // Counts again in a Zusatzzahl mode as the window's button does.
+    virtual void ModusZaehlen(ZusatzzahlModus modus) = 0;
     // Hides the window's button that shows the chart.
     virtual void GraphikknopfVerbergen() = 0;
 };
@@ -79,7 +80,7 @@ protected:
 
 private:
     Haeufigkeitsquelle* Quelle() const { return quellenfenster_ ? quelle_ : nullptr; }
-    void zusatzzahlSchalter(int modus);
+    void zusatzzahlSchalter(ZusatzzahlModus modus);
     Haeufigkeitsquelle* quelle_ = nullptr;
     QPointer<QObject> quellenfenster_;
     std::array<int32_t, 49> anzahl_{};

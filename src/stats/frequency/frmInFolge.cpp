@@ -1,6 +1,7 @@
 #include "stats/frequency/frmInFolge.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/Menue.h"
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
@@ -49,7 +50,7 @@ frmInFolge::frmInFolge() : Form(QStringLiteral("frmInFolge"))
 void frmInFolge::Form_Load()
 {
     Zentrieren();
-    lblSart->setText(Q(Serienname(LOTTO1.Spielart)));
+    lblSart->setText(Q(SeriennameGross(LOTTO1.Spielart)));
 }
 
 void frmInFolge::Form_Unload(int&) { MenueZeigen(); }

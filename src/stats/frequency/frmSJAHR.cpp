@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/Menue.h"
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
@@ -64,10 +65,10 @@ frmSJAHR::frmSJAHR() : Zahlwahlfenster(QStringLiteral("frmSJAHR"))
 void frmSJAHR::Form_Load()
 {
     Zentrieren();
-    Bezeichnung11->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung11->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     standZeigen();
     Bezeichnung2->setVisible(!IstMittwoch(LOTTO1.Spielart));
-    modus = 1;
+    modus = OhneZZ;
     zahl = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/draws/Ziehungen.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
@@ -163,7 +164,7 @@ void frmSTAT1::Form_Load()
 
 void frmSTAT1::seriennameZeigen()
 {
-    Bezeichnung7->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung7->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     if (!IstMittwoch(LOTTO1.Spielart)) Befehl8->hide();
 }
 
@@ -219,7 +220,7 @@ void frmSTAT1::auswertung()
     }
     const Spielart sa = LOTTO1.Spielart;
     if (IstMittwoch(sa)) {
-        Bezeichnung7->setText(Q(Serienname(sa)));
+        Bezeichnung7->setText(Q(SeriennameGross(sa)));
         Befehl8->show();
     } else {
         Befehl8->hide();
@@ -358,7 +359,7 @@ bool frmSTAT1::ZaehltBis(int32_t n) const
     return n >= 1 && Feldzahl(S(Text2->text().trimmed())).value_or(0) == LOTTO1.Jahr(n);
 }
 
-void frmSTAT1::ModusZaehlen(int modus)
+void frmSTAT1::ModusZaehlen(ZusatzzahlModus modus)
 {
     if (modus == MitZZ) Befehl3_Click();
     else if (modus == NurZZ) Befehl4_Click();

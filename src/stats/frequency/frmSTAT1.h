@@ -42,7 +42,7 @@ public:
 
     // What the chart asks and presses here.
     bool ZaehltBis(int32_t n) const override;
-    void ModusZaehlen(int modus) override;
+    void ModusZaehlen(ZusatzzahlModus modus) override;
     void GraphikknopfVerbergen() override { Befehl5->hide(); }
 
     QLabel *Bezeichnung7, *Bezeichnung6, *Label1, *Bezeichnung3, *Bezeichnung4, *Bezeichnung57, *Bezeichnung58,
@@ -55,7 +55,7 @@ public:
     std::array<QLabel*, 50> bezeichnung59{};   // elements 1..49
     std::array<QLabel*, 49> bezeichnung114{};  // elements 0..48
 
-    int16_t modus = 1;
+    ZusatzzahlModus modus = OhneZZ;
     int16_t letzteZiehung = 0;
     int16_t mittwochAB = 0;
 

@@ -1,6 +1,7 @@
 #include "stats/frequency/frmSWH.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "platform/Menue.h"
@@ -52,7 +53,7 @@ void frmSWH::Form_Load()
 {
     Zentrieren();
     if (LOTTO1.VorschlagAktiv == 0) Show();
-    Bezeichnung5->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung5->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     for (int w = 1; w <= 53; ++w) Kombi1->addItem(Q(statfmt::Null(w, 2)));
     Kombi1->setCurrentIndex(VorgabeSpielwoche(LOTTO1) - 1);
     option1->setChecked(true);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "platform/Menue.h"
 #include "platform/Steuerelemente.h"
@@ -118,7 +119,7 @@ void frmZuletzt::Form_Load()
     const int32_t n = h.GehalteneZiehungen();
     Bezeichnung2->setText(QStringLiteral("Gespeicherte Ziehungen von: ") + Q(h.JahrWoche(1)) + QStringLiteral(" bis: ") +
                           Q(h.JahrWoche(n)) + QStringLiteral(", ") + QString::number(n) + QStringLiteral(" Ziehungen"));
-    Bezeichnung5->setText(Q(Serienname(h.Spielart)));
+    Bezeichnung5->setText(Q(SeriennameGross(h.Spielart)));
     Text1->setText(QString::number(n));
     QStringList eintraege;
     eintraege.reserve(n);
@@ -162,7 +163,7 @@ void frmZuletzt::ZuletztBerechnen()
     lstB114[1]->Clear();
     Label2[3]->setText(QStringLiteral(" Z    JJJJ/SW   Datum"));
     Label2[4]->setText(QStringLiteral("JJJJ/SW    Datum           Z"));
-    Bezeichnung5->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung5->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     const int32_t n = LOTTO1.AnzahlZiehungen;
     int32_t w = 0;
     if (!GanzzahlLesen(S(Text1->text()), w) || w > n) {

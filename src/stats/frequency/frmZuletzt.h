@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/draws/Zusatzzahlmodus.h"
 #include "platform/Form.h"
 #include "widgets/ListBox.h"
 
@@ -41,7 +42,7 @@ public:
     QGroupBox *Rahmen7, *Rahmen1;
 
     std::array<int32_t, 49> LetztesAuftreten{};
-    int16_t ZuletztModus = 1;
+    ZusatzzahlModus ZuletztModus = OhneZZ;
 
 protected:
 

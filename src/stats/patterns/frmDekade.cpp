@@ -1,6 +1,7 @@
 #include "stats/patterns/frmDekade.h"
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Format.h"
 #include "platform/Steuerelemente.h"
@@ -127,7 +128,7 @@ frmDekade::frmDekade() : Form(QStringLiteral("frmDekade"))
 void frmDekade::Form_Load()
 {
     Zentrieren();
-    Bezeichnung13->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung13->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     for (int n = 1; n <= 6; ++n) Combo1->addItem(QString::number(n));
     Combo1->setCurrentIndex(3);
     Text1->setPlainText(Q(DekadenBeschreibung()));

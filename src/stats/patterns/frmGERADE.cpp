@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 #include "platform/TitelHinweise.h"
 #include "platform/Drucker.h"
@@ -103,7 +104,7 @@ void frmGERADE::Form_Load()
     Zentrieren();
     const DrawHistory& h = LOTTO1;
     Bezeichnung13->setText(Q(GeradeBestandText(h)));
-    const std::string serie = Serienname(LOTTO1.Spielart);
+    const std::string serie = SeriennameGross(LOTTO1.Spielart);
     Bezeichnung14->setText(Q(serie));
     Text1->setText(Q(muster::Vier(ErstesSpieljahr(h))));
     Text2->setText(Q(muster::Vier(LetztesSpieljahr(h))));

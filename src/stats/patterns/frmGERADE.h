@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "core/draws/Zusatzzahlmodus.h"
 #include "platform/Form.h"
 
 class QGroupBox;
@@ -49,13 +50,13 @@ public:
     QLabel* Bezeichnung13 = nullptr;
     QLabel* Bezeichnung14 = nullptr;
 
-    int Modus() const { return modus_; }
+    ZusatzzahlModus Modus() const { return modus_; }
     void Form_Activate() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    int modus_ = 1;
+    ZusatzzahlModus modus_ = OhneZZ;
     int32_t letzteZiehung_ = 0;
 };

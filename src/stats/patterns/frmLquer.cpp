@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "platform/MsgBox.h"
 #include "platform/Steuerelemente.h"
 #include "platform/VB.h"
@@ -52,7 +53,7 @@ frmLquer::frmLquer() : Form(QStringLiteral("frmLquer"))
 void frmLquer::Form_Load()
 {
     Zentrieren();
-    Bezeichnung8->setText(Q(Serienname(LOTTO1.Spielart)));
+    Bezeichnung8->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     Bezeichnung3->setText(Q(SummenBereichText(LOTTO1)));
 }
 

@@ -2,16 +2,8 @@
 
 #include <algorithm>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
-
-std::string Zeitreisekuerzel(Spielart spielart)
-{
-    switch (spielart) {
-    case Spielart::MittwochA: return "Mi";
-    case Spielart::MittwochB: return "Mi(B)";
-    default: return "Sa";
-    }
-}
 
 std::string Wochenspanne::Von() const
 {
@@ -36,7 +28,7 @@ std::vector<std::string> Zeitreisezeile(const DrawHistory& h, Spielart spielart,
 {
     std::vector<std::string> z(21);
     z[0] = JahrWocheText(h.Jahr(i), h.Woche(i));
-    z[2] = Zeitreisekuerzel(spielart);
+    z[2] = SerienkuerzelMitKlammern(spielart);
     z[4] = h.DatumVon(i);
     for (int k = 1; k <= 6; ++k) {
         const int32_t n = h.Zahl(i, k);

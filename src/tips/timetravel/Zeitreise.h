@@ -18,9 +18,6 @@ struct Zeitreiseserie {
     const DrawHistory* Ziehungen = nullptr;
 };
 
-// "Sa", "Mi", "Mi(B)".
-std::string Zeitreisekuerzel(Spielart spielart);
-
 // The game week span of the evaluated series: the earliest first draw and the
 // latest last draw, compared as year and week numbers.
 struct Wochenspanne {

@@ -5,6 +5,7 @@
 
 #include "TestHelfer.h"
 #include "combined/DreiSerien.h"
+#include "core/draws/Serientexte.h"
 #include "core/draws/Sortierliste.h"
 #include "core/draws/Spielartenwahl.h"
 #include "core/kit/Textordnung.h"
@@ -143,7 +144,7 @@ TEST(Sortierliste, KeysTagsAndUnreadableDates)
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(Datumsschluessel(f.datum), f.schluessel) << f.datum;
-        EXPECT_EQ(Serienkennung(f.datum), f.kennung) << f.datum;
+        EXPECT_EQ(SerienkuerzelAusDatum(f.datum, DienstagImKuerzel::Sa), f.kennung) << f.datum;
     }
     // A draw whose date cannot be read gets no line; the others do.
     DrawHistory h = TestHistorieZusammen({{{}, "Sa, 01.01.2000"}, {{}, "kaputt"}, {{}, "Sa, 08.01.2000"}});

@@ -24,7 +24,8 @@ TEST(Haeufigkeit, ModesYearRangeAndLastDraw)
 {
     const DrawHistory h = Drei();
     struct Fall {
-        int modus, von, bis, letzte;
+        ZusatzzahlModus modus;
+        int von, bis, letzte;
         int n1, n2, n7, ziehungen, letzteZiehung;
     } faelle[] = {
         {OhneZZ, 1999, 2001, 99, 4, 2, 0, 5, 5},  // letzte above N is cut to N
@@ -151,7 +152,7 @@ TEST(HaeufigkeitDruck, LinesAndHeadings)
 
     struct Fall {
         Spielart spielart;
-        int modus;
+        ZusatzzahlModus modus;
         bool ab;
         const char* von;
         const char* serie;

@@ -4,6 +4,7 @@
 
 #include "TestHelfer.h"
 #include "Zufallsfixtur.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Kombinatorik.h"
 #include "search/exhaustive/Trefferbilanz.h"
 
@@ -242,6 +243,19 @@ TEST(Trefferbilanz, ClipboardText)
                                   KeineSechserZeilen[1] + "\r\n\r\n\r\n");
 }
 
+TEST(Trefferbilanz, DetailRowsKeepTheTuesdayOfASaturdayDraw)
+{
+    // The merged date order tags this draw "Sa"; the detail rows show its own day.
+    DrawHistory h = TestHistorie({{1962, 52, {1, 2, 3, 4, 5, 6}, 0, KeineSuperzahl},
+                                  {1962, 52, {1, 2, 3, 7, 8, 9}, 0, KeineSuperzahl}});
+    h.DatumZusammen = {"", "Di, 25.12.1962", "Mo, 31.12.1962"};
+    const int32_t k[6] = {1, 2, 3, 4, 5, 6};
+    const auto faelle = Gewinnfaelle(h, k, OhneSuperzahl);
+    ASSERT_EQ(faelle.size(), 2u);
+    EXPECT_EQ(faelle[0].serie, "Di");
+    EXPECT_EQ(faelle[1].serie, "Sa");
+}
+
 TEST(Trefferbilanz, DetailRowsMarkHitsAndClasses)
 {
     DrawHistory h = TestHistorie({{1998, 3, {1, 2, 3, 4, 5, 6}, 0, 7},
@@ -277,5 +291,5 @@ TEST(Trefferbilanz, DetailRowsMarkHitsAndClasses)
         const char* kuerzel;
     } faelle[] = {{"So, 09.10.1955", "Sa"}, {"Mo, 12.12.1955", "Sa"}, {"Di, 25.12.1962", "Di"},
                   {"Sa, 18.07.2026", "Sa"}, {"Mi, 04.06.1986", "Mi"}, {"Mi, 29.11.2000 (B)", "Mi(B)"}, {"", ""}};
-    for (const Fall& f : faelle) EXPECT_EQ(Serienkuerzel(f.datum), f.kuerzel);
+    for (const Fall& f : faelle) EXPECT_EQ(SerienkuerzelAusDatum(f.datum, DienstagImKuerzel::Di), f.kuerzel);
 }

@@ -99,8 +99,8 @@ TEST(frmABSTAND, LongestGapRunsOnceWithItsStartingMode)
     EXPECT_TRUE(gesperrt);
     EXPECT_EQ(f->modus, 2);
     EXPECT_TRUE(f->cmdMax->isEnabled());
-    const auto r = LaengsterAbstandSuchen(LOTTO1, Spielart::Samstag, 2);
-    EXPECT_EQ(f->lblmax->text(), Q(LaengsterAbstandZeile(LOTTO1, r, 2) + LaengsterAbstandSchluss(2)));
+    const auto r = LaengsterAbstandSuchen(LOTTO1, Spielart::Samstag, MitZZ);
+    EXPECT_EQ(f->lblmax->text(), Q(LaengsterAbstandZeile(LOTTO1, r, MitZZ) + LaengsterAbstandSchluss(MitZZ)));
     EXPECT_TRUE(f->lblmax->text().startsWith("Die Gewinnzahl 13 wurde mit Zieh.Nr.    4 1956/02, nach    4 Wochen"));
     EXPECT_EQ(f->windowTitle(), "Bitte warten !");
     EXPECT_EQ(f->Bezeichnung58->text(), "4");

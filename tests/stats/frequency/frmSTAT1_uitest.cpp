@@ -281,7 +281,7 @@ TEST(frmGraph, DrawsWhatItsSourceHandsOver)
         int modus = -1;
         bool verborgen = false;
         bool ZaehltBis(int32_t) const override { return false; }
-        void ModusZaehlen(int m) override { modus = m; }
+        void ModusZaehlen(ZusatzzahlModus m) override { modus = m; }
         void GraphikknopfVerbergen() override { verborgen = true; }
     };
     Statistikumgebung u;

@@ -7,6 +7,7 @@
 
 #include "TestZiehungen.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "tips/timetravel/Zeitreise.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(Zeitreise, KlassenUmDieErsteSuperzahlZiehungJederSerie)
         ASSERT_EQ(e.Zeilen.size(), 1u);
         EXPECT_EQ(e.Zeilen[0][20], f.klasse);
         EXPECT_EQ(e.Zeilen[0][18], f.szZelle);
-        EXPECT_EQ(e.Zeilen[0][2], Zeitreisekuerzel(f.spielart));
+        EXPECT_EQ(e.Zeilen[0][2], SerienkuerzelMitKlammern(f.spielart));
     }
 }
 
