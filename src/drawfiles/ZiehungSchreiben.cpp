@@ -1,9 +1,9 @@
 #include "drawfiles/ZiehungSchreiben.h"
 
-#include <cstdio>
 #include <sys/stat.h>
 
 #include "core/kit/Dateien.h"
+#include "core/kit/Format.h"
 
 namespace {
 std::string getrimmt(const std::string& s)
@@ -22,20 +22,15 @@ bool nurZiffern(const std::string& s)
     return true;
 }
 
-std::string zwei(int n)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
+// The window composes only a draw that ZiehungPruefen accepted: its numbers are 1..49
+// and its week at most two digits, so no sign meets the two places.
 std::string kopf(const NeueZiehung& z)
 {
     const std::string woche = getrimmt(z.woche);
-    std::string s = getrimmt(z.jahr) + "," + zwei(nurZiffern(woche) && woche.size() <= 2 ? std::stoi(woche) : 0);
+    std::string s = getrimmt(z.jahr) + "," + MitNullen(nurZiffern(woche) && woche.size() <= 2 ? std::stoi(woche) : 0, 2);
     for (int n : z.zahlen) {
         s.push_back(',');
-        s.append(zwei(n));
+        s.append(MitNullen(n, 2));
     }
     return s;
 }
