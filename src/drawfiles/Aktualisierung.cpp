@@ -1,7 +1,6 @@
 #include "drawfiles/Aktualisierung.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +13,6 @@ namespace {
 std::string ordnerMit(const std::string& o)
 {
     return o.empty() || o.back() == '/' ? o : o + "/";
-}
-
-std::string rechts(const std::string& s, size_t breite)
-{
-    return s.size() >= breite ? s : std::string(breite - s.size(), ' ') + s;
 }
 }  // namespace
 
@@ -35,11 +29,8 @@ std::string Zeittext(int64_t ms)
     if (h != 0) teil(h, " h");
     if (m != 0 || h != 0) teil(m, " m");
     teil(s, " s");
-    if (t == "0 s") {
-        char b[32];
-        std::snprintf(b, sizeof b, "%d,%03d s", static_cast<int>(rest / 1000), static_cast<int>(rest % 1000));
-        t = b;
-    }
+    // Under a second: the milliseconds as three decimals.
+    if (t == "0 s") t = "0," + MitNullen(rest, 3) + " s";
     return t;
 }
 
@@ -119,31 +110,27 @@ std::string Erfolgsmeldung(const DrawHistory& h, bool mittwoch)
     const int32_t n = h.AnzahlZiehungen;
     if (!h.Gueltig(n)) return {};
     const size_t k = static_cast<size_t>(n);
-    char kopf[32];
-    std::snprintf(kopf, sizeof kopf, "%04d/%02d", h.Spieljahr[k], h.Spielwoche[k]);
+    // Shown only for a file that passed the record check: its year and week are digits.
+    const std::string kopf = h.JahrWoche(n);
     std::string zahlen;
-    for (int i = 1; i <= 6; ++i) zahlen += (i > 1 ? ", " : "") + rechts(std::to_string(h.Zahl(n, i)), 2);
+    for (int i = 1; i <= 6; ++i) zahlen += (i > 1 ? ", " : "") + Rechtsbuendig(h.Zahl(n, i), 2);
     const std::string datum = k < h.Datum.size() ? h.Datum[k] : std::string();
     return std::string(mittwoch ? "Letzte eingetragene Mittwochs-Ziehung: " : "Letzte eingetragene Samstags-Ziehung: ") +
            "\r\n" + datum + "\r\n" + kopf + (mittwoch ? " ->  " : " -> ") + zahlen + (mittwoch ? "   SZ: " : "  SZ: ") +
-           rechts(std::to_string(h.SZ[k]), 2);
+           Rechtsbuendig(h.SZ[k], 2);
 }
 
 std::string Prozent(double anteil, bool mitLeerzeichen)
 {
     const double p = anteil * 100.0;
     const long long zehntel = RundenKaufmaennisch(p * 10.0);
-    char b[64];
-    std::snprintf(b, sizeof b, "%s,%lld", Tausender(zehntel / 10).c_str(), std::llabs(zehntel % 10));
-    return std::string(b) + (mitLeerzeichen ? " %" : "%");
+    return Tausender(zehntel / 10) + "," + std::to_string(std::llabs(zehntel % 10)) + (mitLeerzeichen ? " %" : "%");
 }
 
 std::string Geschwindigkeit(double bytesProSekunde)
 {
     const long long hundertstel = RundenKaufmaennisch(bytesProSekunde / 1024.0 * 100.0);
-    char b[64];
-    std::snprintf(b, sizeof b, "%s,%02lld KB/s", Tausender(hundertstel / 100).c_str(), std::llabs(hundertstel % 100));
-    return b;
+    return Tausender(hundertstel / 100) + "," + MitNullen(std::llabs(hundertstel % 100), 2) + " KB/s";
 }
 
 bool DownloadGeprueft(const std::string& inhalt)

@@ -1,7 +1,5 @@
 #include "drawfiles/Strukturpruefung.h"
 
-#include <cstdio>
-
 #include "core/kit/Format.h"
 
 namespace {
@@ -106,9 +104,8 @@ const std::vector<std::string>& Fehlerbeschreibungen()
 
 std::string Fehlerzeile(int fehler, const std::string& jjsw, const std::string& datensatz)
 {
-    char nr[8];
-    std::snprintf(nr, sizeof nr, "%02d", fehler);
-    return std::string("Error ") + nr + " nach Ziehung: " + jjsw + " >> " + datensatz + " <<";
+    // An error number of the check, 1..40.
+    return "Error " + MitNullen(fehler, 2) + " nach Ziehung: " + jjsw + " >> " + datensatz + " <<";
 }
 
 Pruefergebnis DateiPruefen(const std::string& inhalt, const std::function<bool(const std::string&)>& proZeile)

@@ -1,6 +1,5 @@
 #include "drawfiles/ZiehungSchreiben.h"
 
-#include <cstdio>
 #include <sys/stat.h>
 
 #include "core/draws/Serientexte.h"
@@ -24,21 +23,16 @@ bool nurZiffern(const std::string& s)
     return true;
 }
 
-std::string zwei(int n)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
+// The window composes only a draw that ZiehungPruefen accepted: its numbers are 1..49
+// and its week at most two digits, so no sign meets the two places.
 std::string kopf(const NeueZiehung& z)
 {
     // The week as one or two digits with blanks around them; anything else is written as 0.
     const auto woche = static_cast<int>(Ganzzahlfeld(z.woche, {.hoechstensZiffern = 2}).value_or(0));
-    std::string s = getrimmt(z.jahr) + "," + zwei(woche);
+    std::string s = getrimmt(z.jahr) + "," + MitNullen(woche, 2);
     for (int n : z.zahlen) {
         s.push_back(',');
-        s.append(zwei(n));
+        s.append(MitNullen(n, 2));
     }
     return s;
 }

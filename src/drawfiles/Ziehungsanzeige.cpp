@@ -1,21 +1,14 @@
 #include "drawfiles/Ziehungsanzeige.h"
 
-#include <cstdio>
+#include "core/kit/Format.h"
 
 namespace {
-std::string zahl(int32_t n, const char* muster)
+// A value of the draw file with leading zeros in `breite` places. A damaged record's
+// negative value keeps its sign inside the width ("-005" in four places, "-5" in two),
+// as this window has always shown it; MitNullen alone would write "-0005".
+std::string nullen(int64_t n, int breite)
 {
-    char b[32];
-    std::snprintf(b, sizeof b, muster, n);
-    return b;
-}
-
-// The year after `jahr`, counted in 64 bits: a damaged record may hold the largest year.
-std::string folgejahr(int32_t jahr)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%04lld", static_cast<long long>(jahr) + 1);
-    return b;
+    return n < 0 ? "-" + MitNullen(-n, breite - 1) : MitNullen(n, breite);
 }
 }  // namespace
 
@@ -23,17 +16,17 @@ std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, Spielart spiela
 {
     if (!h.Gueltig(k)) return {};
     const size_t i = static_cast<size_t>(k);
-    std::string z = zahl(k, "%04d") + "     ";
+    std::string z = MitNullen(k, 4) + "     ";
     z += i < h.Datum.size() ? h.Datum[i] : std::string(14, ' ');
-    z += " " + zahl(h.Spieljahr[i], "%04d") + "/" + zahl(h.Spielwoche[i], "%02d") + "  ";
+    z += " " + nullen(h.Spieljahr[i], 4) + "/" + nullen(h.Spielwoche[i], 2) + "  ";
     for (int n = 1; n <= 6; ++n) {
         if (n > 1) z.push_back(' ');
-        z += zahl(h.Zahl(k, n), "%02d");
+        z += nullen(h.Zahl(k, n), 2);
     }
     z += "   ";
-    z += h.ZZ[i] == 0 ? std::string(" -") : zahl(h.ZZ[i], "%02d");
+    z += h.ZZ[i] == 0 ? std::string(" -") : nullen(h.ZZ[i], 2);
     z += "   ";
-    z += k < ErsteSuperzahlZiehung(spielart) ? std::string("-") : zahl(h.SZ[i], "%d");
+    z += k < ErsteSuperzahlZiehung(spielart) ? std::string("-") : std::to_string(h.SZ[i]);
     return z;
 }
 
@@ -42,8 +35,9 @@ JahrWoche NaechsteSpielwoche(const DrawHistory& h)
     const int32_t n = h.AnzahlZiehungen;
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
-    if (h.Spielwoche[i] >= 53) return {folgejahr(h.Spieljahr[i]), "01"};
-    return {zahl(h.Spieljahr[i], "%04d"), zahl(h.Spielwoche[i] + 1, "%02d")};
+    // The next year counted in 64 bits: a damaged record may hold the largest year.
+    if (h.Spielwoche[i] >= 53) return {nullen(int64_t{h.Spieljahr[i]} + 1, 4), "01"};
+    return {nullen(h.Spieljahr[i], 4), nullen(h.Spielwoche[i] + 1, 2)};
 }
 
 std::string GespeicherteZiehungen(const DrawHistory& h, Spielart spielart)
@@ -52,8 +46,8 @@ std::string GespeicherteZiehungen(const DrawHistory& h, Spielart spielart)
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
     return "- " + std::to_string(n) + " Gespeicherte Ziehungen von " +
-           (IstMittwoch(spielart) ? "1986/23" : "1955/41") + " bis " + zahl(h.Spieljahr[i], "%04d") + "/" +
-           zahl(h.Spielwoche[i], "%02d") + " -";
+           (IstMittwoch(spielart) ? "1986/23" : "1955/41") + " bis " + nullen(h.Spieljahr[i], 4) + "/" +
+           nullen(h.Spielwoche[i], 2) + " -";
 }
 
 AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, Spielart spielart)
@@ -61,10 +55,10 @@ AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, Spielart spie
     AngezeigteZiehung a;
     if (!h.Gueltig(k)) return a;
     const size_t i = static_cast<size_t>(k);
-    a.feld[0] = zahl(h.Spieljahr[i], "%04d");
-    a.feld[1] = zahl(h.Spielwoche[i], "%02d");
-    for (int n = 1; n <= 6; ++n) a.feld[1 + n] = zahl(h.Zahl(k, n), "%2d");
-    a.feld[8] = h.ZZ[i] == 0 ? std::string("-") : zahl(h.ZZ[i], "%2d");
-    a.feld[9] = k < ErsteSuperzahlZiehung(spielart) ? std::string("-") : zahl(h.SZ[i], "%d");
+    a.feld[0] = nullen(h.Spieljahr[i], 4);
+    a.feld[1] = nullen(h.Spielwoche[i], 2);
+    for (int n = 1; n <= 6; ++n) a.feld[1 + n] = Rechtsbuendig(h.Zahl(k, n), 2);
+    a.feld[8] = h.ZZ[i] == 0 ? std::string("-") : Rechtsbuendig(h.ZZ[i], 2);
+    a.feld[9] = k < ErsteSuperzahlZiehung(spielart) ? std::string("-") : std::to_string(h.SZ[i]);
     return a;
 }

@@ -1,6 +1,5 @@
 #include "export/ConvertToPDF.h"
 
-#include <cstdio>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -23,13 +22,6 @@ std::string festkomma(int64_t zehntausendstel)
     std::string nach = std::to_string(rest + 10000).substr(1);
     while (nach.back() == '0') nach.pop_back();
     return s + "." + nach;
-}
-
-std::string zehnStellen(int64_t n)
-{
-    char b[24];
-    std::snprintf(b, sizeof b, "%010lld", static_cast<long long>(n));
-    return b;
 }
 
 std::string jetzt()
@@ -342,7 +334,7 @@ void PdfWriter::endpdf()
     writeline("xref");
     writeline("0 " + std::to_string(n + 1));
     writeline("0000000000 65535 f ");
-    for (size_t i = 1; i <= n; ++i) writeline(zehnStellen(offsets_[i]) + " 00000 n ");
+    for (size_t i = 1; i <= n; ++i) writeline(MitNullen(offsets_[i], 10) + " 00000 n ");
     writeline("trailer");
     writeline("<<");
     writeline("/Size " + std::to_string(n + 1));

@@ -8,8 +8,6 @@
 #include "core/stats/Haeufigkeit.h"
 
 namespace {
-std::string Rechts(const std::string& t, size_t breite) { return Rechtsbuendig(t, breite); }
-std::string Rechts(int64_t v, size_t breite) { return Rechtsbuendig(std::to_string(v), breite); }
 std::string Blanks(size_t n) { return std::string(n, ' '); }
 
 // A whole number from a few characters of a line, blanks around and between its
@@ -35,8 +33,8 @@ bool Markiert(const Gezogen& g, int32_t n) { return n >= 1 && n <= 49 && g[stati
 
 std::string Tippreihenzeile(int32_t r, const std::array<std::string, 6>& zahlen)
 {
-    std::string s = " Tip " + Rechts(r, 3) + ":" + Rechts(zahlen[0], 4);
-    for (size_t k = 1; k < 6; ++k) s += Rechts(zahlen[k], 3);
+    std::string s = " Tip " + Rechtsbuendig(r, 3) + ":" + Rechtsbuendig(zahlen[0], 4);
+    for (size_t k = 1; k < 6; ++k) s += Rechtsbuendig(zahlen[k], 3);
     return s;
 }
 
@@ -98,7 +96,7 @@ std::vector<Druckschritt> TippsDruckschritte(const std::vector<std::string>& lis
 std::string Reihentext(const std::vector<std::string>& eintraege)
 {
     std::string s;
-    for (const auto& e : eintraege) s += Rechts(e, 4);
+    for (const auto& e : eintraege) s += Rechtsbuendig(e, 4);
     return s;
 }
 
@@ -118,7 +116,7 @@ std::vector<std::string> RanglisteSpielwoche(const DrawHistory& h, int32_t woche
     std::vector<std::string> z;
     for (size_t i = 48; i >= 20 && i < a.liste2.size(); --i) {
         const std::string& l = a.liste2[i];
-        z.push_back(l.substr(1, 2) + " *" + Rechts(l.substr(l.size() - 2), 3));
+        z.push_back(l.substr(1, 2) + " *" + Rechtsbuendig(l.substr(l.size() - 2), 3));
     }
     return z;
 }

@@ -18,6 +18,8 @@ TEST(Aktualisierung, TimeTexts)
     EXPECT_EQ(Prozent(0.4567, false), "45,7%");
     EXPECT_EQ(Prozent(0.4567, true), "45,7 %");
     EXPECT_EQ(Geschwindigkeit(1234.5 * 1024), "1.234,50 KB/s");
+    EXPECT_EQ(Geschwindigkeit(1.05 * 1024), "1,05 KB/s");
+    EXPECT_EQ(Prozent(0.0004, false), "0,0%");
 }
 
 TEST(Aktualisierung, BackupRestoreAndAccept)

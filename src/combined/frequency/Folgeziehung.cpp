@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draws/LOTTO1.h"
 #include "core/kit/Cp1252.h"
 #include "core/kit/Format.h"
 #include "core/kit/Sortieren.h"
@@ -68,7 +69,7 @@ void abschliessen(std::vector<std::string>& aus, size_t breite, const std::strin
 
 std::string Folgezeile(const Sortierziehung& d)
 {
-    std::string s = " " + MitNullen(d.jahr, 4) + "/" + MitNullen(d.woche, 2) + " ";
+    std::string s = " " + JahrWocheText(d.jahr, d.woche) + " ";
     for (int32_t z : d.z) s += " " + MitNullen(z, 2);
     return s + "  " + d.datum;
 }

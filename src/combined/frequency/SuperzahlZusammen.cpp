@@ -12,8 +12,6 @@ constexpr int32_t SamstagInListeAb = 3001;
 constexpr int32_t MittwochInListeAb = 1401;
 constexpr int32_t MittwochAb2000 = 758;
 
-std::string rechts(int32_t v, size_t breite) { return Rechtsbuendig(std::to_string(v), breite); }
-
 // What one series contributes.
 struct Serienlauf {
     int32_t gesamt = 0, ausgewertet = 0;
@@ -55,14 +53,15 @@ Serienlauf auswerten(const DrawHistory& h, int32_t erste, int32_t listeAb, std::
 
 std::string SZZuletztzeile(int k, int32_t wochen, const std::string& datum)
 {
-    return "Superzahl: " + std::to_string(k) + " vor " + rechts(wochen, 3) + (wochen == 1 ? " Woche, " : " Wochen,") +
-           datum;
+    return "Superzahl: " + std::to_string(k) + " vor " + Rechtsbuendig(wochen, 3) +
+           (wochen == 1 ? " Woche, " : " Wochen,") + datum;
 }
 
 std::string SZZusammenzeile(int k, int32_t wochen, int32_t ziehungen)
 {
-    return "Superzahl: " + std::to_string(k) + " vor " + rechts(wochen, 3) + (wochen == 1 ? " Woche, " : " Wochen,") +
-           (ziehungen < 0 ? std::string("   ") : rechts(ziehungen, 3)) + (ziehungen == 1 ? " Ziehung" : " Ziehungen");
+    return "Superzahl: " + std::to_string(k) + " vor " + Rechtsbuendig(wochen, 3) +
+           (wochen == 1 ? " Woche, " : " Wochen,") + (ziehungen < 0 ? std::string("   ") : Rechtsbuendig(ziehungen, 3)) +
+           (ziehungen == 1 ? " Ziehung" : " Ziehungen");
 }
 
 std::string SZAuswahlteil(const std::string& zeile)
@@ -81,8 +80,8 @@ SZErgebnis SuperzahlAuswerten(const SZSerien& serien)
     if (serien.samstag) {
         sa = auswerten(*serien.samstag, ErsteSuperzahlZiehungSamstag, SamstagInListeAb, r.haeufigkeit, temp);
         r.samstag = sa.zuletzt;
-        serienzeilen.push_back(" " + rechts(sa.gesamt, 5) + " Samstagsziehungen , davon   " + rechts(sa.ausgewertet, 4) +
-                               " Ziehungen mit Superzahl");
+        serienzeilen.push_back(" " + Rechtsbuendig(sa.gesamt, 5) + " Samstagsziehungen , davon   " +
+                               Rechtsbuendig(sa.ausgewertet, 4) + " Ziehungen mit Superzahl");
         summeN += sa.gesamt;
         summeN2 += sa.ausgewertet;
     }
@@ -90,8 +89,8 @@ SZErgebnis SuperzahlAuswerten(const SZSerien& serien)
         const int32_t erste = serien.mittwochNurAb2000 ? MittwochAb2000 : ErsteSuperzahlZiehungMittwoch;
         mi = auswerten(*serien.mittwochA, erste, MittwochInListeAb, r.haeufigkeit, temp);
         r.mittwoch = mi.zuletzt;
-        serienzeilen.push_back(" " + rechts(mi.gesamt, 5) + " Mittwochsziehungen, davon   " + rechts(mi.ausgewertet, 4) +
-                               " Ziehungen mit Superzahl (" +
+        serienzeilen.push_back(" " + Rechtsbuendig(mi.gesamt, 5) + " Mittwochsziehungen, davon   " +
+                               Rechtsbuendig(mi.ausgewertet, 4) + " Ziehungen mit Superzahl (" +
                                (serien.mittwochNurAb2000 ? "Ziehungen ab 06.12.2000" : "alle") + ")");
         summeN += mi.gesamt;
         summeN2 += mi.ausgewertet;
@@ -114,8 +113,8 @@ SZErgebnis SuperzahlAuswerten(const SZSerien& serien)
     }
     if (serien.mittwochB) {
         Serienlauf b = auswerten(*serien.mittwochB, ErsteSuperzahlZiehungMittwoch, 0, r.haeufigkeit, temp);
-        serienzeilen.push_back(" " + rechts(b.gesamt, 5) + " Mittwochsz.(B)    , davon   " + rechts(b.ausgewertet, 4) +
-                               " Ziehungen mit Superzahl");
+        serienzeilen.push_back(" " + Rechtsbuendig(b.gesamt, 5) + " Mittwochsz.(B)    , davon   " +
+                               Rechtsbuendig(b.ausgewertet, 4) + " Ziehungen mit Superzahl");
         summeN += b.gesamt;
         summeN2 += b.ausgewertet;
     }
@@ -126,7 +125,7 @@ SZErgebnis SuperzahlAuswerten(const SZSerien& serien)
     }
     for (int k = 0; k <= 9; ++k) {
         const int32_t h = r.haeufigkeit[static_cast<size_t>(k)];
-        const std::string anfang = " Superzahl " + std::to_string(k) + " ->  " + rechts(h, 4) + " mal gezogen";
+        const std::string anfang = " Superzahl " + std::to_string(k) + " ->  " + Rechtsbuendig(h, 4) + " mal gezogen";
         const bool max = h == r.maximum, min = h == r.minimum;
         if (max) r.bericht.push_back(anfang + " (Maximum)");
         if (min) r.bericht.push_back(anfang + " (Minimum)");
@@ -135,7 +134,7 @@ SZErgebnis SuperzahlAuswerten(const SZSerien& serien)
     r.bericht.push_back(strich);
     r.bericht.insert(r.bericht.end(), serienzeilen.begin(), serienzeilen.end());
     r.bericht.push_back(strich);
-    r.bericht.push_back("=" + rechts(summeN, 5) + " Ziehungen gesamt  , davon  " + rechts(summeN2, 5) +
+    r.bericht.push_back("=" + Rechtsbuendig(summeN, 5) + " Ziehungen gesamt  , davon  " + Rechtsbuendig(summeN2, 5) +
                         " Ziehungen mit Superzahl ausgewertet");
     r.bericht.push_back(std::string(111, '='));
     return r;

@@ -117,6 +117,18 @@ size_t TausenderSchreiben(uint64_t n, char* aus);
 // (left-aligned) to `breite` characters; a longer text stays whole.
 std::string Rechtsbuendig(const std::string& text, size_t breite);
 std::string Linksbuendig(const std::string& text, size_t breite);
+// A whole number's digits so aligned, as the pattern "@@@" (or "!@@@") writes it:
+// Rechtsbuendig(7, 3) is "  7", Rechtsbuendig(-12, 2) is "-12".
+template <std::integral T>
+std::string Rechtsbuendig(T n, size_t breite)
+{
+    return Rechtsbuendig(std::to_string(n), breite);
+}
+template <std::integral T>
+std::string Linksbuendig(T n, size_t breite)
+{
+    return Linksbuendig(std::to_string(n), breite);
+}
 
 // "Suchzeit: " & the milliseconds rounded to two decimals (a half to even) & " ms"
 // ("Suchzeit: 0,37 ms"), as the search windows show their time.

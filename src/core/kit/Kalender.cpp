@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/kit/Format.h"
+
 int64_t TagesNummer(int y, int m, int d)
 {
     // Days from civil (proleptic Gregorian calendar).
@@ -55,9 +57,10 @@ std::string DatumText(int64_t tage)
                       static_cast<char>('0' + d.jahr / 10 % 10), static_cast<char>('0' + d.jahr % 10)};
         return std::string(b, sizeof b);
     }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s, %02d.%02d.%04d", WochentagKurz(Wochentag(tage)), d.tag, d.monat, d.jahr);
-    return buf;
+    // A year beyond four digits is written whole; one before year 0 never occurs (the
+    // dates are the draws' and today's).
+    return std::string(WochentagKurz(Wochentag(tage))) + ", " + MitNullen(d.tag, 2) + "." + MitNullen(d.monat, 2) +
+           "." + MitNullen(d.jahr, 4);
 }
 
 std::string DatumText(int jahr, int monat, int tag)

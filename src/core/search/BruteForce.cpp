@@ -27,17 +27,12 @@ bool ausweichenVorZeile(int k)
     return k == 2 || k == 5 || k == 6;
 }
 
-std::string zweistellig(int32_t z)
-{
-    return Format(z, "00");
-}
-
 std::string zahlenText(const int32_t* zahlen, int k)
 {
     std::string s;
     for (int i = 0; i < k; ++i) {
         if (i) s += ' ';
-        s += zweistellig(zahlen[i]);
+        s += MitNullen(zahlen[i], 2);
     }
     return s;
 }

@@ -76,14 +76,6 @@ uint64_t ziehungsmaske(const DrawHistory& h, int32_t d)
     return m;
 }
 
-// "00" for 1..49 without the general formatter: a list of never-drawn triples
-// holds up to 18,424 lines.
-std::string zweistellig(int32_t n)
-{
-    if (n < 0 || n > 99) return std::to_string(n);
-    return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 std::string kopfzeile(const std::string& zeile, int k)
 {
     const size_t ab = k == 6 ? 8 : 10;
@@ -323,7 +315,7 @@ std::vector<std::string> Detailliste(const DrawHistory& h, const std::vector<std
 
 std::string NGDZeile(int32_t i, int32_t j, int32_t k)
 {
-    return "   " + zweistellig(i) + " " + zweistellig(j) + " " + zweistellig(k);
+    return "   " + MitNullen(i, 2) + " " + MitNullen(j, 2) + " " + MitNullen(k, 2);
 }
 
 std::vector<std::string> NieGezogeneDreier(const DrawHistory& h, const Zwischenhalt& halt, bool* abgebrochen)

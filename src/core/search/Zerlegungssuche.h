@@ -107,7 +107,7 @@ std::vector<std::string> DetaillisteEinzeln(const DrawHistory& h, const std::vec
 
 // ---- Never-drawn triples ----
 
-// "   ii jj kk", each number as two digits.
+// "   ii jj kk": a triple of numbers 1..49, each as two digits.
 std::string NGDZeile(int32_t i, int32_t j, int32_t k);
 // The triples that no draw of h holds, in lexicographic order; `halt` is called
 // every 1000 triples (with 0). Cancelled: empty and `abgebrochen` set.

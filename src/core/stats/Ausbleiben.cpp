@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/kit/Format.h"
 #include "core/stats/Statistikformat.h"
 #include "core/kit/Textordnung.h"
 
-using statfmt::Null;
-using statfmt::Rechts;
 
 namespace {
 }  // namespace
@@ -33,7 +32,7 @@ ZuletztAnzeige ZuletztJahrWoche(const DrawHistory& h, const std::array<int32_t, 
     ZuletztAnzeige a;
     for (size_t i = 0; i < 49; ++i) {
         const int32_t l = letztes[i];
-        const std::string yw = h.JahrWoche(l), d = h.DatumVon(l), n = Rechts(static_cast<int64_t>(i + 1), 2);
+        const std::string yw = h.JahrWoche(l), d = h.DatumVon(l), n = Rechtsbuendig(i + 1, 2);
         a.beschriftung[i] = yw;
         a.nachZahl.push_back(n + "   " + yw + "  " + d);
         a.sortiert.push_back(yw + "  " + d + "   " + n);
@@ -47,7 +46,7 @@ ZuletztAnzeige ZuletztWochen(const DrawHistory& h, const std::array<int32_t, 49>
     ZuletztAnzeige a;
     for (size_t i = 0; i < 49; ++i) {
         const int32_t l = letztes[i];
-        const std::string wo = Rechts(w - l, 4), d = h.DatumVon(l), n = Rechts(static_cast<int64_t>(i + 1), 2);
+        const std::string wo = Rechtsbuendig(w - l, 4), d = h.DatumVon(l), n = Rechtsbuendig(i + 1, 2);
         a.beschriftung[i] = std::to_string(w - l);
         a.nachZahl.push_back(n + "   " + wo + "  " + d);
         a.sortiert.push_back(wo + "  " + d + "   " + n);
@@ -91,7 +90,7 @@ std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spiel
     for (size_t i = 0; i < 49; ++i) {
         const std::string& c = beschriftung[i];
         const bool jahrWoche = c.size() == 7 && c[4] == '/';
-        z.push_back("   Zahl " + Null(static_cast<int64_t>(i + 1), 2) +
+        z.push_back("   Zahl " + MitNullen(static_cast<int64_t>(i + 1), 2) +
                     (jahrWoche ? " zuletzt gezogen in Spielwoche: " : " zuletzt gezogen vor (Wochen): ") + c);
     }
     return z;
@@ -117,18 +116,18 @@ std::array<std::string, 12> AbstandZellen(const DrawHistory& h, const AbstandZei
     const int32_t k = z.k;
     c[0] = std::to_string(k);
     c[1] = std::to_string(h.Jahr(k));
-    c[2] = Null(h.Woche(k), 2);
+    c[2] = MitNullen(h.Woche(k), 2);
     c[3] = h.DatumVon(k);
     for (int i = 1; i <= 6; ++i) {
         const int32_t v = h.Zahl(k, i);
-        c[static_cast<size_t>(3 + i)] = Null(v, 2) + (modus != NurZZ && v == zahl ? " " : "");
+        c[static_cast<size_t>(3 + i)] = MitNullen(v, 2) + (modus != NurZZ && v == zahl ? " " : "");
     }
     const int32_t zz = h.Zusatzzahl(k);
     if (modus == MitZZ)
-        c[10] = zz < 1 ? "-" : Null(zz, 2) + (zz == zahl ? " " : "");
+        c[10] = zz < 1 ? "-" : MitNullen(zz, 2) + (zz == zahl ? " " : "");
     else if (modus == NurZZ)
-        c[10] = Null(zz, 2) + (zz == zahl ? " " : "");
-    c[11] = Rechts(z.wochen, 4);
+        c[10] = MitNullen(zz, 2) + (zz == zahl ? " " : "");
+    c[11] = Rechtsbuendig(z.wochen, 4);
     return c;
 }
 
@@ -138,7 +137,7 @@ std::string AusbleibetabelleZeile(const std::array<std::string, 12>& zellen)
     for (size_t i = 0; i < 12; ++i) {
         std::string t = zellen[i];
         if (i >= 4 && i <= 10) t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-        s += Rechts(t, i == 0 || i == 11 ? 4 : 2) + "  ";
+        s += Rechtsbuendig(t, i == 0 || i == 11 ? 4 : 2) + "  ";
     }
     return s;
 }
@@ -198,9 +197,9 @@ LaengsterAbstand LaengsterAbstandSuchen(const DrawHistory& h, Spielart spielart,
 
 std::string LaengsterAbstandZeile(const DrawHistory& h, const LaengsterAbstand& r, ZusatzzahlModus modus)
 {
-    return std::string(modus == NurZZ ? "Die Zusatzzahl " : "Die Gewinnzahl ") + Null(r.zahl, 2) +
-           " wurde mit Zieh.Nr. " + Rechts(r.k, 4) + " " + Null(h.Jahr(r.k), 4) + "/" + Null(h.Woche(r.k), 2) +
-           ", nach" + " " + Rechts(r.wochen, 4) + " Wochen wieder gezogen" + "\n";
+    return std::string(modus == NurZZ ? "Die Zusatzzahl " : "Die Gewinnzahl ") + MitNullen(r.zahl, 2) +
+           " wurde mit Zieh.Nr. " + Rechtsbuendig(r.k, 4) + " " + h.JahrWoche(r.k) + ", nach" + " " +
+           Rechtsbuendig(r.wochen, 4) + " Wochen wieder gezogen" + "\n";
 }
 
 std::string LaengsterAbstandSchluss(ZusatzzahlModus modus)
@@ -213,11 +212,11 @@ std::string Folgezeile(const DrawHistory& h, int32_t d, Spielart spielart)
 {
     const int32_t grenze = IstMittwoch(spielart) ? ErsteSuperzahlZiehungMittwoch : ErsteSuperzahlZiehungSamstag;
     std::string s = " " + h.JahrWoche(d) + " ";
-    for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(d, i), 2);
+    for (int i = 1; i <= 6; ++i) s += " " + MitNullen(h.Zahl(d, i), 2);
     const int32_t zz = h.Zusatzzahl(d);
     const int32_t sz = h.Superzahl(d);
-    s += "   " + Null(zz, 2) + "   " + (d >= grenze ? std::to_string(sz) : std::string("-"));
-    s += "      " + h.DatumVon(d) + "   Nr. " + Rechts(d, 5);
+    s += "   " + MitNullen(zz, 2) + "   " + (d >= grenze ? std::to_string(sz) : std::string("-"));
+    s += "      " + h.DatumVon(d) + "   Nr. " + Rechtsbuendig(d, 5);
     return s;
 }
 

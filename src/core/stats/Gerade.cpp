@@ -70,10 +70,9 @@ std::string GeradeBestandText(const DrawHistory& h)
 {
     const int32_t n = h.AnzahlZiehungen;
     const bool da = n >= 1 && h.Gueltig(1) && h.Gueltig(n);
-    const auto jahr = [&](int32_t k) { return MitNullen(da ? h.Spieljahr[static_cast<size_t>(k)] : 0, 4); };
-    const auto woche = [&](int32_t k) { return MitNullen(da ? h.Spielwoche[static_cast<size_t>(k)] : 0, 2); };
-    return "Gespeicherte Ziehungen: " + jahr(1) + "/" + woche(1) + " bis: " + jahr(n) + "/" + woche(n) +
-           "    Anzahl der Ziehungen: " + std::to_string(n);
+    const auto jahrWoche = [&](int32_t k) { return da ? h.JahrWoche(k) : JahrWocheText(0, 0); };
+    return "Gespeicherte Ziehungen: " + jahrWoche(1) + " bis: " + jahrWoche(n) + "    Anzahl der Ziehungen: " +
+           std::to_string(n);
 }
 
 std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d)

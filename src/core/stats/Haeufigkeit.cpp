@@ -7,8 +7,6 @@
 #include "core/kit/Format.h"
 #include "core/stats/Statistikformat.h"
 
-using statfmt::Null;
-using statfmt::Rechts;
 
 namespace statfmt {
 std::string Gross(const std::string& s)
@@ -164,7 +162,7 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
     z.push_back(kopf);
     z.push_back(std::string(26, ' '));
     for (int n = 1; n <= 49; ++n)
-        z.push_back("   Zahl " + Null(n, 2) + " wurde " + Rechts(d.anzahl[static_cast<size_t>(n - 1)], 5) +
+        z.push_back("   Zahl " + MitNullen(n, 2) + " wurde " + Rechtsbuendig(d.anzahl[static_cast<size_t>(n - 1)], 5) +
                     " mal gezogen");
     return z;
 }
@@ -177,9 +175,9 @@ int32_t VorgabeSpielwoche(const DrawHistory& h)
 
 std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
 {
-    std::string s = Null(h.Jahr(k), 4) + "/" + Null(h.Woche(k), 2) + " ";
-    for (int i = 1; i <= 6; ++i) s += " " + Null(h.Zahl(k, i), 2);
-    if (mitZZ) s += "  " + Null(h.Zusatzzahl(k), 2);
+    std::string s = h.JahrWoche(k) + " ";
+    for (int i = 1; i <= 6; ++i) s += " " + MitNullen(h.Zahl(k, i), 2);
+    if (mitZZ) s += "  " + MitNullen(h.Zusatzzahl(k), 2);
     return s;
 }
 
@@ -207,8 +205,8 @@ Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& z
     }
     for (int z = 1; z <= 49; ++z) {
         const int32_t c = a.anzahl[static_cast<size_t>(z - 1)];
-        a.liste2.push_back(Rechts(c, 3) + " mal die " + Rechts(z, 2));
-        a.liste3.push_back(" Zahl " + Rechts(z, 2) + " -> " + Rechts(c, 3) + " mal");
+        a.liste2.push_back(Rechtsbuendig(c, 3) + " mal die " + Rechtsbuendig(z, 2));
+        a.liste3.push_back(" Zahl " + Rechtsbuendig(z, 2) + " -> " + Rechtsbuendig(c, 3) + " mal");
     }
     std::sort(a.liste2.begin(), a.liste2.end());
     return a;
@@ -217,15 +215,15 @@ Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& z
 std::string SpielwochenInfo(const DrawHistory& h)
 {
     const std::string lb = "\n\r";
-    return "1. Es werden alle Ziehungen der ausgewählten Spielwoche angezeigt. (von " + Null(h.Jahr(1), 4) +
-           "-" + Null(h.Jahr(h.GehalteneZiehungen()), 4) + ")" + lb +
+    return "1. Es werden alle Ziehungen der ausgewählten Spielwoche angezeigt. (von " + MitNullen(h.Jahr(1), 4) +
+           "-" + MitNullen(h.Jahr(h.GehalteneZiehungen()), 4) + ")" + lb +
            "2. Es wird berechnet welche Gewinnzahlen in der ausgewählten (z.B. in der nächsten) " + lb +
            "    Spielwoche am häufigsten gezogen wurden." + lb + lb +
            "     (Unten vorgegebene Woche = letzte erfasste Spielwoche +1)";
 }
 
 namespace {
-std::string Jahreszeile(int32_t jahr, int32_t c) { return "  " + Null(jahr, 4) + "  " + Rechts(c, 7); }
+std::string Jahreszeile(int32_t jahr, int32_t c) { return "  " + MitNullen(jahr, 4) + "  " + Rechtsbuendig(c, 7); }
 
 // Largest value in the last `breite` characters of the lines and the lines that reach it.
 int32_t Maximum(const std::vector<std::string>& zeilen, size_t breite, std::vector<int32_t>& markiert)
@@ -264,7 +262,8 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, ZusatzzahlModu
         }
     }
     if (n > 0) a.jahreszeilen.push_back(Jahreszeile(jahr, imJahr));
-    for (int w = 1; w <= 53; ++w) a.wochenzeilen.push_back(Rechts(w, 5) + "  " + Rechts(wochen[static_cast<size_t>(w)], 8));
+    for (int w = 1; w <= 53; ++w)
+        a.wochenzeilen.push_back(Rechtsbuendig(w, 5) + "  " + Rechtsbuendig(wochen[static_cast<size_t>(w)], 8));
     a.maxJahr = Maximum(a.jahreszeilen, 7, a.jahrMarkiert);
     a.maxWoche = Maximum(a.wochenzeilen, 8, a.wocheMarkiert);
     return a;
@@ -278,7 +277,7 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, Zusatzz
     int32_t jahr = IstMittwoch(spielart) ? 1986 : 1955, imJahr = 0;
     auto abschluss = [&]() {
         z.push_back(std::string(28, '-'));
-        z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechts(imJahr, 4));
+        z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechtsbuendig(imJahr, 4));
         z.push_back(std::string(28, '='));
     };
     const int32_t n = h.GehalteneZiehungen();
@@ -290,7 +289,7 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, Zusatzz
             jahr = y;
         }
         if (ZiehungEnthaelt(h, i, zahl, modus)) {
-            z.push_back("  " + std::to_string(jahr) + "   SW " + Null(h.Spielwoche[static_cast<size_t>(i)], 2));
+            z.push_back("  " + std::to_string(jahr) + "   SW " + MitNullen(h.Spielwoche[static_cast<size_t>(i)], 2));
             ++imJahr;
             ++gesamt;
         }

@@ -8,7 +8,6 @@
 #include "core/kit/Textordnung.h"
 
 namespace {
-std::string zwei(int32_t n) { return MitNullen(n, 2); }
 
 // The numbers 1..49 of draw i as bits; a number outside 1..49 sets none, so such a
 // draw never holds a whole group.
@@ -31,7 +30,7 @@ void zahlzellen(const DrawHistory& h, int k, int s, int32_t i, Nachbarzellen& z)
     for (int j = 0; j < 6; ++j) {
         const int32_t n = h.Zahl(i, j + 1);
         const bool mitglied = n >= s + 1 && n <= s + k;
-        z[static_cast<size_t>(4 + j)] = mitglied ? " " + zwei(n) + " " : zwei(n);
+        z[static_cast<size_t>(4 + j)] = mitglied ? " " + MitNullen(n, 2) + " " : MitNullen(n, 2);
     }
 }
 }  // namespace
@@ -41,7 +40,7 @@ std::string NachbarGruppe(int k, int s)
     std::string g;
     for (int n = s + 1; n <= s + k; ++n) {
         if (!g.empty()) g += ' ';
-        g += zwei(n);
+        g += MitNullen(n, 2);
     }
     return g;
 }
@@ -82,7 +81,7 @@ Nachbarzellen NachbarZellen(const DrawHistory& h, Spielart spielart, int k, cons
     Nachbarzellen z;
     z[0] = NachbarGruppe(k, t.s);
     z[1] = std::to_string(h.Jahr(t.i));
-    z[2] = zwei(h.Woche(t.i));
+    z[2] = MitNullen(h.Woche(t.i), 2);
     z[3] = h.DatumVon(t.i);
     zahlzellen(h, k, t.s, t.i, z);
     z[10] = SuperzahlText(h, spielart, t.i);
@@ -94,7 +93,7 @@ std::string Nachbarzeile(const DrawHistory& h, int k, const NachbarTreffer& t)
     std::string z = NachbarGruppe(k, t.s) + "   " + h.JahrWoche(t.i) + "  ";
     for (int j = 1; j <= 6; ++j) {
         if (j > 1) z += ' ';
-        z += zwei(h.Zahl(t.i, j));
+        z += MitNullen(h.Zahl(t.i, j), 2);
     }
     z += k <= 4 ? "   " : k == 5 ? "  " : " ";
     return z + "(" + std::to_string(k) + "-Gr.)";
@@ -104,7 +103,7 @@ std::string Nachbarsortierzeile(const DrawHistory& h, Spielart spielart, int k, 
 {
     std::string z = NachbarGruppe(k, t.s) + "|" + h.JahrWoche(t.i) + "|" + SerienkuerzelOhneKlammern(spielart) + "|" +
                     h.DatumVon(t.i);
-    for (int j = 1; j <= 6; ++j) z += "|" + zwei(h.Zahl(t.i, j));
+    for (int j = 1; j <= 6; ++j) z += "|" + MitNullen(h.Zahl(t.i, j), 2);
     return z + "|" + SuperzahlText(h, spielart, t.i);
 }
 
@@ -179,7 +178,7 @@ int MehrlingsTyp(int32_t musterwert)
 std::array<std::string, 6> Mehrlingsmarken(const int32_t z[6])
 {
     std::array<std::string, 6> c;
-    for (int j = 0; j < 6; ++j) c[static_cast<size_t>(j)] = zwei(z[j]);
+    for (int j = 0; j < 6; ++j) c[static_cast<size_t>(j)] = MitNullen(z[j], 2);
     for (int j = 0; j < 5; ++j)
         if (z[j + 1] - z[j] == 1) {
             c[static_cast<size_t>(j)] += ' ';
@@ -205,7 +204,7 @@ Nachbarzellen MehrlingsZellen(const DrawHistory& h, Spielart spielart, int typ, 
 {
     Nachbarzellen c;
     c[0] = MehrlingsZeilentext(typ);
-    c[1] = std::to_string(h.Jahr(i)) + "/" + zwei(h.Woche(i));
+    c[1] = std::to_string(h.Jahr(i)) + "/" + MitNullen(h.Woche(i), 2);
     c[2] = SerienkuerzelOhneKlammern(spielart);
     c[3] = h.DatumVon(i);
     int32_t z[6];

@@ -20,7 +20,6 @@ int64_t Dezimalwert(const std::string& feld)
     return w ? std::min<int64_t>(*w, 1000000) : -1;
 }
 
-std::string Zweistellig(int32_t z) { return MitNullen(z, 2); }
 
 // Digits from `i` on; moves `i` behind them. False when there is none.
 bool ziffernUeberspringen(const std::string& s, size_t& i)
@@ -118,14 +117,14 @@ std::string Zeilengrenzetext(int32_t c)
 std::string Systemzeile(const Systemreihe& r)
 {
     std::string s;
-    for (size_t i = 0; i < r.size(); ++i) s += (i ? "|" : "") + Zweistellig(r[i]);
+    for (size_t i = 0; i < r.size(); ++i) s += (i ? "|" : "") + MitNullen(r[i], 2);
     return s;
 }
 
 std::string Systemanzeigezeile(int32_t k, const Systemreihe& r)
 {
     std::string s = " Tipp" + Rechtsbuendig(std::to_string(k), 5) + ":";
-    for (int32_t z : r) s += " " + Zweistellig(z);
+    for (int32_t z : r) s += " " + MitNullen(z, 2);
     return s;
 }
 

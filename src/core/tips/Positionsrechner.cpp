@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/draws/LOTTO1.h"
 #include "core/kit/Format.h"
 #include "core/kit/Kombinatorik.h"
 #include "core/tips/TippFormat.h"
@@ -28,9 +29,7 @@ bool PositionAusKombination(const int zahlen[6], int anzahl, int64_t& pos)
 
 std::string Positionszeile(int64_t pos, int32_t jahr, int32_t woche, const int32_t zahlen[6])
 {
-    std::string p = Gruppiert(pos);
-    if (p.size() < 11) p.insert(0, 11 - p.size(), ' ');
-    std::string z = p + "  ->  " + MitNullen(jahr, 4) + "/" + MitNullen(woche, 2) + "  ";
+    std::string z = Rechtsbuendig(Gruppiert(pos), 11) + "  ->  " + JahrWocheText(jahr, woche) + "  ";
     for (int i = 0; i < 6; ++i) {
         if (i) z += ' ';
         z += MitNullen(zahlen[i], 2);
@@ -53,10 +52,8 @@ std::string Kombinationszeile(const int zahlen[6], int64_t pos)
 {
     std::string s = "Die Kombination:  ";
     for (int i = 0; i < 6; ++i) {
-        std::string n = std::to_string(zahlen[i]);
-        if (n.size() < 2) n.insert(0, 2 - n.size(), ' ');
         if (i) s += ' ';
-        s += n;
+        s += Rechtsbuendig(zahlen[i], 2);
     }
     return s + " -> steht an Position: " + Gruppiert(pos);
 }
@@ -76,6 +73,8 @@ std::string PositionSchritt(const std::string& text, int schritt)
     const double neu = w + schritt;
     // Whole numbers within 64 bits as digits; the range is checked before the conversion.
     if (std::fabs(neu) < 9.2e18 && neu == std::trunc(neu)) return std::to_string(int64_t(neu));
+    // Otherwise the C library's shortest form of 15 digits with a decimal comma: it
+    // writes "1e+20" and "1e-05" where ZahlText would write "1E+20" and "0,00001".
     char b[64];
     std::snprintf(b, sizeof b, "%.15g", neu);
     std::string s = b;

@@ -197,7 +197,7 @@ void frmTeilkombi::Form_Load()
         Liste2->AddItem(U(z));
     ziehungsliste_fuellen();
     Bezeichnung3->setText(Q(Ziehungsbereich(LOTTO1)));
-    for (int w = 1; w <= 53; ++w) cmbMonat->addItem(QStringLiteral("%1").arg(w, 2, 10, QLatin1Char('0')));
+    for (int w = 1; w <= 53; ++w) cmbMonat->addItem(Q(MitNullen(w, 2)));
     cmbMonat->setCurrentIndex(0);
     const int32_t n = LOTTO1.GehalteneZiehungen();
     if (n >= 1)

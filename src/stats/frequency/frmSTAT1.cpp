@@ -18,7 +18,7 @@
 #include "platform/VB.h"
 #include "platform/Knopfklick.h"
 #include "platform/Laufkit.h"
-#include "core/stats/Statistikformat.h"
+#include "core/kit/Format.h"
 #include "stats/frequency/frmGraph.h"
 #include "platform/Sanduhr.h"
 #include "platform/TitelHinweise.h"
@@ -138,17 +138,17 @@ void frmSTAT1::Form_Load()
     const int32_t n = h.GehalteneZiehungen();
     if (n >= 1) {
         const int32_t erstes = h.Spieljahr[1], letztes = h.Spieljahr[static_cast<size_t>(n)];
-        Text1->setText(Q(statfmt::Null(erstes, 4)));
-        Text2->setText(Q(statfmt::Null(letztes, 4)));
+        Text1->setText(Q(MitNullen(erstes, 4)));
+        Text2->setText(Q(MitNullen(letztes, 4)));
         for (int32_t y = erstes; y <= letztes; ++y) {
-            cmbVon->addItem(Q(statfmt::Null(y, 4)));
-            cmbBis->addItem(Q(statfmt::Null(y, 4)));
+            cmbVon->addItem(Q(MitNullen(y, 4)));
+            cmbBis->addItem(Q(MitNullen(y, 4)));
         }
         cmbVon->setCurrentIndex(0);
         cmbBis->setCurrentIndex(cmbBis->count() - 1);
         QStringList eintraege;
         eintraege.reserve(n);
-        for (int32_t i = 1; i <= n; ++i) eintraege << Q(statfmt::Rechts(i, 4));
+        for (int32_t i = 1; i <= n; ++i) eintraege << Q(Rechtsbuendig(i, 4));
         cmbT3->addItems(eintraege);
         cmbT3->setCurrentIndex(n - 1);
         Text3->setText(QString::number(n));
@@ -287,8 +287,8 @@ void frmSTAT1::Befehl9_Click()
     Befehl5->hide();
     const int32_t n = LOTTO1.AnzahlZiehungen;
     if (n >= 1) {
-        Text1->setText(Q(statfmt::Null(LOTTO1.Jahr(1), 4)));
-        Text2->setText(Q(statfmt::Null(LOTTO1.Jahr(n), 4)));
+        Text1->setText(Q(MitNullen(LOTTO1.Jahr(1), 4)));
+        Text2->setText(Q(MitNullen(LOTTO1.Jahr(n), 4)));
     }
 }
 

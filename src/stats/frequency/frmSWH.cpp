@@ -8,7 +8,7 @@
 #include "platform/MsgBox.h"
 #include "platform/VB.h"
 #include "core/stats/Haeufigkeit.h"
-#include "core/stats/Statistikformat.h"
+#include "core/kit/Format.h"
 #include "platform/Sanduhr.h"
 #include "platform/Steuerelemente.h"
 #include "widgets/ListBox.h"
@@ -54,7 +54,7 @@ void frmSWH::Form_Load()
     Zentrieren();
     if (LOTTO1.VorschlagAktiv == 0) Show();
     Bezeichnung5->setText(Q(SeriennameGross(LOTTO1.Spielart)));
-    for (int w = 1; w <= 53; ++w) Kombi1->addItem(Q(statfmt::Null(w, 2)));
+    for (int w = 1; w <= 53; ++w) Kombi1->addItem(Q(MitNullen(w, 2)));
     Kombi1->setCurrentIndex(VorgabeSpielwoche(LOTTO1) - 1);
     option1->setChecked(true);
     option1_Click();

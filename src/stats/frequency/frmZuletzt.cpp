@@ -14,7 +14,6 @@
 #include "core/stats/Ausbleiben.h"
 #include "core/kit/Format.h"
 #include "core/stats/Haeufigkeit.h"
-#include "core/stats/Statistikformat.h"
 #include "platform/Sanduhr.h"
 #include "platform/TitelHinweise.h"
 #include "widgets/ListBox.h"
@@ -124,7 +123,7 @@ void frmZuletzt::Form_Load()
     QStringList eintraege;
     eintraege.reserve(n);
     for (int32_t k = 1; k <= n; ++k)
-        eintraege << Q(h.JahrWoche(k) + " ZNr: " + statfmt::Null(k, 4));
+        eintraege << Q(h.JahrWoche(k) + " ZNr: " + MitNullen(k, 4));
     cmbZ->addItems(eintraege);
     connect(cmbZ, &QComboBox::currentIndexChanged, this, [this] { cmbZ_Click(); });
     if (n >= 1) cmbZ->setCurrentIndex(n - 1);

@@ -136,7 +136,7 @@ std::string KonstellationsZeileFuellen(const std::string& zeile, int32_t anzahl)
 {
     const size_t p = zeile.find(':');
     if (p == std::string::npos) return zeile;
-    return zeile.substr(0, p) + muster::Rechts(std::to_string(anzahl), 6) + " |";
+    return zeile.substr(0, p) + Rechtsbuendig(anzahl, 6) + " |";
 }
 
 std::vector<std::string> Konstellationsuebersicht(const DrawHistory& h)
@@ -149,6 +149,6 @@ std::vector<std::string> Konstellationsuebersicht(const DrawHistory& h)
         const int m = GanzzahlAmAnfang(std::string_view(zeile).substr(p + 1));
         zeile = KonstellationsZeileFuellen(zeile, m >= 0 && m < 32 ? zahl[static_cast<size_t>(m)] : 0);
     }
-    z.push_back("                        Ziehungen gesamt:   " + muster::Rechts(std::to_string(h.AnzahlZiehungen), 5));
+    z.push_back("                        Ziehungen gesamt:   " + Rechtsbuendig(h.AnzahlZiehungen, 5));
     return z;
 }

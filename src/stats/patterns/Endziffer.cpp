@@ -121,8 +121,8 @@ std::string EndzifferUebersichtszeile(int k, int32_t n, int32_t anzahl)
 {
     const Endzifferkonstellation& e = Endzifferkonstellationen[static_cast<size_t>(k)];
     // The word is padded to nine characters, so that a row with one draw keeps its columns.
-    return " " + muster::Links(std::string(e.beschriftung) + ":", 39) + " " + muster::Rechts(std::to_string(n), 5) +
-           " " + muster::Links(EndzifferWort(n), 9) + " " + muster::Rechts(EndzifferAnteil(n, anzahl), 7) + "%" +
+    return " " + Linksbuendig(std::string(e.beschriftung) + ":", 39) + " " + Rechtsbuendig(n, 5) +
+           " " + Linksbuendig(EndzifferWort(n), 9) + " " + Rechtsbuendig(EndzifferAnteil(n, anzahl), 7) + "%" +
            e.moeglicheFaelle;
 }
 
@@ -136,7 +136,7 @@ std::vector<std::string> EndzifferUebersichtKopf()
 std::vector<std::string> EndzifferUebersichtFuss(int32_t anzahl)
 {
     return {std::string(123, '-'),
-            std::string(41, ' ') + muster::Rechts(std::to_string(anzahl), 5) +
+            std::string(41, ' ') + Rechtsbuendig(anzahl, 5) +
                 " Ziehungen 100,000%                   13.983.816 100,000%          ",
             std::string(123, '-')};
 }

@@ -5,22 +5,9 @@
 
 namespace muster {
 
-std::string Zwei(int32_t v) { return Format(v, "00"); }
-std::string Vier(int32_t v) { return Format(v, "0000"); }
-
 std::string KurzProzent(double v)
 {
     return ZahlText(Round(v, 2));
-}
-
-std::string Rechts(const std::string& s, size_t breite)
-{
-    return Rechtsbuendig(s, breite);
-}
-
-std::string Links(const std::string& s, size_t breite)
-{
-    return Linksbuendig(s, breite);
 }
 
 double Anteil(int32_t n, int32_t anzahl)

@@ -1,5 +1,5 @@
 // Pieces shared by the pattern filters of the selected series:
-// the draw line, the share texts and fixed-width fields.
+// the draw line and the share texts.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +19,6 @@ using ::ZiehungszeileMitDatum;
 // v rounded to two decimals (half to even) in its shortest form with a comma
 // ("0,27", "100", "12,5").
 std::string KurzProzent(double v);
-
-// Right-aligns s in a field of `breite` characters; a longer text stays whole.
-std::string Rechts(const std::string& s, size_t breite);
-// Left-aligns s in a field of `breite` characters; a longer text stays whole.
-std::string Links(const std::string& s, size_t breite);
-
-// Two digits with a leading zero ("00"); four for years ("0000").
-std::string Zwei(int32_t v);
-std::string Vier(int32_t v);
 
 // The share of n among `anzahl` draws in percent; 0 when no draw is loaded.
 double Anteil(int32_t n, int32_t anzahl);

@@ -15,12 +15,11 @@ int64_t Ziehungssumme(const DrawHistory& h, int32_t i, bool mitZZ)
 
 std::string Summenzeile(const DrawHistory& h, int32_t i, bool mitZZ)
 {
-    std::string s = "   " + muster::Rechts(std::to_string(Ziehungssumme(h, i, mitZZ)), 3) + "       " +
-                    muster::Vier(h.Jahr(i)) + "/" + muster::Zwei(h.Woche(i));
-    for (int k = 1; k <= 6; ++k) s += "  " + muster::Rechts(std::to_string(h.Zahl(i, k)), 2);
+    std::string s = "   " + Rechtsbuendig(Ziehungssumme(h, i, mitZZ), 3) + "       " + h.JahrWoche(i);
+    for (int k = 1; k <= 6; ++k) s += "  " + Rechtsbuendig(h.Zahl(i, k), 2);
     if (mitZZ) {
         const int32_t zz = h.Zusatzzahl(i);
-        s += "    " + (zz == 0 ? std::string(" -") : muster::Rechts(std::to_string(zz), 2));
+        s += "    " + (zz == 0 ? std::string(" -") : Rechtsbuendig(zz, 2));
     }
     return s;
 }
@@ -89,9 +88,8 @@ std::string SummenBereichText(const DrawHistory& h)
 {
     const int32_t n = h.AnzahlZiehungen;
     const bool da = n >= 1 && h.Gueltig(1) && h.Gueltig(n);
-    const auto jahr = [&](int32_t k) { return muster::Vier(da ? h.Spieljahr[static_cast<size_t>(k)] : 0); };
-    const auto woche = [&](int32_t k) { return muster::Zwei(da ? h.Spielwoche[static_cast<size_t>(k)] : 0); };
-    return "Auswertung von " + jahr(1) + "/" + woche(1) + " bis " + jahr(n) + "/" + woche(n);
+    const auto jahrWoche = [&](int32_t k) { return da ? h.JahrWoche(k) : JahrWocheText(0, 0); };
+    return "Auswertung von " + jahrWoche(1) + " bis " + jahrWoche(n);
 }
 
 std::string SummenInfoText()

@@ -9,9 +9,9 @@ std::string Sortierzeile49(const DrawHistory& h, int32_t i, bool samstag)
     const std::string datum = h.DatumVon(i);
     const std::string schluessel = Datumsschluessel(datum);
     if (schluessel.empty()) return std::string();
-    std::string s = schluessel + "|" + std::to_string(h.Jahr(i)) + "|" + muster::Zwei(h.Woche(i));
-    for (int k = 1; k <= 6; ++k) s += "|" + muster::Zwei(h.Zahl(i, k));
-    s += "|" + muster::Zwei(h.Zusatzzahl(i)) + "|";
+    std::string s = schluessel + "|" + std::to_string(h.Jahr(i)) + "|" + MitNullen(h.Woche(i), 2);
+    for (int k = 1; k <= 6; ++k) s += "|" + MitNullen(h.Zahl(i, k), 2);
+    s += "|" + MitNullen(h.Zusatzzahl(i), 2) + "|";
     const int32_t erste = samstag ? ErsteSuperzahlZiehungSamstag : ErsteSuperzahlZiehungMittwoch;
     s += (i < erste ? std::string("-") : std::to_string(h.Superzahl(i))) + "  |" + datum;
     return s;

@@ -89,8 +89,8 @@ std::string VerteilungZaehlzeile(int32_t n, int32_t anzahl)
 std::string Verteilungszeile(int k, bool spalte, int32_t n, int32_t anzahl)
 {
     const Verteilungsart& v = Verteilungen[static_cast<size_t>(k)];
-    return " " + muster::Links(std::string(spalte ? v.spalte : v.zeile) + ":", 27) + " " +
-           muster::Rechts(std::to_string(n), 5) + " " + wort(n) + " " + muster::Rechts(VerteilungAnteil(n, anzahl), 6) +
+    return " " + Linksbuendig(std::string(spalte ? v.spalte : v.zeile) + ":", 27) + " " +
+           Rechtsbuendig(n, 5) + " " + wort(n) + " " + Rechtsbuendig(VerteilungAnteil(n, anzahl), 6) +
            "%";
 }
 

@@ -74,7 +74,7 @@ frm49::frm49() : Form(QStringLiteral("frm49"))
 void frm49::Form_Load()
 {
     Zentrieren();
-    for (int n = 10; n <= 104; ++n) cmbAnz->addItem(QString::number(n).rightJustified(3, QLatin1Char(' ')));
+    for (int n = 10; n <= 104; ++n) cmbAnz->addItem(Q(Rechtsbuendig(n, 3)));
     cmbAnz->setCurrentIndex(30);  // " 40", before the list reports changes
     spalten_anlegen();
     sortlist_fuellen();

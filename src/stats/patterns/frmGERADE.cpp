@@ -106,8 +106,8 @@ void frmGERADE::Form_Load()
     Bezeichnung13->setText(Q(GeradeBestandText(h)));
     const std::string serie = SeriennameGross(LOTTO1.Spielart);
     Bezeichnung14->setText(Q(serie));
-    Text1->setText(Q(muster::Vier(ErstesSpieljahr(h))));
-    Text2->setText(Q(muster::Vier(LetztesSpieljahr(h))));
+    Text1->setText(Q(MitNullen(ErstesSpieljahr(h), 4)));
+    Text2->setText(Q(MitNullen(LetztesSpieljahr(h), 4)));
     Bezeichnung7->setVisible(IstSamstag(LOTTO1.Spielart));
 }
 

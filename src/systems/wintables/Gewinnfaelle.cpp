@@ -17,8 +17,6 @@ std::string Trimmen(const std::string& s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-std::string R(int64_t wert, size_t breite) { return Rechtsbuendig(std::to_string(wert), breite); }
-
 const char* const Sternzeile =
     "****************************************************************************************";
 
@@ -319,15 +317,16 @@ std::string Auflistung::Zeile(size_t i) const
     const std::string prozent = Rechtsbuendig(Format(p, "#0.000000"), 10);
     std::string z;
     if (mitSZListe_) {
-        z = "| " + k_ + "SZ " + (c == 0 ? "entweder | " : "oder     | ") + R(f.sechser, 3) + " | " + " - " + " | " +
-            R(f.fuenfer, 3) + " | " + " - " + " | " + R(f.vierer, 4) + " | " + "  - " + " | " + R(f.dreier, 4) +
-            " | " + "  - " + " | " + R(f.zweier, 4) + " |" + prozent + "% |";
+        z = "| " + k_ + "SZ " + (c == 0 ? "entweder | " : "oder     | ") + Rechtsbuendig(f.sechser, 3) + " | " +
+            " - " + " | " + Rechtsbuendig(f.fuenfer, 3) + " | " + " - " + " | " + Rechtsbuendig(f.vierer, 4) + " | " +
+            "  - " + " | " + Rechtsbuendig(f.dreier, 4) + " | " + "  - " + " | " + Rechtsbuendig(f.zweier, 4) + " |" +
+            prozent + "% |";
     } else {
         const std::string x3 = mitSZModus_ ? " - " : "   ";
         const std::string x4 = mitSZModus_ ? "  - " : "    ";
-        z = "| " + k_ + (c == 0 ? "   entweder | " : "   oder     | ") + x3 + " | " + R(f.sechser, 3) + " | " + x3 +
-            " | " + R(f.fuenfer, 3) + " | " + x4 + " | " + R(f.vierer, 4) + " | " + x4 + " | " + R(f.dreier, 4) +
-            " | " + x4 + " |" + prozent + "% |";
+        z = "| " + k_ + (c == 0 ? "   entweder | " : "   oder     | ") + x3 + " | " + Rechtsbuendig(f.sechser, 3) +
+            " | " + x3 + " | " + Rechtsbuendig(f.fuenfer, 3) + " | " + x4 + " | " + Rechtsbuendig(f.vierer, 4) + " | " +
+            x4 + " | " + Rechtsbuendig(f.dreier, 4) + " | " + x4 + " |" + prozent + "% |";
     }
     return " " + NullenStriche(z);
 }
@@ -421,7 +420,8 @@ std::vector<std::string> Blockkopf(int k, bool mitSZBlock, const Tabellenergebni
     z.push_back(" " + Titel(k, mitSZBlock || k == 2));
     z.push_back(std::string(" ") + Sternzeile);
     for (const Klasse& kl : klassen)
-        z.push_back("    " + std::string(kl.text) + R(t.min[size_t(kl.j)], 4) + ", max:" + R(t.max[size_t(kl.j)], 4));
+        z.push_back("    " + std::string(kl.text) + Rechtsbuendig(t.min[size_t(kl.j)], 4) + ", max:" +
+                    Rechtsbuendig(t.max[size_t(kl.j)], 4));
     // A cancelled table's counts cover only part of the subsets: its block says so.
     if (t.abgebrochen)
         z.push_back("     Berechnung abgebrochen nach " + Format(t.kombiZaehler, "#,###,##0") + " von " +

@@ -39,18 +39,15 @@ struct Gruppe {
     int32_t anzahl = 0;
 };
 
-std::string L(int32_t w, size_t b) { return Linksbuendig(std::to_string(w), b); }
-std::string R(int32_t w, size_t b) { return Rechtsbuendig(std::to_string(w), b); }
-
 // The cell of a shown field: one value, or the range from the least to the greatest.
 std::string Zelle(const Gruppe& g, int feld)
 {
     const int32_t a = g.min[size_t(feld)], b = g.max[size_t(feld)];
     switch (feld) {
-    case 1: return a == b ? L(a, 2) : R(a, 3) + "-" + L(b, 3);
-    case 3: return a == b ? Rechtsbuendig(L(a, 2), 5) : R(a, 2) + "-" + L(b, 2);
-    case 5: return a == b ? Rechtsbuendig(L(a, 3), 7) : R(a, 3) + "-" + L(b, 3);
-    default: return a == b ? Rechtsbuendig(L(a, 4), 9) : R(a, 4) + "-" + L(b, 4);
+    case 1: return a == b ? Linksbuendig(a, 2) : Rechtsbuendig(a, 3) + "-" + Linksbuendig(b, 3);
+    case 3: return a == b ? Rechtsbuendig(Linksbuendig(a, 2), 5) : Rechtsbuendig(a, 2) + "-" + Linksbuendig(b, 2);
+    case 5: return a == b ? Rechtsbuendig(Linksbuendig(a, 3), 7) : Rechtsbuendig(a, 3) + "-" + Linksbuendig(b, 3);
+    default: return a == b ? Rechtsbuendig(Linksbuendig(a, 4), 9) : Rechtsbuendig(a, 4) + "-" + Linksbuendig(b, 4);
     }
 }
 
@@ -71,7 +68,7 @@ std::string Zeile(const Gruppe& g, const std::string& klasse, const std::string&
              "|         |";
     }
     const double p = gesamt ? double(g.anzahl) / double(gesamt) * 100.0 : 0.0;
-    z += Rechtsbuendig(Format(p, "#0.000000"), 10) + "|" + R(g.anzahl, 9) + " |";
+    z += Rechtsbuendig(Format(p, "#0.000000"), 10) + "|" + Rechtsbuendig(g.anzahl, 9) + " |";
     return z;
 }
 

@@ -322,6 +322,32 @@ TEST(Ausrichtung, PadsByCharactersAndNeverCuts)
     EXPECT_EQ(Linksbuendig("", 0), "");
 }
 
+TEST(Ausrichtung, WholeNumbersAsTheTextPatternWritesThem)
+{
+    struct {
+        int64_t n;
+        size_t breite;
+        const char* rechts;
+        const char* links;
+    } faelle[] = {
+        {7, 3, "  7", "7  "},         {49, 2, "49", "49"},   {1234, 3, "1234", "1234"},
+        {-5, 3, " -5", "-5 "},        {-12, 2, "-12", "-12"}, {0, 1, "0", "0"},
+        {INT64_MIN, 21, " -9223372036854775808", "-9223372036854775808 "},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Rechtsbuendig(f.n, f.breite), f.rechts) << f.n;
+        EXPECT_EQ(Linksbuendig(f.n, f.breite), f.links) << f.n;
+        EXPECT_EQ(Rechtsbuendig(f.n, f.breite), Format(f.n, std::string(f.breite, '@'))) << f.n;
+        EXPECT_EQ(Linksbuendig(f.n, f.breite), Format(f.n, "!" + std::string(f.breite, '@'))) << f.n;
+    }
+    // Every whole type keeps its own digits; a text is still aligned as a text.
+    EXPECT_EQ(Rechtsbuendig(UINT64_MAX, 21), " 18446744073709551615");
+    EXPECT_EQ(Rechtsbuendig(int32_t{-7}, 3), " -7");
+    EXPECT_EQ(Rechtsbuendig(size_t{42}, 4), "  42");
+    EXPECT_EQ(Rechtsbuendig("12", 4), "  12");
+    EXPECT_EQ(Linksbuendig(std::string("Zahl"), 6), "Zahl  ");
+}
+
 TEST(Runden, HalfToEvenAndHalfAwayFromZero)
 {
     struct {

@@ -18,6 +18,21 @@ TEST(Kalender, TagText)
     for (const auto& f : faelle) EXPECT_EQ(TagText(f.datum), f.text) << f.text;
 }
 
+TEST(Kalender, DatumText)
+{
+    // Years of four digits take the quick path; a wider year is written whole.
+    struct {
+        int jahr, monat, tag;
+        const char* text;
+    } faelle[] = {
+        {1955, 10, 9, "So, 09.10.1955"},
+        {1, 1, 1, "Mo, 01.01.0001"},
+        {10000, 1, 1, "Sa, 01.01.10000"},
+        {12345, 6, 7, "Do, 07.06.12345"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(DatumText(f.jahr, f.monat, f.tag), f.text) << f.text;
+}
+
 TEST(Kalender, TodayIsTheLocalDate)
 {
     // Read around the call, so that a midnight between them cannot fail the test.

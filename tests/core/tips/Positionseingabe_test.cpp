@@ -22,4 +22,8 @@ TEST(Positionseingabe, NumbersBeyond64BitsAreOutOfRange)
         EXPECT_NE(PositionSchritt(t, 1), "") << t;
     }
     EXPECT_EQ(PositionSchritt("9223372036854775807", -1000).substr(0, 5), "9,223");
+    // Beyond whole 64-bit numbers the step writes the C library's form with a comma.
+    EXPECT_EQ(PositionSchritt("1E+20", 1), "1e+20");
+    EXPECT_EQ(PositionSchritt("0,00001", 0), "1e-05");
+    EXPECT_EQ(PositionSchritt("0,25", -1), "-0,75");
 }

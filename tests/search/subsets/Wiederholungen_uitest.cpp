@@ -235,7 +235,10 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     EXPECT_TRUE(ZwischenablageText().startsWith("Die ausgewählten 3 Ziehungen:\r\n1955/41   01 02 03"));
 
     // Week 1 of every year: one draw; "C" keeps the results; "A" takes all.
+    ASSERT_EQ(f->cmbMonat->count(), 53);
+    EXPECT_EQ(f->cmbMonat->itemText(52), "53");
     f->cmbMonat->setCurrentIndex(0);
+    EXPECT_EQ(f->cmbMonat->currentText(), "01");
     emit f->cmbMonat->activated(0);
     EXPECT_EQ(list12->ListCount(), 1);
     EXPECT_EQ(liste7->ListCount(), 0);
