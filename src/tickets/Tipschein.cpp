@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "core/kit/Format.h"
+#include "core/kit/Textordnung.h"
 
 const char* const ZiehungsfelderFehlerText =
     "Felder Z1-Z6 oder SZ sind nicht vollständig, nicht sortiert oder falsch ausgefüllt. ";
@@ -217,9 +218,9 @@ std::vector<std::string> Tipscheindateien(const std::string& ordner, Spielart sp
         namen.push_back(n);
     }
     ::closedir(d);
+    // Names that differ only in case ("TA1.dat", "ta1.dat") keep one order, by bytes.
     std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
-        const int c = ::strcasecmp(a.c_str(), b.c_str());
-        return c != 0 ? c < 0 : a < b;
+        return KleinerOhneGross(a, b) || (!KleinerOhneGross(b, a) && a < b);
     });
     return namen;
 }

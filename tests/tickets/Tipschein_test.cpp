@@ -81,9 +81,15 @@ TEST(Tipschein, JahrWocheVorschlagUndPruefung)
 TEST(Tipschein, DateilisteIgnoriertGrossKlein)
 {
     TempOrdner t;
-    for (const char* n : {"S_200412.dat", "s_2003al.DAT", "M_200401.dat", "S_x.txt", "SALOTTO.DAT"}) t.schreiben(n, "");
+    // Names equal but for case stand in byte order, whatever order the folder lists
+    // them in (several pairs, so that some come out of the folder the other way round).
+    for (const char* n : {"s_200412.dat", "S_200412.dat", "S_200501.DAT", "s_200501.DAT", "s_200502.dat",
+                          "S_200502.dat", "S_200503.dat", "s_200503.dat", "s_2003al.DAT", "M_200401.dat", "S_x.txt",
+                          "SALOTTO.DAT"})
+        t.schreiben(n, "");
     EXPECT_EQ(Tipscheindateien(t.pfad(), Spielart::Samstag),
-              (std::vector<std::string>{"s_2003al.DAT", "S_200412.dat"}));
+              (std::vector<std::string>{"s_2003al.DAT", "S_200412.dat", "s_200412.dat", "S_200501.DAT", "s_200501.DAT",
+                                        "S_200502.dat", "s_200502.dat", "S_200503.dat", "s_200503.dat"}));
     EXPECT_EQ(Tipscheindateien(t.pfad(), Spielart::MittwochB), (std::vector<std::string>{"M_200401.dat"}));
 }
 

@@ -8,7 +8,7 @@
 //     ListView1 = new ListView(this);  ListView1->BackColor(0xFFFFC0);
 //     raster = std::make_unique<Haeufigkeitsraster>(*ListView1, Rasteraufbau::Zahlen("SW", "SW1", "SW", 30));
 //   to fill (html_print):
-//     const auto zeilen = ZahlenProZeile(LOTTO1, 53, zzWahl, [](int32_t i) { return LOTTO1.Spielwoche[i] - 1; });
+//     const auto zeilen = ZahlenProZeile(LOTTO1, 53, ZZWahl, [](int32_t i) { return LOTTO1.Spielwoche[i] - 1; });
 //     raster->Fuellen(beschriftungen /* "1".."53" */, zeilen);
 //     lblGMAX->setText(... raster->Maximum().anzahl ...);
 //   "M" (cmdMax_all):   raster->MaximaMarkieren();

@@ -71,7 +71,7 @@ void Rasterfenster::ZZAnlegen(const std::array<QRect, 3>& orte)
 
 void Rasterfenster::optZZ_Click(int index)
 {
-    ZZWahl = index + 1;
+    ZZWahl = ZusatzzahlModusAusOption(index);
     html_print();
 }
 

@@ -44,7 +44,7 @@ public:
     QPushButton* cmdInfo = nullptr;
     QLabel* lblGMAX = nullptr;
     std::array<QRadioButton*, 3> optZZ{};  // only in the grids of the numbers
-    int ZZWahl = 1;
+    ZusatzzahlModus ZZWahl = OhneZZ;
 
 protected:
     // The series boxes chkArt(0..2) ("Samstagslotto", "Mittwochslotto",
@@ -54,7 +54,7 @@ protected:
     // ("0"), in picUnten.
     void KnoepfeAnlegen(const QString& maxText, QRect max, QRect info, QRect gmax, QString infoText);
     // The Zusatzzahl modes optZZ(0..2) "ohne", "mit", "nur Zusatzzahl" ("ohne"
-    // chosen), in picUnten; a click refills with ZZWahl = index + 1.
+    // chosen), in picUnten; a click refills in the mode of its index.
     void ZZAnlegen(const std::array<QRect, 3>& orte);
     // The fill of a grid of the numbers: row r labelled beschriftungen[r], draw i
     // counted in row zeileVon(i) by ZZWahl.

@@ -69,16 +69,16 @@ Zellfarbe RasterZellfarbe(const std::string& text, int32_t zeile, int32_t spalte
     return f;
 }
 
-std::string ZZWahlText(int zzWahl)
+std::string ZZWahlText(ZusatzzahlModus zzWahl)
 {
     switch (zzWahl) {
-    case ZZ_Mit: return "mit Zusatzzahl";
-    case ZZ_Nur: return "nur Zusatzzahl";
+    case MitZZ: return "mit Zusatzzahl";
+    case NurZZ: return "nur Zusatzzahl";
     default: return "ohne Zusatzzahl";
     }
 }
 
-std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t zeilen, int zzWahl,
+std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t zeilen, ZusatzzahlModus zzWahl,
                                                   const std::function<int32_t(int32_t)>& zeileVon)
 {
     std::vector<std::vector<Zaehlwert>> t(static_cast<size_t>(std::max(zeilen, 0)), std::vector<Zaehlwert>(49));
@@ -90,10 +90,10 @@ std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t
         const int32_t r = zeileVon(i);
         if (r < 0 || r >= zeilen) continue;
         std::vector<Zaehlwert>& z = t[static_cast<size_t>(r)];
-        if (zzWahl != ZZ_Nur)
+        if (zzWahl != NurZZ)
             for (int k = 1; k <= 6; ++k) zaehlen(z, h.Zahl(i, k));
         const int32_t zz = h.Zusatzzahl(i);
-        if (zzWahl != ZZ_Ohne && zz > 0) zaehlen(z, zz);
+        if (zzWahl != OhneZZ && zz > 0) zaehlen(z, zz);
     }
     for (auto& z : t) ZeileMarkieren(z);
     return t;

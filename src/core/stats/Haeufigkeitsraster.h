@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Zusatzzahlmodus.h"
 
 constexpr char Extremmarke_Zeile = '\n';      // Chr(10): row maximum after, row minimum before the count
 constexpr char Extremmarke_Gesamt = '\x1D';   // Chr(29): the overall maximum
@@ -62,14 +63,13 @@ struct Zellfarbe {
 Zellfarbe RasterZellfarbe(const std::string& text, int32_t zeile, int32_t spalte, int32_t letzteSpalte,
                           bool ausgewaehlt, int32_t auswahlFarbe);
 
-// The Zusatzzahl modes of a grid of the numbers (ZZWahl).
-enum : int { ZZ_Ohne = 1, ZZ_Mit = 2, ZZ_Nur = 3 };
-// "ohne Zusatzzahl", "mit Zusatzzahl" or "nur Zusatzzahl".
-std::string ZZWahlText(int zzWahl);
+// "ohne Zusatzzahl", "mit Zusatzzahl" or "nur Zusatzzahl" (ZZNichtGewaehlt as
+// "ohne").
+std::string ZZWahlText(ZusatzzahlModus zzWahl);
 
 // The counts of the numbers 1..49 (entries 0..48) per row, marked: draw i of `h`
 // belongs to row `zeileVon(i)` (0-based; a value outside 0..zeilen-1 belongs to no
-// row). Mode 1 counts Z1..Z6, mode 2 also ZZ when above 0, mode 3 only ZZ when above
+// row). OhneZZ counts Z1..Z6, MitZZ also ZZ when above 0, NurZZ only ZZ when above
 // 0; numbers outside 1..49 are skipped.
-std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t zeilen, int zzWahl,
+std::vector<std::vector<Zaehlwert>> ZahlenProZeile(const DrawHistory& h, int32_t zeilen, ZusatzzahlModus zzWahl,
                                                   const std::function<int32_t(int32_t)>& zeileVon);

@@ -106,7 +106,7 @@ TEST(Haeufigkeitsraster, CountsPerRowInTheThreeZusatzzahlModes)
         {{2000, 1, {1, 2, 3, 4, 5, 6}, 7, 0}, {2001, 1, {1, 2, 3, 4, 5, 60}, 0, 0},
          {2000, 2, {10, 20, 30, 40, 41, 49}, 1, 0}, {2000, 54, {1, 2, 3, 4, 5, 6}, 7, 0}});
     const auto woche = [&](int32_t i) { return h.Spielwoche[static_cast<size_t>(i)] - 1; };
-    const auto ohne = ZahlenProZeile(h, 53, ZZ_Ohne, woche);
+    const auto ohne = ZahlenProZeile(h, 53, OhneZZ, woche);
     ASSERT_EQ(ohne.size(), 53u);
     ASSERT_EQ(ohne[0].size(), 49u);
     EXPECT_EQ(ohne[0][0].Anzahl, 2);
@@ -115,12 +115,12 @@ TEST(Haeufigkeitsraster, CountsPerRowInTheThreeZusatzzahlModes)
     EXPECT_EQ(ohne[0][6].Anzahl, 0);
     EXPECT_EQ(ohne[0][6].Marke, Marke_Minimum);
     EXPECT_EQ(ohne[52][0].Marke, Marke_Minimum);  // a week without draws is all minimum
-    const auto mit = ZahlenProZeile(h, 53, ZZ_Mit, woche);
+    const auto mit = ZahlenProZeile(h, 53, MitZZ, woche);
     EXPECT_EQ(mit[0][6].Anzahl, 1);
     EXPECT_EQ(mit[1][0].Anzahl, 1);
-    const auto nur = ZahlenProZeile(h, 53, ZZ_Nur, woche);
+    const auto nur = ZahlenProZeile(h, 53, NurZZ, woche);
     EXPECT_EQ(nur[0][6].Anzahl, 1);
     EXPECT_EQ(nur[0][6].Marke, Marke_Maximum);
     EXPECT_EQ(nur[0][0].Anzahl, 0);
-    EXPECT_EQ(ZZWahlText(ZZ_Nur), "nur Zusatzzahl");
+    EXPECT_EQ(ZZWahlText(NurZZ), "nur Zusatzzahl");
 }
