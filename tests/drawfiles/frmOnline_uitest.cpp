@@ -355,6 +355,36 @@ TEST(frmOnline, RejectsAnOlderFileAndRestores)
     EXPECT_FALSE(f->cmdStart[1]->isEnabled());
 }
 
+// A download counts only when every record passes the record check: a web page or
+// impossible values are rejected and the old file comes back, whatever their number
+// of lines.
+TEST(frmOnline, ADownloadThatFailsTheRecordCheckIsRejected)
+{
+    std::string seite = "<!DOCTYPE html>\r\n<html><head><title>Anmeldung</title></head><body>\r\n";
+    for (int i = 0; i < 37000; ++i) seite += "<p>" + std::to_string(i) + "</p>\r\n";
+    const struct {
+        const char* name;
+        std::string inhalt;
+    } faelle[] = {
+        {"a web page of many lines", seite},
+        {"more draws, one of them impossible", ziehungen(3) + "9999,99,99,98,97,96,95,94,93,9\r\n"},
+        {"more draws, one field no number", ziehungen(3) + "2024,xx,03,11,23,34,40,47,00,5\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Umgebung u;
+        u.schreiben("SALOTTO.DAT", ziehungen(2));
+        u.server.setzeDatei(QByteArray::fromStdString(fall.inhalt));
+        frmOnline* f = u.fenster();
+        Klicken(f, "cmdStart", 1);
+        ASSERT_EQ(u.msgBoxen.size(), 1u);
+        EXPECT_TRUE(u.msgBoxen[0].text.startsWith(QStringLiteral("Fehler: Die vom Server geladene Datei ist fehlerhaft")));
+        EXPECT_EQ(u.lesen("SALOTTO.DAT"), ziehungen(2));
+        EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
+        EXPECT_EQ(LOTTO1.AnzahlZiehungen, 2);
+    }
+}
+
 TEST(frmOnline, ServerErrorKeepsTheOldFile)
 {
     Umgebung u;
