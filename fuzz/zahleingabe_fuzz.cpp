@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     Val(text, {.blanks = " \t\n", .blanksInnen = true, .dezimalen = true});
     Ganzzahlfeld(text, {.vorzeichen = true, .blanksInnen = true});
     Feldzahl(text);
+    Dezimalfeld(text);
+    for (size_t pos = 0; pos < text.size();)
+        if (!NaechsteZahl(text, pos, 3)) ++pos;  // past a character that begins no number
     PositionAusEingabe(text);
     PositionSchritt(text, 1);
     PositionSchritt(text, -1000);

@@ -3,6 +3,8 @@
 #include "core/kit/Format.h"
 
 namespace {
+// Single places of a record are checked one character at a time: each place has an
+// error number of its own, which no reader of whole numbers could tell.
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // Character i (1-based) of the record, or NUL past its end.

@@ -15,14 +15,6 @@ std::string getrimmt(const std::string& s)
     return s.substr(a, e - a + 1);
 }
 
-bool nurZiffern(const std::string& s)
-{
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // The window composes only a draw that ZiehungPruefen accepted: its numbers are 1..49
 // and its week at most two digits, so no sign meets the two places.
 std::string kopf(const NeueZiehung& z)
@@ -41,7 +33,7 @@ std::string kopf(const NeueZiehung& z)
 std::string ZiehungPruefen(const NeueZiehung& z)
 {
     const std::string jahr = getrimmt(z.jahr);
-    if (jahr.size() != 4 || !nurZiffern(jahr)) return "Das Spieljahr muss aus vier Ziffern bestehen.";
+    if (jahr.size() != 4 || !Ganzzahlfeld(jahr, {.blanksRundum = false})) return "Das Spieljahr muss aus vier Ziffern bestehen.";
     const auto woche = Ganzzahlfeld(z.woche, {.hoechstensZiffern = 2});
     if (!woche || *woche < 1 || *woche > 53)
         return "Die Spielwoche muss zwischen 01 und 53 liegen.";

@@ -5,10 +5,10 @@
 
 namespace {
 
-std::string ZZText(int zzArt)
+std::string ZZText(ZusatzzahlModus zzArt)
 {
-    if (zzArt == JahrMitZZ) return "mit Zusatzzahl";
-    if (zzArt == JahrNurZZ) return "nur Zusatzzahl";
+    if (zzArt == MitZZ) return "mit Zusatzzahl";
+    if (zzArt == NurZZ) return "nur Zusatzzahl";
     return "ohne Zusatzzahl";
 }
 
@@ -35,15 +35,15 @@ int32_t Jahr(const DrawHistory& h, int32_t i, bool nachDatum)
 
 }  // namespace
 
-Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, int zzArt, bool nachDatum)
+Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, ZusatzzahlModus zzArt, bool nachDatum)
 {
     Zahlhaeufigkeit z{};
     const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         if (Jahr(h, i, nachDatum) != jahr) continue;
-        if (zzArt != JahrNurZZ)
+        if (zzArt != NurZZ)
             for (int s = 1; s <= 6; ++s) Zaehlen(z, h.Zahl(i, s));
-        if (zzArt == JahrMitZZ || zzArt == JahrNurZZ) Zaehlen(z, h.ZZ[static_cast<size_t>(i)]);
+        if (zzArt == MitZZ || zzArt == NurZZ) Zaehlen(z, h.ZZ[static_cast<size_t>(i)]);
     }
     int32_t max = z[0].Anzahl, min = z[0].Anzahl;
     for (const auto& e : z) {
@@ -57,7 +57,7 @@ Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, int zzArt, bool 
     return z;
 }
 
-std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart spielart, int zzArt, bool nachDatum,
+std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart spielart, ZusatzzahlModus zzArt, bool nachDatum,
                                                 const std::function<void()>& proJahr)
 {
     std::vector<std::string> s;
@@ -126,12 +126,12 @@ std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart s
     return s;
 }
 
-std::string JahreshaeufigkeitDateiname(Spielart spielart, int zzArt)
+std::string JahreshaeufigkeitDateiname(Spielart spielart, ZusatzzahlModus zzArt)
 {
     const std::string serie = spielart == Spielart::MittwochA   ? "mittwoch"
                               : spielart == Spielart::MittwochB ? "mittwoch-b"
                                                                 : "samstag";
-    const std::string art = zzArt == JahrMitZZ ? "mit" : zzArt == JahrNurZZ ? "nur" : "ohne";
+    const std::string art = zzArt == MitZZ ? "mit" : zzArt == NurZZ ? "nur" : "ohne";
     return "pro_jahr_" + serie + "_" + art + "_ZZ.htm";
 }
 

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "core/draws/LOTTO1.h"
-
-// What a year counts: the six winning numbers, the six and the Zusatzzahl, the Zusatzzahl alone.
-enum JahresZZArt : int { JahrOhneZZ = 1, JahrMitZZ = 2, JahrNurZZ = 3 };
+#include "core/draws/Zusatzzahlmodus.h"  // what a year counts: OhneZZ, MitZZ, NurZZ
 
 struct JahresZahl {
     int32_t Anzahl = 0;
@@ -24,18 +22,18 @@ using Zahlhaeufigkeit = std::array<JahresZahl, 49>;
 // Counts the draws of year `jahr` (the calendar year of a draw's date text
 // "ddd, dd.mm.yyyy" when `nachDatum`, else its game year) and marks the year's extremes. Maxima are marked
 // first, then minima, so a year whose 49 counts are all equal ends all minimum.
-Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, int zzArt, bool nachDatum);
+Zahlhaeufigkeit JahrZaehlen(const DrawHistory& h, int32_t jahr, ZusatzzahlModus zzArt, bool nachDatum);
 
 // The page's lines (UTF-8, without line ends), one row per game year from the first
 // to the last loaded draw; `proJahr` is called before each year is counted. Empty
 // when no draw is loaded.
-std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart spielart, int zzArt, bool nachDatum,
+std::vector<std::string> JahreshaeufigkeitSeite(const DrawHistory& h, Spielart spielart, ZusatzzahlModus zzArt, bool nachDatum,
                                                 const std::function<void()>& proJahr = {});
 
 // The folder below the program folder and the page's file name for the series
 // evaluated ("pro_jahr_samstag_ohne_ZZ.htm", ...).
 inline const std::string JahreshaeufigkeitOrdner = "haeufigkeit-pro-jahr";
-std::string JahreshaeufigkeitDateiname(Spielart spielart, int zzArt);
+std::string JahreshaeufigkeitDateiname(Spielart spielart, ZusatzzahlModus zzArt);
 
 // The two texts of the window: what a start button does, and the info box.
 std::string JahreshaeufigkeitErklaerung();

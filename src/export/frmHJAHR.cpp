@@ -109,12 +109,12 @@ void frmHJAHR::Form_Unload(int& Cancel)
     MenueZeigen();
 }
 
-void frmHJAHR::Befehl2_Click() { starten(JahrOhneZZ); }
-void frmHJAHR::Befehl3_Click() { starten(JahrMitZZ); }
-void frmHJAHR::Befehl4_Click() { starten(JahrNurZZ); }
+void frmHJAHR::Befehl2_Click() { starten(OhneZZ); }
+void frmHJAHR::Befehl3_Click() { starten(MitZZ); }
+void frmHJAHR::Befehl4_Click() { starten(NurZZ); }
 void frmHJAHR::Befehl1_Click() { Unload(); }
 
-void frmHJAHR::starten(int zzArt)
+void frmHJAHR::starten(ZusatzzahlModus zzArt)
 {
     ZZArt = zzArt;
     html_print();

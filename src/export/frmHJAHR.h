@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "core/draws/Zusatzzahlmodus.h"
 #include "platform/Form.h"
 
 class frmHJAHR : public Form {
@@ -39,14 +40,14 @@ public:
     QPushButton* Befehl1 = nullptr;
     QLabel* Bezeichnung6 = nullptr;
 
-    int ZZArt = 1;
+    ZusatzzahlModus ZZArt = OhneZZ;
 
 private:
     void Befehl1_Click();
     void Befehl2_Click();
     void Befehl3_Click();
     void Befehl4_Click();
-    void starten(int zzArt);
+    void starten(ZusatzzahlModus zzArt);
     void cmdInfo_Click();
     bool abbrechen_ = false;
 };

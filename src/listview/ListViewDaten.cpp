@@ -5,54 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 int32_t RundeGerade(double x)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(RundenGerade(x), INT32_MIN, INT32_MAX));
-}
-
-bool TextIstZahl(const std::string& text, double& wert)
-{
-    size_t a = 0;
-    size_t e = text.size();
-    while (a < e && (text[a] == ' ' || text[a] == '\t')) ++a;
-    while (e > a && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-    if (a == e) return false;
-    std::string t;
-    size_t i = a;
-    if (text[i] == '+' || text[i] == '-') t.push_back(text[i++]);
-    bool ziffern = false;
-    bool komma = false;
-    for (; i < e; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            t.push_back(c);
-            ziffern = true;
-        } else if ((c == ',' || c == '.') && !komma) {
-            t.push_back('.');
-            komma = true;
-        } else {
-            break;
-        }
-    }
-    if (!ziffern) return false;
-    if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-        t.push_back('e');
-        ++i;
-        if (i < e && (text[i] == '+' || text[i] == '-')) t.push_back(text[i++]);
-        bool expZiffern = false;
-        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i) {
-            t.push_back(text[i]);
-            expZiffern = true;
-        }
-        if (!expZiffern) return false;
-    }
-    if (i != e) return false;
-    wert = std::strtod(t.c_str(), nullptr);
-    return true;
 }
 
 // ---------------------------------------------------------------- ColumnCollection
@@ -71,9 +29,8 @@ const Column& ColumnCollection::Item(int32_t index) const
 
 int32_t ColumnCollection::Position(const std::string& index) const
 {
-    double zahl = 0;
-    if (TextIstZahl(index, zahl)) {
-        const int32_t p = RundeGerade(zahl);
+    if (const auto zahl = Dezimalfeld(index)) {
+        const int32_t p = RundeGerade(*zahl);
         if (p < 0 || p >= Count()) IndexFehler();
         return p;
     }

@@ -9,8 +9,6 @@
 
 #include "core/kit/Textordnung.h"  // TextVergleichAlphabetisch
 
-// True when a text reads as a number ("3", " 2 ", "-1,5", "1e2"); `wert` gets it.
-bool TextIstZahl(const std::string& text, double& wert);
 // RundenGerade (core/kit/Format.h) held at the limits of 32 bits.
 int32_t RundeGerade(double x);
 
@@ -33,8 +31,9 @@ public:
     // A position 0..Count-1 (error 9 outside).
     Column& Item(int32_t index);
     const Column& Item(int32_t index) const;
-    // A text that reads as a number is a position; any other text a key, compared
-    // without regard to case (error 9 when no column has it).
+    // A text that reads as a number (Dezimalfeld) is a position, rounded half to
+    // even; any other text a key, compared without regard to case (error 9 when no
+    // column has it).
     Column& Item(const std::string& index);
     // The position `index` stands for, as Item finds it (error 9 when none).
     int32_t Position(const std::string& index) const;

@@ -39,7 +39,8 @@ TEST(ZiehungSchreiben, RejectsWhatCouldNotBeReadBack)
 {
     struct Fall { const char* jahr; const char* woche; bool ok; };
     const Fall faelle[] = {{"2024", "1", true},   {"2024", "53", true}, {"24", "51", false}, {"20a4", "51", false},
-                           {"2024", "54", false}, {"2024", "0", false}, {"2024", "", false}, {"../x", "51", false}};
+                           {"2024", "54", false}, {"2024", "0", false}, {"2024", "", false}, {"../x", "51", false},
+                           {" 2024 ", "7", true}, {"+202", "7", false}, {"20 4", "7", false}};
     for (const auto& f : faelle) {
         NeueZiehung z = beispiel();
         z.jahr = f.jahr;

@@ -60,7 +60,7 @@ TEST(HtmlSeitenImBrowser, LadenOhneFehler)
     } seiten[] = {{"jahr.htm", "Mittwochslotto - H", Exportdatei()},
                   {"2000ma.html", "2000/01", Exportdatei(Exportdatei::Utf8)},
                   {"Lottokma.htm", "Fakten, Fakten", Exportdatei()}};
-    for (auto& z : JahreshaeufigkeitSeite(h, Spielart::MittwochA, JahrMitZZ, true)) seiten[0].datei.Zeile(z);
+    for (auto& z : JahreshaeufigkeitSeite(h, Spielart::MittwochA, MitZZ, true)) seiten[0].datei.Zeile(z);
     for (auto& z : TippformatSeite(h, Spielart::MittwochA, 2000, 16)) seiten[1].datei.Zeile(z);
     for (auto& z : Kompaktseite(w)) seiten[2].datei.Zeile(z);
     for (auto& s : seiten) {

@@ -34,7 +34,7 @@ TEST(Jahreshaeufigkeit, SeiteMitZusatzzahlZeileFuerZeile)
                                     {2000, 1, {10, 20, 30, 40, 41, 49}, 0, 0, "Mi, 05.01.2000"},
                                     {2000, 2, {10, 11, 12, 13, 14, 15}, 0, 0, "Mi, 12.01.2000"}});
     int jahre = 0;
-    const auto s = JahreshaeufigkeitSeite(h, Spielart::MittwochB, JahrMitZZ, true, [&] { ++jahre; });
+    const auto s = JahreshaeufigkeitSeite(h, Spielart::MittwochB, MitZZ, true, [&] { ++jahre; });
     const std::string rot1 = "<td><font color=red>1</font></td>", blau0 = "<td><font color=blue>0</font></td>";
     const std::vector<std::string> erwartet = {
         "<!doctype html public \"-//W3C//DTD HTML 4.0 //EN\">",
@@ -83,16 +83,16 @@ TEST(Jahreshaeufigkeit, SerieBestimmtUeberschriftDateinameUndHinweis)
     const DrawHistory h = Historie({{2001, 1, {1, 2, 3, 4, 5, 6}, 7, 1, "Sa, 06.01.2001"}});
     struct Fall {
         Spielart spielart;
-        int zzArt;
+        ZusatzzahlModus zzArt;
         const char *ueberschrift, *datei;
     } faelle[] = {
-        {Spielart::Samstag, JahrOhneZZ, "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
+        {Spielart::Samstag, OhneZZ, "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
          "pro_jahr_samstag_ohne_ZZ.htm"},
-        {Spielart::SamstagBeimStart, JahrNurZZ,
+        {Spielart::SamstagBeimStart, NurZZ,
          "Samstagslotto- Häufigkeit der Gewinnzahlen pro Spieljahr (nur Zusatzzahl)", "pro_jahr_samstag_nur_ZZ.htm"},
-        {Spielart::MittwochA, JahrMitZZ, "Mittwochslotto - Häufigkeit der Gewinnzahlen pro Spieljahr (mit Zusatzzahl)",
+        {Spielart::MittwochA, MitZZ, "Mittwochslotto - Häufigkeit der Gewinnzahlen pro Spieljahr (mit Zusatzzahl)",
          "pro_jahr_mittwoch_mit_ZZ.htm"},
-        {Spielart::MittwochB, JahrOhneZZ,
+        {Spielart::MittwochB, OhneZZ,
          "Mittwochslotto (B)- Häufigkeit der Gewinnzahlen pro Spieljahr (ohne Zusatzzahl)",
          "pro_jahr_mittwoch-b_ohne_ZZ.htm"},
     };
@@ -115,7 +115,7 @@ TEST(Jahreshaeufigkeit, DatumOderSpieljahr)
         int32_t jahr, zahl, anzahl;
     } faelle[] = {{true, 1993, 7, 1}, {true, 1992, 7, 0}, {false, 1992, 7, 1}, {false, 1993, 7, 0}};
     for (const Fall& f : faelle)
-        EXPECT_EQ(JahrZaehlen(h, f.jahr, JahrOhneZZ, f.nachDatum)[static_cast<size_t>(f.zahl - 1)].Anzahl, f.anzahl)
+        EXPECT_EQ(JahrZaehlen(h, f.jahr, OhneZZ, f.nachDatum)[static_cast<size_t>(f.zahl - 1)].Anzahl, f.anzahl)
             << f.nachDatum << " " << f.jahr;
 }
 
@@ -127,20 +127,20 @@ TEST(Jahreshaeufigkeit, MarkierungenUndRekord)
                                     {2000, 2, {1, 2, 7, 8, 9, 10}, 0, 0, "Sa, 08.01.2000"},
                                     {2001, 1, {3, 4, 5, 6, 7, 8}, 0, 0, "Sa, 06.01.2001"},
                                     {2001, 2, {3, 4, 9, 10, 11, 12}, 0, 0, "Sa, 13.01.2001"}});
-    const Zahlhaeufigkeit nur = JahrZaehlen(h, 2000, JahrNurZZ, false);
+    const Zahlhaeufigkeit nur = JahrZaehlen(h, 2000, NurZZ, false);
     for (const auto& e : nur) EXPECT_EQ(e.Markierung, 1);
-    const Zahlhaeufigkeit z = JahrZaehlen(h, 2000, JahrOhneZZ, false);
+    const Zahlhaeufigkeit z = JahrZaehlen(h, 2000, OhneZZ, false);
     EXPECT_EQ(z[0].Markierung, 2);
     EXPECT_EQ(z[1].Markierung, 2);
     EXPECT_EQ(z[2].Markierung, 0);
     EXPECT_EQ(z[10].Markierung, 1);
-    const auto s = JahreshaeufigkeitSeite(h, Spielart::Samstag, JahrOhneZZ, false);
+    const auto s = JahreshaeufigkeitSeite(h, Spielart::Samstag, OhneZZ, false);
     EXPECT_NE(s[s.size() - 3].find("Zahl: 1; Jahr: 2000 ->  2 mal gezogen (ohne Zusatzzahl)"), std::string::npos);
-    const auto nurZZ = JahreshaeufigkeitSeite(h, Spielart::Samstag, JahrNurZZ, false);
+    const auto nurZZ = JahreshaeufigkeitSeite(h, Spielart::Samstag, NurZZ, false);
     EXPECT_NE(nurZZ[nurZZ.size() - 3].find("Zahl: 0; Jahr: 0 ->  0 mal gezogen (nur Zusatzzahl)"), std::string::npos);
 }
 
 TEST(Jahreshaeufigkeit, OhneZiehungenKeineSeite)
 {
-    EXPECT_TRUE(JahreshaeufigkeitSeite(DrawHistory{}, Spielart::Samstag, JahrOhneZZ, true).empty());
+    EXPECT_TRUE(JahreshaeufigkeitSeite(DrawHistory{}, Spielart::Samstag, OhneZZ, true).empty());
 }

@@ -27,7 +27,7 @@ QByteArray Lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::string Erwartet(Spielart spielart, int zzArt, bool nachDatum)
+std::string Erwartet(Spielart spielart, ZusatzzahlModus zzArt, bool nachDatum)
 {
     Exportdatei d;
     for (const auto& z : JahreshaeufigkeitSeite(LOTTO1, spielart, zzArt, nachDatum)) d.Zeile(z);
@@ -52,10 +52,10 @@ TEST(frmHJAHR, KnoepfeSchreibenIhreSeiteUndOeffnenSie)
 
     struct Fall {
         const char *knopf, *datei;
-        int zzArt;
-    } faelle[] = {{"Befehl2", "pro_jahr_samstag_ohne_ZZ.htm", JahrOhneZZ},
-                  {"Befehl3", "pro_jahr_samstag_mit_ZZ.htm", JahrMitZZ},
-                  {"Befehl4", "pro_jahr_samstag_nur_ZZ.htm", JahrNurZZ}};
+        ZusatzzahlModus zzArt;
+    } faelle[] = {{"Befehl2", "pro_jahr_samstag_ohne_ZZ.htm", OhneZZ},
+                  {"Befehl3", "pro_jahr_samstag_mit_ZZ.htm", MitZZ},
+                  {"Befehl4", "pro_jahr_samstag_nur_ZZ.htm", NurZZ}};
     for (const Fall& fall : faelle) {
         Klicken(f, fall.knopf);
         const QByteArray bytes = Lesen(Seitenpfad(fall.datei));
@@ -70,7 +70,7 @@ TEST(frmHJAHR, KnoepfeSchreibenIhreSeiteUndOeffnenSie)
     Klicken(f, "optDatumOderWoche(1)");
     Klicken(f, "Befehl2");
     const std::string nachWoche = Lesen(Seitenpfad("pro_jahr_samstag_ohne_ZZ.htm")).toStdString();
-    EXPECT_EQ(nachWoche, Erwartet(Spielart::Samstag, JahrOhneZZ, false));
+    EXPECT_EQ(nachWoche, Erwartet(Spielart::Samstag, OhneZZ, false));
     EXPECT_NE(nachWoche, nachDatum);
     EXPECT_TRUE(u.Meldungen().isEmpty());
 }

@@ -71,6 +71,9 @@ TEST(ListViewColumns, KeysAreUniqueWithoutCaseAndNumbersArePositions)
     // "3" reads as a number: position 3, not the column keyed "3".
     EXPECT_EQ(c.Item("3").key, "SW");
     EXPECT_EQ(c.Item(" 1 ").key, "Jahr");
+    // A decimal is rounded half to even, an exponent is read.
+    EXPECT_EQ(c.Item("2,5").key, "3");
+    EXPECT_EQ(c.Item("1e0").key, "Jahr");
     EXPECT_EQ(c.Item("jahr").key, "Jahr");
     EXPECT_EQ(FehlerNummer([&] { c.Item("Woche"); }), 9);
     EXPECT_EQ(FehlerNummer([&] { c.Item(4); }), 9);

@@ -1,5 +1,7 @@
 #include "core/draws/Ziehungsleser.h"
 
+#include "core/kit/Format.h"
+
 bool Ziehungsleser::AmEnde()
 {
     while (pos_ < text_.size()) {
@@ -15,8 +17,9 @@ Ziehungsleser::Ergebnis Ziehungsleser::Feld(int32_t& wert)
     const size_t n = text_.size();
     if (pos_ >= n) return Dateiende;
 
-    // The usual field: up to nine digits, then a separator or the end. The general
-    // path below gives the same result for it.
+    // The usual field: up to nine digits, then a separator or the end. Read in place
+    // because this is the hot loop of loading every draw file (thousands of draws at
+    // each start); the general path below gives the same result for it.
     {
         size_t p = pos_;
         int32_t v = 0;
@@ -50,28 +53,15 @@ Ziehungsleser::Ergebnis Ziehungsleser::Feld(int32_t& wert)
         } else ++pos_;
     }
 
-    size_t i = anfang;
-    bool negativ = false;
-    if (i < ende && (text_[i] == '+' || text_[i] == '-')) negativ = text_[i++] == '-';
-    if (i == ende) {
+    // The field without its blanks and tabs; an empty field, a sign alone or any other
+    // character is no number and reads as 0.
+    const auto v = Ganzzahlfeld(std::string_view(text_).substr(anfang, ende - anfang),
+                                {.vorzeichen = true, .blanksRundum = false});
+    if (!v) {
         wert = 0;
         return Ok;
     }
-    int64_t v = 0;
-    bool zuGross = false;
-    for (size_t j = i; j < ende; ++j) {
-        const char c = text_[j];
-        if (c < '0' || c > '9') {
-            wert = 0;  // not a number
-            return Ok;
-        }
-        if (!zuGross) {
-            v = v * 10 + (c - '0');
-            if (v > 2147483648LL) zuGross = true;
-        }
-    }
-    if (negativ) v = -v;
-    if (zuGross || v > 2147483647LL || v < -2147483648LL) return Ueberlauf;
-    wert = static_cast<int32_t>(v);
+    if (*v > INT32_MAX || *v < INT32_MIN) return Ueberlauf;
+    wert = static_cast<int32_t>(*v);
     return Ok;
 }

@@ -1,7 +1,6 @@
 #include "core/kit/Format.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -644,24 +643,75 @@ bool GanzeZahlLesen(const std::string& text, int32_t& wert)
 
 bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
 {
-    size_t a = text.find_first_not_of(" \t");
-    size_t b = text.find_last_not_of(" \t");
-    if (a == std::string::npos) return false;
-    std::string t = text.substr(a, b - a + 1);
-    std::replace(t.begin(), t.end(), ',', '.');
-    size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') ++i;
-    bool ziffer = false, punkt = false;
-    for (; i < t.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(t[i]))) ziffer = true;
-        else if (t[i] == '.' && !punkt) punkt = true;
-        else return false;
-    }
-    if (!ziffer) return false;
-    const double d = Round(std::strtod(t.c_str(), nullptr));  // half to even
+    if (text.find_first_of("eE") != std::string::npos) return false;  // a typed number has no exponent
+    const auto v = Dezimalfeld(text);
+    if (!v) return false;
+    const double d = Round(*v);  // half to even
     if (d < static_cast<double>(unten) || d > static_cast<double>(oben)) return false;
     wert = static_cast<int32_t>(d);
     return true;
+}
+
+std::optional<double> Dezimalfeld(std::string_view text)
+{
+    size_t a = 0, e = text.size();
+    while (a < e && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (e > a && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+    size_t i = a;
+    bool negativ = false;
+    if (i < e && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    std::string ganz, bruch;  // the digits before and after the decimal
+    bool komma = false;
+    for (; i < e; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') (komma ? bruch : ganz) += c;
+        else if ((c == ',' || c == '.') && !komma) komma = true;
+        else break;
+    }
+    if (ganz.empty() && bruch.empty()) return std::nullopt;
+    int64_t exponent = 0;
+    if (i < e && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool expNegativ = false;
+        if (i < e && (text[i] == '+' || text[i] == '-')) expNegativ = text[i++] == '-';
+        const size_t anfang = i;
+        // Held far beyond every exponent that gives a finite value other than 0.
+        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i)
+            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 1000000000);
+        if (i == anfang) return std::nullopt;
+        if (expNegativ) exponent = -exponent;
+    }
+    if (i != e) return std::nullopt;
+
+    // from_chars, unlike strtod, reads "." whatever the locale.
+    const std::string c = (ganz.empty() ? std::string("0") : ganz) + "." + (bruch.empty() ? std::string("0") : bruch) +
+                          "e" + std::to_string(exponent);
+    double wert = 0;
+    const auto r = std::from_chars(c.data(), c.data() + c.size(), wert);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the range: infinite when the first significant digit stands before
+        // the decimal (after the exponent), else 0.
+        const size_t g = ganz.find_first_not_of('0'), b = bruch.find_first_not_of('0');
+        const int64_t stelle = g != std::string::npos   ? static_cast<int64_t>(ganz.size() - g)
+                               : b != std::string::npos ? -static_cast<int64_t>(b)
+                                                        : INT64_MIN / 2;  // all zeros
+        wert = stelle + exponent > 0 ? HUGE_VAL : 0.0;
+    } else if (r.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negativ ? -wert : wert;
+}
+
+std::optional<int32_t> NaechsteZahl(std::string_view text, size_t& pos, size_t hoechstensZiffern)
+{
+    hoechstensZiffern = std::min<size_t>(hoechstensZiffern, 9);  // within 32 bits
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    int32_t wert = 0;
+    size_t ziffern = 0;
+    for (; pos < text.size() && ziffern < hoechstensZiffern && text[pos] >= '0' && text[pos] <= '9'; ++pos, ++ziffern)
+        wert = wert * 10 + (text[pos] - '0');
+    if (!ziffern) return std::nullopt;
+    return wert;
 }
 
 std::string Format(double wert, const std::string& muster)

@@ -102,9 +102,23 @@ std::optional<int32_t> Feldzahl(std::string_view text);
 // empty text, letters, "5,0".
 bool GanzeZahlLesen(const std::string& text, int32_t& wert);
 // A typed number read as a whole number (the reference box of the recency window):
-// blanks and tabs around it are ignored, a decimal comma or point is allowed and
-// rounded half to even; false when it is no number in unten..oben.
+// a Dezimalfeld without exponent, rounded half to even; false when it is no number
+// in unten..oben.
 bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten = -32768, int64_t oben = 32767);
+
+// A field that holds a number and nothing else, its decimal written either way:
+// blanks and tabs around it, a sign, digits with at most one "," or "." among them
+// (no grouping), an exponent ("1e2", "2,5E-1"). No value for an empty field or
+// anything else. A value beyond the range of double is infinite, one too small for it
+// 0, as the C library reads them; the system locale plays no part.
+std::optional<double> Dezimalfeld(std::string_view text);
+
+// The next whole number of a text that holds numbers one after another (the number
+// fields of a result line): blanks from `pos` on are passed over, then up to
+// `hoechstensZiffern` digits (at most 9) are read; a digit after them begins the
+// next number. `pos` moves behind what was read. No value when no digit follows the
+// blanks.
+std::optional<int32_t> NaechsteZahl(std::string_view text, size_t& pos, size_t hoechstensZiffern = 9);
 
 // n with "." between groups of three digits, as the pattern "#,##0" writes it:
 // "13.983.816", "0", "-1.234".

@@ -235,23 +235,20 @@ std::string Strichlinie(bool zusammen)
 
 bool ZeilenZahlen(const std::string& zeile, int k, int32_t* zahlen)
 {
+    // The callers hold six places: a size beyond them writes none.
+    if (k < 1 || k > 6) return false;
     for (int i = 0; i < k; ++i) zahlen[i] = 0;
     const size_t pfeil = zeile.find("->");
-    if (pfeil == std::string::npos || k < 1 || k > 6) return false;
+    if (pfeil == std::string::npos) return false;
     size_t pos = pfeil + 2;
     for (int i = 0; i < k; ++i) {
-        while (pos < zeile.size() && zeile[pos] == ' ') ++pos;
-        int32_t n = 0;
-        size_t ziffern = 0;
-        while (pos < zeile.size() && zeile[pos] >= '0' && zeile[pos] <= '9' && ziffern < 3) {
-            n = n * 10 + (zeile[pos++] - '0');
-            ++ziffern;
-        }
-        if (!ziffern) {
+        // A number field is three characters wide.
+        const auto n = NaechsteZahl(zeile, pos, 3);
+        if (!n) {
             for (int j = 0; j < k; ++j) zahlen[j] = 0;
             return false;
         }
-        zahlen[i] = n;
+        zahlen[i] = *n;
     }
     return true;
 }

@@ -89,7 +89,8 @@ std::string Detailzeile(const DrawHistory& h, int32_t d, bool zusammen);
 // 43 dashes, 48 for the series together.
 std::string Strichlinie(bool zusammen);
 // The k numbers of a result line, read from its number fields after the arrow.
-// False (and zeros) when the line does not hold k numbers.
+// False (and zeros) when the line does not hold k numbers; false, and nothing
+// written, for k outside 1..6.
 bool ZeilenZahlen(const std::string& zeile, int k, int32_t* zahlen);
 
 // The block of one result line: "Kombination:" with the line from its 11th

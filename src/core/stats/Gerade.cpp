@@ -49,10 +49,7 @@ GeradeZaehlung GeradeZaehlen(const DrawHistory& h, int32_t von, int32_t bis, Zus
 
 bool JahreszahlGueltig(const std::string& text)
 {
-    if (text.size() != 4) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+    return text.size() == 4 && Ganzzahlfeld(text, {.blanksRundum = false});
 }
 
 int32_t ErstesSpieljahr(const DrawHistory& h)

@@ -58,8 +58,10 @@ void frmInFolge::Form_Unload(int&) { MenueZeigen(); }
 void frmInFolge::txtWieviel_Change()
 {
     // A decimal with "," or "." as its point, exponents allowed, as Qt reads the C
-    // notation; the kit's readers take "." for thousands (ZahlLesen) or a whole number
-    // (GanzzahlLesen, the count below), so this check keeps its own reading.
+    // notation. The kit's Dezimalfeld comes closest, but Qt also passes over other
+    // white space (a no-break space), takes "nan" and "inf" and calls a value beyond
+    // double no number, so this check keeps its own reading (GanzzahlLesen reads the
+    // count below).
     bool ok = false;
     const double v = txtWieviel->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || v < 2) {

@@ -8,8 +8,8 @@
 
 int32_t Endziffer(int32_t z)
 {
-    const std::string s = std::to_string(z);
-    return s.back() - '0';
+    const int32_t r = z % 10;  // negative for a negative z
+    return r < 0 ? -r : r;
 }
 
 const std::array<Endzifferkonstellation, 10> Endzifferkonstellationen = {{

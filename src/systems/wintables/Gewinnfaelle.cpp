@@ -274,6 +274,8 @@ std::vector<uint32_t> Textordnung(const std::vector<Gewinnfall>& faelle)
             char ziffern[12];
             const int n = int(std::to_chars(ziffern, ziffern + sizeof ziffern, w[j]).ptr - ziffern);
             const unsigned fuell = j == 4 ? 11u : 0u;  // the Zweier count is followed by "|"
+            // Each digit of the key text as its code, in place: no number is read
+            // back, and sorting many cases stays one integer compare each.
             for (int d = 0; d < breite[j]; ++d) k = k * 12 + (d < n ? unsigned(ziffern[d] - '0') + 1 : fuell);
         }
         schluessel.emplace_back(k, uint32_t(i));

@@ -7,6 +7,7 @@
 #include "Vergleiche.h"
 #include "core/draws/LOTTO1.h"
 #include "core/draws/Ziehungen.h"
+#include "core/draws/Ziehungsleser.h"
 
 namespace {
 std::string zeilen(int n, int jahr = 2000)
@@ -173,6 +174,31 @@ TEST(ZiehungenLaden, EmptyFieldsAndLettersReadAsZero)
     EXPECT_EQ(LOTTO1.SZ[1], 8);
     // Numbers outside 1..49 are stored as they stand but set no mask bit.
     EXPECT_EQ(LOTTO1.Maske[1], (1ull << 1) | (1ull << 3) | (1ull << 5) | (1ull << 6));
+}
+
+// Fields off the usual digits-and-comma form: blanks and tabs around, a sign, more
+// than nine digits, the bounds of 32 bits.
+TEST(Ziehungsleser, FieldsBeyondTheUsualForm)
+{
+    constexpr int32_t ueberlauf = -1;
+    struct {
+        const char* text;
+        int32_t wert;
+    } faelle[] = {
+        {" \t-5\t ,", -5},     {"+7", 7},               {"+", 0},                {"-", 0},
+        {" ", 0},               {"1 2", 0},              {"12x", 0},              {"- 5", 0},
+        {"0000000000049", 49},  {"1234567890", 1234567890}, {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN}, {"2147483648", ueberlauf}, {"-2147483649", ueberlauf},
+        {"99999999999999999999999", ueberlauf}, {"-99999999999999999999999", ueberlauf},
+        {"99999999999999999999999x", 0},
+    };
+    for (const auto& f : faelle) {
+        const std::string text = f.text;
+        Ziehungsleser l(text);
+        int32_t w = -99;
+        const auto e = l.Feld(w);
+        EXPECT_EQ(e == Ziehungsleser::Ueberlauf ? ueberlauf : w, f.wert) << f.text;
+    }
 }
 
 TEST(ZiehungenLaden, SmallerSeriesAfterLargerLeavesExactSize)

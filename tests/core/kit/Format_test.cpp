@@ -150,6 +150,13 @@ TEST(Format, IgnoresTheSystemLocale)
     double v = 0;
     EXPECT_TRUE(ZahlLesen("1,5", v));
     EXPECT_EQ(v, 1.5);
+    // A decimal point is one whatever the locale's decimal sign.
+    int32_t w = 0;
+    EXPECT_TRUE(GanzzahlLesen("3,5", w));
+    EXPECT_EQ(w, 4);
+    EXPECT_TRUE(GanzzahlLesen("2.5001", w));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(Dezimalfeld("2.5").value_or(0), 2.5);
     std::setlocale(LC_ALL, vorher.c_str());
 }
 
@@ -242,6 +249,51 @@ TEST(Ganzzahlfeld, EachFieldKeepsItsRules)
         {"", ziffern, keine}, {"012", position, 12}, {"1234", position, keine}, {"1 ", position, keine},
     };
     for (const auto& f : faelle) EXPECT_EQ(Ganzzahlfeld(f.text, f.regeln).value_or(keine), f.wert) << f.text;
+}
+
+TEST(Dezimalfeld, EitherDecimalSignAnExponentAndNothingElse)
+{
+    constexpr double keine = -12345;
+    const std::string lang = "1" + std::string(400, '0');
+    const std::string klein = "0," + std::string(400, '0') + "1";
+    struct {
+        std::string text;
+        double wert;
+    } faelle[] = {
+        {"3", 3},        {" 2 ", 2},           {"\t-1,5\t", -1.5},   {"2.5", 2.5},        {"+,5", 0.5},
+        {"5.", 5},       {"007", 7},           {"1e2", 100},          {"2,5E-1", 0.25},    {"-1E+3", -1000},
+        {"1,1", 1.1},    {"", keine},          {" \t ", keine},       {"-", keine},        {".", keine},
+        {"1,5.", keine}, {"1.5,2", keine},     {"13.983.816", keine}, {"1e", keine},       {"1e+", keine},
+        {"e5", keine},   {"1 2", keine},       {"- 5", keine},        {"+-5", keine},      {"0x10", keine},
+        {"inf", keine},  {"nan", keine},       {"5\n", keine},        {"\n5", keine},      {"1e2x", keine},
+        // Beyond the range of double: infinite above it, 0 below, as the C library reads.
+        {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL}, {"1e-999", 0},     {lang, HUGE_VAL},    {klein, 0},
+        {"0,001e310", 1e307}, {"0,001e312", HUGE_VAL}, {"100e-330", 0}, {"1e-320", 1e-320},
+        {"0e99999999999999999999", 0},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Dezimalfeld(f.text).value_or(keine), f.wert) << f.text.substr(0, 20);
+}
+
+TEST(NaechsteZahl, ReadsTheNumberFieldsOfALineOneAfterAnother)
+{
+    constexpr int32_t keine = -1;
+    struct {
+        const char* text;
+        size_t ab, hoechstens;
+        int32_t wert;
+        size_t danach;
+    } faelle[] = {
+        {"  3 17", 0, 3, 3, 3},   {"  3 17", 3, 3, 17, 6},   {"1234", 0, 3, 123, 3},  {"1234", 3, 3, 4, 4},
+        {"007", 0, 2, 0, 2},      {"   ", 0, 3, keine, 3},   {"  x", 0, 3, keine, 2}, {"-5", 0, 9, keine, 0},
+        {"\t5", 0, 9, keine, 0},  {"7", 5, 9, keine, 5},    {"5", 0, 0, keine, 0},
+        // At most nine digits, so that the value stays within 32 bits.
+        {"12345678901", 0, 20, 123456789, 9},
+    };
+    for (const auto& f : faelle) {
+        size_t pos = f.ab;
+        EXPECT_EQ(NaechsteZahl(f.text, pos, f.hoechstens).value_or(keine), f.wert) << f.text << " ab " << f.ab;
+        EXPECT_EQ(pos, f.danach) << f.text << " ab " << f.ab;
+    }
 }
 
 TEST(Feldzahl, ReadsAControlsTextAsTheWindowsAlwaysDid)

@@ -217,6 +217,17 @@ TEST(Details, BlockLayout)
     EXPECT_TRUE(ZeilenZahlen("100 mal ->   3 17 22", 3, z));
     EXPECT_EQ(z[2], 22);
     EXPECT_FALSE(ZeilenZahlen(KeineSechser, 6, z));
+    // A number field is three characters wide: digits beyond them begin the next number.
+    EXPECT_TRUE(ZeilenZahlen("1 mal->123456", 2, z));
+    EXPECT_EQ(z[0], 123);
+    EXPECT_EQ(z[1], 456);
+    EXPECT_FALSE(ZeilenZahlen("1 mal -> 1 x", 2, z));
+    EXPECT_EQ(z[0], 0);
+    // A size beyond six writes nothing: the callers hold six places.
+    std::array<int32_t, 8> mehr;
+    mehr.fill(99);
+    EXPECT_FALSE(ZeilenZahlen("1 mal->  1  2  3  4  5  6  7", 7, mehr.data()));
+    EXPECT_EQ(mehr, (std::array<int32_t, 8>{99, 99, 99, 99, 99, 99, 99, 99}));
 }
 
 // All blocks at once equal one pass per line, on draws that changed since the

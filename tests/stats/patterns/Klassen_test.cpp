@@ -167,6 +167,9 @@ TEST(Endziffern, LinesAndOverviewRows)
     });
     EXPECT_EQ(Endziffer(49), 9);
     EXPECT_EQ(Endziffer(40), 0);
+    // The last character of the decimal text, also of a damaged record's negative number.
+    EXPECT_EQ(Endziffer(-7), 7);
+    EXPECT_EQ(Endziffer(INT32_MIN), 8);
     EXPECT_EQ(EndzifferFilter(h, 4), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(EndzifferFilter(h, 6), (std::vector<int32_t>{3}));
     EXPECT_EQ(EndzifferFilter(h, 0), (std::vector<int32_t>{4}));
