@@ -2,29 +2,19 @@
 
 #include "core/kit/Format.h"
 
-namespace {
-// A value of the draw file with leading zeros in `breite` places. A damaged record's
-// negative value keeps its sign inside the width ("-005" in four places, "-5" in two),
-// as this window has always shown it; MitNullen alone would write "-0005".
-std::string nullen(int64_t n, int breite)
-{
-    return n < 0 ? "-" + MitNullen(-n, breite - 1) : MitNullen(n, breite);
-}
-}  // namespace
-
 std::string Ziehungslistenzeile(const DrawHistory& h, int32_t k, Spielart spielart)
 {
     if (!h.Gueltig(k)) return {};
     const size_t i = static_cast<size_t>(k);
     std::string z = MitNullen(k, 4) + "     ";
     z += i < h.Datum.size() ? h.Datum[i] : std::string(14, ' ');
-    z += " " + nullen(h.Spieljahr[i], 4) + "/" + nullen(h.Spielwoche[i], 2) + "  ";
+    z += " " + MitNullenVorzeichenInnen(h.Spieljahr[i], 4) + "/" + MitNullenVorzeichenInnen(h.Spielwoche[i], 2) + "  ";
     for (int n = 1; n <= 6; ++n) {
         if (n > 1) z.push_back(' ');
-        z += nullen(h.Zahl(k, n), 2);
+        z += MitNullenVorzeichenInnen(h.Zahl(k, n), 2);
     }
     z += "   ";
-    z += h.ZZ[i] == 0 ? std::string(" -") : nullen(h.ZZ[i], 2);
+    z += h.ZZ[i] == 0 ? std::string(" -") : MitNullenVorzeichenInnen(h.ZZ[i], 2);
     z += "   ";
     z += k < ErsteSuperzahlZiehung(spielart) ? std::string("-") : std::to_string(h.SZ[i]);
     return z;
@@ -36,8 +26,8 @@ JahrWoche NaechsteSpielwoche(const DrawHistory& h)
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
     // The next year counted in 64 bits: a damaged record may hold the largest year.
-    if (h.Spielwoche[i] >= 53) return {nullen(int64_t{h.Spieljahr[i]} + 1, 4), "01"};
-    return {nullen(h.Spieljahr[i], 4), nullen(h.Spielwoche[i] + 1, 2)};
+    if (h.Spielwoche[i] >= 53) return {MitNullenVorzeichenInnen(int64_t{h.Spieljahr[i]} + 1, 4), "01"};
+    return {MitNullenVorzeichenInnen(h.Spieljahr[i], 4), MitNullenVorzeichenInnen(h.Spielwoche[i] + 1, 2)};
 }
 
 std::string GespeicherteZiehungen(const DrawHistory& h, Spielart spielart)
@@ -46,8 +36,8 @@ std::string GespeicherteZiehungen(const DrawHistory& h, Spielart spielart)
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
     return "- " + std::to_string(n) + " Gespeicherte Ziehungen von " +
-           (IstMittwoch(spielart) ? "1986/23" : "1955/41") + " bis " + nullen(h.Spieljahr[i], 4) + "/" +
-           nullen(h.Spielwoche[i], 2) + " -";
+           (IstMittwoch(spielart) ? "1986/23" : "1955/41") + " bis " + MitNullenVorzeichenInnen(h.Spieljahr[i], 4) + "/" +
+           MitNullenVorzeichenInnen(h.Spielwoche[i], 2) + " -";
 }
 
 AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, Spielart spielart)
@@ -55,8 +45,8 @@ AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, Spielart spie
     AngezeigteZiehung a;
     if (!h.Gueltig(k)) return a;
     const size_t i = static_cast<size_t>(k);
-    a.feld[0] = nullen(h.Spieljahr[i], 4);
-    a.feld[1] = nullen(h.Spielwoche[i], 2);
+    a.feld[0] = MitNullenVorzeichenInnen(h.Spieljahr[i], 4);
+    a.feld[1] = MitNullenVorzeichenInnen(h.Spielwoche[i], 2);
     for (int n = 1; n <= 6; ++n) a.feld[1 + n] = Rechtsbuendig(h.Zahl(k, n), 2);
     a.feld[8] = h.ZZ[i] == 0 ? std::string("-") : Rechtsbuendig(h.ZZ[i], 2);
     a.feld[9] = k < ErsteSuperzahlZiehung(spielart) ? std::string("-") : std::to_string(h.SZ[i]);

@@ -202,9 +202,10 @@ void frmAnzeige::Form_Load()
     for (int i = 0; i <= 9; ++i) cmbSZ->addItem(QString::number(i));
     cmbSZ->setCurrentIndex(0);
     const int32_t n = LOTTO1.AnzahlZiehungen;
+    // The years after the last draw, counted in 64 bits: a damaged record may hold the largest year.
     if (LOTTO1.Gueltig(n))
-        for (int j = 1; j <= 101; ++j) Kombi1->addItem(QStringLiteral("%1").arg(LOTTO1.Spieljahr[static_cast<size_t>(n)] + j, 4, 10, QLatin1Char('0')));
-    for (int wo = 1; wo <= 53; ++wo) Kombi2->addItem(QStringLiteral("%1").arg(wo, 2, 10, QLatin1Char('0')));
+        for (int j = 1; j <= 101; ++j) Kombi1->addItem(Q(MitNullenVorzeichenInnen(int64_t{LOTTO1.Spieljahr[static_cast<size_t>(n)]} + j, 4)));
+    for (int wo = 1; wo <= 53; ++wo) Kombi2->addItem(Q(MitNullen(wo, 2)));
     Bezeichnung13->setText(Q(serienTitel(LOTTO1.Spielart)));
     const int tag = Heute();
     if (tag == 5) Befehl7_Click();

@@ -287,7 +287,7 @@ bool PdfWriter::writepages()
         ++seitenZeilen_;
         ++k;
         // A line beyond the loaded draws has no date in front of it.
-        std::string zeile = h_.DatumVon(k) + " Ziehungsnummer: " + Rechtsbuendig(std::to_string(k), 4) + "  " + gelesen;
+        std::string zeile = h_.DatumVon(k) + " Ziehungsnummer: " + Rechtsbuendig(k, 4) + "  " + gelesen;
         if (seitenZeilen_ >= zeilenProSeite_ || zeile.find('\f') != std::string::npos) seitenwechsel(streamStart);
         zeile = getrimmt(maskiert(zeile));
         if (zeile.size() > c) {

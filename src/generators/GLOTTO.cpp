@@ -30,8 +30,6 @@ struct Rahmenplatz {
 constexpr Rahmenplatz Rahmenplaetze[6] = {{720, 750, 2775},  {3700, 750, 2775},  {6600, 780, 2745},
                                           {750, 3780, 2775}, {3700, 3780, 2775}, {6600, 3780, 2775}};
 
-QString Zweistellig(int32_t n) { return Q(Rechtsbuendig(std::to_string(n), 2)); }
-
 ListBox* Zeilenliste(QWidget* eltern, int nummer, int links, int oben, uint32_t hinten, uint32_t vorn)
 {
     auto* l = Steuerelement<ListBox>(eltern, QStringLiteral("Liste%1").arg(nummer), TwRect(links, oben, 2595, 225));
@@ -194,10 +192,10 @@ void GLOTTO::Befehl1_Click()
         const int f = Feld[k];
         for (int32_t x : Zufallsziehung(6, Gezogen_, zufall_)) {
             TippfeldMarkierung(Bezeichnung[size_t(f - 1)][size_t(x)], true);
-            Liste[size_t(f)]->AddItem(k == 6 ? Zweistellig(x) : QString::number(x));
+            Liste[size_t(f)]->AddItem(k == 6 ? Q(Rechtsbuendig(x, 2)) : QString::number(x));
             bezeichnung114[size_t(x - 1)]->setText(QString::number(++anzahl_[size_t(x - 1)]));
         }
-        for (int32_t n : Aufsteigend(Gezogen_)) Liste[size_t(AufsteigendeListe[f])]->AddItem(Zweistellig(n));
+        for (int32_t n : Aufsteigend(Gezogen_)) Liste[size_t(AufsteigendeListe[f])]->AddItem(Q(Rechtsbuendig(n, 2)));
         Gezogen_.fill(0);
     }
     sanduhr.Ende();

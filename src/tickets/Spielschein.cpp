@@ -35,9 +35,9 @@ std::string DrucklisteAusTipscheinzeile(const std::string& zeile)
 
 std::string DrucklisteQuicktipp(int k, const std::array<bool, 50>& zahlen)
 {
-    std::string z = " Tipp" + Rechtsbuendig(std::to_string(k), 3) + ": ";
+    std::string z = " Tipp" + Rechtsbuendig(k, 3) + ": ";
     for (int n = 1; n <= 49; ++n)
-        if (zahlen[static_cast<size_t>(n)]) z += Rechtsbuendig(std::to_string(n), 3);
+        if (zahlen[static_cast<size_t>(n)]) z += Rechtsbuendig(n, 3);
     return z;
 }
 

@@ -172,7 +172,7 @@ std::vector<std::string> TippHaeufigkeitZaehlung::ZeilenNachAnzahl() const
 {
     std::vector<std::string> z;
     for (size_t n = 1; n <= 49; ++n)
-        z.push_back(Rechtsbuendig(std::to_string(TippHaeufigkeit[n]), 4) + "   mal die  " + Rechtsbuendig(std::to_string(n), 2));
+        z.push_back(Rechtsbuendig(TippHaeufigkeit[n], 4) + "   mal die  " + Rechtsbuendig(n, 2));
     return z;
 }
 
@@ -180,7 +180,7 @@ std::vector<std::string> TippHaeufigkeitZaehlung::ZeilenNachZahl() const
 {
     std::vector<std::string> z;
     for (size_t n = 1; n <= 49; ++n)
-        z.push_back(" Zahl  " + Rechtsbuendig(std::to_string(n), 2) + " -> " + Rechtsbuendig(std::to_string(TippHaeufigkeit[n]), 4) +
+        z.push_back(" Zahl  " + Rechtsbuendig(n, 2) + " -> " + Rechtsbuendig(TippHaeufigkeit[n], 4) +
                     "  mal");
     return z;
 }

@@ -466,7 +466,7 @@ void frmTA::TippreihenUebernehmen(const std::vector<std::array<int, 6>>& reihen)
     // a blank before a single digit. It is read, saved and printed as the same number typed.
     for (size_t r = 0; r < reihen.size() && r < 12; ++r)
         for (int j = 0; j < 6; ++j)
-            Text(static_cast<int>(r) + 1, j)->setText(Q(Rechtsbuendig(std::to_string(reihen[r][static_cast<size_t>(j)]), 2)));
+            Text(static_cast<int>(r) + 1, j)->setText(Q(Rechtsbuendig(reihen[r][static_cast<size_t>(j)], 2)));
     LOTTO1.TippsGeaendert = 1;
     Show();
 }

@@ -41,6 +41,33 @@ TEST(frmAnzeige, OpensOnTheLastDraw)
     EXPECT_FALSE(f->Befehl8->isEnabled());
 }
 
+TEST(frmAnzeige, TheYearListCountsOnFromTheLastYear)
+{
+    // The hundred and one years after the last draw's year, zero-padded with the sign
+    // inside the width; a damaged record's largest year is counted on, not overflowed.
+    const struct {
+        int letztesJahr;
+        const char* erste[3];
+        const char* letzter;
+    } faelle[] = {
+        {2024, {"2025", "2026", "2027"}, "2125"},
+        {-3, {"-002", "-001", "0000"}, "0098"},
+        {INT32_MAX, {"2147483648", "2147483649", "2147483650"}, "2147483748"},
+    };
+    for (const auto& f : faelle) {
+        Umgebung u;
+        u.Serie({{2020, 1, {1, 2, 3, 4, 5, 6}}, {f.letztesJahr, 52, {7, 8, 9, 10, 11, 12}}});
+        ASSERT_EQ(LOTTO1.Spieljahr[2], f.letztesJahr);
+        frmAnzeige* fenster = u.fenster();
+        ASSERT_EQ(fenster->Kombi1->count(), 101) << f.letztesJahr;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(fenster->Kombi1->itemText(i), QString::fromUtf8(f.erste[i])) << f.letztesJahr;
+        EXPECT_EQ(fenster->Kombi1->itemText(100), QString::fromUtf8(f.letzter)) << f.letztesJahr;
+        ASSERT_EQ(fenster->Kombi2->count(), 53);
+        EXPECT_EQ(fenster->Kombi2->itemText(0), QStringLiteral("01"));
+        EXPECT_EQ(fenster->Kombi2->itemText(52), QStringLiteral("53"));
+    }
+}
+
 TEST(frmAnzeige, MarkingNumbersAndSuperzahl)
 {
     Umgebung u;

@@ -1,40 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "generators/Tippreihen.h"
 #include "core/kit/Zufallsziehung.h"
 #include "core/kit/Format.h"
 #include "TestZiehungen.h"
+#include "Zufallsfolgen.h"
 
 namespace {
-
-// A random source that gives the listed values in turn, from the start again at the end.
-class Folge : public Zufallsfolge {
-public:
-    explicit Folge(std::vector<float> werte) : werte_(std::move(werte)) {}
-    float Naechster() override
-    {
-        const float r = werte_[i_ % werte_.size()];
-        ++i_;
-        return r;
-    }
-    size_t gezogen() const { return i_; }
-
-private:
-    std::vector<float> werte_;
-    size_t i_ = 0;
-};
-
-// The value whose candidate is n.
-float Fuer(int n) { return (static_cast<float>(n) - 0.5f) / 49.0f; }
-std::vector<float> Fuer(std::initializer_list<int> zahlen)
-{
-    std::vector<float> v;
-    for (int n : zahlen) v.push_back(Fuer(n));
-    return v;
-}
 
 DrawHistory Historie(const std::vector<TestZiehung>& d)
 {
@@ -42,49 +16,6 @@ DrawHistory Historie(const std::vector<TestZiehung>& d)
 }
 
 }  // namespace
-
-TEST(Zufallsziehung, CandidateCoversOneToFortyNine)
-{
-    const struct { float r; int z; } faelle[] = {
-        {0.0f, 1}, {0.0204f, 1}, {0.0205f, 2}, {0.5f, 25}, {std::nextafter(1.0f, 0.0f), 49},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(Zufallszahl(f.r), f.z) << f.r;
-}
-
-TEST(Zufallsziehung, RepeatsAreDrawnAgainAndDrawingOrderIsKept)
-{
-    Folge q(Fuer({7, 7, 3, 49, 3, 1, 20, 7, 12}));
-    Gezogen g{};
-    g[20] = 1;  // preset
-    int vorher = 0;
-    const auto z = Zufallsziehung(5, g, q, [&] { ++vorher; });
-    EXPECT_EQ(z, (std::vector<int32_t>{7, 3, 49, 1, 12}));
-    EXPECT_EQ(vorher, 5);  // once per number, not per repeat
-    EXPECT_EQ(Aufsteigend(g), (std::vector<int32_t>{1, 3, 7, 12, 20, 49}));
-}
-
-TEST(Zufallsziehung, AsksNeverForMoreThanTheFreeNumbers)
-{
-    Zufallsgenerator q;
-    Gezogen g{};
-    for (int n = 1; n <= 46; ++n) g[static_cast<size_t>(n)] = 1;
-    auto z = Zufallsziehung(6, g, q);
-    std::sort(z.begin(), z.end());
-    EXPECT_EQ(z, (std::vector<int32_t>{47, 48, 49}));
-}
-
-TEST(Zufallsziehung, GeneratorValuesStayBelowOne)
-{
-    Zufallsgenerator q;
-    std::set<int32_t> gesehen;
-    for (int i = 0; i < 20000; ++i) {
-        const float r = q.Naechster();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
-        gesehen.insert(Zufallszahl(r));
-    }
-    EXPECT_EQ(gesehen.size(), 49u);
-}
 
 TEST(Tippreihenzeile, LayoutAndReadBack)
 {

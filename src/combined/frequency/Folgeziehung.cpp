@@ -108,7 +108,7 @@ void berechnung_folge(const std::vector<std::string>& lstSort, int n, bool anzah
                                         "6           Zahlen in der Folgeziehung:"};
     uebersicht = {strich('-', 80), " Übersicht - Wiederholung von:", strich('-', 80)};
     for (size_t j = 6; j >= 1; --j)
-        uebersicht.push_back(std::string(anzahlGenau ? genau[j] : mehr[j]) + Rechtsbuendig(std::to_string(c[j]), 5) + " mal");
+        uebersicht.push_back(std::string(anzahlGenau ? genau[j] : mehr[j]) + Rechtsbuendig(c[j], 5) + " mal");
     if (n < 1 || n > 6) return;
 
     static const char* const wort[7] = {"", " Einer Zahl ", " Zwei Zahlen ", " Drei Zahlen ",

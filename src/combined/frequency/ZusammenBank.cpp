@@ -25,7 +25,7 @@ Bankergebnis bank_berechnung(const DrawHistory& h, int32_t gruppengroesse, int32
         int32_t n = 0;
         for (int32_t i = 1; i <= gehalten && static_cast<size_t>(i) < h.Maske.size(); ++i)
             n += (h.Maske[static_cast<size_t>(i)] & gesucht) == gesucht;
-        const std::string anzahl = Rechtsbuendig(std::to_string(n), 3);
+        const std::string anzahl = Rechtsbuendig(n, 3);
         r.List3.push_back(kopf + MitNullen(k, 2) + "  -> " + anzahl);
         r.lstTemp.push_back(anzahl + "|" + std::to_string(a) + "|" + (zwei ? std::to_string(b) + "|" : "") +
                             std::to_string(k));

@@ -8,7 +8,7 @@
 
 std::string Zuletztzeile(int32_t zahl, int32_t anzahl, const std::string& datum)
 {
-    return Rechtsbuendig(std::to_string(zahl), 2) + "  " + Rechtsbuendig(std::to_string(anzahl), 2) + "  " + datum;
+    return Rechtsbuendig(zahl, 2) + "  " + Rechtsbuendig(anzahl, 2) + "  " + datum;
 }
 
 void sort_list(std::vector<std::string>& a, const std::string& ordnung)
@@ -45,8 +45,8 @@ Zuletztergebnis zuletzt_berechnen(const std::vector<std::string>& lstSort, bool 
         const size_t k = static_cast<size_t>(n);
         r.anzahl[k] = M - position[k];
         r.nachZahl.push_back(Zuletztzeile(n, r.anzahl[k], r.datum[k]));
-        nachAnzahl.push_back(Rechtsbuendig(std::to_string(r.anzahl[k]), 2) + "  " +
-                             Rechtsbuendig(std::to_string(n), 2) + "  " + r.datum[k]);
+        nachAnzahl.push_back(Rechtsbuendig(r.anzahl[k], 2) + "  " +
+                             Rechtsbuendig(n, 2) + "  " + r.datum[k]);
         if (r.anzahl[k] > r.groesste) r.groesste = r.anzahl[k];
     }
     for (int32_t n = 1; n <= 49; ++n)

@@ -110,7 +110,7 @@ void frmZusammenHaeufigkeit::Form_Load()
 {
     Zentrieren();
     feld.Leeren();
-    for (int n = 1; n <= 104; ++n) cmbAnz->addItem(Q(Rechtsbuendig(std::to_string(n), 3)));
+    for (int n = 1; n <= 104; ++n) cmbAnz->addItem(Q(Rechtsbuendig(n, 3)));
     cmbAnz->setCurrentIndex(51);  // " 52", before the list reports choices
     connect(cmbAnz, &QComboBox::currentIndexChanged, this, &frmZusammenHaeufigkeit::cmbAnz_Click);
     Bereichsmodus = 0;
@@ -204,7 +204,7 @@ void frmZusammenHaeufigkeit::zeichnen(bool zoom)
         const auto& zeile = Tabelle[static_cast<size_t>(i)];
         const double y = (i - 1) * 15;
         balken.push_back({QRectF(0, y, laenge[static_cast<size_t>(i - 1)], 12), Balkenfarben10[i % 10],
-                          Q(Rechtsbuendig(std::to_string(zeile[0]), 2) + ": " + Rechtsbuendig(std::to_string(zeile[1]), 4)),
+                          Q(Rechtsbuendig(zeile[0], 2) + ": " + Rechtsbuendig(zeile[1], 4)),
                           QPointF(2, y + (12 - h) / 2.0)});
     }
     // One bar every 5 ms, so that the bars appear one after another.

@@ -71,10 +71,10 @@ std::vector<std::string> Klassentabelle(Klassenart art, const std::array<int32_t
         const double p = gesamt > 0 ? static_cast<double>(n * 100) / gesamt : 0.0;
         const std::string prozent = Format(p, "0.000");
         if (prim) {
-            t.push_back("  " + std::to_string(c) + " PrimZ." + Rechtsbuendig(std::to_string(n), 6) +
+            t.push_back("  " + std::to_string(c) + " PrimZ." + Rechtsbuendig(n, 6) +
                         Rechtsbuendig(prozent, 8) + " %");
         } else {
-            t.push_back(Rechtsbuendig(std::to_string(n), 6) + "     " + std::to_string(c) + ":" +
+            t.push_back(Rechtsbuendig(n, 6) + "     " + std::to_string(c) + ":" +
                         std::to_string(6 - c) + "   " + Rechtsbuendig(prozent, 6) + " %");
         }
     }

@@ -843,6 +843,16 @@ std::string MitNullen(int64_t n, int stellen)
     return d;
 }
 
+std::string MitNullenVorzeichenInnen(int64_t n, int stellen)
+{
+    if (n >= 0) return MitNullen(n, stellen);
+    // The magnitude in unsigned arithmetic: -INT64_MIN has no int64_t.
+    std::string d = std::to_string(uint64_t{0} - static_cast<uint64_t>(n));
+    const size_t ziffern = stellen > 2 ? static_cast<size_t>(stellen) - 1 : 1;
+    if (d.size() < ziffern) d.insert(0, ziffern - d.size(), '0');
+    return "-" + d;
+}
+
 int64_t RundenGerade(double x)
 {
     if (std::isnan(x)) return 0;

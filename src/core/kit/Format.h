@@ -33,6 +33,10 @@ std::string Format(T wert, const std::string& muster)
 // n with at least `stellen` digits, leading zeros: the pattern "00" or "0000"
 // (a negative number as the pattern writes it, "-05"), fast for the list lines.
 std::string MitNullen(int64_t n, int stellen);
+// n with leading zeros, a negative number's sign counted in the width: "-005" in four
+// places, "-5" in two, "0007" for 7. The draw-file window and the year lists have
+// always shown a damaged record's negative year or week so; MitNullen writes "-0005".
+std::string MitNullenVorzeichenInnen(int64_t n, int stellen);
 
 // A text under a numeric pattern is formatted as the number it stands for (German
 // notation, see ZahlLesen) and returned unchanged when it is no number: Format("Sa",

@@ -163,7 +163,7 @@ void BruteForceSchleife(const DrawHistory& h, int k, BruteForceZaehler& z, const
 std::string BruteForceZeile(int32_t n, const int32_t* kombination, int k)
 {
     const size_t breite = k == 3 ? 7 : (k == 5 || k == 6) ? 5 : 4;
-    return Rechtsbuendig(std::to_string(n), breite) + " mal -> " + zahlenText(kombination, k);
+    return Rechtsbuendig(n, breite) + " mal -> " + zahlenText(kombination, k);
 }
 
 std::string NieGezogenZeile(const int32_t* tripel)

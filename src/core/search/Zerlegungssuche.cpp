@@ -107,9 +107,9 @@ std::string Kombinationsschluessel(const int32_t* zahlen, int k)
 
 std::string Zerlegungszeile(int64_t anzahl, const int32_t* zahlen, int k, int zaehlbreite)
 {
-    std::string s = Rechtsbuendig(std::to_string(anzahl), static_cast<size_t>(zaehlbreite));
+    std::string s = Rechtsbuendig(anzahl, static_cast<size_t>(zaehlbreite));
     s += k == 6 ? " mal->" : " mal -> ";
-    for (int i = 0; i < k; ++i) s += Rechtsbuendig(std::to_string(zahlen[i]), 3);
+    for (int i = 0; i < k; ++i) s += Rechtsbuendig(zahlen[i], 3);
     return s;
 }
 

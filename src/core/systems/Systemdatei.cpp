@@ -123,7 +123,7 @@ std::string Systemzeile(const Systemreihe& r)
 
 std::string Systemanzeigezeile(int32_t k, const Systemreihe& r)
 {
-    std::string s = " Tipp" + Rechtsbuendig(std::to_string(k), 5) + ":";
+    std::string s = " Tipp" + Rechtsbuendig(k, 5) + ":";
     for (int32_t z : r) s += " " + MitNullen(z, 2);
     return s;
 }

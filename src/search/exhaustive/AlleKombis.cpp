@@ -111,7 +111,7 @@ std::string Kombinationszeile(int32_t nr, const int32_t* zahlen, const Kombitref
     s += "  | ";
     for (size_t i = 0; i < t.klasse.size(); ++i) {
         if (i) s += " | ";
-        s += Rechtsbuendig(std::to_string(t.klasse[i]), i == 7 ? 3 : 2);
+        s += Rechtsbuendig(t.klasse[i], i == 7 ? 3 : 2);
     }
     s += " | GF: " + Format(t.GF, "000");
     return s;

@@ -40,8 +40,8 @@ std::vector<std::string> Haeufigkeitszeilen(const std::vector<std::string>& list
     std::vector<std::string> zeilen;
     for (int32_t z = 1; z <= 49; ++z)
         if (anzahl[static_cast<size_t>(z)] > 0)
-            zeilen.push_back(Rechtsbuendig(std::to_string(z), 3) + " =>  " +
-                             Rechtsbuendig(std::to_string(anzahl[static_cast<size_t>(z)]), 9));
+            zeilen.push_back(Rechtsbuendig(z, 3) + " =>  " +
+                             Rechtsbuendig(anzahl[static_cast<size_t>(z)], 9));
     return zeilen;
 }
 

@@ -26,7 +26,7 @@ constexpr int Hoehe = 8640;
 QString Groessentext(int t, int n, int r)
 {
     const size_t w = t == 5 ? 3 : 2;
-    return Q(Rechtsbuendig(std::to_string(n), w) + " Zahlen in " + Rechtsbuendig(std::to_string(r), w + 1) + " Reihen");
+    return Q(Rechtsbuendig(n, w) + " Zahlen in " + Rechtsbuendig(r, w + 1) + " Reihen");
 }
 
 }  // namespace

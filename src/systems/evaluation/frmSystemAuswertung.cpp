@@ -344,7 +344,7 @@ void frmSystemAuswertung::HBildlauf1_Change()
     Text1->setText(Q(Format(Ausw.Jahr(k), "0000")));
     Text2->setText(Q(Format(Ausw.Woche(k), "00")));
     const auto felder = Zahlfelder();
-    for (int j = 0; j < 6; ++j) felder[size_t(j)]->setText(Q(Rechtsbuendig(std::to_string(Ausw.Zahl(k, j + 1)), 2)));
+    for (int j = 0; j < 6; ++j) felder[size_t(j)]->setText(Q(Rechtsbuendig(Ausw.Zahl(k, j + 1), 2)));
     const int32_t sz = Ausw.SZ[size_t(k)];
     Text9->setText(sz == KeineSuperzahl ? QStringLiteral("-") : QString::number(sz));
     lblDate->setText(Q(Ausw.DatumZusammen[size_t(k)]));

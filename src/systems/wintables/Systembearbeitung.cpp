@@ -29,14 +29,14 @@ Umnummerierung SystemUmnummerieren(const std::vector<std::array<int32_t, 6>>& mu
     u.list2 = ImportierterSystemkopf(int32_t(systemzahlen.size()), int32_t(muster.size()));
     const std::vector<Reihe6> alt = ReihenLesen(alteZeilen);
     for (size_t i = 0; i < muster.size(); ++i) {
-        std::string z2 = " Tipp" + Rechtsbuendig(std::to_string(i + 1), 5) + ": ";
+        std::string z2 = " Tipp" + Rechtsbuendig(i + 1, 5) + ": ";
         std::string z3;
         for (size_t j = 0; j < 6; ++j) {
             const int32_t p = muster[i][j];
             int32_t n = 0;
             if (p >= 1 && size_t(p) <= systemzahlen.size()) n = systemzahlen[size_t(p - 1)];
             else if (i < alt.size()) n = alt[i][j];
-            z2 += Rechtsbuendig(std::to_string(n), 2) + " ";
+            z2 += Rechtsbuendig(n, 2) + " ";
             z3 += MitNullen(n, 2) + "|";
         }
         u.list2.push_back(z2);
@@ -59,7 +59,7 @@ std::vector<std::string> Haeufigkeitszeilen(const std::array<int32_t, 50>& h)
     std::vector<std::string> z;
     for (int n = 1; n <= 49; ++n)
         if (h[size_t(n)] > 0)
-            z.push_back(Rechtsbuendig(std::to_string(n), 3) + " =>  " + Rechtsbuendig(std::to_string(h[size_t(n)]), 9));
+            z.push_back(Rechtsbuendig(n, 3) + " =>  " + Rechtsbuendig(h[size_t(n)], 9));
     return z;
 }
 

@@ -351,6 +351,40 @@ TEST(Feldzahl, ReadsAControlsTextAsTheWindowsAlwaysDid)
     }
 }
 
+TEST(MitNullenVorzeichenInnen, TheSignTakesAPlaceOfTheWidth)
+{
+    const struct {
+        int64_t n;
+        int stellen;
+        const char* erwartet;
+    } faelle[] = {
+        {7, 4, "0007"},
+        {1955, 4, "1955"},
+        {12345, 4, "12345"},
+        {0, 4, "0000"},
+        {0, 1, "0"},
+        {-5, 4, "-005"},
+        {-5, 2, "-5"},
+        {-5, 1, "-5"},
+        {-5, 0, "-5"},
+        {-999, 4, "-999"},
+        {-1000, 4, "-1000"},
+        {-12345, 4, "-12345"},
+        {INT32_MIN, 4, "-2147483648"},
+        {int64_t{INT32_MAX} + 1, 4, "2147483648"},
+        {INT64_MAX, 4, "9223372036854775807"},
+        {INT64_MIN, 4, "-9223372036854775808"},
+        {INT64_MIN, 22, "-009223372036854775808"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(MitNullenVorzeichenInnen(f.n, f.stellen), f.erwartet) << f.n << " in " << f.stellen;
+        // Without a sign it writes what the pattern of zeros writes.
+        if (f.n >= 0) {
+            EXPECT_EQ(MitNullenVorzeichenInnen(f.n, f.stellen), MitNullen(f.n, f.stellen)) << f.n;
+        }
+    }
+}
+
 TEST(Tausender, GroupsAsThePatternDoes)
 {
     for (int64_t n : {int64_t{0}, int64_t{7}, int64_t{999}, int64_t{1000}, int64_t{13983816}, int64_t{-1234},

@@ -260,3 +260,29 @@ TEST(frmTeilkombi, SelectionSearchMarksAndClipboard)
     EXPECT_FALSE(Forms::Loaded("frmTeilkombi"));
     EXPECT_TRUE(u.MenueSichtbar());
 }
+
+TEST(frmTeilkombi, TheYearListRunsFromTheFirstToTheLastYearAtMostAThousand)
+{
+    // Damaged records may hold any year: the list counts from the first draw's year to
+    // the last one's without stepping past the largest year, the sign inside the width.
+    const struct {
+        int erstesJahr, letztesJahr;
+        int anzahl;
+        const char* erster;
+        const char* letzter;
+    } faelle[] = {
+        {1955, 1957, 3, "1955", "1957"},
+        {-5, 2, 8, "-005", "0002"},
+        {INT32_MAX - 2, INT32_MAX, 3, "2147483645", "2147483647"},
+        {INT32_MIN, INT32_MAX, 1000, "-2147483648", "-2147482649"},
+    };
+    for (const auto& f : faelle) {
+        Statistikumgebung u;
+        u.Serie({{f.erstesJahr, 41, {1, 2, 3, 4, 5, 6}}, {f.letztesJahr, 42, {7, 8, 9, 10, 11, 12}}});
+        auto* fenster = Forms::Get<frmTeilkombi>("frmTeilkombi");
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_EQ(fenster->cmbJahr->count(), f.anzahl) << f.erstesJahr;
+        EXPECT_EQ(S(fenster->cmbJahr->itemText(0)), f.erster) << f.erstesJahr;
+        EXPECT_EQ(S(fenster->cmbJahr->itemText(f.anzahl - 1)), f.letzter) << f.erstesJahr;
+    }
+}
