@@ -66,6 +66,17 @@ struct Umgebung : Fensterumgebung {
         qunsetenv("TESSARIL_SERVER");
     }
     frmOnline* fenster() { return Fenster<frmOnline>("frmOnline"); }
+    // Writes the draw files, loads the Saturday series as the menu does (hidden) and
+    // returns the file the loader read, which must be the first of them.
+    std::string ordnerLaden(const std::vector<std::pair<std::string, std::string>>& dateien)
+    {
+        for (const auto& [name, inhalt] : dateien) schreiben(name, inhalt);
+        const std::string gelesen = ZiehungsdateiFinden(pfad(), Spielart::Samstag);
+        EXPECT_EQ(gelesen, datei(dateien.front().first));
+        MenueVerstecken();
+        Laden(Spielart::Samstag);
+        return gelesen;
+    }
 };
 }  // namespace
 
@@ -199,11 +210,7 @@ TEST(frmOnline, ARejectedDownloadGivesTheLoadersFileItsOwnBytesBack)
         for (const auto& a : ablehnungen) {
             SCOPED_TRACE(std::string(o.name) + ", " + a.name);
             Umgebung u;
-            for (const auto& [name, inhalt] : o.dateien) u.schreiben(name, inhalt);
-            const std::string gelesen = ZiehungsdateiFinden(u.pfad(), Spielart::Samstag);
-            ASSERT_EQ(gelesen, u.datei(o.dateien.front().first));
-            u.MenueVerstecken();
-            u.Laden(Spielart::Samstag);
+            const std::string gelesen = u.ordnerLaden(o.dateien);
             ASSERT_EQ(LOTTO1.AnzahlZiehungen, 3);
             const MenueSerieStand serie;
             if (a.transferAbgebrochen) u.server.antwort = abgebrochen(a.body);
@@ -260,11 +267,7 @@ TEST(frmOnline, ADrawFileThatVanishedDuringAFailedTransferComesBackUnderTheLoade
         for (const auto& fall : fehler) {
             SCOPED_TRACE(std::string(o.name) + ", " + fall.name);
             Umgebung u;
-            for (const auto& [name, inhalt] : o.dateien) u.schreiben(name, inhalt);
-            const std::string gelesen = ZiehungsdateiFinden(u.pfad(), Spielart::Samstag);
-            ASSERT_EQ(gelesen, u.datei(o.dateien.front().first));
-            u.MenueVerstecken();
-            u.Laden(Spielart::Samstag);
+            const std::string gelesen = u.ordnerLaden(o.dateien);
             const MenueSerieStand serie;
             u.server.antwort = fall.antwort;
             frmOnline* f = u.fenster();
