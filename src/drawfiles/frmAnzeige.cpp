@@ -202,9 +202,12 @@ void frmAnzeige::Form_Load()
     for (int i = 0; i <= 9; ++i) cmbSZ->addItem(QString::number(i));
     cmbSZ->setCurrentIndex(0);
     const int32_t n = LOTTO1.AnzahlZiehungen;
-    // The years after the last draw, counted in 64 bits: a damaged record may hold the largest year.
-    if (LOTTO1.Gueltig(n))
-        for (int j = 1; j <= 101; ++j) Kombi1->addItem(Q(MitNullenVorzeichenInnen(int64_t{LOTTO1.Spieljahr[static_cast<size_t>(n)]} + j, 4)));
+    if (LOTTO1.Gueltig(n)) {
+        // The years after the last draw, counted in 64 bits: a damaged record may hold
+        // the largest year.
+        const int64_t letztes = LOTTO1.Spieljahr[static_cast<size_t>(n)];
+        for (int j = 1; j <= 101; ++j) Kombi1->addItem(Q(MitNullenVorzeichenInnen(letztes + j, 4)));
+    }
     for (int wo = 1; wo <= 53; ++wo) Kombi2->addItem(Q(MitNullen(wo, 2)));
     Bezeichnung13->setText(Q(serienTitel(LOTTO1.Spielart)));
     const int tag = Heute();

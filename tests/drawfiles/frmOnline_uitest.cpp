@@ -54,6 +54,12 @@ QByteArray abgebrochen(const std::string& body)
            "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(body.substr(0, body.size() / 2));
 }
 
+// A folder's draw files by name and content; the loader reads the first.
+struct Ordnerlage {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> dateien;
+};
+
 struct Umgebung : Fensterumgebung {
     HttpTestServer server;
     Umgebung()
@@ -188,10 +194,7 @@ TEST(frmOnline, ARejectedDownloadGivesTheLoadersFileItsOwnBytesBack)
     // spelling appears that was not there, and the program goes on with the old draws.
     const std::string alt = ziehungen(3);
     const std::string daneben = ziehungen(5);
-    const struct {
-        const char* name;
-        std::vector<std::pair<std::string, std::string>> dateien;  // the loader reads the first
-    } ordner[] = {
+    const Ordnerlage ordner[] = {
         {"beside another spelling", {{"SALOTTO.DAT", alt}, {"Salotto.dat", daneben}}},
         {"only the archive's spelling", {{"Salotto.dat", alt}}},
     };
@@ -247,10 +250,7 @@ TEST(frmOnline, ADrawFileThatVanishedDuringAFailedTransferComesBackUnderTheLoade
     // spelling left beside it is neither taken for the download nor overwritten.
     const std::string alt = ziehungen(3);
     const std::string daneben = ziehungen(5);
-    const struct {
-        const char* name;
-        std::vector<std::pair<std::string, std::string>> dateien;  // the loader reads the first
-    } ordner[] = {
+    const Ordnerlage ordner[] = {
         {"the loader's spelling", {{"SALOTTO.DAT", alt}}},
         {"the archive's spelling", {{"Salotto.dat", alt}}},
         {"beside another spelling", {{"SALOTTO.DAT", alt}, {"Salotto.dat", daneben}}},

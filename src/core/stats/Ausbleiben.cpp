@@ -1,15 +1,10 @@
 #include "core/stats/Ausbleiben.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/kit/Format.h"
 #include "core/stats/Statistikformat.h"
 #include "core/kit/Textordnung.h"
-
-
-namespace {
-}  // namespace
 
 std::array<int32_t, 49> LetztesAuftreten(const DrawHistory& h, ZusatzzahlModus modus, int32_t w)
 {

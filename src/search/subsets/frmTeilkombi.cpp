@@ -200,10 +200,12 @@ void frmTeilkombi::Form_Load()
     for (int w = 1; w <= 53; ++w) cmbMonat->addItem(Q(MitNullen(w, 2)));
     cmbMonat->setCurrentIndex(0);
     const int32_t n = LOTTO1.GehalteneZiehungen();
-    if (n >= 1)
-        // Counted in 64 bits: a damaged record may hold the largest year, past which a 32-bit year cannot step.
-        for (int64_t j = LOTTO1.Spieljahr[1]; j <= LOTTO1.Spieljahr[static_cast<size_t>(n)] && j - LOTTO1.Spieljahr[1] < 1000; ++j)
-            cmbJahr->addItem(Q(MitNullenVorzeichenInnen(j, 4)));
+    if (n >= 1) {
+        // Counted in 64 bits: a damaged record may hold the largest year, past which a
+        // 32-bit year cannot step. At most a thousand years.
+        const int64_t erstes = LOTTO1.Spieljahr[1], letztes = LOTTO1.Spieljahr[static_cast<size_t>(n)];
+        for (int64_t j = erstes; j <= letztes && j - erstes < 1000; ++j) cmbJahr->addItem(Q(MitNullenVorzeichenInnen(j, 4)));
+    }
     // The Saturday series opens with the draws of its first year chosen; the
     // Wednesday series, whose years begin later, open with nothing chosen.
     cmbJahr->setCurrentIndex(cmbJahr->findText(QStringLiteral("1955")));
