@@ -38,7 +38,7 @@ void clsDownload::fehler(int32_t nummer, const QString& text)
     emit Update();
 }
 
-void clsDownload::Download(const QString& adresse, const QString& zielordner, const QString& zieldatei)
+bool clsDownload::Download(const QString& adresse, const QString& zielordner, const QString& zieldatei)
 {
     stop_ = false;
     size_ = 0;
@@ -49,9 +49,10 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner, co
     errorDescription_.clear();
     status_ = 1;
 
-    auto aufraeumen = [this] {
+    auto aufraeumen = [this](bool fertig = false) {
         Weiterlaufen();
         status_ = 0;
+        return fertig;
     };
 
     cURL url;
@@ -194,6 +195,10 @@ void clsDownload::Download(const QString& adresse, const QString& zielordner, co
         else fehler(4, QStringLiteral("Download unvollständig"));
         return aufraeumen();
     }
-    if (!ziel.Schliessen()) fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
-    aufraeumen();
+    if (!ziel.Schliessen()) {
+        fehler(5, QStringLiteral("Zieldatei kann nicht geschrieben werden"));
+        return aufraeumen();
+    }
+    // A stop that comes now finds the file in place: the transfer was over before it.
+    return aufraeumen(true);
 }

@@ -16,8 +16,9 @@ public:
     // file of that name found ignoring case), or into `zieldatei` when the caller names
     // the file of that folder to replace. Returns when the transfer has ended, failed
     // or been stopped. The file is written under a temporary name and takes its own
-    // name only when the whole body (Size bytes) has arrived.
-    void Download(const QString& adresse, const QString& zielordner, const QString& zieldatei = QString());
+    // name only when the whole body (Size bytes) has arrived; only then is the answer
+    // true, so a caller never takes a file that another writer put there for its own.
+    bool Download(const QString& adresse, const QString& zielordner, const QString& zieldatei = QString());
 
     uint8_t Status() const { return status_; }
     int32_t Size() const { return size_; }

@@ -204,17 +204,20 @@ void frmOnline::cmdStart_Click(int index)
     lblStatus[6]->setText(d.serie ? QStringLiteral("Status: Aktualisierung wird gestartet. Bitte warten ...")
                                   : QStringLiteral("Status: Download wird gestartet. Bitte warten ..."));
     const QString adresse = index == 1 ? txtSa->text() : index == 2 ? txtMa->text() : txtURL->text();
-    dl.Download(adresse, ordner, Q(datei(S(ordner))));
+    const bool uebertragen = dl.Download(adresse, ordner, Q(datei(S(ordner))));
     if (gestoppt_) statusLeeren();
 
     const std::string geladen = datei(programm);
-    // A file in use that vanished meanwhile may leave another spelling to be found:
-    // no download brought that one.
-    const bool ersetzt = !geladen.empty() && (inGebrauch.empty() || geladen == inGebrauch) &&
+    // Only this update's own completed transfer counts: while it failed or was stopped,
+    // another writer (a second copy of the program, the user) may have put a file in
+    // place, which is neither checked, nor reported, nor restored over. A file in use
+    // that vanished meanwhile may leave another spelling to be found: no download
+    // brought that one either.
+    const bool ersetzt = uebertragen && !geladen.empty() && (inGebrauch.empty() || geladen == inGebrauch) &&
                          DateistandLesen(geladen) != vorDemLaden;
     if (!ersetzt) {
-        // Failed, stopped or written to another folder: the file in use stays as it was,
-        // or comes back from its copy when it vanished.
+        // Failed, stopped or written to another folder: the file in use stays as it is
+        // now, whoever wrote it, or comes back from its copy when it vanished.
         KopieZurueck(programm, name, d.kopie, inGebrauch);
     } else if (!d.serie) {
         // The archive's copy stays until the next download of it.

@@ -18,6 +18,7 @@ QByteArray inhalt(const QString& pfad)
 struct Lauf {
     int updates = 0;
     std::vector<int32_t> fehler;
+    bool fertig = false;  // what Download answered: the file took its place
 };
 
 Lauf laden(clsDownload& dl, const QString& adresse, const QString& ordner)
@@ -28,7 +29,7 @@ Lauf laden(clsDownload& dl, const QString& adresse, const QString& ordner)
         if (dl.ErrorNumber()) l.fehler.push_back(dl.ErrorNumber());
         EXPECT_EQ(dl.Status(), 1);
     });
-    dl.Download(adresse, ordner);
+    l.fertig = dl.Download(adresse, ordner);
     QObject::disconnect(&dl, &clsDownload::Update, nullptr, nullptr);
     EXPECT_EQ(dl.Status(), 0);
     return l;
@@ -65,6 +66,7 @@ TEST(clsDownload, WholeBodyInBlocks)
         clsDownload dl;
         const Lauf l = laden(dl, server.adresse("/lotto/Salotto.dat"), dir.path() + "/");
         EXPECT_TRUE(l.fehler.empty());
+        EXPECT_TRUE(l.fertig);
         EXPECT_EQ(dl.Size(), groesse);
         EXPECT_EQ(dl.ReceivedBytes(), groesse);
         EXPECT_GE(l.updates, (groesse + 8191) / 8192);
@@ -102,6 +104,7 @@ TEST(clsDownload, ErrorsLeaveNoFile)
         EXPECT_EQ(dl.ErrorNumber(), f.fehler);
         EXPECT_EQ(dl.ErrorDescription(), QString::fromUtf8(f.text));
         EXPECT_EQ(l.fehler.size(), 1u);
+        EXPECT_FALSE(l.fertig) << f.fehler;
         EXPECT_FALSE(QFile::exists(dir.path() + "/Malotto.dat")) << f.fehler;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0) << f.fehler;
     }
@@ -111,7 +114,7 @@ TEST(clsDownload, BadAddressAndNoServer)
 {
     QTemporaryDir dir;
     clsDownload dl;
-    laden(dl, "https://127.0.0.1/lotto/Salotto.dat", dir.path() + "/");
+    EXPECT_FALSE(laden(dl, "https://127.0.0.1/lotto/Salotto.dat", dir.path() + "/").fertig);
     EXPECT_EQ(dl.ErrorNumber(), 2);
     EXPECT_EQ(dl.ErrorDescription(), QStringLiteral("URL nicht interpretierbar"));
     laden(dl, "kein Link", dir.path() + "/");
@@ -121,7 +124,7 @@ TEST(clsDownload, BadAddressAndNoServer)
     belegt.listen(QHostAddress::LocalHost, 0);
     const quint16 port = belegt.serverPort();
     belegt.close();
-    laden(dl, QStringLiteral("http://127.0.0.1:%1/lotto/Salotto.dat").arg(port), dir.path() + "/");
+    EXPECT_FALSE(laden(dl, QStringLiteral("http://127.0.0.1:%1/lotto/Salotto.dat").arg(port), dir.path() + "/").fertig);
     EXPECT_EQ(dl.ErrorNumber(), 1);
     EXPECT_EQ(dl.ErrorDescription(), QStringLiteral("Server nicht gefunden"));
 }
@@ -136,7 +139,8 @@ TEST(clsDownload, StopLeavesNoPartialFile)
     QObject::connect(&dl, &clsDownload::Update, [&] {
         if (++updates == 2) dl.StopDownload(true);
     });
-    dl.Download(server.adresse("/lotto/Salotto.dat"), dir.path() + "/");
+    // Stopped, the transfer reports no error, and no file either.
+    EXPECT_FALSE(dl.Download(server.adresse("/lotto/Salotto.dat"), dir.path() + "/"));
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(dl.Status(), 0);
     EXPECT_EQ(dl.ErrorNumber(), 0);

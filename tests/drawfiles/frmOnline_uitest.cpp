@@ -293,6 +293,59 @@ TEST(frmOnline, ADrawFileThatVanishedDuringAFailedTransferComesBackUnderTheLoade
     }
 }
 
+TEST(frmOnline, AFailedTransferLeavesTheFileAnotherWriterPutInPlace)
+{
+    // While this update's transfer fails or is stopped, another writer (a second copy
+    // of the program, or the user) replaces the draw file. That file was no download
+    // of this update: it stays as it is, and no success, no record check and no
+    // restore of the backup over it follow.
+    const std::string alt = ziehungen(3);
+    const struct {
+        const char* name;
+        std::string anderer;
+    } andere[] = {{"one draw more", ziehungen(4)}, {"one draw fewer", ziehungen(2)}};
+    const struct {
+        const char* name;
+        QByteArray antwort;
+        bool schliessen;  // the user closes the window during the transfer
+        const char* status;
+    } fehler[] = {
+        {"a transfer cut off", abgebrochen(vieleZiehungen(3000)), false, "Status: Fehler 4, Download unvollständig"},
+        {"a server error", nichtGefunden(), false, "Status: Fehler 404, Seite/Datei nicht gefunden"},
+        {"a transfer stopped", {}, true, "0"},
+    };
+    for (const auto& a : andere) {
+        for (const auto& fall : fehler) {
+            SCOPED_TRACE(std::string(a.name) + ", " + fall.name);
+            Umgebung u;
+            u.ordnerLaden({{"SALOTTO.DAT", alt}});
+            const MenueSerieStand serie;
+            if (fall.schliessen) u.server.setzeDatei(QByteArray::fromStdString(vieleZiehungen(3000)));
+            else u.server.antwort = fall.antwort;
+            frmOnline* f = u.fenster();
+            f->Show();
+            bool ersetzt = false;
+            QObject::connect(&f->dl, &clsDownload::Update, f, [&] {
+                if (ersetzt) return;
+                // Written beside and renamed over, as a careful writer does.
+                u.schreiben("anderer.tmp", a.anderer);
+                std::filesystem::rename(u.datei("anderer.tmp"), u.datei("SALOTTO.DAT"));
+                ersetzt = true;
+                if (fall.schliessen) f->close();
+            });
+
+            Klicken(f, "cmdStart", 1);
+            ASSERT_TRUE(ersetzt);
+            EXPECT_EQ(f->lblStatus[6]->text(), QString::fromUtf8(fall.status));
+            EXPECT_EQ(u.lesen("SALOTTO.DAT"), a.anderer);
+            EXPECT_FALSE(std::filesystem::exists(u.datei("Salotto-kopie.dat")));
+            EXPECT_TRUE(u.msgBoxen.empty()) << u.msgBoxen.front().text.toStdString();
+            EXPECT_TRUE(f->cmdStart[1]->isEnabled());
+            serie.Unveraendert("after the failed transfer");
+        }
+    }
+}
+
 TEST(frmOnline, AnUpdateSweepsLeftoversInTheFolderItDownloadsTo)
 {
     // The target folder may be another than the program's, and an update killed while

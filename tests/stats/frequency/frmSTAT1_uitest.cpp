@@ -343,8 +343,9 @@ TEST(frmGraph, CountsBeyondSixteenBitsKeepTheirBars)
 
 TEST(frmGraph, BarsShowTheirNumbersColours)
 {
-    // The bar colours as drawn, red and blue included: a byte order mixed up between
-    // the table and its painting swaps them.
+    // Every bar's colour as drawn, in the chart's long-standing #RRGGBB: one colour
+    // whose bytes were turned round between the table and its painting (red for blue,
+    // pink for light blue) shows here.
     Statistikumgebung u;
     u.Serie(Samstag);
     auto* g = Forms::Get<frmGraph>("frmGraph");
@@ -353,16 +354,18 @@ TEST(frmGraph, BarsShowTheirNumbersColours)
     g->AnzahlenSetzen(anzahl);
     g->Bezeichnung2->setText("5");
     Klicken(g, "Befehl3");
-    const struct {
-        int zahl;
-        QColor farbe;
-    } faelle[] = {
-        {1, QColor(255, 0, 0)},    {3, QColor(255, 255, 0)},   {4, QColor(0, 0, 255)},
-        {25, QColor(255, 224, 192)}, {45, QColor(192, 192, 255)}, {49, QColor(255, 0, 0)},
+    const char* const farben[49] = {
+        "#ff0000", "#00ff00", "#ffff00", "#0000ff", "#00ffff", "#ff00ff", "#ff0000",
+        "#00c0c0", "#00c000", "#c000c0", "#c0c000", "#ff0000", "#ffff00", "#80ffff",
+        "#0000c0", "#ff00ff", "#80ff80", "#ffc0c0", "#c00000", "#00c0c0", "#00ff00",
+        "#c0c0c0", "#ff80ff", "#ff0000", "#ffe0c0", "#800080", "#ffff00", "#00ff00",
+        "#ff0000", "#c0c000", "#00c000", "#0000c0", "#80ffff", "#ff0000", "#00ff00",
+        "#0000ff", "#c0c000", "#ffff00", "#ffc0ff", "#00c0c0", "#ff0000", "#ffe0c0",
+        "#c0ffc0", "#c0ffff", "#c0c0ff", "#ffc0ff", "#ffff00", "#00ff00", "#ff0000",
     };
-    for (const auto& f : faelle) {
-        const QImage bild = g->Bild2[size_t(f.zahl - 1)]->grab().toImage();
-        ASSERT_FALSE(bild.isNull()) << f.zahl;
-        EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2).name(), f.farbe.name()) << "Zahl " << f.zahl;
+    for (int zahl = 1; zahl <= 49; ++zahl) {
+        const QImage bild = g->Bild2[size_t(zahl - 1)]->grab().toImage();
+        ASSERT_FALSE(bild.isNull()) << zahl;
+        EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2).name(), farben[zahl - 1]) << "Zahl " << zahl;
     }
 }
