@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
     ZahlLesen(text, d);
     int32_t i = 0;
     GanzeZahlLesen(text, i);
-    GanzzahlLesen(text, i, INT32_MIN, INT32_MAX);
+    GerundeteZahlLesen(text, i, INT32_MIN, INT32_MAX);
     GanzzahlAmAnfang(text);
     Val(text, {.blanks = " \t\n", .blanksInnen = true, .dezimalen = true});
     Ganzzahlfeld(text, {.vorzeichen = true, .blanksInnen = true});

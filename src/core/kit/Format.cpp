@@ -641,7 +641,7 @@ bool GanzeZahlLesen(const std::string& text, int32_t& wert)
     return true;
 }
 
-bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
+bool GerundeteZahlLesen(const std::string& text, int32_t& wert, int64_t unten, int64_t oben)
 {
     if (text.find_first_of("eE") != std::string::npos) return false;  // a typed number has no exponent
     const auto v = Dezimalfeld(text);

@@ -105,10 +105,10 @@ std::optional<int32_t> Feldzahl(std::string_view text);
 // field loaded from a file holds " 5"), a sign and up to nine digits; false for an
 // empty text, letters, "5,0".
 bool GanzeZahlLesen(const std::string& text, int32_t& wert);
-// A typed number read as a whole number (the reference box of the recency window):
+// A typed number rounded to a whole one (the reference box of the recency window):
 // a Dezimalfeld without exponent, rounded half to even; false when it is no number
-// in unten..oben.
-bool GanzzahlLesen(const std::string& text, int32_t& wert, int64_t unten = -32768, int64_t oben = 32767);
+// in unten..oben. Unlike GanzeZahlLesen above, it takes decimals and rounds them.
+bool GerundeteZahlLesen(const std::string& text, int32_t& wert, int64_t unten = -32768, int64_t oben = 32767);
 
 // A field that holds a number and nothing else, its decimal written either way:
 // blanks and tabs around it, a sign, digits with at most one "," or "." among them

@@ -60,8 +60,8 @@ void frmInFolge::txtWieviel_Change()
     // A decimal with "," or "." as its point, exponents allowed, as Qt reads the C
     // notation. The kit's Dezimalfeld comes closest, but Qt also passes over other
     // white space (a no-break space), takes "nan" and "inf" and calls a value beyond
-    // double no number, so this check keeps its own reading (GanzzahlLesen reads the
-    // count below).
+    // double no number, so this check keeps its own reading (GerundeteZahlLesen reads
+    // the count below).
     bool ok = false;
     const double v = txtWieviel->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || v < 2) {
@@ -89,7 +89,7 @@ void frmInFolge::infolge(int16_t& mitZZ)
     List1->Clear();
     Sanduhr s;
     int32_t minimum = 2;
-    GanzzahlLesen(S(txtWieviel->text()), minimum, INT32_MIN, INT32_MAX);
+    GerundeteZahlLesen(S(txtWieviel->text()), minimum, INT32_MIN, INT32_MAX);
     ListeFuellen(List1, InFolge(LOTTO1, LOTTO1.Spielart, mitZZ == 1, minimum));
 }
 

@@ -165,7 +165,7 @@ void frmZuletzt::ZuletztBerechnen()
     Bezeichnung5->setText(Q(SeriennameGross(LOTTO1.Spielart)));
     const int32_t n = LOTTO1.AnzahlZiehungen;
     int32_t w = 0;
-    if (!GanzzahlLesen(S(Text1->text()), w) || w > n) {
+    if (!GerundeteZahlLesen(S(Text1->text()), w) || w > n) {
         Text1->setText(QString::number(n));
         w = n;
     }

@@ -152,9 +152,9 @@ TEST(Format, IgnoresTheSystemLocale)
     EXPECT_EQ(v, 1.5);
     // A decimal point is one whatever the locale's decimal sign.
     int32_t w = 0;
-    EXPECT_TRUE(GanzzahlLesen("3,5", w));
+    EXPECT_TRUE(GerundeteZahlLesen("3,5", w));
     EXPECT_EQ(w, 4);
-    EXPECT_TRUE(GanzzahlLesen("2.5001", w));
+    EXPECT_TRUE(GerundeteZahlLesen("2.5001", w));
     EXPECT_EQ(w, 3);
     EXPECT_EQ(Dezimalfeld("2.5").value_or(0), 2.5);
     std::setlocale(LC_ALL, vorher.c_str());

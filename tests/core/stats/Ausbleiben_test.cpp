@@ -92,7 +92,7 @@ TEST(LetztesAuftreten, PrintLines)
     EXPECT_EQ(ZuletztDruckzeilen(h, Spielart::MittwochB, NurZZ, -4, {}).size(), 52u);
 }
 
-TEST(GanzzahlLesen, ReferenceTexts)
+TEST(GerundeteZahlLesen, ReferenceTexts)
 {
     struct Fall {
         const char* text;
@@ -102,7 +102,7 @@ TEST(GanzzahlLesen, ReferenceTexts)
                   {"abc", false, 0},   {"", false, 0},     {"32768", false, 0}, {"-32768", true, -32768}, {"1e3", false, 0}};
     for (const auto& f : faelle) {
         int32_t w = 0;
-        EXPECT_EQ(GanzzahlLesen(f.text, w), f.ok) << f.text;
+        EXPECT_EQ(GerundeteZahlLesen(f.text, w), f.ok) << f.text;
         if (f.ok) {
             EXPECT_EQ(w, f.wert) << f.text;
         }
