@@ -36,8 +36,8 @@ std::string GespeicherteZiehungen(const DrawHistory& h, Spielart spielart)
     if (!h.Gueltig(n)) return {};
     const size_t i = static_cast<size_t>(n);
     return "- " + std::to_string(n) + " Gespeicherte Ziehungen von " +
-           (IstMittwoch(spielart) ? "1986/23" : "1955/41") + " bis " + MitNullenVorzeichenInnen(h.Spieljahr[i], 4) + "/" +
-           MitNullenVorzeichenInnen(h.Spielwoche[i], 2) + " -";
+           JahrWocheText(Startjahr(spielart), Startwoche(spielart)) + " bis " +
+           MitNullenVorzeichenInnen(h.Spieljahr[i], 4) + "/" + MitNullenVorzeichenInnen(h.Spielwoche[i], 2) + " -";
 }
 
 AngezeigteZiehung ZiehungAnzeigen(const DrawHistory& h, int32_t k, Spielart spielart)

@@ -28,11 +28,6 @@ std::string Dateibezeichnung(Spielart spielart)
     }
 }
 
-std::string Startjahr(Spielart spielart)
-{
-    return IstSamstag(spielart) ? "1955" : "1986";
-}
-
 bool Statuszeile(const DrawHistory& h, const std::string& dateibezeichnung, std::string& zeile)
 {
     const int32_t n = h.AnzahlZiehungen;

@@ -16,8 +16,6 @@ std::string Ladeueberschrift(Spielart spielart);
 std::string Serientitel(Spielart spielart);
 // The label of the draw file in the status line, e.g. "SALOTTO.DAT; Samstagslotto".
 std::string Dateibezeichnung(Spielart spielart);
-// The year of the series' first draw as the hints show it: "1955" or "1986".
-std::string Startjahr(Spielart spielart);
 
 // The status line for the last draw of `h` under the file label. False (and `zeile`
 // untouched) when no draw is loaded or the last draw is incomplete.

@@ -10,6 +10,7 @@
 
 #include "core/kit/Dateien.h"
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "core/kit/Programm.h"
 #include "menu/Auswahlmenue.h"
@@ -543,7 +544,7 @@ void frmLSTART::Hinweis(QObject* steuerelement)
         QString text = QString::fromUtf8(k.hinweis);
         // These two name the year of the series' first draw.
         if (name == QLatin1String("Befehl2") || name == QLatin1String("Befehl11"))
-            text += Q(Startjahr(LOTTO1.Spielart)) + QLatin1Char('.');
+            text += Q(StartjahrText(LOTTO1.Spielart)) + QLatin1Char('.');
         Bezeichnung2->setText(text);
         return;
     }

@@ -7,8 +7,6 @@
 #include "core/tips/Gewinnklasse.h"
 #include "tickets/Tipschein.h"
 
-std::string StartjahrText(Spielart spielart) { return IstSamstag(spielart) ? "1955" : "1986"; }
-
 namespace {
 std::string mid(const std::string& s, size_t start1, size_t laenge = std::string::npos)
 {

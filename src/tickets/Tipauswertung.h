@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/draws/LOTTO1.h"
-#include "core/draws/LOTTO1.h"
 
 // The win counters of a run, shown in the text boxes of the same names.
 struct Gewinnzaehler {
@@ -17,9 +16,6 @@ struct Gewinnzaehler {
             SechserSZ = 0;
     bool operator==(const Gewinnzaehler&) const = default;
 };
-
-// "1955" or "1986", the first year of the series.
-std::string StartjahrText(Spielart spielart);
 
 // One evaluation run: reads tip lines of ticket files, compares each with the draws
 // from `ersteAuswertung` to the latest and appends to the two lists.

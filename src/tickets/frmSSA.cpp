@@ -28,15 +28,6 @@ QString serienTitel()
 {
     return Q(SeriennameGross(LOTTO1.Spielart));
 }
-
-QString serienName()
-{
-    switch (LOTTO1.Spielart) {
-    case Spielart::MittwochA: return QStringLiteral("Mittwochslotto ");
-    case Spielart::MittwochB: return QStringLiteral("Mittwochslotto (B)");
-    default: return QStringLiteral("Samstagslotto");
-    }
-}
 }  // namespace
 
 frmSSA::frmSSA() : Form(QStringLiteral("frmSSA"))
@@ -474,7 +465,7 @@ void frmSSA::GewinnlisteDrucken(int16_t linkerRand, int16_t rechterRand, int16_t
     const double B = Printer.ScaleWidth();
     Printer.SetScaleLeft(linkerRand - (W - B) / 2 - 20);
     Printer.SetScaleWidth(W - linkerRand - rechterRand);
-    const QString kopf = QStringLiteral("  -- GEWINNAUSWERTUNG --   ") + serienName();
+    const QString kopf = QStringLiteral("  -- GEWINNAUSWERTUNG --   ") + Q(SeriennameKlein(LOTTO1.Spielart));
     Printer.SetCurrentX(0);
     Printer.Print(QString(26, QLatin1Char(' ')));
     Printer.Print(kopf);

@@ -368,11 +368,6 @@ QString Tippvergleich::Bereichstext() const
     return Q(std::to_string(n) + " Ziehungen, von: " + LOTTO1.JahrWoche(1) + " bis: " + LOTTO1.JahrWoche(n));
 }
 
-QString Tippvergleich::Jahr() const
-{
-    return IstSamstag(LOTTO1.Spielart) ? QStringLiteral("1955") : QStringLiteral("1986");
-}
-
 void Tippvergleich::Serienbezeichnung()
 {
     Bezeichnung20->setText(Q(SeriennameGross(LOTTO1.Spielart)));

@@ -149,8 +149,6 @@ protected:
 
     // ---- results ----
     QString Bereichstext() const;
-    // "1955" for the Saturday series, "1986" for the Wednesday ones.
-    QString Jahr() const;
     void Serienbezeichnung();
     void Fuellzeilen(int bis);
     // Writes every second cell from `von` up to `bis` (-1: all).

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "core/kit/clsTimer.h"
 #include "platform/Laufkit.h"
@@ -257,7 +258,8 @@ void frmLottoneu::option1_Click()
 {
     if (Laeuft()) return;
     ModusBeschriften(true);
-    setWindowTitle(QStringLiteral("Vergleich eines Tipps mit allen Ziehungen seit 1. Ausspielung ") + Jahr());
+    setWindowTitle(QStringLiteral("Vergleich eines Tipps mit allen Ziehungen seit 1. Ausspielung ") +
+                   Q(StartjahrText(LOTTO1.Spielart)));
     Befehl3->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label5, lblSZ, Command1, Command2, Command3, Command4, frame3,
                                                       Label6, cmdHtml_Gewinn})
@@ -277,7 +279,8 @@ void frmLottoneu::Option2_Click()
 {
     if (Laeuft()) return;
     ModusBeschriften(false);
-    setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") + Jahr());
+    setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") +
+                   Q(StartjahrText(LOTTO1.Spielart)));
     Befehl3->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdHtml_Gewinn, Label5, lblSZ, Command1, Command2, Command3,
                                                       Command4})

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/draws/LOTTO1.h"
+#include "core/draws/Serientexte.h"
 #include "core/kit/Farben.h"
 #include "core/kit/clsTimer.h"
 #include "platform/TitelHinweise.h"
@@ -23,10 +24,11 @@ frmLottoneu_alt_mitZZ::frmLottoneu_alt_mitZZ()
     setMouseTracking(true);
     (new TitelHinweise(this))->Grundtitel([this] {
         if (option1->isChecked())
-            setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Jahr() +
+            setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Q(StartjahrText(LOTTO1.Spielart)) +
                            QStringLiteral(" (altes Gewinnschema mit Zusatzzahl)"));
         else
-            setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit ") + Jahr());
+            setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit ") +
+                           Q(StartjahrText(LOTTO1.Spielart)));
     });
     Label6 = Beschriftung(this, QStringLiteral("Label6"),
                           QStringLiteral("   AUSWERTUNG NACH DEM ALTEN GEWINNSCHEMA MIT ZUSATZZAHL (GALT BIS  04.05.2013)   "),
@@ -149,7 +151,8 @@ bool frmLottoneu_alt_mitZZ::eventFilter(QObject* o, QEvent* e)
         else if (o == Befehl4) t = QStringLiteral("Schließen");
         else if (o == Befehl19) t = QStringLiteral("Löscht die Gewinnliste.");
         else if (o == Befehl2) t = QStringLiteral("Zurück zum Auswahlmenü.");
-        else if (o == Rahmen4) t = QStringLiteral("Vergleich eines Tips mit allen Ziehungen seit 1. Ausspielung ") + Jahr();
+        else if (o == Rahmen4) t = QStringLiteral("Vergleich eines Tips mit allen Ziehungen seit 1. Ausspielung ") +
+                                   Q(StartjahrText(LOTTO1.Spielart));
         for (int s = 0; s < 6; ++s)
             if (o == Schritt[s]) t = QLatin1String(SchrittHinweis[s]);
         if (!t.isEmpty()) setWindowTitle(t);
@@ -168,7 +171,8 @@ void frmLottoneu_alt_mitZZ::Form_Activate()
 void frmLottoneu_alt_mitZZ::Seriencaptions()
 {
     Serienbezeichnung();
-    Rahmen2->setTitle(QStringLiteral("Ausgabe: Häufigkeit der Zahlen seit ") + Jahr() + QStringLiteral(" (ohne Zusatzzahl)"));
+    Rahmen2->setTitle(QStringLiteral("Ausgabe: Häufigkeit der Zahlen seit ") +
+                      Q(StartjahrText(LOTTO1.Spielart)) + QStringLiteral(" (ohne Zusatzzahl)"));
 }
 
 void frmLottoneu_alt_mitZZ::spalten_anlegen()
@@ -199,7 +203,7 @@ void frmLottoneu_alt_mitZZ::option1_Click()
     UeberRahmentitelLegen(Label3);
     for (QWidget* w : std::initializer_list<QWidget*>{Command4, Label5, lblSZ, Command1, Command2}) w->setVisible(true);
     Bezeichnung13->clear();
-    setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Jahr() +
+    setWindowTitle(QStringLiteral("Vergleich mit allen Ziehungen seit ") + Q(StartjahrText(LOTTO1.Spielart)) +
                    QStringLiteral(" (altes Gewinnschema mit Zusatzzahl)"));
     Befehl3->setEnabled(true);
     Label2->setText(QStringLiteral("Die Ziehungen mit Gewinnen"));
@@ -229,7 +233,8 @@ void frmLottoneu_alt_mitZZ::Option2_Click()
     Label7->setText(QStringLiteral("Die Ziehungen mit der gesuchter Kombination"));
     Bezeichnung13->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{Command4, Label5, lblSZ, Command1, Command2}) w->setVisible(false);
-    setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") + Jahr());
+    setWindowTitle(QStringLiteral("Suche nach einer Kombination in allen Ziehungen seit 1. Ausspielung ") +
+                   Q(StartjahrText(LOTTO1.Spielart)));
     Befehl3->setEnabled(false);
     ListView1->Redraw(false);
     ListView1->Clear();

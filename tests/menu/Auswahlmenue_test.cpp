@@ -7,22 +7,21 @@
 
 TEST(Auswahlmenue, TexteDerSerien)
 {
-    struct Fall { Spielart spielart; const char* ladung; const char* titel; const char* datei; const char* jahr; };
+    struct Fall { Spielart spielart; const char* ladung; const char* titel; const char* datei; };
     const Fall faelle[] = {
         {Spielart::SamstagBeimStart, " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<",
-         "Samstagslotto 6 aus 49", "SALOTTO.DAT; Samstagslotto", "1955"},
+         "Samstagslotto 6 aus 49", "SALOTTO.DAT; Samstagslotto"},
         {Spielart::Samstag, " >>>>>>>>>>>     SALOTTO.DAT wird geladen      <<<<<<<<<<<", "Samstagslotto 6 aus 49",
-         "SALOTTO.DAT; Samstagslotto", "1955"},
+         "SALOTTO.DAT; Samstagslotto"},
         {Spielart::MittwochA, " >>>>>>>>>>>     MALOTTO.DAT wird geladen      <<<<<<<<<<<", "Mittwochslotto 6 aus 49 ",
-         "MALOTTO.DAT; Mittwochslotto A", "1986"},
+         "MALOTTO.DAT; Mittwochslotto A"},
         {Spielart::MittwochB, " >>>>>>>>>>>     MBLOTTO.DAT wird geladen      <<<<<<<<<<<",
-         "Mittwochslotto 6 aus 49 (B)", "MBLOTTO.DAT; Mittwochslotto B", "1986"},
+         "Mittwochslotto 6 aus 49 (B)", "MBLOTTO.DAT; Mittwochslotto B"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(Ladeueberschrift(f.spielart), f.ladung) << f.spielart;
         EXPECT_EQ(Serientitel(f.spielart), f.titel) << f.spielart;
         EXPECT_EQ(Dateibezeichnung(f.spielart), f.datei) << f.spielart;
-        EXPECT_EQ(Startjahr(f.spielart), f.jahr) << f.spielart;
     }
 }
 

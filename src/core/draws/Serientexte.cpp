@@ -26,6 +26,11 @@ std::string SeriennameOhneKlammern(Spielart spielart)
     return "";
 }
 
+std::string StartjahrText(Spielart spielart)
+{
+    return std::to_string(Startjahr(spielart));
+}
+
 std::string SerienkuerzelMitKlammern(Spielart spielart)
 {
     switch (spielart) {

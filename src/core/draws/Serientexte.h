@@ -23,6 +23,12 @@ std::string SeriennameKlein(Spielart spielart);
 // "" for a value that is no series.
 std::string SeriennameOhneKlammern(Spielart spielart);
 
+// ---- The first year of a series ----
+
+// "1955" or "1986": Startjahr (core/draws/Spielart.h) as the hints, titles and pages
+// write it ("seit 1955").
+std::string StartjahrText(Spielart spielart);
+
 // ---- The short tag of a series ----
 // Saturday is "Sa" and Wednesday A "Mi" in every form; they differ in the B series.
 

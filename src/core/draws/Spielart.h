@@ -26,6 +26,18 @@ constexpr bool IstMittwoch(Spielart s)
     return s == Spielart::MittwochA || s == Spielart::MittwochB;
 }
 
+// The game year and week of the series' first draw: Saturday 1955/41 (09.10.1955),
+// both Wednesday series 1986/23 (04.06.1986). Every text or count that starts at the
+// first draw takes them from here.
+constexpr int32_t Startjahr(Spielart s)
+{
+    return IstMittwoch(s) ? 1986 : 1955;
+}
+constexpr int32_t Startwoche(Spielart s)
+{
+    return IstMittwoch(s) ? 23 : 41;
+}
+
 // The series in block order: the order of a combined load, of the series boxes
 // chkArt(0..2) and of DrawHistory::Blockgroesse.
 inline constexpr std::array<Spielart, 3> Serienfolge{Spielart::Samstag, Spielart::MittwochA, Spielart::MittwochB};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 #include "core/stats/Statistikformat.h"
 #include "core/kit/Textordnung.h"
@@ -74,9 +75,7 @@ std::vector<std::string> ZuletztDruckzeilen(const DrawHistory& h, Spielart spiel
 {
     std::vector<std::string> z;
     z.push_back(std::string(25, ' '));
-    z.push_back(spielart == Spielart::MittwochA   ? "*** Mittwochslotto  ***"
-                : spielart == Spielart::MittwochB ? "*** Mittwochslotto (B) ***"
-                                : "*** Samstagslotto ***");
+    z.push_back("*** " + SeriennameKlein(spielart) + " ***");
     const std::string m = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
     if (w >= 0 && w <= h.GehalteneZiehungen())
         z.push_back("-Wann zuletzt gezogen ?, " + m + " Stand: " + h.JahrWoche(w) + ", " + std::to_string(w) +

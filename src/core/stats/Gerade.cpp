@@ -112,11 +112,11 @@ std::vector<std::string> GeradeDruckzeilen(const GeradeDruckdaten& d)
 
 std::string GeradeBereichsmeldung(Spielart spielart)
 {
-    return std::string("Anfang ->  nicht kleiner als ") + (IstMittwoch(spielart) ? "1986" : "1955") +
+    return "Anfang ->  nicht kleiner als " + StartjahrText(spielart) +
            ", Ende -> nicht größer als aktueller Erfassungsstand.";
 }
 
 std::string GeradeAnfangHinweis(Spielart spielart)
 {
-    return std::string("Anfang nicht kleiner als ") + (IstMittwoch(spielart) ? "1986" : "1955") + " wählen !";
+    return "Anfang nicht kleiner als " + StartjahrText(spielart) + " wählen !";
 }

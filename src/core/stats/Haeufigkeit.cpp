@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Format.h"
 #include "core/stats/Statistikformat.h"
 
@@ -98,22 +99,13 @@ std::string Achsenwert(double v)
     return Format(v, "#0.00");
 }
 
-namespace {
-std::string Praefix(Spielart spielart)
-{
-    if (spielart == Spielart::MittwochA) return "Mittwochslotto : ";
-    if (spielart == Spielart::MittwochB) return "Mittwochslotto (B): ";
-    return "Samstagslotto: ";
-}
-}  // namespace
-
 std::string Diagrammtitel(Spielart spielart, ZusatzzahlModus modus, bool zahlenbereich, const std::string& text1,
                           const std::string& text2, const std::string& text3, int32_t gezaehlt)
 {
     if (zahlenbereich)
-        return Praefix(spielart) + "Auswertung von Ziehung 1 bis Ziehung " + text3 + " ," + Modustext(modus);
-    return Praefix(spielart) + "Auswertung von " + text1 + " bis " + text2 + " ; " + std::to_string(gezaehlt) +
-           " Ziehungen;" + Modustext(modus);
+        return SeriennameKlein(spielart) + ": Auswertung von Ziehung 1 bis Ziehung " + text3 + " ," + Modustext(modus);
+    return SeriennameKlein(spielart) + ": Auswertung von " + text1 + " bis " + text2 + " ; " +
+           std::to_string(gezaehlt) + " Ziehungen;" + Modustext(modus);
 }
 
 std::string DiagrammtitelAB(bool zahlenbereich, const std::string& text1, const std::string& text2,
@@ -142,13 +134,12 @@ std::string Balkenhinweis(int32_t n, const std::string& anzahl, bool mitWochen, 
 std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d)
 {
     std::vector<std::string> z;
-    std::string serie = d.spielart == Spielart::MittwochA   ? "*** Mittwochslotto  ***"
-                        : d.spielart == Spielart::MittwochB ? "*** Mittwochslotto (B) ***"
-                                          : "*** Samstagslotto ***";
-    if (d.mittwochAB) serie = "*** Mittwochslotto (A+B) ***";
-    const bool samstag = !IstMittwoch(d.spielart);
+    // The Wednesday A+B count names both series in a form of its own.
+    const std::string serie =
+        d.mittwochAB ? "*** Mittwochslotto (A+B) ***" : "*** " + SeriennameKlein(d.spielart) + " ***";
     const int32_t von = GanzzahlAmAnfang(d.text1);
-    const std::string startwoche = samstag ? (von == 1955 ? "41" : "01") : (von == 1986 ? "23" : "01");
+    // A range from the series' first year begins at its first draw's week.
+    const std::string startwoche = von == Startjahr(d.spielart) ? MitNullen(Startwoche(d.spielart), 2) : "01";
     const ZusatzzahlModus modus = d.mittwochAB ? OhneZZ : d.modus;
     const std::string art = modus == MitZZ ? "(mit ZZ)" : modus == NurZZ ? "(nur ZZ)" : "(ohne ZZ)";
     std::string kopf;
@@ -245,7 +236,7 @@ Jahresauswertung JahreZaehlen(const DrawHistory& h, int32_t zahl, ZusatzzahlModu
 {
     Jahresauswertung a;
     std::array<int32_t, 54> wochen{};
-    int32_t jahr = IstMittwoch(spielart) ? 1986 : 1955, imJahr = 0;
+    int32_t jahr = Startjahr(spielart), imJahr = 0;
     const int32_t n = h.GehalteneZiehungen();
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t y = h.Spieljahr[static_cast<size_t>(i)];
@@ -274,7 +265,7 @@ std::vector<std::string> JahreDetail(const DrawHistory& h, int32_t zahl, Zusatzz
 {
     std::vector<std::string> z;
     gesamt = 0;
-    int32_t jahr = IstMittwoch(spielart) ? 1986 : 1955, imJahr = 0;
+    int32_t jahr = Startjahr(spielart), imJahr = 0;
     auto abschluss = [&]() {
         z.push_back(std::string(28, '-'));
         z.push_back("**" + std::to_string(jahr) + " Summe=" + Rechtsbuendig(imJahr, 4));
@@ -303,9 +294,7 @@ std::string Haeufigkeitstabelle(bool proJahr, int32_t zahl, Spielart spielart, Z
                                 const std::string& treffer)
 {
     const std::string crlf = "\r\n";
-    const std::string serie = spielart == Spielart::MittwochA   ? " im Mittwochslotto "
-                              : spielart == Spielart::MittwochB ? " im Mittwochslotto (B)"
-                                              : " im Samstagslotto";
+    const std::string serie = " im " + SeriennameKlein(spielart);
     std::string t = statfmt::Gross("*** Wie oft wurde die Zahl " + std::to_string(zahl) + serie +
                                    (proJahr ? " pro Jahr gezogen ? ***" : " pro Spielwoche gezogen ? ***")) +
                     crlf;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Exportdatei.h"
 #include "core/tips/TippFormat.h"
 
@@ -222,7 +223,8 @@ std::string GewinnlisteHtml(const GewinnlisteDaten& d)
     std::string klein = serie;
     for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool samstag = d.Zeitreise ? d.MitSamstag : klein == "samstagslotto";
-    const std::string startjahr = samstag ? "1955" : "1986";
+    // The page names the first year of its earliest series; both Wednesday series began together.
+    const std::string startjahr = StartjahrText(samstag ? Spielart::Samstag : Spielart::MittwochA);
     std::string tipp;
     for (int j = 0; j < 6; ++j) {
         if (j) tipp += ' ';

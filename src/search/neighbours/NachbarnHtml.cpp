@@ -1,5 +1,6 @@
 #include "search/neighbours/NachbarnHtml.h"
 
+#include "core/draws/Serientexte.h"
 #include "core/kit/Exportdatei.h"
 #include "core/kit/Format.h"
 
@@ -144,9 +145,8 @@ std::string NachbarnHtml(const NachbarSeite& d)
                                false,
                                "450",
                                "<th class=jahr_h>Jahr</th><th class=jahr_h>SW</th>"};
-    const std::string erstesJahr = IstSamstag(d.spielart) ? "1955" : "1986";
     const std::string titel = d.serientitel + ":    " + d.anzahl + " " + std::to_string(d.k) +
-                              "-er Zahlennachbarn seit der 1.Ziehung  " + erstesJahr;
+                              "-er Zahlennachbarn seit der 1.Ziehung  " + StartjahrText(d.spielart);
     const std::string fuss = "<br><center>Erfassungsstand der Ziehungsdatei: " + std::to_string(d.letztesJahr) + "/" +
                              std::to_string(d.letzteWoche) + " [Spieljahr/Spielwoche], Anzahl der Ziehungen: " +
                              std::to_string(d.anzahlZiehungen);

@@ -16,7 +16,7 @@ struct NachbarSeite {
     std::string serientitel;  // "SAMSTAGSLOTTO", "MITTWOCHSLOTTO ", "MITTWOCHSLOTTO (B)"
     std::string anzahl;       // text of the count box of k
     int k = 2;
-    Spielart spielart = Spielart::Samstag;  // the first year: 1955 for Saturday, else 1986
+    Spielart spielart = Spielart::Samstag;  // for the first year in the title (StartjahrText)
     int32_t letztesJahr = 0, letzteWoche = 0, anzahlZiehungen = 0;
     // The rows of the list; the page stops at the first row whose group cell is empty.
     std::vector<Nachbarzellen> zeilen;

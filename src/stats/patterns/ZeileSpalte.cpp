@@ -1,10 +1,8 @@
 #include "stats/patterns/ZeileSpalte.h"
 
+#include "core/draws/Serientexte.h"
+
 std::string ZeileSpalteTitel(Spielart spielart)
 {
-    switch (spielart) {
-    case Spielart::MittwochA: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto ";
-    case Spielart::MittwochB: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Mittwochslotto (B)";
-    default: return "Zeilen-, Spalten- oder Zahlenbereichsfilter - Samstagslotto";
-    }
+    return "Zeilen-, Spalten- oder Zahlenbereichsfilter - " + SeriennameKlein(spielart);
 }

@@ -1,5 +1,5 @@
-// The texts of a series: every form over every series value, and the tag of a draw
-// from its date text with a Tuesday taken either way.
+// The texts of a series: every form and its first draw over every series value, and
+// the tag of a draw from its date text with a Tuesday taken either way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,16 +13,18 @@ TEST(Serientexte, JedeFormUeberAlleSerien)
     struct Fall {
         Spielart spielart;
         const char *gross, *klein, *ohneKlammern, *kuerzelMitKlammern, *kuerzelOhneKlammern, *kuerzelProtokoll;
+        const char* startjahr;
+        int startwoche;
     };
     const Fall faelle[] = {
-        {Spielart::SamstagBeimStart, "SAMSTAGSLOTTO", "Samstagslotto", "Samstagslotto", "Sa", "Sa", "Sa"},
-        {Spielart::Samstag, "SAMSTAGSLOTTO", "Samstagslotto", "Samstagslotto", "Sa", "Sa", "Sa"},
-        {Spielart::MittwochA, "MITTWOCHSLOTTO ", "Mittwochslotto ", "Mittwochslotto ", "Mi", "Mi", "Mi"},
+        {Spielart::SamstagBeimStart, "SAMSTAGSLOTTO", "Samstagslotto", "Samstagslotto", "Sa", "Sa", "Sa", "1955", 41},
+        {Spielart::Samstag, "SAMSTAGSLOTTO", "Samstagslotto", "Samstagslotto", "Sa", "Sa", "Sa", "1955", 41},
+        {Spielart::MittwochA, "MITTWOCHSLOTTO ", "Mittwochslotto ", "Mittwochslotto ", "Mi", "Mi", "Mi", "1986", 23},
         {Spielart::MittwochB, "MITTWOCHSLOTTO (B)", "Mittwochslotto (B)", "Mittwochslotto B", "Mi(B)", "MiB",
-         "M(B)"},
-        // A value that is no series: the names fall back to Saturday, except the
-        // unbracketed name, which is empty.
-        {static_cast<Spielart>(7), "SAMSTAGSLOTTO", "Samstagslotto", "", "Sa", "Sa", "Sa"},
+         "M(B)", "1986", 23},
+        // A value that is no series: the names and the first draw fall back to
+        // Saturday, except the unbracketed name, which is empty.
+        {static_cast<Spielart>(7), "SAMSTAGSLOTTO", "Samstagslotto", "", "Sa", "Sa", "Sa", "1955", 41},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(static_cast<int>(f.spielart));
@@ -32,6 +34,8 @@ TEST(Serientexte, JedeFormUeberAlleSerien)
         EXPECT_EQ(SerienkuerzelMitKlammern(f.spielart), f.kuerzelMitKlammern);
         EXPECT_EQ(SerienkuerzelOhneKlammern(f.spielart), f.kuerzelOhneKlammern);
         EXPECT_EQ(SerienkuerzelProtokoll(f.spielart), f.kuerzelProtokoll);
+        EXPECT_EQ(StartjahrText(f.spielart), f.startjahr);
+        EXPECT_EQ(Startwoche(f.spielart), f.startwoche);
     }
 }
 

@@ -89,7 +89,9 @@ TEST(LetztesAuftreten, PrintLines)
     EXPECT_EQ(z[44], "   Zahl 41 zuletzt gezogen vor (Wochen): 0");
     EXPECT_EQ(z[4], "   Zahl 01 zuletzt gezogen vor (Wochen): 5123");
     // A reference outside 0..N prints no heading line.
-    EXPECT_EQ(ZuletztDruckzeilen(h, Spielart::MittwochB, NurZZ, -4, {}).size(), 52u);
+    z = ZuletztDruckzeilen(h, Spielart::MittwochB, NurZZ, -4, {});
+    EXPECT_EQ(z.size(), 52u);
+    EXPECT_EQ(z[1], "*** Mittwochslotto (B) ***");
 }
 
 TEST(GerundeteZahlLesen, ReferenceTexts)
