@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "BenchHelfer.h"
 #include "search/exhaustive/AlleKombis.h"
@@ -130,6 +131,32 @@ void BM_Kombiseite(benchmark::State& st)
     }
 }
 BENCHMARK(BM_Kombiseite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The lines of a 600,000-entry hit list written into a buffer, as the result list
+// writes each line it shows: the combination decoded from its rank, the four counts
+// right-aligned, the six numbers in two digits.
+void BM_Trefferzeilen(benchmark::State& st)
+{
+    std::mt19937 g(600000);
+    std::vector<Treffereintrag> l;
+    int32_t rang = 0;
+    for (int i = 0; i < 600000; ++i) {
+        rang += 1 + static_cast<int32_t>(g() % 44);
+        l.push_back({rang, {135 + static_cast<int32_t>(g() % 40), static_cast<int32_t>(g() % 20),
+                            static_cast<int32_t>(g() % 3), 0}});
+    }
+    char puffer[64];
+    for (auto _ : st) {
+        size_t summe = 0;
+        for (const Treffereintrag& e : l) {
+            summe += Trefferzeile(e, puffer);
+            benchmark::DoNotOptimize(puffer);
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+    st.SetItemsProcessed(st.iterations() * static_cast<int64_t>(l.size()));
+}
+BENCHMARK(BM_Trefferzeilen)->Unit(benchmark::kMillisecond);
 
 double Sekunden(const std::function<void()>& f)
 {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "BenchHelfer.h"
 #include "tips/timetravel/Computerlotto.h"
@@ -88,6 +89,21 @@ void BM_ComputerlottoVerhaeltnis(benchmark::State& st)
     st.counters["alt_durch_schnell"] = alt / schnell;
 }
 BENCHMARK(BM_ComputerlottoVerhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The list lines of the first draws, as many as the first list takes.
+void BM_Zufallstipreihen(benchmark::State& st)
+{
+    Zufallsquelle q(3);
+    std::vector<uint64_t> masken;
+    int zahlen[6];
+    for (int32_t i = 0; i < Listengrenze; ++i) masken.push_back(Computerziehung(q, zahlen));
+    for (auto _ : st) {
+        int64_t nummer = 0;
+        for (uint64_t m : masken) benchmark::DoNotOptimize(Zufallstipreihe(++nummer, m));
+    }
+    st.SetItemsProcessed(st.iterations() * static_cast<int64_t>(masken.size()));
+}
+BENCHMARK(BM_Zufallstipreihen)->Unit(benchmark::kMicrosecond);
 
 void BM_ZeitreiseDreiSerien(benchmark::State& st)
 {

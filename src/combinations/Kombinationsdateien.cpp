@@ -15,7 +15,8 @@ constexpr int64_t Teilgroesse = 200000;
 // Large enough that the disk, not the calls, sets the pace.
 constexpr size_t Puffergroesse = size_t(1) << 20;
 
-// "00" .. "49" as two characters each, indexed by the number.
+// "00" .. "49" as two characters each, indexed by the number: a place of a line is
+// written by copying its pair, the cheapest way for up to 13,983,816 lines.
 struct Ziffernpaare {
     char p[50][2];
     constexpr Ziffernpaare() : p{}

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -146,6 +147,71 @@ template <std::integral T>
 std::string Linksbuendig(T n, size_t breite)
 {
     return Linksbuendig(std::to_string(n), breite);
+}
+
+// The same texts written to `aus`, for writers of long lists that build a line in a
+// buffer: Rechtsbuendig(n, breite) and MitNullen(n, stellen), each returning the
+// number of characters written. `aus` has room for the width, a sign before it and at
+// least 20 characters (INT64_MIN with its sign). Inline, and a value that fits its width (a count, a
+// drawn number) is written place by place straight into `aus`, with no call per field:
+// a line of a 600,000-line list holds ten of them.
+namespace formatdetail {
+inline constexpr uint32_t Zehnerpotenzen[10] = {1,      10,      100,      1000,      10000,
+                                                100000, 1000000, 10000000, 100000000, 1000000000};
+// The digits of v written backwards before `ende`; returns the first of them.
+inline char* ZiffernVor(uint64_t v, char* ende)
+{
+    do {
+        *--ende = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    return ende;
+}
+inline uint64_t Betrag(int64_t n)
+{
+    // In unsigned arithmetic, so that INT64_MIN has one too.
+    return n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+}
+}  // namespace formatdetail
+
+inline size_t RechtsbuendigSchreiben(int64_t n, size_t breite, char* aus)
+{
+    if (n >= 0 && breite >= 1 && breite <= 9 && static_cast<uint64_t>(n) < formatdetail::Zehnerpotenzen[breite]) {
+        auto v = static_cast<uint32_t>(n);
+        size_t i = breite;
+        do {
+            aus[--i] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (i) aus[--i] = ' ';
+        return breite;
+    }
+    char t[20];
+    char* a = formatdetail::ZiffernVor(formatdetail::Betrag(n), t + sizeof t);
+    if (n < 0) *--a = '-';
+    char* p = aus;
+    for (auto i = t + sizeof t - a; static_cast<size_t>(i) < breite; ++i) *p++ = ' ';
+    while (a < t + sizeof t) *p++ = *a++;
+    return static_cast<size_t>(p - aus);
+}
+inline size_t MitNullenSchreiben(int64_t n, int stellen, char* aus)
+{
+    char* p = aus;
+    if (n < 0) *p++ = '-';
+    const uint64_t b = formatdetail::Betrag(n);
+    if (stellen >= 1 && stellen <= 9 && b < formatdetail::Zehnerpotenzen[stellen]) {
+        auto v = static_cast<uint32_t>(b);
+        for (int i = stellen; i-- > 0;) {
+            p[i] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        }
+        return static_cast<size_t>(p - aus) + static_cast<size_t>(stellen);
+    }
+    char t[20];
+    char* a = formatdetail::ZiffernVor(b, t + sizeof t);
+    for (auto i = t + sizeof t - a; i < stellen; ++i) *p++ = '0';
+    while (a < t + sizeof t) *p++ = *a++;
+    return static_cast<size_t>(p - aus);
 }
 
 // "Suchzeit: " & the milliseconds rounded to two decimals (a half to even) & " ms"

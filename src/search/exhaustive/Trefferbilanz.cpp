@@ -285,35 +285,19 @@ std::vector<Treffereintrag> TrefferlisteSortiert(const std::vector<Treffereintra
 }
 
 namespace {
-// A count right-aligned in `breite` places (written whole when longer).
-char* rechtsbuendig(char* p, int32_t n, int breite)
-{
-    char ziffern[12];
-    int k = 0;
-    uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-    do {
-        ziffern[k++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (n < 0) ziffern[k++] = '-';
-    for (int i = k; i < breite; ++i) *p++ = ' ';
-    while (k) *p++ = ziffern[--k];
-    return p;
-}
-
+// The line goes straight into the caller's buffer: the list writes each line it
+// shows, up to 600,000 of them, so no string is built per field.
 size_t zeileSchreiben(const Trefferzahlen& t, const int32_t* zahlen, char* puffer)
 {
-    char* p = rechtsbuendig(puffer, t.sechser, 2);
+    char* p = puffer + RechtsbuendigSchreiben(t.sechser, 2, puffer);
     for (const auto& [wert, breite] : {std::pair{t.fuenfer, 2}, std::pair{t.vierer, 2}, std::pair{t.dreier, 3}}) {
         *p++ = ' ', *p++ = '|', *p++ = ' ';
-        p = rechtsbuendig(p, wert, breite);
+        p += RechtsbuendigSchreiben(wert, static_cast<size_t>(breite), p);
     }
     for (const char c : {' ', '|', ' ', ' ', ' ', ' '}) *p++ = c;
     for (int i = 0; i < 6; ++i) {
         if (i) *p++ = ' ';
-        const int32_t z = zahlen[i];
-        *p++ = static_cast<char>('0' + z / 10 % 10);
-        *p++ = static_cast<char>('0' + z % 10);
+        p += MitNullenSchreiben(zahlen[i], 2, p);
     }
     return static_cast<size_t>(p - puffer);
 }

@@ -63,22 +63,39 @@ uint64_t Computerziehung(Zufallsquelle& q, int zahlen[6])
     return Ziehung(q, zahlen);
 }
 
+namespace {
+// The lines are built in a buffer: the two lists take up to 32,735 lines each, the
+// second during the fast loop. Room for the longest draw number, the two blanks, all
+// 64 bits of a mask and the hits after it.
+constexpr size_t Zeilenlaenge = 20 + 2 + 64 * 3 + 32;
+
+size_t reiheSchreiben(int64_t nummer, uint64_t maske, char* zeile)
+{
+    size_t l = MitNullenSchreiben(nummer, 5, zeile);
+    zeile[l++] = ' ';
+    zeile[l++] = ' ';
+    for (uint64_t m = maske; m; m &= m - 1) {
+        zeile[l++] = ' ';
+        l += MitNullenSchreiben(std::countr_zero(m), 2, zeile + l);
+    }
+    return l;
+}
+}  // namespace
+
 std::string Zufallstipreihe(int64_t nummer, uint64_t maske)
 {
-    std::string s = MitNullen(nummer, 5);
-    s += "  ";
-    for (uint64_t m = maske; m; m &= m - 1) {
-        const int n = std::countr_zero(m);
-        s += ' ';
-        s += static_cast<char>('0' + n / 10);
-        s += static_cast<char>('0' + n % 10);
-    }
-    return s;
+    char zeile[Zeilenlaenge];
+    return std::string(zeile, reiheSchreiben(nummer, maske, zeile));
 }
 
 std::string Gewinnreihe(int64_t nummer, uint64_t maske, int treffer)
 {
-    return Zufallstipreihe(nummer, maske) + " (" + std::to_string(treffer) + "-er)";
+    char zeile[Zeilenlaenge];
+    size_t l = reiheSchreiben(nummer, maske, zeile);
+    for (const char c : {' ', '('}) zeile[l++] = c;
+    l += RechtsbuendigSchreiben(treffer, 1, zeile + l);
+    for (const char c : {'-', 'e', 'r', ')'}) zeile[l++] = c;
+    return std::string(zeile, l);
 }
 
 Computerlotto::Computerlotto(const int32_t tipp[6])

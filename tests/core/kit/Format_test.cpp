@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -432,6 +434,52 @@ TEST(Ausrichtung, WholeNumbersAsTheTextPatternWritesThem)
     EXPECT_EQ(Rechtsbuendig(size_t{42}, 4), "  42");
     EXPECT_EQ(Rechtsbuendig("12", 4), "  12");
     EXPECT_EQ(Linksbuendig(std::string("Zahl"), 6), "Zahl  ");
+}
+
+TEST(Ausrichtung, BufferFormsWriteTheSameTextsAndNoMore)
+{
+    struct {
+        int64_t n;
+        int breite;
+        const char* rechts;   // Rechtsbuendig(n, breite)
+        const char* nullen;   // MitNullen(n, breite)
+    } faelle[] = {
+        {7, 3, "  7", "007"},
+        {49, 2, "49", "49"},
+        {5, 2, " 5", "05"},
+        {135, 3, "135", "135"},
+        {1000, 3, "1000", "1000"},
+        {0, 0, "0", "0"},
+        {0, 1, "0", "0"},
+        {-5, 3, " -5", "-005"},
+        {-12, 2, "-12", "-12"},
+        {-5, 0, "-5", "-5"},
+        {0, 9, "        0", "000000000"},
+        {999999999, 9, "999999999", "999999999"},
+        {1000000000, 9, "1000000000", "1000000000"},
+        {-7, 9, "       -7", "-000000007"},
+        {12, 25, "                       12", "0000000000000000000000012"},
+        {INT64_MAX, 2, "9223372036854775807", "9223372036854775807"},
+        {INT64_MIN, 21, " -9223372036854775808", "-009223372036854775808"},
+        {INT64_MIN, 4, "-9223372036854775808", "-9223372036854775808"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.n) + " in " + std::to_string(f.breite));
+        EXPECT_EQ(Rechtsbuendig(f.n, static_cast<size_t>(f.breite)), f.rechts);
+        EXPECT_EQ(MitNullen(f.n, f.breite), f.nullen);
+        // Written behind other text in a buffer: exactly these characters, nothing past them.
+        char puffer[64];
+        std::fill(std::begin(puffer), std::end(puffer), 'x');
+        size_t laenge = RechtsbuendigSchreiben(f.n, static_cast<size_t>(f.breite), puffer + 1);
+        EXPECT_EQ(std::string(puffer + 1, laenge), f.rechts);
+        EXPECT_EQ(puffer[0], 'x');
+        EXPECT_EQ(puffer[laenge + 1], 'x');
+        std::fill(std::begin(puffer), std::end(puffer), 'x');
+        laenge = MitNullenSchreiben(f.n, f.breite, puffer + 1);
+        EXPECT_EQ(std::string(puffer + 1, laenge), f.nullen);
+        EXPECT_EQ(puffer[0], 'x');
+        EXPECT_EQ(puffer[laenge + 1], 'x');
+    }
 }
 
 TEST(Runden, HalfToEvenAndHalfAwayFromZero)
