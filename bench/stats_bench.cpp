@@ -18,7 +18,7 @@ BENCHMARK(BM_Haeufigkeit)->Unit(benchmark::kMicrosecond);
 static void BM_Spielwoche(benchmark::State& s)
 {
     const auto& h = Samstag();
-    for (auto _ : s) benchmark::DoNotOptimize(SpielwocheAuswerten(h, 23, true));
+    for (auto _ : s) benchmark::DoNotOptimize(SpielwocheAuswerten(h, 23, MitZZ));
 }
 BENCHMARK(BM_Spielwoche)->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +67,7 @@ BENCHMARK(BM_LaengsterAbstand)->Unit(benchmark::kMicrosecond);
 static void BM_InFolge(benchmark::State& s)
 {
     const auto& h = Samstag();
-    for (auto _ : s) benchmark::DoNotOptimize(InFolge(h, Spielart::Samstag, true, 2));
+    for (auto _ : s) benchmark::DoNotOptimize(InFolge(h, Spielart::Samstag, MitZZ, 2));
 }
 BENCHMARK(BM_InFolge)->Unit(benchmark::kMicrosecond);
 

@@ -112,7 +112,7 @@ std::vector<std::string> GeneratorDruckzeilen(const std::string& datum, const st
 
 std::vector<std::string> RanglisteSpielwoche(const DrawHistory& h, int32_t woche)
 {
-    const auto a = SpielwocheAuswerten(h, woche, false);
+    const auto a = SpielwocheAuswerten(h, woche, OhneZZ);
     std::vector<std::string> z;
     for (size_t i = 48; i >= 20 && i < a.liste2.size(); --i) {
         const std::string& l = a.liste2[i];

@@ -214,11 +214,12 @@ std::string Folgezeile(const DrawHistory& h, int32_t d, Spielart spielart)
     return s;
 }
 
-std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, bool mitZZ, int32_t minimum)
+std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, ZusatzzahlModus modus, int32_t minimum)
 {
     std::vector<std::string> z;
     const int32_t n = h.GehalteneZiehungen();
-    const ZusatzzahlModus modus = mitZZ ? MitZZ : OhneZZ;
+    const bool mitZZ = modus == MitZZ;
+    if (!mitZZ) modus = OhneZZ;
     std::vector<int32_t> idx;
     for (int32_t zahl = 1; zahl <= 49; ++zahl) {
         idx.clear();

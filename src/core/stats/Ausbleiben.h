@@ -83,4 +83,5 @@ std::string LaengsterAbstandSchluss(ZusatzzahlModus modus);
 // " jjjj/ww  z1 z2 z3 z4 z5 z6   zz   s      Datum   Nr. @@@@@"
 std::string Folgezeile(const DrawHistory& h, int32_t d, Spielart spielart);
 // The result lines of the run search (blocks per number and run, then the closing line).
-std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, bool mitZZ, int32_t minimum);
+// The window offers OhneZZ and MitZZ; any other mode searches as OhneZZ.
+std::vector<std::string> InFolge(const DrawHistory& h, Spielart spielart, ZusatzzahlModus modus, int32_t minimum);

@@ -164,31 +164,31 @@ int32_t VorgabeSpielwoche(const DrawHistory& h)
     return w < 53 ? w + 1 : 1;
 }
 
-std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ)
+std::string Spielwochenzeile(const DrawHistory& h, int32_t k, ZusatzzahlModus modus)
 {
     std::string s = h.JahrWoche(k) + " ";
     for (int i = 1; i <= 6; ++i) s += " " + MitNullen(h.Zahl(k, i), 2);
-    if (mitZZ) s += "  " + MitNullen(h.Zusatzzahl(k), 2);
+    if (modus == MitZZ) s += "  " + MitNullen(h.Zusatzzahl(k), 2);
     return s;
 }
 
-Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ)
+Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, ZusatzzahlModus modus)
 {
     std::vector<std::string> zeilen;
     const int32_t n = h.GehalteneZiehungen();
     for (int32_t k = 1; k <= n; ++k)
-        if (h.Spielwoche[static_cast<size_t>(k)] == woche) zeilen.push_back(Spielwochenzeile(h, k, mitZZ));
-    Spielwochenauswertung a = SpielwochenzeilenZaehlen(zeilen, mitZZ);
+        if (h.Spielwoche[static_cast<size_t>(k)] == woche) zeilen.push_back(Spielwochenzeile(h, k, modus));
+    Spielwochenauswertung a = SpielwochenzeilenZaehlen(zeilen, modus);
     a.liste1 = std::move(zeilen);
     return a;
 }
 
-Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, bool mitZZ)
+Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, ZusatzzahlModus modus)
 {
     Spielwochenauswertung a;
     for (const auto& z : zeilen) {
         for (size_t spalte : {10u, 13u, 16u, 19u, 22u, 25u, 29u}) {
-            if (spalte == 29u && !mitZZ) break;
+            if (spalte == 29u && modus != MitZZ) break;
             if (z.size() < spalte + 1) continue;
             const auto n = Ganzzahlfeld(std::string_view(z).substr(spalte - 1, 2), {.blanksRundum = false});
             if (n && *n >= 1 && *n <= 49) ++a.anzahl[static_cast<size_t>(*n - 1)];

@@ -76,8 +76,10 @@ std::vector<std::string> HaeufigkeitDruckzeilen(const HaeufigkeitDruck& d);
 
 // Default week of the per-week window: the week after the latest draw, "01" after week 53.
 int32_t VorgabeSpielwoche(const DrawHistory& h);
-// "jjjj/ww  z1 z2 z3 z4 z5 z6" and, with the Zusatzzahl, "  zz".
-std::string Spielwochenzeile(const DrawHistory& h, int32_t k, bool mitZZ);
+// The per-week window offers OhneZZ and MitZZ; the functions below take any other
+// mode as OhneZZ.
+// "jjjj/ww  z1 z2 z3 z4 z5 z6" and, in MitZZ, "  zz".
+std::string Spielwochenzeile(const DrawHistory& h, int32_t k, ZusatzzahlModus modus);
 
 struct Spielwochenauswertung {
     std::vector<std::string> liste1;  // draws of the week
@@ -85,11 +87,11 @@ struct Spielwochenauswertung {
     std::vector<std::string> liste3;  // " Zahl @@ -> @@@ mal", numbers 1..49
     std::array<int32_t, 49> anzahl{};
 };
-Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, bool mitZZ);
+Spielwochenauswertung SpielwocheAuswerten(const DrawHistory& h, int32_t woche, ZusatzzahlModus modus);
 // The counts and the two ranked lists from the lines of the draw list: the numbers at
-// columns 10, 13, 16, 19, 22, 25 and, with the Zusatzzahl, 29; values outside 1..49
-// count for nothing. Fills everything but liste1.
-Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, bool mitZZ);
+// columns 10, 13, 16, 19, 22, 25 and, in MitZZ, 29; values outside 1..49 count for
+// nothing. Fills everything but liste1.
+Spielwochenauswertung SpielwochenzeilenZaehlen(const std::vector<std::string>& zeilen, ZusatzzahlModus modus);
 // The text of the per-week window's info box.
 std::string SpielwochenInfo(const DrawHistory& h);
 

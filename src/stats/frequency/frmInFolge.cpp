@@ -73,24 +73,22 @@ void frmInFolge::txtWieviel_Change()
 void frmInFolge::C2_Click()
 {
     lblZZ->setText(QStringLiteral(" - ohne  Zusatzzahl -"));
-    int16_t m = 0;
-    infolge(m);
+    infolge(OhneZZ);
 }
 
 void frmInFolge::C3_Click()
 {
     lblZZ->setText(QStringLiteral(" - mit  Zusatzzahl -"));
-    int16_t m = 1;
-    infolge(m);
+    infolge(MitZZ);
 }
 
-void frmInFolge::infolge(int16_t& mitZZ)
+void frmInFolge::infolge(ZusatzzahlModus modus)
 {
     List1->Clear();
     Sanduhr s;
     int32_t minimum = 2;
     GerundeteZahlLesen(S(txtWieviel->text()), minimum, INT32_MIN, INT32_MAX);
-    ListeFuellen(List1, InFolge(LOTTO1, LOTTO1.Spielart, mitZZ == 1, minimum));
+    ListeFuellen(List1, InFolge(LOTTO1, LOTTO1.Spielart, modus, minimum));
 }
 
 void frmInFolge::cmdReturn_Click() { Unload(); }

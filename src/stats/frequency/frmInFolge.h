@@ -6,8 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstdint>
-
+#include "core/draws/Zusatzzahlmodus.h"
 #include "platform/Form.h"
 #include "widgets/ListBox.h"
 
@@ -18,8 +17,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
-    // 0 without, 1 with the Zusatzzahl.
-    void infolge(int16_t& mitZZ);
+    // OhneZZ from C2, MitZZ from C3.
+    void infolge(ZusatzzahlModus modus);
     void C2_Click();
     void C3_Click();
     void cmdReturn_Click();

@@ -85,7 +85,7 @@ void frmSWH::Kombi1_Click()
     Liste2->Clear();
     Liste3->Clear();
     const int32_t w = Feldzahl(S(Kombi1->currentText())).value_or(0);
-    const auto a = SpielwocheAuswerten(LOTTO1, w, Option2->isChecked());
+    const auto a = SpielwocheAuswerten(LOTTO1, w, Option2->isChecked() ? MitZZ : OhneZZ);
     ListeFuellen(Liste1, a.liste1);
     spielwoche_auswerten();
 }
@@ -98,7 +98,7 @@ void frmSWH::spielwoche_auswerten()
     std::vector<std::string> zeilen;
     zeilen.reserve(static_cast<size_t>(Liste1->ListCount()));
     for (int32_t i = 0; i < Liste1->ListCount(); ++i) zeilen.push_back(Liste1->ListS(i));
-    const auto a = SpielwochenzeilenZaehlen(zeilen, Option2->isChecked());
+    const auto a = SpielwochenzeilenZaehlen(zeilen, Option2->isChecked() ? MitZZ : OhneZZ);
     for (size_t i = 0; i < 49; ++i) zaehler[i] = static_cast<int16_t>(a.anzahl[i]);
     ListeFuellen(Liste2, a.liste2);
     ListeFuellen(Liste3, a.liste3);

@@ -249,7 +249,7 @@ TEST(InFolge, RunsBlocksAndClosingLines)
     d[11].zz = 9;                  // with ZZ draw 12 joins 9's runs
     d[10].sz = 4;
     const DrawHistory h = Geschichte(d);
-    auto z = InFolge(h, Spielart::MittwochB, false, 2);
+    auto z = InFolge(h, Spielart::MittwochB, OhneZZ, 2);
     // Numbers 3, 10..13: one block for draws 10,11; number 9: blocks 10-11 and 13-14.
     const std::string kopf9 = "---------------------------- Gewinnzahlzahl 9 --------------------------------  ";
     ASSERT_GE(z.size(), 3u);
@@ -263,8 +263,10 @@ TEST(InFolge, RunsBlocksAndClosingLines)
     EXPECT_EQ(z.back(), std::string(83, '-') + "  ");
     // Numbers 40..45 of the filler run through draws 1..9 and 12: their blocks come last.
     EXPECT_EQ(z.size(), 1u + 4 + 8 + 4 * 4 + 6 * (2 + 9));
+    // The window offers only without and with; the other modes search as without.
+    for (ZusatzzahlModus m : {ZZNichtGewaehlt, NurZZ}) EXPECT_EQ(InFolge(h, Spielart::MittwochB, m, 2), z) << m;
 
-    z = InFolge(h, Spielart::MittwochB, true, 3);
+    z = InFolge(h, Spielart::MittwochB, MitZZ, 3);
     bool gefunden = false;
     for (size_t i = 0; i < z.size(); ++i)
         if (z[i] == kopf9) {
@@ -273,7 +275,7 @@ TEST(InFolge, RunsBlocksAndClosingLines)
         }
     EXPECT_TRUE(gefunden);
 
-    EXPECT_EQ(InFolge(h, Spielart::Samstag, false, 100),
+    EXPECT_EQ(InFolge(h, Spielart::Samstag, OhneZZ, 100),
               std::vector<std::string>{"---------------------- noch nicht aufgetreten -------------------------------------  "});
     // The Superzahl column from the limit on.
     DrawHistory m = Geschichte(Fueller(500));

@@ -191,7 +191,7 @@ TEST(Spielwoche, DefaultWeekLinesCountsAndOrder)
     EXPECT_EQ(VorgabeSpielwoche(h), 53);
     h.Spielwoche[3] = 53;
 
-    auto a = SpielwocheAuswerten(h, 53, false);
+    auto a = SpielwocheAuswerten(h, 53, OhneZZ);
     ASSERT_EQ(a.liste1.size(), 2u);
     EXPECT_EQ(a.liste1[0], "1999/53  01 02 03 04 05 06");
     EXPECT_EQ(a.liste1[1], "2001/53  02 03 04 05 06 49");
@@ -201,13 +201,22 @@ TEST(Spielwoche, DefaultWeekLinesCountsAndOrder)
     EXPECT_EQ(a.liste2[0], "  0 mal die  7");
     EXPECT_EQ(a.liste3[0], " Zahl  1 ->   1 mal");
     EXPECT_EQ(a.liste3[6], " Zahl  7 ->   0 mal");
+    // The window offers only without and with; the other modes list and count as
+    // without, also when the list's lines carry a Zusatzzahl column.
+    for (ZusatzzahlModus m : {ZZNichtGewaehlt, NurZZ}) {
+        const auto b = SpielwocheAuswerten(h, 53, m);
+        EXPECT_EQ(b.liste1, a.liste1) << m;
+        EXPECT_EQ(b.anzahl, a.anzahl) << m;
+    }
+    for (ZusatzzahlModus m : {ZZNichtGewaehlt, OhneZZ, MitZZ, NurZZ})
+        EXPECT_EQ(SpielwochenzeilenZaehlen({"1999/53  01 02 03 04 05 06  07"}, m).anzahl[6], m == MitZZ ? 1 : 0) << m;
 
-    a = SpielwocheAuswerten(h, 53, true);
+    a = SpielwocheAuswerten(h, 53, MitZZ);
     EXPECT_EQ(a.liste1[0], "1999/53  01 02 03 04 05 06  07");
     EXPECT_EQ(a.liste1[1], "2001/53  02 03 04 05 06 49  00");
     EXPECT_EQ(a.anzahl[6], 1);
 
-    a = SpielwocheAuswerten(h, 12, true);
+    a = SpielwocheAuswerten(h, 12, MitZZ);
     EXPECT_TRUE(a.liste1.empty());
     EXPECT_EQ(a.liste2.size(), 49u);
     EXPECT_EQ(a.liste3[48], " Zahl 49 ->   0 mal");
