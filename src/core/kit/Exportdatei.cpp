@@ -36,14 +36,3 @@ std::string HtmlText(const std::string& s)
     }
     return r;
 }
-
-std::string CsvZelle(const std::string& text, char trenner)
-{
-    if (text.find_first_of(std::string{trenner, '"', '\r', '\n'}) == std::string::npos) return text;
-    std::string r = "\"";
-    for (char c : text) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
-}

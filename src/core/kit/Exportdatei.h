@@ -2,7 +2,6 @@
 //
 //     Exportdatei d;                                  // Windows-1252, CR LF after every line
 //     d.Zeile("<td>" + HtmlText(zelle) + "</td>");    // texts from outside escaped
-//     d.Zeile(CsvZelle(a) + ";" + CsvZelle(b));
 //     DateiSchreibenOderMelden(pfad, d.Bytes(), this); // in a window (platform/Schreiben.h),
 //     d.Schreiben(pfad);                              // or here: atomic, false on failure
 //
@@ -38,6 +37,3 @@ private:
 
 // The text with &, <, > and " written as HTML entities.
 std::string HtmlText(const std::string& text);
-// A CSV cell: in double quotes (inner quotes doubled) when it holds the separator,
-// a quote or a line end; otherwise as it is.
-std::string CsvZelle(const std::string& text, char trenner = ';');

@@ -12,6 +12,8 @@ std::string CsvDateiname(const std::vector<int32_t>& markiert);
 // The CSV file in Windows-1252: one line per row (CR LF), the cells of the columns 0, 2, ..., 18
 // each followed by ","; a line stops at its first empty cell; from column 6 on
 // the blanks of the hit marks are removed. `zeilen` holds those ten cells per row.
+// No cell is quoted: the file has always been laid out so, and the comma inside the
+// date ("Sa, 12.12.2026") stays, so a reader takes the weekday and the date as two cells.
 std::string ErgebnislisteCsv(const std::vector<std::vector<std::string>>& zeilen);
 
 struct GewinnlisteDaten {

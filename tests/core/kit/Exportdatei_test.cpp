@@ -31,11 +31,6 @@ TEST(Exportdatei, EscapingOfCellTexts)
 {
     EXPECT_EQ(HtmlText("<b>\"A&B\"</b>"), "&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;");
     EXPECT_EQ(HtmlText("Sa, 09.10.1955"), "Sa, 09.10.1955");
-    EXPECT_EQ(CsvZelle("1955/41"), "1955/41");
-    EXPECT_EQ(CsvZelle("a;b"), "\"a;b\"");
-    EXPECT_EQ(CsvZelle("Sa, 09.10.1955", ','), "\"Sa, 09.10.1955\"");
-    EXPECT_EQ(CsvZelle("er sagte \"ja\""), "\"er sagte \"\"ja\"\"\"");
-    EXPECT_EQ(CsvZelle("zwei\r\nZeilen"), "\"zwei\r\nZeilen\"");
 }
 
 TEST(RundenGerade, HalvesToEvenAndHeldAtTheLimits)
