@@ -2,8 +2,12 @@
 // class (src/menu/); they call these functions.
 //
 // How to use it:
-// - A function window calls MenueZeigen() when it closes (in Form_Unload), or
-//   MenueZeigenOhneVorschlag() when the tip-row generator may drive it unseen.
+// - A function window calls MenueZeigen() when it closes (in Form_Unload). The
+//   statistics windows frmSTAT1, frmSWH and frmZuletzt call MenueZeigenOhneVorschlag(),
+//   which differs only while LOTTO1.VorschlagAktiv is set: they stay hidden then, for
+//   a tip-row generator that would drive them unseen. Nothing in the program sets the
+//   flag (the tip-row generator computes through the engines; only tests set it), so
+//   a new window calls MenueZeigen().
 // - LOTTO1 holds the menu's series: the one its options loaded last, the Saturday
 //   series from the program's start (and without a menu, the one MenueSerieWaehlen
 //   loaded last).
@@ -38,8 +42,8 @@ Hauptmenue* HauptmenueGeladen();
 
 // Shows the menu again, unless it is not loaded or is itself closing.
 void MenueZeigen();
-// The same, but only while LOTTO1.VorschlagAktiv is 0 (the tip-row generator not
-// driving the window).
+// The same, but only while LOTTO1.VorschlagAktiv is 0. Nothing in the program sets
+// the flag (see above): for a new window this is MenueZeigen().
 void MenueZeigenOhneVorschlag();
 // Switches to series `serie` through the menu's option; without a menu it only
 // loads the series into LOTTO1.
