@@ -13,7 +13,7 @@ struct GeradeZaehlung {
     int32_t ausgewertet = 0;  // draws whose game year lies in the range
     int32_t gerade = 0;
     int32_t ungerade = 0;
-    int32_t ohneZusatzzahl = 0;  // evaluated draws with Zusatzzahl 0 (modes 2 and 3)
+    int32_t ohneZusatzzahl = 0;  // evaluated draws with Zusatzzahl 0 (counted in MitZZ and NurZZ)
     int32_t gesamt = 0;          // numbers counted, as the "Gesamtzahl" box shows it
     std::array<int32_t, 5> zehnergruppe{};  // 1-9, 10-19, 20-29, 30-39, 40-49
     std::array<int32_t, 7> septide{};       // 1-7, 8-14, ..., 43-49

@@ -75,6 +75,7 @@ protected:
 
     // The run of a search (with the busy pointer; closing the window cancels it):
     //     Lauf lauf(*this, Suchlauf());
+    //     if (!lauf) return;
     //     SucheBeginnen(k);  ...  SucheBeenden();
     Laufart Suchlauf();
     // The start and the end of a search run for group size k: buttons, captions,
