@@ -151,10 +151,10 @@ std::string Linksbuendig(T n, size_t breite)
 
 // The same texts written to `aus`, for writers of long lists that build a line in a
 // buffer: Rechtsbuendig(n, breite) and MitNullen(n, stellen), each returning the
-// number of characters written. `aus` has room for the width, a sign before it and at
-// least 20 characters (INT64_MIN with its sign). Inline, and a value that fits its width (a count, a
-// drawn number) is written place by place straight into `aus`, with no call per field:
-// a line of a 600,000-line list holds ten of them.
+// number of characters written. `aus` has room for the width, a sign before it and
+// at least 20 characters (INT64_MIN with its sign). Inline, and a value that fits its
+// width (a count, a drawn number) is written place by place straight into `aus`, with
+// no call per field: a line of a 600,000-line list holds ten of them.
 namespace formatdetail {
 inline constexpr uint32_t Zehnerpotenzen[10] = {1,      10,      100,      1000,      10000,
                                                 100000, 1000000, 10000000, 100000000, 1000000000};
