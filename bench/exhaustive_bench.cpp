@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchHelfer.h"
+#include "Dreierliste.h"
 #include "search/exhaustive/AlleKombis.h"
 #include "core/search/BruteForce.h"
 #include "search/exhaustive/Trefferbilanz.h"
@@ -137,14 +138,7 @@ BENCHMARK(BM_Kombiseite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // right-aligned, the six numbers in two digits.
 void BM_Trefferzeilen(benchmark::State& st)
 {
-    std::mt19937 g(600000);
-    std::vector<Treffereintrag> l;
-    int32_t rang = 0;
-    for (int i = 0; i < 600000; ++i) {
-        rang += 1 + static_cast<int32_t>(g() % 44);
-        l.push_back({rang, {135 + static_cast<int32_t>(g() % 40), static_cast<int32_t>(g() % 20),
-                            static_cast<int32_t>(g() % 3), 0}});
-    }
+    const std::vector<Treffereintrag>& l = Dreierliste();
     char puffer[64];
     for (auto _ : st) {
         size_t summe = 0;

@@ -19,6 +19,7 @@
 #include <random>
 
 #include "../tests/combined/DreiSerien.h"
+#include "Dreierliste.h"
 #include "platform/Form.h"
 #include "platform/TestHooks.h"
 #include "search/exhaustive/Trefferbilanz.h"
@@ -27,24 +28,6 @@
 #include "widgets/ListBox.h"
 
 namespace {
-// 600,000 entries in generation order, with Dreier counts as the default
-// thresholds leave them (135 and more).
-const std::vector<Treffereintrag>& Dreierliste()
-{
-    static const std::vector<Treffereintrag> l = [] {
-        std::mt19937 g(600000);
-        std::vector<Treffereintrag> e;
-        int32_t rang = 0;
-        for (int i = 0; i < 600000; ++i) {
-            rang += 1 + static_cast<int32_t>(g() % 44);
-            e.push_back({rang, {135 + static_cast<int32_t>(g() % 40), static_cast<int32_t>(g() % 20),
-                                static_cast<int32_t>(g() % 3), 0}});
-        }
-        return e;
-    }();
-    return l;
-}
-
 std::vector<QString> Zeilen(const std::vector<Treffereintrag>& l)
 {
     std::vector<QString> z;
